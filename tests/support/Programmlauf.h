@@ -65,4 +65,14 @@ inline Programmlauf Starte(const char* programm, const std::vector<std::string>&
     return l;
 }
 
+// Waits for a child the test forked to start a program with Starte (as another user, say), whose
+// error output is `errDatei`: the report of a sanitizer there fails the test in this process,
+// where the child's own failure would be lost. Returns what waitpid returns; `status` as it sets it.
+inline pid_t WarteAufLauf(pid_t pid, const std::string& errDatei, int& status) {
+    const pid_t r = waitpid(pid, &status, 0);
+    const std::string err = LiesDatei(errDatei);
+    if (SanitizerBericht(err)) ADD_FAILURE() << "Der gestartete Lauf meldet einen Fehler des Sanitizers:\n" << err;
+    return r;
+}
+
 }  // namespace kvtest

@@ -119,7 +119,7 @@ private:
         const pid_t pid = fork();
         if (pid == 0) AlsNobody({"--version"}, lauf);
         int status = 0;
-        waitpid(pid, &status, 0);
+        kvtest::WarteAufLauf(pid, lauf + "/job.err", status);
         const std::string err = kvtest::LiesDatei(lauf + "/job.err");
         std::error_code ec;
         fs::remove_all(lauf, ec);
@@ -670,7 +670,7 @@ TEST_F(Kvjob, AHotJournalOfAKilledWriterIsPlayedBack) {
             if (f.alsNobody) AlsNobody({pfad}, lauf);
             _exit(kvtest::Starte(KVJOB_PROGRAM, {pfad}, lauf, lauf).rc);
         }
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_EQ(kvtest::WarteAufLauf(pid, lauf + "/job.err", status), pid);
         const std::string out = kvtest::LiesDatei(lauf + "/job.out"), err = kvtest::LiesDatei(lauf + "/job.err");
         ASSERT_TRUE(WIFEXITED(status)) << f.was;
         EXPECT_EQ(WEXITSTATUS(status), f.rc) << f.was << ": " << err;
@@ -772,7 +772,7 @@ TEST_F(Kvjob, AJournalThatHoldsNoSaveNeverLocksTheDeclarationOut) {
                 _exit(kvtest::Starte(KVJOB_PROGRAM, {pfad}, lauf, lauf).rc);
             }
             int status = 0;
-            ASSERT_EQ(waitpid(pid, &status, 0), pid);
+            ASSERT_EQ(kvtest::WarteAufLauf(pid, lauf + "/job.err", status), pid);
             const std::string out = kvtest::LiesDatei(lauf + "/job.out"), err = kvtest::LiesDatei(lauf + "/job.err");
             ASSERT_TRUE(WIFEXITED(status));
             EXPECT_EQ(WEXITSTATUS(status), 0) << err;
@@ -825,7 +825,7 @@ TEST_F(Kvjob, ASaveUnderWayIsNoInterruptedSave) {
     const pid_t pid = fork();
     if (pid == 0) AlsNobody({pfad}, lauf);
     int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_EQ(kvtest::WarteAufLauf(pid, lauf + "/job.err", status), pid);
     ASSERT_EQ(write(fertig[1], &c, 1), 1);
     int schreiberStatus = 0;
     ASSERT_EQ(waitpid(schreiber, &schreiberStatus, 0), schreiber);
@@ -863,7 +863,7 @@ TEST_F(Kvjob, NobodyRunsAJobBuiltInAFolderOnlyItsOwnerEnters) {
     const pid_t pid = fork();
     if (pid == 0) AlsNobody({pfad}, lauf);
     int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_EQ(kvtest::WarteAufLauf(pid, lauf + "/job.err", status), pid);
     chmod(ordner.c_str(), 0755);
     const std::string out = kvtest::LiesDatei(lauf + "/job.out"), err = kvtest::LiesDatei(lauf + "/job.err");
     ASSERT_TRUE(WIFEXITED(status));
@@ -922,7 +922,7 @@ TEST_P(KvjobNurLesen, ComputesWithoutWritingIntoTheDeclaration) {
         _exit(kvtest::Starte(KVJOB_PROGRAM, {pfad}, lauf, lauf).rc);
     }
     int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_EQ(kvtest::WarteAufLauf(pid, lauf + "/job.err", status), pid);
     chmod(ordner.c_str(), 0755);
     const std::string out = kvtest::LiesDatei(lauf + "/job.out"), err = kvtest::LiesDatei(lauf + "/job.err");
     ASSERT_TRUE(WIFEXITED(status));

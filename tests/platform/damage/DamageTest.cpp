@@ -20,6 +20,7 @@
 #include "ERBVermoegensgegenstand.h"
 #include "Faelle.h"
 #include "FaultyStorage.h"
+#include "Programmlauf.h"
 #include "TKordavelDLL.h"
 #include "TempDir.h"
 #include "odb/PtBase.h"
@@ -49,30 +50,14 @@ struct JobResult {
     std::string err;
 };
 
-// Runs the main job on `path` (an argument vector, no shell); its error output is kept. Without
-// a path it runs on the default database below `dir`, where it builds the example case.
+// Runs the main job on `path` (an argument vector, no shell); its error output is kept, and a
+// sanitizer's report there fails the test whatever status the job ended with. Without a path it
+// runs on the default database below `dir`, where it builds the example case.
 JobResult RunJob(const std::string& path, const std::string& dir) {
-    const std::string errFile = dir + "/job.err";
-    pid_t pid = fork();
-    if (pid == 0) {
-        FILE* err = std::freopen(errFile.c_str(), "w", stderr);
-        FILE* out = std::freopen("/dev/null", "w", stdout);
-        (void)err;
-        (void)out;
-        if (path.empty()) {
-            setenv("XDG_DATA_HOME", (dir + "/daten").c_str(), 1);
-            execl(KVJOB, KVJOB, static_cast<char*>(nullptr));
-        } else {
-            execl(KVJOB, KVJOB, path.c_str(), static_cast<char*>(nullptr));
-        }
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    JobResult r;
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.err = Bytes(errFile);
-    return r;
+    std::vector<std::string> args;
+    if (!path.empty()) args.push_back(path);
+    const kvtest::Programmlauf l = kvtest::Starte(KVJOB, args, dir + "/daten", dir, "/dev/null");
+    return {l.rc, l.err};
 }
 
 // The job's line that says the declaration could not be read whole, from `err`; empty when none.
