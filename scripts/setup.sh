@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what the build needs (Debian packages) and builds the project into build/. clang and
-# its sanitizer runtime are for the test command's sanitizer tree (scripts/test.sh).
+# Installs what the build and the test command need (Debian packages) and builds the project into
+# build/. clang, its sanitizer runtime and the symbolizer (llvm) are for the test command's
+# sanitizer tree (scripts/test.sh); git, time and sudo for the commands the scripts call (the
+# format check's file list, scripts/ci-zeit.sh, an install by another user than root).
 # Safe to run again: installs only what is missing, and the build is incremental. Arguments are
 # passed on to CMake when it sets up build/ (scripts/test.sh passes -DKV_FENSTERTESTS).
 set -euo pipefail
@@ -9,7 +11,7 @@ cd "$(dirname "$0")/.."
 PACKAGES=(cmake ninja-build g++ pkg-config ccache libsqlite3-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core qt6-translations-l10n clang-format
           poppler-utils libzip-dev libdeflate-dev libexpat1-dev libssl-dev libidn2-dev python3 pmccabe lld
-          clang libclang-rt-dev)
+          clang libclang-rt-dev llvm git time sudo)
 missing=()
 for p in "${PACKAGES[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

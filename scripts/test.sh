@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Set up, build, run the tests and name the skipped ones, run the window and dialog test programs
-# under the address sanitizer and the memory and host tests, the calculation job's and the storage
-# layer's once more there, have LibreOffice open the explanations documents where it is
-# installed, then check the formatting of the sources (scripts/format-check.sh).
-# KV_ASAN_CHECK=0 skips the sanitizer run (the window programs then run in the first tree),
-# KV_FORMAT_CHECK=0 the formatting check. Fails if any of them fails.
+# Set up, build, run the tests of the first tree (without the window and dialog programs) and
+# name the skipped ones; then, in a tree of its own built with the address sanitizer and its leak
+# check, the memory test, every window and dialog test program, the host's tests and every other
+# test program (the computations', the calculation job's, the storage layer's); have LibreOffice
+# open the explanations documents where it is installed, then check the formatting of the sources
+# (scripts/format-check.sh). KV_ASAN_CHECK=0 skips the sanitizer run (the window programs then run
+# in the first tree), KV_FORMAT_CHECK=0 the formatting check. Fails if any of them fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Each step prints its time on the clock and the processor time of what it ran, as a line

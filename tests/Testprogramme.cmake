@@ -11,8 +11,9 @@
 # those marked SANITIZER (programs whose code no window program reaches: the calculation job, the
 # storage layer). Every test program is written to <build>/testprogramme.txt as a line
 # "<target> <kind> <path>", the kind "fenster", "host", "sanitizer" or "sonst"; the sanitizer step
-# of scripts/test.sh builds and runs every one but "sonst", and scripts/check-fensterprogramme.sh
-# checks that no other links Qt's widgets.
+# of scripts/test.sh builds and runs every one of them (the memory test apart, with its check of
+# every free), the host's and the others in parts, the window programs whole, and
+# scripts/check-fensterprogramme.sh checks that no other links Qt's widgets.
 #
 # Each ctest test writes its results to <build>/testergebnisse/<test>.xml (Google Test's XML), so
 # that the test command can name every skipped test with its reason (scripts/uebersprungen.py):

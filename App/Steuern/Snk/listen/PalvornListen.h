@@ -1,6 +1,6 @@
 // The printed lists of the gift module on the shared list base: the gift's
 // title ("Schenkungsteuer") and header, one list per report, the rows read from the current gift
-// alternative before the first page. The print id names the list (PalvornDruck.h).
+// alternative before the first page. The print id names the list (the table in PalvornListen.cpp).
 #pragma once
 #include <memory>
 #include <string>

@@ -49,7 +49,8 @@ enum class Frage { Paar, Mark };
 
 // The only places that handle a stored answer's word itself: the one reading of the record
 // library (db/engine/Antwort.h) and the form layer, which shows the word in its boxes and takes
-// it back. Tests that look at the word a form stored define their own (tests/AntwortWort.h).
+// it back. Tests that look at the word a form stored use their own access
+// (tests/support/GespeichertesWort.h).
 namespace antwort::detail {
 struct Wortzugang;
 }
