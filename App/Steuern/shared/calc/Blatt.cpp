@@ -251,6 +251,9 @@ constexpr EigenerText kEigene[] = {
     {BlattText::VsBehaltensfrist,
      "innerhalb der Behaltensfrist (fünf Jahren) veräußert oder nicht mehr selbst bewirtschaftet wird oder Überentnahmen getätigt "
      "wurden und Rückausnahmentatbestände nicht greifen."},
+    {BlattText::VsVerkaufTeil,
+     "Veräußert sind %1 % des begünstigten Vermögens: die Verschonung fällt nach § 13a Abs. %2 Satz 1 ErbStG nur für diesen "
+     "Teil weg."},
     {BlattText::VsSchuldenabzugTitel, "Begrenzter Schulden / Lastenabzug"},
     {BlattText::VsSteuerpflichtigerTeil, "Steuerpflichtiger Teil des Erwerbs"},
     {BlattText::VsSteuerpflichtigerAnteil, "Steuerpflichtiger Anteil des Erwerbs %1"},

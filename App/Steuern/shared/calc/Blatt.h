@@ -331,6 +331,7 @@ enum class BlattText : int {
     VsAbzugsbetragSperrfrist,
     VsVerkauf,  // "%1": the paragraph of § 13a with the holding rules
     VsBehaltensfrist,
+    VsVerkaufTeil,  // "%1": the part sold in percent, "%2": the paragraph of § 13a with the holding rules
     VsSchuldenabzugTitel,
     VsSteuerpflichtigerTeil,
     VsSteuerpflichtigerAnteil,  // "%1": the working of the share
