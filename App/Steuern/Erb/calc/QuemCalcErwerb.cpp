@@ -89,11 +89,12 @@ void Posten(const quemcalc::Laufeingabe& ein, quemcalc::Erwerberergebnis& st, qu
         // yet, so the sheet says how it was read.
         if (r.wertpapiere && geld > 0)
             senke.Hinweis(steuercalc::BlattText::Freitext,
-                          "Was ein Vermächtnis dem Erben vom Wertpapierbestand '" + item->m_Bezeichnung.Str() + "' nimmt (" +
+                          std::vector<std::string>{
+                              "Was ein Vermächtnis dem Erben vom Wertpapierbestand '" + item->m_Bezeichnung.Str() + "' nimmt (" +
                               StrmFmt(geld, 1, 0) +
                               "), ist als Geldvermächtnis gerechnet: ein aus dem Bestand gezahlter Betrag, keinem Wirtschaftsgut "
                               "zugeordnet. Sind die Wertpapiere selbst vermacht, ist es ein Sachvermächtnis, dessen Last nur diesen "
-                              "Bestand betrifft (§ 10 Abs. 6 Satz 7 ErbStG, ab 2025 Abs. 6a Satz 5); das wird nicht berechnet.");
+                              "Bestand betrifft (§ 10 Abs. 6 Satz 7 ErbStG, ab 2025 Abs. 6a Satz 5); das wird nicht berechnet."});
     } else {
         st.sachvermaechtnisse += Sachvermaechtnis(in, p);
     }

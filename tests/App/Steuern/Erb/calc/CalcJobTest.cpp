@@ -327,6 +327,30 @@ public:
         f->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Hof Celle", 400000));
         Bank("Girokonto", 600000);
     }
+    // A legacy taken from a securities holding of less than 25 % (01.03.2021): the child Anna sole
+    // heir of a depot of 200.000, the friend Max (class III) its fixed share of 100.000. The legacy
+    // entry does not ask whether the securities themselves or a sum paid from them are left: it
+    // is read as a money legacy, as before, and the hint says so with its amount. Anna: 200.000 -
+    // 10.300 - 100.000 = 89.700, within her allowance: no tax; Max: 100.000 - 20.000 = 80.000 x
+    // 30 % = 24.000.
+    void Wertpapiervermaechtnis(int) {
+        Datum(2021, 3, 1);
+        Erbe("Kind", "Anna", 1, 1, 1);
+        // Given a share of every item first, then made a legatee without a quota.
+        ERBErben* freund = Erbe("Freund", "Max", 1, 1, 11);
+        const PtOid depot = quemcalc::NeueZeile(Alt(), Alt().m_objSetERBAktien, "Depot", 200000)->GetObject()->GetOid();
+        quemcalc::VerteileAlle(Alt());
+        bool gefunden = false;
+        freund->m_objSetERBAnteil.ForEach([&](ERBAnteil& anteil) {
+            if (!anteil.m_pobjERBAnteilEx || anteil.m_pobjERBAnteilEx->GegenstandId() != depot) return;
+            anteil.m_Anteilprozent = 50;
+            anteil.m_SonstigerErwerb = 100000;
+            gefunden = true;
+        });
+        ASSERT_TRUE(gefunden);
+        freund->m_nZaehler = 0;
+        freund->m_nNenner = 0;
+    }
     // The older-law business allowance assigned by the deceased: 01.06.2006, children A and B 1/2
     // each, a business typed on the main return at 4.000.000; allowance 225.000, deduction 35 %,
     // funeral costs 5.150 each, allowance of a child 205.000, 19 % (§ 19 Abs. 1 a.F.).
@@ -451,6 +475,11 @@ const JobFall kJobFaelle[] = {
      2,
      {{"Zu entrichtende Erbschaftsteuer", "88.455"}},
      "Fehlende Angabe: begünstigter Teil (Wirtschaftsteil, § 168 Abs. 1 Nr. 1 BewG)"},
+    {"WertpapierbestandAlsGeldvermaechtnis",
+     &CalcJobFall::Wertpapiervermaechtnis,
+     0,
+     {{"Zu entrichtende Erbschaftsteuer", "24.000"}},
+     "Was ein Vermächtnis dem Erben vom Wertpapierbestand 'Depot' nimmt (100.000), ist als Geldvermächtnis gerechnet"},
     {"BeschraenktAnteilAmKonto", &CalcJobFall::Beschraenkt, 0, kBeschraenktZahlen},
     {"BeschraenktAndereErwerbe", &CalcJobFall::Beschraenkt, 1, kBeschraenktZahlen},
 };
