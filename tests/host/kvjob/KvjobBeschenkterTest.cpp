@@ -336,6 +336,25 @@ const Schenkungsfall kSchenkungsfaelle[] = {
     //   the mark without a rate (no deduction, the entry named, provisional): 85 % of
     //   10.000.000 = 8.500.000; 1.500.000 − 400.000 = 1.100.000 × 19 % = 209.000 (hardship
     //   90.000 + ½ × 500.000 = 340.000 is more).
+    // The optional full relief of the 2016 law (§ 13a Abs. 10 ErbStG) with half the business sold
+    // after two full years of seven (01.03.2018 to 02.03.2020), the proceeds not reinvested: a
+    // family business of 1.000.000 without administrative assets and without advance deduction,
+    // an account of 600.000. Relief 100 % = 1.000.000; 5/7 x 1.000.000 x 50 % = 357.142,86,
+    // rounded down 357.142 back: 642.858; 357.142 + 600.000 - 400.000 = 557.142 -> 557.100 x
+    // 15 % = 83.565 (hardship limit 33.000 + 257.100 / 2 = 161.550). All of it taken back for
+    // the half: 5/7 x 1.000.000 = 714.285 back, 914.200 x 19 % = 173.698.
+    {"OptionTeilverkauf2016",
+     [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) {
+         Familienbetrieb(a, s, db, 1000000, false, 0, 0);
+         Konto(a, 600000);
+         SchenkPerson& p = *a.m_pobjBeschenkter;
+         p.m_P13abOptionsverschonung = 1;
+         kvtest::Setze(p.m_P13abVeraeussert, 1);
+         p.m_P13abVeraeussertDatum = PtDate(2020, 3, 2);
+         p.m_P13abVeraeussertProzent = 50;
+         kvtest::Setze(p.m_P13abVeraeussertReinvest, 16);
+     },
+     83565, "", "Veräußert sind 50,00 % des begünstigten Vermögens"},
     {"VorwegabschlagOhneKreuz",
      [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { Familienbetrieb(a, s, db, 10000000, false, 0, 20); }, 152000, "",
      "Ein Vorwegabschlag von 20,00 % ist eingetragen, auf der Anlage aber nicht angekreuzt."},
