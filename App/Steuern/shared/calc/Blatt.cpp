@@ -172,6 +172,7 @@ constexpr EigenerText kEigene[] = {
     {BlattText::P19aVeraeusserung,
      "Bei Veräußerung innerhalb %1 Jahren geht der Entlastungsbetrag (Tarifbegrenzung fuer Produktivvermögen (P 19a ErbStG)) voll "
      "verloren."},
+    {BlattText::P19aVeraeusserungTeil, "Wegfall für den veräußerten Teil (§ 19a Abs. 5 ErbStG)"},
     {BlattText::SteuerLetzterErwerbAllein, "Steuer auf den letzten Erwerb allein (§ 14 Abs. 1 Satz 4 ErbStG)"},
     {BlattText::P14Mindeststeuer,
      "Die anrechenbare Steuer für frühere Erwerbe wurde auf %1 begrenzt: die Steuer für den letzten Erwerb allein darf nicht "

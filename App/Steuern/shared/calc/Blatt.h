@@ -67,7 +67,8 @@ enum class BlattText : int {
     AufBegEntfaelltKlasseI,
     VerbleibendKlasseI,
     P19aOhneSteuersaetze,
-    P19aVeraeusserung,  // "%1": the years of the holding period
+    P19aVeraeusserung,      // "%1": the years of the holding period
+    P19aVeraeusserungTeil,  // the part sold, the relief lost for it
     // § 14 ErbStG
     SteuerLetzterErwerbAllein,
     P14Mindeststeuer,  // "%1": the credit after the floor with the currency word
