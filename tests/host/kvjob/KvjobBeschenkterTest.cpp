@@ -13,6 +13,7 @@
 #include "ERBSNKAktie.h"
 #include "ERBSNKBBW1.h"
 #include "ERBSNKBBW2.h"
+#include "ERBSNKBBW202009.h"
 #include "ERBSNKBV2009.h"
 #include "ERBSNKErwerber.h"
 #include "ERBSNKGebaeude.h"
@@ -121,6 +122,42 @@ void VerkaufterBetrieb(SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase
     p.m_P13abReinvestDatum = reinvestiert;
 }
 
+// The same business with `prozent` of it sold on 16.03.2015 and the proceeds not reinvested
+// (§ 13a Abs. 5 Satz 1 ErbStG 2009 "soweit", Satz 2).
+void TeilweiseVerkaufterBetrieb(SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db, double prozent) {
+    VerkaufterBetrieb(a, s, db, PtDate());
+    SchenkPerson& p = *a.m_pobjBeschenkter;
+    p.m_P13abVeraeussertProzent = prozent;
+    kvtest::Setze(p.m_P13abVeraeussertReinvest, 16);
+}
+
+// A child receives on 15.03.2012 (the 2009 law) a farm and an account of 600.000. The farm by the
+// simplified method, Stuttgart, 70 ha grassland and 30 ha arable land: operating part 100 x 18,6 x
+// 171 = 318.060 (FarmVereinfacht), its value typed by hand as 400.000 with the dwellings (`art`
+// 4); or kind 0, no operating part, the value typed by hand alone. Single assets 100.000.
+void Hof(SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db, int art) {
+    Grunddaten(a, s, 1, "Kind");
+    a.m_SchenkungsDatum = s.m_Datum = PtDate(2012, 3, 15);
+    kvtest::Setze(a.m_LaFoInland, 1);
+    auto* item = new ERBVermoegensgegenstand(&db);
+    item->m_Bezeichnung = "Hof Celle";
+    item->m_Wert = 400000;
+    EXPECT_EQ(item->StoreMap(1, 0), 0);
+    ERBSNKBBW202009* f = a.m_objSetERBSNKBBW202009.AddNew();
+    ASSERT_NE(f, nullptr);
+    f->m_Ort = "Celle";
+    f->m_ArtDesBetriebs = art;
+    f->m_Bundesland = 1;
+    f->m_Regierungsbezirk = 0;
+    f->m_Gruenlandflaeche = 70;
+    f->m_Ackerlandflaeche = 30;
+    f->m_GrundbesitzwertManuell = 400000;
+    f->m_P13abGemeinerWertEinzelwirtschaftsgueter = 100000;
+    EXPECT_EQ(f->m_odERBVermoegensgegenstand.SetReference(item), 0);
+    item->Forget();
+    Konto(a, 600000);
+}
+
 // A family business of `wert` typed on the July-2016 form, given whole to the child, whose entry
 // claims an advance deduction of 20 % (§ 13a Abs. 9 ErbStG); `antrag`: § 13c applied for;
 // `kreuz` and `satz` the annex's mark and rate of the advance deduction.
@@ -220,6 +257,27 @@ const Schenkungsfall kSchenkungsfaelle[] = {
     {"VerkaufReinvestiertOhneDatum",
      [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { VerkaufterBetrieb(a, s, db, PtDate()); }, 131100,
      "Datum der Reinvestition"},
+    // Half of the business sold (three full years of five): the relief is taken back for the half
+    // sold only. Relief 85 % = 850.000, 2/5 x 850.000 x 50 % = 170.000 back: 680.000; the rest
+    // at the gift 150.000, deduction amount 150.000, half of it lost: 75.000; 1.000.000 -
+    // 680.000 - 75.000 = 245.000 + 600.000 - 400.000 = 445.000 x 15 % = 66.750 (hardship limit
+    // 33.000 + 145.000 / 2 = 105.500). Read as all sold, as before: 131.100.
+    {"TeilverkaufHaelfte", [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { TeilweiseVerkaufterBetrieb(a, s, db, 50); },
+     66750, "", "Veräußert sind 50,00 % des begünstigten Vermögens"},
+    // The part sold not typed: all counted as sold (131.100, as above), the part named, provisional.
+    {"TeilverkaufOhneAnteil",
+     [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { TeilweiseVerkaufterBetrieb(a, s, db, 0); }, 131100,
+     "veräußerter Anteil des begünstigten Vermögens"},
+    // § 13b Abs. 1 Nr. 1 ErbStG 2009: the farm's operating part 318.060 is favoured, the dwellings
+    // are not (single assets 100.000 / 318.060 = 31,4 % <= 50 %): 85 % = 270.351, rest 47.709
+    // within 150.000: deduction amount 47.709; 81.940 + 600.000 - 400.000 = 281.940 -> 281.900 x
+    // 11 % = 31.009 (hardship limit 5.250 + 206.900 / 2 = 108.700). Favouring the whole 400.000
+    // gave 200.000 x 11 % = 22.000.
+    {"HofNurDerWirtschaftsteil", [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { Hof(a, s, db, 4); }, 31009},
+    // Kind 0 (no operating part) with the value typed by hand: the favoured part is missing,
+    // named, nothing favoured: 1.000.000 - 400.000 = 600.000 x 15 % = 90.000, provisional.
+    {"HofVonHandOhneBeguenstigtenTeil", [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { Hof(a, s, db, 0); }, 90000,
+     "begünstigter Teil (Wirtschaftsteil, § 168 Abs. 1 Nr. 1 BewG)"},
     // A child on 01.01.2016: account 400.000 and a house let at 960 a month whose date of
     // readiness for occupation is missing, valued as one past its life (ERBSNKBBW2RecordTest):
     // 178.042; 578.042 less 400.000 = 178.042, rounded down 178.000 at 11 % = 19.580, provisional.
@@ -278,6 +336,25 @@ const Schenkungsfall kSchenkungsfaelle[] = {
     //   the mark without a rate (no deduction, the entry named, provisional): 85 % of
     //   10.000.000 = 8.500.000; 1.500.000 − 400.000 = 1.100.000 × 19 % = 209.000 (hardship
     //   90.000 + ½ × 500.000 = 340.000 is more).
+    // The optional full relief of the 2016 law (§ 13a Abs. 10 ErbStG) with half the business sold
+    // after two full years of seven (01.03.2018 to 02.03.2020), the proceeds not reinvested: a
+    // family business of 1.000.000 without administrative assets and without advance deduction,
+    // an account of 600.000. Relief 100 % = 1.000.000; 5/7 x 1.000.000 x 50 % = 357.142,86,
+    // rounded down 357.142 back: 642.858; 357.142 + 600.000 - 400.000 = 557.142 -> 557.100 x
+    // 15 % = 83.565 (hardship limit 33.000 + 257.100 / 2 = 161.550). All of it taken back for
+    // the half: 5/7 x 1.000.000 = 714.285 back, 914.200 x 19 % = 173.698.
+    {"OptionTeilverkauf2016",
+     [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) {
+         Familienbetrieb(a, s, db, 1000000, false, 0, 0);
+         Konto(a, 600000);
+         SchenkPerson& p = *a.m_pobjBeschenkter;
+         p.m_P13abOptionsverschonung = 1;
+         kvtest::Setze(p.m_P13abVeraeussert, 1);
+         p.m_P13abVeraeussertDatum = PtDate(2020, 3, 2);
+         p.m_P13abVeraeussertProzent = 50;
+         kvtest::Setze(p.m_P13abVeraeussertReinvest, 16);
+     },
+     83565, "", "Veräußert sind 50,00 % des begünstigten Vermögens"},
     {"VorwegabschlagOhneKreuz",
      [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { Familienbetrieb(a, s, db, 10000000, false, 0, 20); }, 152000, "",
      "Ein Vorwegabschlag von 20,00 % ist eingetragen, auf der Anlage aber nicht angekreuzt."},

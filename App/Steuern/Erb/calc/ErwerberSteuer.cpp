@@ -213,6 +213,8 @@ void Tarifbegrenzung19a(const Rechtslage& recht, const ErwerberEingabe& e, const
     // § 19a Abs. 5 ErbStG: only a breach of the holding rules; a sale reinvested in time is none.
     in.veraeussert = VerkaufVon(e, recht.Datum()).schaedlich;
     if (in.veraeussert) in.jahreBisVeraeusserung = erbst::GetZeitraum(recht.stichtag, e.veraeussertDatum);
+    // The part sold as the relief annex gives it; none typed counts as all (the relief stage names it).
+    if (e.veraeussertAnteil > 0) in.veraeussertProzent = e.veraeussertAnteil;
     in.erwerb = r.erwerb;
     in.steuer = r.steuer;
     in.vorerwerbSteuer = r.vorerwerbSteuer;

@@ -32,6 +32,7 @@ struct Regel {
     Hook nachher;               // after the line (rules E and G)
     std::string name;           // the line's name, where not the item's description (a plot's)
     bool geld = false;          // money: what a legacy takes of it is a money legacy
+    bool wertpapiere = false;   // a securities holding read as money: the reading is named
 };
 
 // A legacy paid from money of the estate (a bank or building-society balance, cash), which leaves
@@ -80,10 +81,23 @@ void Posten(const quemcalc::Laufeingabe& ein, quemcalc::Erwerberergebnis& st, qu
         *r.manuell += p.beguenstigt;
     }
     if (p.liste != quemcalc::PostenErgebnis::Liste::Keine && !share()) return;
-    if (r.geld)
-        st.geldvermaechtnisse += Geldvermaechtnis(in, p);
-    else
+    if (r.geld) {
+        const double geld = Geldvermaechtnis(in, p);
+        st.geldvermaechtnisse += geld;
+        // A legacy of the holding itself would be a legacy of a thing, its debt tied to it (§ 10
+        // Abs. 6 Satz 7, from 2025 Abs. 6a Satz 5 ErbStG); the legacy entry does not ask which
+        // yet, so the sheet says how it was read.
+        if (r.wertpapiere && geld > 0)
+            senke.Hinweis(steuercalc::BlattText::Freitext,
+                          std::vector<std::string>{
+                              "Was ein Vermächtnis dem Erben vom Wertpapierbestand '" + item->m_Bezeichnung.Str() + "' nimmt (" +
+                              StrmFmt(geld, 1, 0) +
+                              "), ist als Geldvermächtnis gerechnet: ein aus dem Bestand gezahlter Betrag, keinem Wirtschaftsgut "
+                              "zugeordnet. Sind die Wertpapiere selbst vermacht, ist es ein Sachvermächtnis, dessen Last nur diesen "
+                              "Bestand betrifft (§ 10 Abs. 6 Satz 7 ErbStG, ab 2025 Abs. 6a Satz 5); das wird nicht berechnet."});
+    } else {
         st.sachvermaechtnisse += Sachvermaechtnis(in, p);
+    }
     if (p.liste == quemcalc::PostenErgebnis::Liste::A)
         st.anteileA.Append(share());
     else if (p.liste == quemcalc::PostenErgebnis::Liste::B)
@@ -369,6 +383,7 @@ void quemcalc::Vermoegenswerte(const Laufeingabe& ein, const Laufergebnis& lauf,
     SetKategorie<ERBSNKAktie>(teile, ein.alt->m_objSetERBAktien, p, [&](ERBSNKAktie& a) {
         aktie = &a;
         p.geld = !(a.m_Anteil > 25);
+        p.wertpapiere = p.geld;
     });
     st.produktiv += st.kapGBeguenstigt;
     Regel t;
@@ -434,7 +449,8 @@ void quemcalc::Vermoegenswerte(const Laufeingabe& ein, const Laufergebnis& lauf,
 }
 
 // Farms valued under the 2009 law: the favoured part of the acquirer's share (§ 13b Abs. 1 Nr. 1
-// ErbStG), none when the farm lies abroad or its administrative assets exceed the limit.
+// ErbStG: the operating part), none when the farm lies abroad or its administrative assets exceed
+// the limit; a value typed by hand without its favoured part is named, nothing of it favoured.
 void quemcalc::LaFo2009(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke) {
     CQuemCalcDocument& d = senke.d;
     double beguenstigt = 0;
@@ -444,19 +460,9 @@ void quemcalc::LaFo2009(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissen
         auto item = senke.Referenz(f.m_odERBVermoegensgegenstand);
         if (!item) return;
         Regel r;
-        r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand& it) {
-            quemcalc::LaFo2009TeilEingabe t;
-            t.ohneBeguenstigung = f.m_ArtDesBetriebs == gespeichert::ArtDesBetriebs::VereinfachtOhneBeguenstigung ||
-                                  f.m_LageDesBetriebs == gespeichert::Lage::Drittstaat;
-            t.anteilwert = a.m_Anteilwert;
-            t.grundbesitzwert = f.m_Grundbesitzwert;
-            t.grundbesitzwertManuell = f.m_GrundbesitzwertManuell;
-            t.beguenstigt = f.m_GrundbesitzwertBeguenstigt;
-            t.betriebsteil = f.m_GrundbesitzwertBetriebsteil;
-            t.itemWert = it.m_Wert;
-            t.einzelwirtschaftsgueter = f.m_P13abGemeinerWertEinzelwirtschaftsgueter;
-            t.optionsverschonung = st.optionGewaehrt;
-            const quemcalc::LaFoTeil teil = quemcalc::LaFo2009Teil(t);
+        r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand&) {
+            const quemcalc::LaFoTeil teil = quemcalc::LaFo2009Teil(steuercalc::LaFo2009TeilVon(f, a.m_Anteilwert, st.optionGewaehrt));
+            if (teil.teilFehlt) senke.AngabeFehltHinweis(steuercalc::LaFo2009TeilFehltText(f));
             if (!teil.gezaehlt) return;
             st.produktivVorhanden = true;
             st.postenBeguenstigt = teil.wert > 0;

@@ -60,6 +60,7 @@ void GetVerschonungsabschlag(const Laufeingabe& ein, const Laufergebnis& lauf, E
                          StrmFmt(r.abschmelzungPunkte, 0, 1));
     if (!r.fehlt.empty()) senke.FehlwertHinweis(r.fehlt);
     senke.ZeigeDetails(r);
+    if (!r.fehlendeAngabe.empty()) senke.AngabeFehltHinweis(r.fehlendeAngabe);
     st.produktiv = r.produktiv;
     if (r.abzugsbetragAnteilNeu) st.freibetragP13A = r.abzugsbetragAnteil;
     st.verschonung.verschonungsabschlag = r.verschonungsabschlag;

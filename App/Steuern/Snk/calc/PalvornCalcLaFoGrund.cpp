@@ -1,6 +1,8 @@
 // The farms and plots of a gift in its asset list (see PalvornCalcLaFoGrund.h).
 #include "PalvornCalcLaFoGrund.h"
 
+#include <algorithm>
+
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW20.h"
 #include "ERBSNKBBW202009.h"
@@ -8,6 +10,7 @@
 #include "PalvornCalcGrundbesitz.h"
 #include "SchenkPerson.h"
 #include "SchenkStErklAlternative.h"
+#include "Verschonung.h"
 #include "benvar/CTBetrag.h"
 #include "law/Rechtsperiode.h"
 
@@ -84,9 +87,14 @@ struct Liste {
         Fehler(alt.m_objSetERBSNKBBW202009.ForEach([&](ERBSNKBBW202009& f) {
             if (Drittstaat(f.m_LageDesBetriebs)) return;
             const double z = Annex(f, &f.m_objERBSNKBBW1, summe);
-            const double q = f.m_QuoteVerwverm;
-            const bool beguenstigt = f.m_ArtDesBetriebs != 8 && (!quotenregel || q <= 0.1 || (q <= 0.5 && !option));
-            if (!beguenstigt && (f.m_LageDesBetriebs & gespeichert::Lage::Drittstaat) == 0) r.lafoNichtBeguenstigt += z;
+            // A farm in a third country is no domestic farm value: none of it is counted there.
+            if ((f.m_LageDesBetriebs & gespeichert::Lage::Drittstaat) != 0) return;
+            // The favoured part of the recipient's line, read as the inheritance reads it.
+            steuercalc::LaFo2009TeilEingabe e = steuercalc::LaFo2009TeilVon(f, z, option);
+            e.quotenregel = quotenregel;
+            const steuercalc::LaFoTeil teil = steuercalc::LaFo2009Teil(e);
+            if (teil.teilFehlt) r.fehlendeAngaben.push_back(steuercalc::LaFo2009TeilFehltText(f));
+            r.lafoNichtBeguenstigt += z - std::min(z, teil.wert);
         }));
         Fehler(alt.m_objSetERBSNKBBW20.ForEach([&](ERBSNKBBW20& f) { Annex(f, f.m_pobjERBSNKBBW1, summe); }));
         // The simple farm lines stand for the older-law annexes when there are none.

@@ -356,6 +356,10 @@ void BewerteNeu(Lesung& l) {
 LaFoGrundLesen LiesLaFoUndGrund(Lesung& l) {
     LaFoGrundLesen g = LiesLaFoUndGrundvermoegen(l.alt, l.name, l.vorname, l.e.beschraenkt);
     l.Fehler(g.rc);
+    for (const std::string& fehlt : g.fehlendeAngaben) {
+        l.r.hinweise.push_back(steuercalc::Textzeile(BlattText::FehlendeAngabe, Zeilenformat::Standard, fehlt));
+        l.r.vorlaeufig = true;
+    }
     l.e.vermoegen.insert(l.e.vermoegen.end(), g.zeilen.begin(), g.zeilen.end());
     return g;
 }
@@ -855,6 +859,10 @@ void Entlastung2009(Lesung& l, const Beguenstigt& werte, const BetriebeLesen& be
     const steuercalc::VerschonungErgebnis vr = steuercalc::Verschonungsabschlag(v);
     FehlwertOder(l, betrag, vr.fehlt);
     l.Zeige(vr.hinweise);
+    if (!vr.fehlendeAngabe.empty()) {
+        l.r.hinweise.push_back(steuercalc::Textzeile(BlattText::FehlendeAngabe, Zeilenformat::Standard, vr.fehlendeAngabe));
+        l.r.vorlaeufig = true;
+    }
     e.abzug13a = vr.abzug;
     BegrenzterSchuldenabzug(l, vr, v.option, schulden.produktiv, vwr.abzug);
     // The favoured assets as one in the spread of what is owed tied to no single asset: the part

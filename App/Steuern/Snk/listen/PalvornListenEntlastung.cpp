@@ -134,8 +134,8 @@ struct Sammler {
             }
             if (!item) return;
             // The gift's whole item is its share.
-            const steuercalc::LaFoTeil teil = steuercalc::LaFo2009Teil(
-                steuercalc::LaFo2009TeilVon(f, item->m_Wert, item->m_Wert, person->m_P13abOptionsverschonung != 0));
+            const steuercalc::LaFoTeil teil =
+                steuercalc::LaFo2009Teil(steuercalc::LaFo2009TeilVon(f, item->m_Wert, person->m_P13abOptionsverschonung != 0));
             if (teil.gezaehlt) l.lafo.push_back({f.m_Ort.Str() + "  " + f.m_Strasse.Str() + " " + f.m_Hausnummer.Str(), 0, teil.wert});
         });
         return rc == 0 ? ok : Fehler("Ein land- und forstwirtschaftliches Vermögen");

@@ -172,6 +172,7 @@ constexpr EigenerText kEigene[] = {
     {BlattText::P19aVeraeusserung,
      "Bei Veräußerung innerhalb %1 Jahren geht der Entlastungsbetrag (Tarifbegrenzung fuer Produktivvermögen (P 19a ErbStG)) voll "
      "verloren."},
+    {BlattText::P19aVeraeusserungTeil, "Wegfall für den veräußerten Teil (§ 19a Abs. 5 ErbStG)"},
     {BlattText::SteuerLetzterErwerbAllein, "Steuer auf den letzten Erwerb allein (§ 14 Abs. 1 Satz 4 ErbStG)"},
     {BlattText::P14Mindeststeuer,
      "Die anrechenbare Steuer für frühere Erwerbe wurde auf %1 begrenzt: die Steuer für den letzten Erwerb allein darf nicht "
@@ -251,6 +252,9 @@ constexpr EigenerText kEigene[] = {
     {BlattText::VsBehaltensfrist,
      "innerhalb der Behaltensfrist (fünf Jahren) veräußert oder nicht mehr selbst bewirtschaftet wird oder Überentnahmen getätigt "
      "wurden und Rückausnahmentatbestände nicht greifen."},
+    {BlattText::VsVerkaufTeil,
+     "Veräußert sind %1 % des begünstigten Vermögens: die Verschonung fällt nach § 13a Abs. %2 Satz 1 ErbStG nur für diesen "
+     "Teil weg."},
     {BlattText::VsSchuldenabzugTitel, "Begrenzter Schulden / Lastenabzug"},
     {BlattText::VsSteuerpflichtigerTeil, "Steuerpflichtiger Teil des Erwerbs"},
     {BlattText::VsSteuerpflichtigerAnteil, "Steuerpflichtiger Anteil des Erwerbs %1"},

@@ -67,7 +67,8 @@ enum class BlattText : int {
     AufBegEntfaelltKlasseI,
     VerbleibendKlasseI,
     P19aOhneSteuersaetze,
-    P19aVeraeusserung,  // "%1": the years of the holding period
+    P19aVeraeusserung,      // "%1": the years of the holding period
+    P19aVeraeusserungTeil,  // the part sold, the relief lost for it
     // § 14 ErbStG
     SteuerLetzterErwerbAllein,
     P14Mindeststeuer,  // "%1": the credit after the floor with the currency word
@@ -331,6 +332,7 @@ enum class BlattText : int {
     VsAbzugsbetragSperrfrist,
     VsVerkauf,  // "%1": the paragraph of § 13a with the holding rules
     VsBehaltensfrist,
+    VsVerkaufTeil,  // "%1": the part sold in percent, "%2": the paragraph of § 13a with the holding rules
     VsSchuldenabzugTitel,
     VsSteuerpflichtigerTeil,
     VsSteuerpflichtigerAnteil,  // "%1": the working of the share

@@ -129,6 +129,7 @@ Tarifbegrenzung19aErgebnis Tarifbegrenzung19a(const Tarifbegrenzung19aEingabe& e
     const bool alteForm = law::Vor(law::Periode::Entlastung2002, datum, law::LeeresDatum::NeuesRecht);
     double steuer = e.steuer;
     double entlastung = 0;
+    double teilVerkauft = 0;  // § 19a Abs. 5: the part sold within the period, when not all of it
     if (alteForm) {
         const double teilII = steuer * e.produktivQuote;
         const double teilI = steuerI * e.produktivQuote;
@@ -137,11 +138,13 @@ Tarifbegrenzung19aErgebnis Tarifbegrenzung19a(const Tarifbegrenzung19aEingabe& e
         // § 19a Abs. 4 ErbStG rounds neither the parts nor their difference.
         entlastung = teilII - teilI;
     } else {
-        // § 19a Abs. 5 ErbStG: the relief is lost on a breach of the holding rules within five
-        // years, within seven under the optional full relief (§ 13a Abs. 8/10 ErbStG); the law
-        // before 2009 held five years, as for § 13a.
+        // § 19a Abs. 5 ErbStG: the relief is lost "soweit" the holding rules are breached within
+        // five years, within seven under the optional full relief (§ 13a Abs. 8/10 ErbStG); the
+        // law before 2009 held five years, as for § 13a. A part sold loses that part of it.
         const int frist = (e.optionsrecht && e.optionsverschonung) ? 7 : 5;
-        if (e.veraeussert && e.jahreBisVeraeusserung < frist) {
+        const bool verkauf = e.veraeussert && e.jahreBisVeraeusserung < frist;
+        if (verkauf && e.veraeussertProzent > 0 && e.veraeussertProzent < 100) teilVerkauft = e.veraeussertProzent / 100;
+        if (verkauf && !(teilVerkauft > 0)) {
             r.Hinweis(BlattText::P19aVeraeusserung, std::to_string(frist));
             entlastung = 0;
         } else {
@@ -179,6 +182,11 @@ Tarifbegrenzung19aErgebnis Tarifbegrenzung19a(const Tarifbegrenzung19aEingabe& e
                 }
             }
         }
+    }
+    if (teilVerkauft > 0 && entlastung > 0) {
+        const double weg = entlastung * teilVerkauft;
+        zeile(BlattText::P19aVeraeusserungTeil, {Z::Prozent(teilVerkauft * 100, 2), Z::Nichts(), Z::GeldGenau(-weg)});
+        entlastung -= weg;
     }
     // A relief never raises the tax and never exceeds it.
     if (!std::isfinite(entlastung)) entlastung = 0;

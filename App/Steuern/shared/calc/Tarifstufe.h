@@ -64,6 +64,7 @@ struct Tarifbegrenzung19aEingabe {
     bool optionsverschonung = false;  // the optional full relief was chosen
     bool veraeussert = false;         // favoured assets were sold
     int jahreBisVeraeusserung = 0;    // whole years from the acquisition to the sale
+    double veraeussertProzent = 100;  // the part of the favoured assets sold, percent
     double erwerb = 0;                // the taxable acquisition
     double steuer = 0;                // the tax so far
     double vorerwerbSteuer = 0;       // the creditable tax of earlier acquisitions

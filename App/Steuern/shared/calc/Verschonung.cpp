@@ -261,6 +261,19 @@ std::optional<double> Abschmelzung2016(const VerschonungEingabe& e, const Versch
     return abschmelzung;
 }
 
+// § 13a Abs. 6 Satz 1 ErbStG (Abs. 5 of the 2009 text): a sale within the holding period takes
+// the relief back only "soweit" the favoured assets were sold. The part sold in parts of one, the
+// hint naming it; without the part typed the whole counts as sold and the entry is named.
+double VerkaufterTeil(const VerschonungEingabe& e, VerschonungErgebnis& r) {
+    if (!(e.veraeussertProzent > 0)) {
+        r.fehlendeAngabe = "veräußerter Anteil des begünstigten Vermögens (%); das ganze Vermögen ist als veräußert gerechnet";
+        return 1.0;
+    }
+    if (e.veraeussertProzent >= 100) return 1.0;
+    r.Hinweis(BlattText::VsVerkaufTeil, dervint::FormatZahl(e.veraeussertProzent, 2), VerkaufAbsatz(e.datum));
+    return e.veraeussertProzent / 100;
+}
+
 // The optional full relief (§ 13a Abs. 8 ErbStG 2009, Abs. 10 2016) at its rate after the melting.
 void Optionsverschonung(const VerschonungEingabe& e, const Verschonungsfiguren& f, double abschmelzung, double pv, VerschonungErgebnis& r) {
     const double jvv = e.jungesVerwaltungsvermoegen;
@@ -271,14 +284,15 @@ void Optionsverschonung(const VerschonungEingabe& e, const Verschonungsfiguren& 
     const double rate = f.voll - std::min(f.voll, abschmelzung);
     double abschlag = Aufrunden(pv * rate);
     // § 13a Abs. 8 ErbStG 2009, Abs. 10 Nr. 6 2016: a sale within the longer holding period
-    // takes the relief back in the proportion of the years still to run.
+    // takes the relief back in the proportion of the years still to run, for the part sold.
     if (e.veraeussert && e.jahre < f.fristOption) {
         const std::string absatz = VerkaufAbsatz(e.datum);
         r.Hinweis(BlattText::VsOptionVerkauf, absatz, absatz == "6" ? "10" : "8");
         r.Hinweis(BlattText::VsOptionBehaltensfrist);
         r.Hinweis(BlattText::VsNachversteuerung, absatz);
+        const double teil = VerkaufterTeil(e, r);
         Unter(r).push_back(InZelle(BlattText::VsUrspruenglichOption, 2, abschlag, Zeilenformat::Standard, Satztext(rate)));
-        const double kuerzung = Abrunden((f.fristOption - e.jahre) * abschlag / f.fristOption);
+        const double kuerzung = Abrunden((f.fristOption - e.jahre) * abschlag * teil / f.fristOption);
         Unter(r).push_back(InZelle(BlattText::VsKuerzungOption, 2, -kuerzung));
         abschlag -= kuerzung;
     }
@@ -316,37 +330,50 @@ double NachTeilung(const VerschonungEingabe& e, double pv, VerschonungErgebnis& 
     return pv;
 }
 
+// A sale within the holding period, as the standard relief takes it: whether there is one, the
+// part sold (in parts of one) and the relief deduction before the sale cut it.
+struct Regelverkauf {
+    bool imFrist = false;
+    double teil = 0;
+    double urspruenglich = 0;
+};
+
 // The standard relief deduction (§ 13a Abs. 1 ErbStG) at its rate after the melting; cut by a
-// sale within the holding period (§ 13a Abs. 5 ErbStG 2009, Abs. 6 2016), which takes the
-// deduction amount with it. Whether a sale cut it.
-bool Regelabschlag(const VerschonungEingabe& e, const Verschonungsfiguren& f, double rate, double pv, VerschonungErgebnis& r) {
+// sale within the holding period (§ 13a Abs. 5 ErbStG 2009, Abs. 6 2016) in the proportion of
+// the years still to run, for the part sold (Satz 1 "soweit", Satz 2).
+Regelverkauf Regelabschlag(const VerschonungEingabe& e, const Verschonungsfiguren& f, double rate, double pv, VerschonungErgebnis& r) {
     double abschlag = Aufrunden(rate * pv);
-    const bool verkauf = e.veraeussert && e.jahre < f.frist && abschlag > 0;
-    if (verkauf) {
+    Regelverkauf v;
+    v.urspruenglich = abschlag;
+    v.imFrist = e.veraeussert && e.jahre < f.frist;
+    if (v.imFrist) v.teil = VerkaufterTeil(e, r);
+    if (v.imFrist && abschlag > 0) {
         r.Hinweis(BlattText::VsVerkauf, VerkaufAbsatz(e.datum));
         r.Hinweis(BlattText::VsBehaltensfrist);
         Unter(r).push_back(InZelle(BlattText::VsUrspruenglich, 2, abschlag, Zeilenformat::Standard, Satztext(rate)));
-        const double kuerzung = Abrunden((f.frist - e.jahre) * abschlag / f.frist);
+        const double kuerzung = Abrunden((f.frist - e.jahre) * abschlag * v.teil / f.frist);
         Unter(r).push_back(InZelle(BlattText::VsKuerzung, 2, -kuerzung));
         abschlag -= kuerzung;
         r.Hinweis(BlattText::VsNachversteuerung, VerkaufAbsatz(e.datum));
     }
     r.verschonungsabschlag = abschlag;
     r.abzug = abschlag;
-    return verkauf;
+    return v;
 }
 
 // § 13a Abs. 2 ErbStG: the deduction amount of 150.000 euro less half of what the rest exceeds
-// it, worked out afresh for every acquirer; taken off once unless barred (`gewaehrt` false), and
-// cut by a sale (`verkauf`) in the proportion of the years still to run and the part sold.
-void Abzugsbetrag(const VerschonungEingabe& e, const Verschonungsfiguren& f, double rate, double pv, bool gewaehrt, bool verkauf,
-                  VerschonungErgebnis& r) {
+// it, worked out afresh for every acquirer on the rest the relief deduction `basis` left at the
+// acquisition; taken off once unless barred (`gewaehrt` false). A sale within the holding period
+// takes it back for the part sold (`verkauftTeil`, 0 without a sale), whatever the years still to
+// run: Satz 2 of § 13a Abs. 6 (Abs. 5 of the 2009 text) spreads only the relief deduction.
+void Abzugsbetrag(const VerschonungEingabe& e, const Verschonungsfiguren& f, double rate, double pv, bool gewaehrt, double basis,
+                  double verkauftTeil, VerschonungErgebnis& r) {
     const double abschlag = r.verschonungsabschlag;
     double anteil = e.abzugsbetragAnteil;
     if (pv > 0) {
         r.abzugsbetragAnteilNeu = true;
         anteil = e.abzugsbetrag;
-        const double rest = pv - abschlag;
+        const double rest = pv - basis;
         if (e.abzugsbetrag >= rest)
             anteil = rest;
         else
@@ -358,21 +385,27 @@ void Abzugsbetrag(const VerschonungEingabe& e, const Verschonungsfiguren& f, dou
     if (!gewaehrt) return;
     double betrag = Aufrunden(anteil - r.abzugsbetragKuerzung);
     r.zeilen.push_back(Leerzeile());
-    const double nichtBeguenstigt = pv - abschlag;
-    if (betrag >= nichtBeguenstigt) {
-        betrag = nichtBeguenstigt;
+    const double nichtBeguenstigt = pv - basis;
+    const bool ganz = betrag >= nichtBeguenstigt;
+    if (ganz) betrag = nichtBeguenstigt;
+    if (ganz && !(verkauftTeil > 0)) {
         r.zeilen.push_back(InZelle(BlattText::VsAbzugsbetrag, 4, -betrag, Zeilenformat::UeberschriftFett));
     } else {
         Blattzeile kopf = Kopf(BlattText::VsAbzugsbetrag);
-        kopf.unter.push_back(InZelle(BlattText::VsNichtBeguenstigt, 2, nichtBeguenstigt));
-        kopf.unter.push_back(Zeile(BlattText::VsAbzugsbetrag, {Zelle::Nichts(), Zelle::Geld(-anteil), Zelle::Geld(anteil)}));
-        kopf.unter.push_back(InZelle(BlattText::VsUebersteigend, 2, nichtBeguenstigt - anteil, Zeilenformat::OberstrichS3));
-        kopf.unter.push_back(
-            Zeile(BlattText::VsHaelftig, {Zelle::Nichts(), Zelle::Geld(r.abzugsbetragKuerzung), Zelle::Geld(-r.abzugsbetragKuerzung)}));
-        if (verkauf) {
+        if (ganz) {
+            kopf.unter.push_back(InZelle(BlattText::VsNichtBeguenstigt, 3, nichtBeguenstigt));
+        } else {
+            kopf.unter.push_back(InZelle(BlattText::VsNichtBeguenstigt, 2, nichtBeguenstigt));
+            kopf.unter.push_back(Zeile(BlattText::VsAbzugsbetrag, {Zelle::Nichts(), Zelle::Geld(-anteil), Zelle::Geld(anteil)}));
+            kopf.unter.push_back(InZelle(BlattText::VsUebersteigend, 2, nichtBeguenstigt - anteil, Zeilenformat::OberstrichS3));
             kopf.unter.push_back(
-                InZelle(BlattText::Zwischensumme, 2, nichtBeguenstigt - anteil - r.abzugsbetragKuerzung, Zeilenformat::OberstrichS3));
-            const double kuerzung = Abrunden((f.frist - e.jahre) * betrag / f.frist * e.veraeussertProzent / 100);
+                Zeile(BlattText::VsHaelftig, {Zelle::Nichts(), Zelle::Geld(r.abzugsbetragKuerzung), Zelle::Geld(-r.abzugsbetragKuerzung)}));
+            if (verkauftTeil > 0)
+                kopf.unter.push_back(
+                    InZelle(BlattText::Zwischensumme, 2, nichtBeguenstigt - anteil - r.abzugsbetragKuerzung, Zeilenformat::OberstrichS3));
+        }
+        if (verkauftTeil > 0) {
+            const double kuerzung = Abrunden(betrag * verkauftTeil);
             kopf.unter.push_back(InZelle(BlattText::VsKuerzung, 3, -kuerzung));
             betrag -= kuerzung;
         }
@@ -422,8 +455,10 @@ VerschonungErgebnis Verschonungsabschlag(const VerschonungEingabe& e) {
         abzug = false;
         r.Hinweis(BlattText::VsAbzugsbetragSperrfrist);
     }
-    const bool verkauf = Regelabschlag(e, f, rate, beguenstigt, r);
-    Abzugsbetrag(e, f, rate, beguenstigt, abzug && !verkauf, e.veraeussert && e.jahre < f.frist, r);
+    const Regelverkauf verkauf = Regelabschlag(e, f, rate, beguenstigt, r);
+    // All of it sold: nothing of the deduction amount is left.
+    const bool ganzVerkauft = verkauf.imFrist && !(verkauf.teil < 1);
+    Abzugsbetrag(e, f, rate, beguenstigt, abzug && !ganzVerkauft, verkauf.urspruenglich, verkauf.imFrist ? verkauf.teil : 0, r);
     r.produktiv = beguenstigt;
     r.zeilen.push_back(Leerzeile());
     return r;
@@ -539,24 +574,38 @@ LaFoTeil LaFo2009Teil(const LaFo2009TeilEingabe& e) {
     LaFoTeil t;
     if (e.ohneBeguenstigung) return t;
     t.gezaehlt = true;
+    // § 13b Abs. 1 Nr. 1 ErbStG (2012 text): only the operating part (§ 168 Abs. 1 Nr. 1 BewG) is
+    // favoured, not the dwellings. The share's part of it: the favoured value typed on the annex,
+    // else the operating part the valuation found, each in the proportion of the share to the
+    // whole value. The administrative-asset quota (§ 13b Abs. 2 Satz 5) is measured against that
+    // same favoured value, never against the value with the dwellings.
     const double basis = e.grundbesitzwertManuell != 0 ? e.grundbesitzwertManuell : e.grundbesitzwert;
-    double p = e.anteilwert;
-    // Without a value to divide by, the favoured value cannot be apportioned: the share counts
-    // whole, as when no favoured value was determined.
-    if (e.beguenstigt != 0 && basis != 0)
-        p = CTBetrag(e.beguenstigt * e.anteilwert / basis).dAufRunden(0);
-    else if (e.betriebsteil != 0 && e.grundbesitzwert != 0)
-        p = CTBetrag(e.betriebsteil * e.anteilwert / e.grundbesitzwert).dAufRunden(0);
-    // The administrative-asset quota of the farm: the single assets' fair value in the favoured
-    // value (or in the item's value when none was determined).
-    const double teiler = e.beguenstigt != 0 ? e.beguenstigt : e.itemWert;
-    const double quote = teiler != 0 ? e.einzelwirtschaftsgueter / teiler : 0.0;
-    if (QuoteUeber(quote, 0.5) || (e.optionsverschonung && QuoteUeber(quote, 0.1))) p = 0;
-    t.wert = p;
+    double teiler = 0;
+    if (e.beguenstigt != 0 && basis != 0) {
+        teiler = e.beguenstigt;
+        t.wert = CTBetrag(e.beguenstigt * e.anteilwert / basis).dAufRunden(0);
+    } else if (e.betriebsteil != 0 && e.grundbesitzwert != 0) {
+        teiler = e.betriebsteil;
+        t.wert = CTBetrag(e.betriebsteil * e.anteilwert / e.grundbesitzwert).dAufRunden(0);
+    } else {
+        // No operating part: a farm the valuation found without one has nothing favoured; one
+        // whose value was typed by hand without its favoured part lacks the entry, and nothing of
+        // it is favoured until it is typed (never the whole value with its dwellings).
+        t.teilFehlt = e.grundbesitzwertManuell != 0 && e.anteilwert != 0;
+        return t;
+    }
+    const double quote = e.einzelwirtschaftsgueter / teiler;
+    if (e.quotenregel && std::isfinite(quote) && (QuoteUeber(quote, 0.5) || (e.optionsverschonung && QuoteUeber(quote, 0.1)))) t.wert = 0;
     return t;
 }
 
-LaFo2009TeilEingabe LaFo2009TeilVon(const ERBSNKBBW202009& f, double anteilwert, double itemWert, bool optionsverschonung) {
+std::string LaFo2009TeilFehltText(const ERBSNKBBW202009& f) {
+    return "begünstigter Teil (Wirtschaftsteil, § 168 Abs. 1 Nr. 1 BewG) des von Hand bewerteten Betriebs der Land- und "
+           "Forstwirtschaft '" +
+           f.m_Ort.Str() + " " + f.m_Strasse.Str() + " " + f.m_Hausnummer.Str() + "'; er ist nicht als begünstigt gerechnet";
+}
+
+LaFo2009TeilEingabe LaFo2009TeilVon(const ERBSNKBBW202009& f, double anteilwert, bool optionsverschonung) {
     LaFo2009TeilEingabe t;
     t.ohneBeguenstigung = f.m_ArtDesBetriebs == gespeichert::ArtDesBetriebs::VereinfachtOhneBeguenstigung ||
                           f.m_LageDesBetriebs == gespeichert::Lage::Drittstaat;
@@ -565,7 +614,6 @@ LaFo2009TeilEingabe LaFo2009TeilVon(const ERBSNKBBW202009& f, double anteilwert,
     t.grundbesitzwertManuell = f.m_GrundbesitzwertManuell;
     t.beguenstigt = f.m_GrundbesitzwertBeguenstigt;
     t.betriebsteil = f.m_GrundbesitzwertBetriebsteil;
-    t.itemWert = itemWert;
     t.einzelwirtschaftsgueter = f.m_P13abGemeinerWertEinzelwirtschaftsgueter;
     t.optionsverschonung = optionsverschonung;
     return t;

@@ -106,7 +106,7 @@ struct VerschonungEingabe {
     double teilungErhalten = 0, teilungAusgeglichen = 0, teilungHingegeben = 0;
     bool veraeussert = false;             // favoured assets were sold, the proceeds not reinvested in time (Verkauf)
     int jahre = 0;                        // whole years from the acquisition to the sale date (0 without one)
-    double veraeussertProzent = 0;        // the part sold, percent
+    double veraeussertProzent = 0;        // the part of the favoured assets sold, percent (0: not typed)
     bool abzugsbetragInAnspruch = false;  // the deduction amount was claimed for an earlier acquisition
     law::Date abzugsbetragFrueher;        // ... from the same person on that date (empty: not known)
     double abzugsbetragAnteil = 0;        // the acquirer's part of the deduction amount
@@ -122,6 +122,9 @@ struct VerschonungErgebnis : Beitrag {
     double abzugsbetragAnteil = 0;
     double abzug = 0;  // taken off the acquisition in all
     std::string fehlt;
+    // An entry the sale needs and the annex lacks (the part sold): the stage takes the whole as
+    // sold, the caller names it and marks the result provisional.
+    std::string fehlendeAngabe;
 };
 VerschonungErgebnis Verschonungsabschlag(const VerschonungEingabe& e);
 // § 13a Abs. 2 Satz 3 ErbStG: whether a deduction amount claimed for an acquisition from the same
@@ -180,23 +183,29 @@ struct Entlastung13aAltErgebnis : Beitrag {
 Entlastung13aAltErgebnis Entlastung13aAlt(const Entlastung13aAltEingabe& e);
 
 // The favoured part of a share in a farm valued under the 2009 law (§ 13b Abs. 1 Nr. 1 ErbStG):
-// none when the farm lies in a third country, is valued without favoured part, or its
-// administrative assets exceed the limit (half, a tenth under the optional full relief).
+// its operating part (§ 168 Abs. 1 Nr. 1 BewG) only, none when the farm lies in a third country, is
+// valued without favoured part, or its administrative assets measured against the operating part
+// exceed the limit (half, a tenth under the optional full relief).
 struct LaFo2009TeilEingabe {
     bool ohneBeguenstigung = false;  // simplified method without favoured part, or a third country
     double anteilwert = 0;
     double grundbesitzwert = 0, grundbesitzwertManuell = 0, beguenstigt = 0, betriebsteil = 0;
-    double itemWert = 0;
     double einzelwirtschaftsgueter = 0;  // their fair value (administrative assets)
     bool optionsverschonung = false;
+    bool quotenregel = true;  // the limits of § 13b Abs. 2 ErbStG 2009 apply here (the gift tests them for its date)
 };
 struct LaFoTeil {
     bool gezaehlt = false;  // the farm counts as productive
     double wert = 0;
+    // A value typed by hand without the favoured part: nothing is favoured, the entry is named
+    // (LaFo2009TeilFehltText) and the result is provisional.
+    bool teilFehlt = false;
 };
 LaFoTeil LaFo2009Teil(const LaFo2009TeilEingabe& e);
-// The input of the farm annex `f` for a share worth `anteilwert` of its estate item worth
-// `itemWert`, as both modules' relief lists read it.
-LaFo2009TeilEingabe LaFo2009TeilVon(const ERBSNKBBW202009& f, double anteilwert, double itemWert, bool optionsverschonung);
+// The missing entry of a farm whose value was typed by hand without its favoured part.
+std::string LaFo2009TeilFehltText(const ERBSNKBBW202009& f);
+// The input of the farm annex `f` for a share worth `anteilwert` of its estate item, as both
+// modules' computations and relief lists read it.
+LaFo2009TeilEingabe LaFo2009TeilVon(const ERBSNKBBW202009& f, double anteilwert, bool optionsverschonung);
 
 }  // namespace steuercalc

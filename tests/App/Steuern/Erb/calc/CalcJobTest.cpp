@@ -225,6 +225,7 @@ struct JobFall {
     void (CalcJobFall::*baue)(int variante);
     int variante;
     std::vector<JobZahl> zahlen;
+    const char* hinweis = "";  // a hint the job must give, with "vorläufig" when it names a missing entry
 };
 class CalcJobFall : public CalcJob, public ::testing::WithParamInterface<JobFall> {
 public:
@@ -271,6 +272,84 @@ public:
         w->m_Vorname = "A";
         w->m_P13aSchuldenBBW20 = anlage;
         Bank("Girokonto", 2000000);
+    }
+    // § 13a Abs. 5 Satz 1 ErbStG 2009 (Abs. 6 from 2016) "soweit": a part of the business sold
+    // takes the relief back for that part only. Death on 30.06.2009, the child Anna sole heir of a
+    // sole business of 1.000.000 and an account of 600.000; `prozent` of the business sold on
+    // 01.07.2012 (three full years of five), the proceeds not reinvested.
+    //   50 %: relief 85 % = 850.000, 2/5 x 850.000 x 50 % = 170.000 back: 680.000; rest at the
+    //     acquisition 150.000, the deduction amount 150.000, half of it lost: 75.000;
+    //     1.000.000 - 680.000 - 75.000 = 245.000 + 600.000 - 10.300 (§ 10 Abs. 5 Nr. 3) -
+    //     400.000 = 434.700 x 15 % = 65.205 (hardship limit 33.000 + 134.700 / 2 = 100.350,
+    //     higher). Read as all sold, as before: 129.143.
+    //   0 % (the part not typed): all counted as sold, 2/5 x 850.000 = 340.000 back: 510.000, no
+    //     deduction amount: 490.000 + 600.000 - 10.300 - 400.000 = 679.700 x 19 % = 129.143,
+    //     the part named, provisional.
+    void Teilverkauf(int prozent) {
+        Datum(2009, 6, 30);
+        ERBErben* e = Erbe("Kind", "Anna", 1, 1, 1);
+        kvtest::Setze(e->m_P13abVeraeussert, 1);
+        e->m_P13abVeraeussertDatum = PtDate(2012, 7, 1);
+        e->m_P13abVeraeussertAnteil = prozent;
+        kvtest::Setze(e->m_P13abVeraeussertReinvest, 16);
+        St1().m_bManuellBVInlandWert = 1;
+        quemcalc::NeuesSt1Item(Alt(), St1().m_odBVInland, "Betriebsvermögen", 1000000);
+        Bank("Girokonto", 600000);
+    }
+    // § 13b Abs. 1 Nr. 1 ErbStG 2009 (2012 text): of a farm only the operating part (§ 168 Abs. 1
+    // Nr. 1 BewG) is favoured, and its single assets are measured against that part (§ 13b Abs. 2
+    // Satz 5). 30.06.2012, the child A sole heir of a farm and an account of 600.000. The farm by
+    // the simplified method, Stuttgart, 70 ha grassland and 30 ha arable land: operating part
+    // 100 x 18,6 x 171 = 318.060 (FarmVereinfacht); its value typed by hand as 400.000 with the
+    // dwellings.
+    //   single assets 100.000: 100.000 / 318.060 = 31,4 % <= 50 %: 318.060 favoured; 85 % =
+    //     270.351, rest 47.709 within 150.000: deduction amount 47.709; the dwellings' 81.940
+    //     taxed: 81.940 + 600.000 - 10.300 - 400.000 = 271.640 -> 271.600 x 11 % = 29.876.
+    //   single assets 170.000: 170.000 / 318.060 = 53,4 % > 50 %: nothing favoured (against the
+    //     value with the dwellings it would be 42,5 % and 318.060 favoured): 1.000.000 - 10.300 -
+    //     400.000 = 589.700 x 15 % = 88.455 (hardship limit 33.000 + 289.700 / 2 = 177.850).
+    //   no operating part (kind 0) and the value typed by hand: the favoured part is missing,
+    //     named, nothing favoured (before: the whole 400.000): 88.455, provisional.
+    void Hof2009Wirtschaftsteil(int variante) {
+        Datum(2012, 6, 30);
+        Erbe("Kind", "A", 1, 1, 1);
+        MapBase* m = nullptr;
+        ASSERT_EQ(Alt().m_objSetERBSNKBBW202009.CreateNewMap(m, true, false), 0);
+        auto* f = static_cast<ERBSNKBBW202009*>(m);
+        f->m_Ort = "Celle";
+        f->m_ArtDesBetriebs = variante == 2 ? 0 : 4;
+        f->m_Bundesland = 1;
+        f->m_Regierungsbezirk = 0;
+        f->m_Gruenlandflaeche = 70;
+        f->m_Ackerlandflaeche = 30;
+        f->m_GrundbesitzwertManuell = 400000;
+        f->m_P13abGemeinerWertEinzelwirtschaftsgueter = variante == 1 ? 170000 : 100000;
+        f->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Hof Celle", 400000));
+        Bank("Girokonto", 600000);
+    }
+    // A legacy taken from a securities holding of less than 25 % (01.03.2021): the child Anna sole
+    // heir of a depot of 200.000, the friend Max (class III) its fixed share of 100.000. The legacy
+    // entry does not ask whether the securities themselves or a sum paid from them are left: it
+    // is read as a money legacy, as before, and the hint says so with its amount. Anna: 200.000 -
+    // 10.300 - 100.000 = 89.700, within her allowance: no tax; Max: 100.000 - 20.000 = 80.000 x
+    // 30 % = 24.000.
+    void Wertpapiervermaechtnis(int) {
+        Datum(2021, 3, 1);
+        Erbe("Kind", "Anna", 1, 1, 1);
+        // Given a share of every item first, then made a legatee without a quota.
+        ERBErben* freund = Erbe("Freund", "Max", 1, 1, 11);
+        const PtOid depot = quemcalc::NeueZeile(Alt(), Alt().m_objSetERBAktien, "Depot", 200000)->GetObject()->GetOid();
+        quemcalc::VerteileAlle(Alt());
+        bool gefunden = false;
+        freund->m_objSetERBAnteil.ForEach([&](ERBAnteil& anteil) {
+            if (!anteil.m_pobjERBAnteilEx || anteil.m_pobjERBAnteilEx->GegenstandId() != depot) return;
+            anteil.m_Anteilprozent = 50;
+            anteil.m_SonstigerErwerb = 100000;
+            gefunden = true;
+        });
+        ASSERT_TRUE(gefunden);
+        freund->m_nZaehler = 0;
+        freund->m_nNenner = 0;
     }
     // The older-law business allowance assigned by the deceased: 01.06.2006, children A and B 1/2
     // each, a business typed on the main return at 4.000.000; allowance 225.000, deduction 35 %,
@@ -373,6 +452,34 @@ const JobFall kJobFaelle[] = {
       {"Zu entrichtende Erbschaftsteuer", "186.998"},
       {"Freibetrag § 13a", "-62.500"},
       {"Zu entrichtende Erbschaftsteuer", "199.348"}}},
+    {"TeilverkaufHaelfte",
+     &CalcJobFall::Teilverkauf,
+     50,
+     {{"Anteilige Kürzung wg. Verkauf", "-170.000"},
+      {"Verschonungsabschlag 85%", "-680.000"},
+      {"Verbleibender Abzugsbetrag", "-75.000"},
+      {"Zu entrichtende Erbschaftsteuer", "65.205"}},
+     "Veräußert sind 50,00 % des begünstigten Vermögens"},
+    {"TeilverkaufOhneAnteil",
+     &CalcJobFall::Teilverkauf,
+     0,
+     {{"Verschonungsabschlag 85%", "-510.000"}, {"Zu entrichtende Erbschaftsteuer", "129.143"}},
+     "Fehlende Angabe: veräußerter Anteil des begünstigten Vermögens"},
+    {"HofWirtschaftsteilBeguenstigt",
+     &CalcJobFall::Hof2009Wirtschaftsteil,
+     0,
+     {{"Verschonungsabschlag 85%", "-270.351"}, {"Abzugsbetrag", "-47.709"}, {"Zu entrichtende Erbschaftsteuer", "29.876"}}},
+    {"HofQuoteGegenDenWirtschaftsteil", &CalcJobFall::Hof2009Wirtschaftsteil, 1, {{"Zu entrichtende Erbschaftsteuer", "88.455"}}},
+    {"HofVonHandOhneBeguenstigtenTeil",
+     &CalcJobFall::Hof2009Wirtschaftsteil,
+     2,
+     {{"Zu entrichtende Erbschaftsteuer", "88.455"}},
+     "Fehlende Angabe: begünstigter Teil (Wirtschaftsteil, § 168 Abs. 1 Nr. 1 BewG)"},
+    {"WertpapierbestandAlsGeldvermaechtnis",
+     &CalcJobFall::Wertpapiervermaechtnis,
+     0,
+     {{"Zu entrichtende Erbschaftsteuer", "24.000"}},
+     "Was ein Vermächtnis dem Erben vom Wertpapierbestand 'Depot' nimmt (100.000), ist als Geldvermächtnis gerechnet"},
     {"BeschraenktAnteilAmKonto", &CalcJobFall::Beschraenkt, 0, kBeschraenktZahlen},
     {"BeschraenktAndereErwerbe", &CalcJobFall::Beschraenkt, 1, kBeschraenktZahlen},
 };
@@ -408,6 +515,16 @@ TEST_P(CalcJobFall, JobGivesTheSheetWorkedByHand) {
                        zeile.size() >= ende.size() && zeile.compare(zeile.size() - ende.size(), ende.size(), ende) == 0;
         }
         EXPECT_TRUE(gefunden) << z.zeile << " " << z.betrag << "\n" << text;
+    }
+    if (*f.hinweis) {
+        std::string eineZeile;  // one line per hint: the text wraps long ones
+        for (char c : text)
+            if (!(std::isspace(static_cast<unsigned char>(c)) && (eineZeile.empty() || eineZeile.back() == ' ')))
+                eineZeile += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
+        EXPECT_NE(eineZeile.find(f.hinweis), std::string::npos) << text;
+        if (std::string(f.hinweis).rfind("Fehlende Angabe", 0) == 0) {
+            EXPECT_NE(text.find("vorläufig"), std::string::npos) << text;
+        }
     }
     ASSERT_TRUE(m_Db.Open(m_Path, PtBase::kOpenExisting).ok());
 }

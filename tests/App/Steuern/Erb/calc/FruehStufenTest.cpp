@@ -395,6 +395,7 @@ struct LaFoFall {
     bool gezaehlt;
     double wert;
     const char* rechnung;
+    bool teilFehlt = false;  // a value typed by hand without its favoured part: named
     friend void PrintTo(const LaFoFall& f, std::ostream* os) { *os << f.name; }
 };
 class LaFo2009TeilStufe : public ::testing::TestWithParam<LaFoFall> {};
@@ -404,36 +405,62 @@ TEST_P(LaFo2009TeilStufe, FavouredPart) {
     const quemcalc::LaFoTeil t = quemcalc::LaFo2009Teil(f.e);
     EXPECT_EQ(t.gezaehlt, f.gezaehlt) << f.rechnung;
     EXPECT_DOUBLE_EQ(t.wert, f.wert) << f.rechnung;
+    EXPECT_EQ(t.teilFehlt, f.teilFehlt) << f.rechnung;
 }
 
-// Fields: ohneBeguenstigung, anteilwert, grundbesitzwert, manuell, beguenstigt, betriebsteil, itemWert, einzelwirtschaftsgueter, option.
+// Fields: ohneBeguenstigung, anteilwert, grundbesitzwert, manuell, beguenstigt, betriebsteil, einzelwirtschaftsgueter, option.
+// § 13b Abs. 1 Nr. 1 ErbStG (2012 text) favours the operating part (§ 168 Abs. 1 Nr. 1 BewG) only;
+// § 13b Abs. 2 Satz 5 measures its single assets against that part, not against the value with
+// the dwellings (§ 168 Abs. 1 Nr. 2 and 3 BewG).
 const LaFoFall kLaFo[] = {
     {"Beguenstigt",
-     {false, 50000, 100000, 0, 80000, 0, 100000, 30000, false},
+     {false, 50000, 100000, 0, 80000, 0, 30000, false},
      true,
      40000,
      "80.000 * 50.000 / 100.000 = 40.000; administrative quota 30.000 / 80.000 = 37,5 % <= 50 %"},
     {"Verwaltungsvermoegen",
-     {false, 50000, 100000, 0, 80000, 0, 100000, 50000, false},
+     {false, 50000, 100000, 0, 80000, 0, 50000, false},
      true,
      0,
      "quota 50.000 / 80.000 = 62,5 % > 50 %: nothing favoured (§ 13b Abs. 2 ErbStG 2009)"},
     {"Optionsverschonung",
-     {false, 50000, 100000, 0, 80000, 0, 100000, 16000, true},
+     {false, 50000, 100000, 0, 80000, 0, 16000, true},
      true,
      0,
      "full relief: quota 16.000 / 80.000 = 20 % > 10 %: nothing"},
     {"Betriebsteil",
-     {false, 33333, 100000, 0, 0, 60000, 100000, 0, false},
+     {false, 33333, 100000, 0, 0, 60000, 0, false},
      true,
      20000,
      "farm part 60.000 * 33.333 / 100.000 = 19.999,8, rounded up 20.000"},
     {"ManuellerWert",
-     {false, 40000, 100000, 120000, 90000, 0, 120000, 0, false},
+     {false, 40000, 100000, 120000, 90000, 0, 0, false},
      true,
      30000,
      "the value entered by hand divides: 90.000 * 40.000 / 120.000 = 30.000"},
-    {"Drittstaat", {true, 40000, 100000, 0, 90000, 0, 100000, 0, false}, false, 0, "a farm in a third country is not favoured"},
+    {"BetriebsteilMisstDieQuote",
+     {false, 33333, 100000, 0, 0, 60000, 35000, false},
+     true,
+     0,
+     "operating part 60.000 of a farm worth 100.000 with its dwellings; single assets 35.000 / 60.000 = 58,3 % > 50 %: nothing "
+     "favoured (measured against the value with the dwellings it would be 35 % and 20.000 favoured)"},
+    {"BetriebsteilUnterDerGrenze",
+     {false, 33333, 100000, 0, 0, 60000, 25000, false},
+     true,
+     20000,
+     "25.000 / 60.000 = 41,7 % <= 50 %: 60.000 * 33.333 / 100.000 = 19.999,8, rounded up 20.000; the dwellings' 40.000 not"},
+    {"ManuellOhneBeguenstigtenTeil",
+     {false, 40000, 120000, 120000, 0, 0, 0, false},
+     true,
+     0,
+     "value typed by hand, neither favoured part nor operating part: nothing favoured (before: the whole 40.000), named",
+     true},
+    {"BewertetOhneBetriebsteil",
+     {false, 40000, 50000, 0, 0, 0, 0, false},
+     true,
+     0,
+     "valued by the program, no operating part (dwellings only): nothing favoured, nothing missing"},
+    {"Drittstaat", {true, 40000, 100000, 0, 90000, 0, 0, false}, false, 0, "a farm in a third country is not favoured"},
 };
 INSTANTIATE_TEST_SUITE_P(Faelle, LaFo2009TeilStufe, ::testing::ValuesIn(kLaFo), [](const auto& i) { return std::string(i.param.name); });
 

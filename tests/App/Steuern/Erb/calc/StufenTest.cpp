@@ -115,6 +115,7 @@ struct Fall19a {
     bool berechnet;
     double entlastung;
     const char* rechnung;
+    double prozent = 100;  // the part sold
     friend void PrintTo(const Fall19a& f, std::ostream* os) { *os << f.name; }
 };
 
@@ -133,12 +134,13 @@ TEST_P(Tarifbegrenzung19aStufe, Relief) {
     in.steuer = f.steuer;
     in.veraeussert = f.veraeussert;
     in.jahreBisVeraeusserung = f.jahre;
+    in.veraeussertProzent = f.prozent;
     const auto r = steuercalc::Tarifbegrenzung19a(in);
     EXPECT_EQ(r.berechnet, f.berechnet) << f.rechnung;
     // To the thousandth of a cent: the parts carry their cents (and binary noise).
     EXPECT_NEAR(r.entlastung, f.entlastung, 1e-5) << f.rechnung;
     EXPECT_NEAR(r.steuer, f.steuer - f.entlastung, 1e-5) << f.rechnung;
-    EXPECT_EQ(HatHinweis(r, BlattText::P19aVeraeusserung), f.veraeussert && f.jahre < 5);
+    EXPECT_EQ(HatHinweis(r, BlattText::P19aVeraeusserung), f.veraeussert && f.jahre < 5 && f.prozent >= 100);
     if (f.berechnet) {
         EXPECT_NEAR(r.zeilen.back().Betrag(4), -f.entlastung, 1e-5);
     }
@@ -151,6 +153,8 @@ const Fall19a k19a[] = {
      "2004-2008: class II 17 % = 17.000, class I 11 % = 11.000, difference 6.000, § 19a Abs. 4 a.F. 88 % = 5.280"},
     {"Veraeusserung", Tag(2020, 6, 30), true, 2, 0.5, 100000, 200000, 40000, true, 3, true, 0,
      "§ 19a Abs. 5: sold after 3 years, within the 5 years: the relief is lost"},
+    {"VeraeusserungTeil", Tag(2020, 6, 30), true, 2, 0.5, 100000, 200000, 40000, true, 3, true, 4500,
+     "§ 19a Abs. 5 \"soweit\": half sold after 3 years: the relief of 9.000 (as in the first case) is lost for that half: 4.500", 50},
     {"VeraeusserungNachFrist", Tag(2020, 6, 30), true, 2, 0.5, 100000, 200000, 40000, true, 6, true, 9000,
      "sold after 6 years: outside the 5 years, relief as in the first case"},
     {"Klasse1", Tag(2020, 6, 30), true, 1, 0.5, 100000, 200000, 22000, false, 0, false, 0, "class I: § 19a does not apply"},

@@ -410,6 +410,140 @@ const VerschonungFall kVerschonung[] = {
 INSTANTIATE_TEST_SUITE_P(Faelle, VerschonungStufe, ::testing::ValuesIn(kVerschonung),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// ---- § 13a Abs. 6 Satz 1 ErbStG ("soweit"): a partial sale ----------------------------------
+// A sale within the holding period takes the relief back only for the part sold: the relief
+// deduction in the proportion of the period still to run, the year of the sale included (Satz 2),
+// times that part; the deduction amount for that part, not spread over the years (Satz 2 names
+// only the relief deduction). The 2009 text (Abs. 5) words it alike. 0 % typed: the whole counts
+// as sold and the part is named.
+struct TeilverkaufFall {
+    const char* name;
+    law::Date datum;
+    bool recht2016, option;
+    double produktiv;
+    int jahre;
+    double prozent;
+    double verschonungsabschlag, optionsabschlag, abzugsbetrag;
+    bool angabeFehlt, hinweisTeil;
+    const char* rechnung;
+    friend void PrintTo(const TeilverkaufFall& f, std::ostream* os) { *os << f.name; }
+};
+class TeilverkaufStufe : public ::testing::TestWithParam<TeilverkaufFall> {};
+TEST_P(TeilverkaufStufe, NurSoweitVeraeussert) {
+    const TeilverkaufFall& f = GetParam();
+    steuercalc::VerschonungEingabe in;
+    in.datum = f.datum;
+    in.recht2016 = f.recht2016;
+    in.produktiv = f.produktiv;
+    in.betriebsvermoegen = f.produktiv;
+    in.option = f.option;
+    in.veraeussert = true;
+    in.jahre = f.jahre;
+    in.veraeussertProzent = f.prozent;
+    in.abzugsbetragAnteil = 150000;
+    in.abzugsbetrag = 150000;
+    const steuercalc::VerschonungErgebnis r = steuercalc::Verschonungsabschlag(in);
+    EXPECT_TRUE(r.gewaehrt) << f.rechnung;
+    EXPECT_DOUBLE_EQ(r.verschonungsabschlag, f.verschonungsabschlag) << f.rechnung;
+    EXPECT_DOUBLE_EQ(r.optionsverschonungsabschlag, f.optionsabschlag) << f.rechnung;
+    EXPECT_DOUBLE_EQ(r.abzugsbetrag, f.abzugsbetrag) << f.rechnung;
+    EXPECT_DOUBLE_EQ(r.abzug, f.verschonungsabschlag + f.optionsabschlag + f.abzugsbetrag) << f.rechnung;
+    EXPECT_EQ(!r.fehlendeAngabe.empty(), f.angabeFehlt) << r.fehlendeAngabe;
+    EXPECT_EQ(HatHinweis(r, BlattText::VsVerkaufTeil), f.hinweisTeil) << f.rechnung;
+    // The deduction amount the sheet leaves is the one taken off.
+    if (f.abzugsbetrag > 0 && !f.option) {
+        const steuercalc::Blattzeile* z = ZeileMit(r, BlattText::VsVerbleibenderAbzugsbetrag);
+        ASSERT_NE(z, nullptr) << f.rechnung;
+        EXPECT_DOUBLE_EQ(z->Betrag(4), -f.abzugsbetrag) << f.rechnung;
+    }
+}
+const TeilverkaufFall kTeilverkauf[] = {
+    {"Haelfte2009ImZweitenJahr",
+     {2012, 6, 30},
+     false,
+     false,
+     1000000,
+     1,
+     50,
+     510000,
+     0,
+     75000,
+     false,
+     true,
+     "85 % of 1.000.000 = 850.000; sold in year 2 of 5 (one full year): 4/5 x 850.000 x 50 % = 340.000 back, 510.000 left "
+     "(the whole: 4/5 x 850.000 = 680.000 back); rest at the acquisition 150.000, deduction amount 150.000, half of it sold: "
+     "75.000 left"},
+    {"Haelfte2009NachDreiJahren",
+     {2012, 6, 30},
+     false,
+     false,
+     1000000,
+     3,
+     50,
+     680000,
+     0,
+     75000,
+     false,
+     true,
+     "2/5 x 850.000 x 50 % = 170.000 back: 680.000; deduction amount 150.000 - 50 % = 75.000"},
+    {"Viertel2016",
+     {2020, 1, 1},
+     true,
+     false,
+     2000000,
+     1,
+     25,
+     1360000,
+     0,
+     56250,
+     false,
+     true,
+     "85 % of 2.000.000 = 1.700.000; 4/5 x 1.700.000 x 25 % = 340.000 back: 1.360.000; rest at the acquisition 300.000: "
+     "150.000 - (300.000 - 150.000) / 2 = 75.000, a quarter sold: 75.000 - 18.750 = 56.250"},
+    {"Option2016",
+     {2020, 1, 1},
+     true,
+     true,
+     1000000,
+     2,
+     40,
+     0,
+     714286,
+     0,
+     false,
+     true,
+     "§ 13a Abs. 10: 100 % of 1.000.000; sold in year 3 of 7: 5/7 x 1.000.000 x 40 % = 285.714,28, rounded down 285.714 "
+     "back: 714.286"},
+    {"Ganz2016",
+     {2020, 1, 1},
+     true,
+     false,
+     1000000,
+     1,
+     100,
+     170000,
+     0,
+     0,
+     false,
+     false,
+     "all sold in year 2: 4/5 x 850.000 = 680.000 back, 170.000; the deduction amount lost whole"},
+    {"AnteilFehlt2016",
+     {2020, 1, 1},
+     true,
+     false,
+     1000000,
+     1,
+     0,
+     170000,
+     0,
+     0,
+     true,
+     false,
+     "no part typed: counted whole as above, the part named"},
+};
+INSTANTIATE_TEST_SUITE_P(Faelle, TeilverkaufStufe, ::testing::ValuesIn(kTeilverkauf),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 // ---- § 13a Abs. 9 ErbStG 2016: advance deduction -----------------------------------------------
 struct VorwegFall {
     const char* name;
