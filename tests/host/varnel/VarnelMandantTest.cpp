@@ -15,7 +15,9 @@
 
 #include "Demo.h"
 #include "Durchgang.h"
+#include "Mandantloeschung.h"
 #include "QuemFormIds.h"
+#include "Verwaist.h"
 
 namespace {
 
@@ -254,6 +256,88 @@ TEST_F(VarnelMandantTest, SaveIntoAProjectDeletedElsewhereSaysSo) {
     ASSERT_NE(gelesen, nullptr);
     EXPECT_EQ(gelesen->GetProjektSet().GetNum(), 0);
     gelesen->Release();
+}
+
+// Another workstation deletes a client this window shows but does not hold (the same deletion
+// as this program's, a process of its own). Whatever the user does with him next is told that he
+// is gone, and nothing is made or written for him: the file holds no record no client reaches.
+// Activating the window shows the tree as the file holds it.
+TEST_F(VarnelMandantTest, AClientDeletedAtAnotherWorkstationIsGoneHereToo) {
+    struct Fall {
+        const char* name;
+        bool geoeffnet;       // the client was opened first (he has no inheritance project yet)
+        const char* eintrag;  // the entry of the file menu chosen afterwards; none: his row double-clicked
+        bool meldung;         // a message says that he is gone (else only the tree shows it)
+    };
+    const Fall faelle[] = {
+        {"DoubleClickOnHisRow", false, nullptr, true},
+        {"GiftProjectOfTheOpenClient", true, "Schen&kungsteuer-Projekt öffnen", true},
+        {"NewInheritanceProjectOfTheOpenClient", true, "Neues &Erbschaftsteuer-Projekt", true},
+        {"WindowActivated", false, "", false},
+    };
+    ASSERT_NE(MitProjekt(4712, "Andere Mandantin"), nullptr);
+    unsigned nummer = 4800;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ++nummer;
+        const std::string name = "Mandant " + std::to_string(nummer);
+        const std::string zeile = std::to_string(nummer) + " - " + name;
+        ASSERT_NE(m_pW->NeuerMandant(nummer, name), nullptr);
+        if (f.geoeffnet) {
+            emit m_pW->GetMandantenbaum()->itemActivated(Zeile(zeile.c_str()), 0);
+            QApplication::processEvents();
+            ASSERT_NE(m_pW->GetAktMandant(), nullptr);
+            ASSERT_EQ(m_pW->GetAktMandant()->Getm_MandantenNr(), nummer);
+            EXPECT_EQ(Status(), "Der Mandant hat noch kein Erbschaftsteuer-Projekt (Datei, Neues Erbschaftsteuer-Projekt).");
+        }
+        std::fflush(nullptr);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            PtBase db;
+            if (!db.Open(m_Pfad, PtBase::kOpenExisting).ok()) _exit(2);
+            _exit(kvtest::LoescheMandant(db, nummer) == 0 ? 0 : 3);
+        }
+        int status = -1;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        ASSERT_NE(Zeile(zeile.c_str()), nullptr) << "the tree followed before the window was activated";
+
+        m_Ui.m_Shown.clear();
+        m_Ui.m_Unerwartet.clear();
+        if (!f.eintrag) {
+            emit m_pW->GetMandantenbaum()->itemActivated(Zeile(zeile.c_str()), 0);
+        } else if (*f.eintrag) {
+            QAction* a = Menueeintrag(*m_pW, "&Datei", f.eintrag);
+            ASSERT_NE(a, nullptr);
+            a->trigger();
+        } else {
+            QApplication::setActiveWindow(nullptr);
+            QApplication::processEvents();
+            QApplication::setActiveWindow(m_pW.get());
+        }
+        QApplication::processEvents();
+        QApplication::processEvents();
+        if (f.meldung) {
+            const std::string wer = f.eintrag ? "Mandant " + std::to_string(nummer) + " " + name : "Mandant " + zeile;
+            EXPECT_EQ(m_Ui.m_Shown, std::vector<std::string>{"Der " + wer +
+                                                             " wurde inzwischen an einem anderen Arbeitsplatz gelöscht.\nEs wird nichts "
+                                                             "geöffnet, angelegt oder gespeichert."});
+        } else {
+            EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+        }
+        EXPECT_TRUE(m_Ui.m_Unerwartet.empty()) << m_Ui.m_Unerwartet.front();
+        EXPECT_EQ(Zeile(zeile.c_str()), nullptr) << "the tree still shows him";
+        EXPECT_NE(Zeile("4712 - Andere Mandantin"), nullptr);
+        EXPECT_TRUE(m_pW->GetAktMandant() == nullptr || m_pW->GetAktMandant()->Getm_MandantenNr() != nummer);
+        // A save now writes nothing for him and is not reported as done for him.
+        Menueeintrag(*m_pW, "&Datei", "&Speichern")->trigger();
+        QApplication::processEvents();
+        PtBase zweite;
+        ASSERT_TRUE(zweite.Open(m_Pfad, PtBase::kOpenExisting, true).ok());
+        EXPECT_EQ(dolmar::FindMandant(&zweite, nummer), nullptr);
+        const kvtest::Verwaiste v = kvtest::VerwaisteDatensaetze(m_Pfad);
+        EXPECT_TRUE(v.gelesen && v.n.empty()) << v.Text();
+    }
 }
 
 // Ctrl+B typed in the main return with the calculation window open behind it brings the
