@@ -49,7 +49,7 @@ Gehalten Verweigerung(PtBase* db, const dolmar::LoeschSperre& sperre, int projek
     const std::string was = art == 0 ? "der Mandant" : projektArt != 0 ? "es" : "sein " + std::string(ProjektName(art));
     const std::string schliessen = art == 0 ? "den Mandanten" : "das " + std::string(ProjektName(art));
     if (IsLockError(rc) && o) return {was + " ist an einem anderen Arbeitsplatz geöffnet" + Inhaber(db, o->GetOid()) + ".", schliessen};
-    if (!o) return {was + " kann nicht gelesen werden: " + sperre.Text(), ""};
+    if (!o) return {was + " kann nicht gelesen oder gesperrt werden: " + sperre.Text(), ""};
     return {was + " kann nicht gesperrt werden: " + sperre.Text() + " (Fehlercode " + std::to_string(rc) + ")", ""};
 }
 

@@ -12,12 +12,17 @@
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QTreeWidget>
+#include <optional>
+#include <set>
 
 #include "Demo.h"
 #include "Durchgang.h"
+#include "FaultyStorage.h"
 #include "Mandantloeschung.h"
 #include "QuemFormIds.h"
 #include "Verwaist.h"
+#include "dolmar/Abrechnungsposition.h"
+#include "dolmar/ProjektGGW.h"
 
 namespace {
 
@@ -256,6 +261,88 @@ TEST_F(VarnelMandantTest, SaveIntoAProjectDeletedElsewhereSaysSo) {
     ASSERT_NE(gelesen, nullptr);
     EXPECT_EQ(gelesen->GetProjektSet().GetNum(), 0);
     gelesen->Release();
+}
+
+// Every record id in the file, read by a database of its own.
+std::set<PtOid> Satznummern(const std::string& pfad) {
+    std::set<PtOid> out;
+    PtBase db;
+    if (!db.Open(pfad, PtBase::kOpenExisting, true).ok()) return out;
+    bool geht = false;
+    db.GetStorage()->ScanObjects(
+        1, [&](PtOid oid, uint16_t, const char*, size_t) { return out.insert(oid), true; }, geht);
+    return out;
+}
+
+// The client's deletion is written in one save, or nothing of it is: a save that fails leaves him
+// whole, without a gift project made to be deleted, and says so; the deletion that goes through
+// leaves nothing of him (no project year, fee-basis value or billing position), and no record that
+// no client reaches.
+TEST_F(VarnelMandantTest, ADeletionIsWholeOrNotDoneAndMakesNothingToDelete) {
+    ASSERT_NE(MitProjekt(4712, "Andere Mandantin"), nullptr);
+    const std::set<PtOid> ohneIhn = Satznummern(m_Pfad);
+    Mandant* m = MitProjekt(4711, "Erblasser Muster");
+    ASSERT_NE(m, nullptr);
+    {
+        // The fee-basis values his computation keeps, and a billing position of his.
+        MandantenProjekt* projekt = nullptr;
+        ASSERT_TRUE(m_pW->ErbschaftProjekt(m, projekt).ok());
+        ASSERT_NE(projekt, nullptr);
+        PtObject* o = nullptr;
+        ASSERT_TRUE(m_Db.Fetch(projekt->GetProjektVjSet().GetOidAt(0), o).ok());
+        std::vector<dolmar::GGWWert> werte(2);
+        werte[0].art = 70;
+        werte[1].art = 71;
+        werte[1].nummer = 1;
+        ASSERT_EQ(dolmar::ErsetzeProjektGGWs(dynamic_cast<MandantenProjektVj*>(o), werte), 0);
+        dolmar::AbrechnungsWert pos;
+        pos.taetigkeit = "Erbschaftsteuererklärung";
+        ASSERT_TRUE(dolmar::SchreibeAbrechnungspositionen(m, {pos}).ok());
+    }
+    // The file opened again through the storage seam, nobody's project open.
+    m_pW->BeendeModul();
+    m_pW.reset();
+    std::optional<kvtest::ScopedFaultyStorage> naht(std::in_place);
+    PtUnlockAll(&m_Db);
+    m_Db.Close();
+    ASSERT_TRUE(m_Db.Open(m_Pfad, PtBase::kOpenExisting).ok());
+    // Only this window's database goes through the seam; the file read by others is read as it is.
+    kvtest::StorageFaults& faults = naht->Faults();  // kept by the storage of the database
+    naht.reset();
+    m_pW = std::make_unique<MainWindow>(&m_Db, &m_Ui);
+    m_Ui.SetParent(m_pW.get());
+    m_pW->show();
+    ASSERT_TRUE(m_pW->LadeModul(QUEM_LIBRARY));
+    ASSERT_TRUE(m_pW->LadeSchenkungsmodul(PALVORN_LIBRARY));
+    const std::set<PtOid> mitIhm = Satznummern(m_Pfad);
+    ASSERT_GT(mitIhm.size(), ohneIhn.size() + 3);
+
+    // Only the deletion's save removes records: it fails there.
+    faults.Fail(kvtest::StorageOp::kRemove, kOdbDiskFull, 0, kvtest::StorageFaults::kAlways);
+    m_pW->GetMandantenbaum()->setCurrentItem(Zeile("4711 - Erblasser Muster"));
+    m_Ui.m_Shown.clear();
+    m_Ui.m_Antworten = {IDYES};
+    Menueeintrag(*m_pW, "&Datei", "&Mandant löschen...")->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(m_Ui.m_Shown.size(), 2u);
+    EXPECT_EQ(m_Ui.m_Shown[1].rfind("Der Mandant 4711 Erblasser Muster konnte nicht gelöscht werden:\n", 0), 0u) << m_Ui.m_Shown[1];
+    EXPECT_EQ(Status(), "Nichts gelöscht.");
+    EXPECT_EQ(Satznummern(m_Pfad), mitIhm) << "a failed deletion changed the file";
+    EXPECT_EQ(Mandanten(), (std::vector<std::string>{"4712 - Andere Mandantin", "4711 - Erblasser Muster"}));
+
+    // The same deletion with the disk free again: he is gone with everything of his.
+    faults.Clear();
+    m_pW->GetMandantenbaum()->setCurrentItem(Zeile("4711 - Erblasser Muster"));
+    m_Ui.m_Shown.clear();
+    m_Ui.m_Antworten = {IDYES};
+    Menueeintrag(*m_pW, "&Datei", "&Mandant löschen...")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_EQ(Status(), "Mandant 4711 Erblasser Muster gelöscht.");
+    EXPECT_EQ(Mandanten(), (std::vector<std::string>{"4712 - Andere Mandantin"}));
+    EXPECT_EQ(Satznummern(m_Pfad), ohneIhn);
+    const kvtest::Verwaiste v = kvtest::VerwaisteDatensaetze(m_Pfad);
+    EXPECT_TRUE(v.gelesen && v.n.empty()) << v.Text();
 }
 
 // Another workstation deletes a client this window shows but does not hold (the same deletion
