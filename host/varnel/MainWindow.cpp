@@ -480,11 +480,9 @@ void MainWindow::ZeigeStandDerDatei() {
 
 bool MainWindow::MandantNochDa(Mandant* mandant) {
     if (!mandant) return false;
-    if (const benvar::Status st = m_pDb->Refresh(); !st.ok()) {
-        UiService::Get().MessageBox("Der Mandant kann nicht gelesen werden:\n" + st.message, "Varnel", MB_OK | MB_ICONERROR);
-        return false;
-    }
-    if (!mandant->IsDeleted()) return true;
+    // When the file cannot be read just now, the steps that follow say so: each lock they take
+    // reads the newest state and refuses a client deleted meanwhile.
+    if (!m_pDb->Refresh().ok() || !mandant->IsDeleted()) return true;
     const std::string wer = "Mandant " + std::to_string(mandant->Getm_MandantenNr()) + " " + mandant->Getm_Name().Str();
     UiService::Get().MessageBox("Der " + wer +
                                     " wurde inzwischen an einem anderen Arbeitsplatz gelöscht.\nEs wird nichts geöffnet, angelegt oder "
@@ -556,10 +554,11 @@ void MainWindow::MandantGewaehlt(QTreeWidgetItem* item) {
     if (oid == 0) return;  // a row that says a record cannot be read
     // What the file holds now: another workstation may have deleted the client since the tree
     // was filled, and his record here is then no longer his.
+    // A file busy for the moment is no reason not to open him: the locks of the opening read the
+    // newest state again and say what fails.
+    m_pDb->Refresh();
     PtObject* o = nullptr;
-    benvar::Status st = m_pDb->Refresh();
-    if (st.ok()) st = m_pDb->Fetch(oid, o);
-    if (!st.ok()) {
+    if (const benvar::Status st = m_pDb->Fetch(oid, o); !st.ok()) {
         UiService::Get().MessageBox("Der Mandant kann nicht gelesen werden:\n" + st.message, "Varnel", MB_OK | MB_ICONERROR);
         return;
     }

@@ -161,7 +161,7 @@ private:
     // The file's save counter (empty when it cannot be read): what the tree was filled from.
     std::string Speicherstand();
     // Whether `mandant` is still in the file, read anew: false after saying that another
-    // workstation deleted him (he is given up when he is the current one) or that he cannot be read.
+    // workstation deleted him (he is given up when he is the current one).
     bool MandantNochDa(Mandant* mandant);
     // Makes `mandant` the active client: the module saves and gives up everything of the previous
     // client's project first. The one way the window changes clients. False (the reason shown,
