@@ -553,9 +553,8 @@ void MainWindow::MandantGewaehlt(QTreeWidgetItem* item) {
     const PtOid oid = item->data(0, kRolleOid).toLongLong();
     if (oid == 0) return;  // a row that says a record cannot be read
     // What the file holds now: another workstation may have deleted the client since the tree
-    // was filled, and his record here is then no longer his.
-    // A file busy for the moment is no reason not to open him: the locks of the opening read the
-    // newest state again and say what fails.
+    // was filled. A file busy for the moment is no reason not to open him: the locks of the
+    // opening read the newest state again and say what fails.
     m_pDb->Refresh();
     PtObject* o = nullptr;
     if (const benvar::Status st = m_pDb->Fetch(oid, o); !st.ok()) {
