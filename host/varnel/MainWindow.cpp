@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <algorithm>
@@ -38,6 +39,7 @@
 #include "dolmar/Dolmar.h"
 #include "kavrel/SteuernHilfe.h"
 #include "morvane/CStTreeEntry.h"
+#include "odb/OdbStorage.h"
 #include "tolvane/SteuernStoreList.h"
 
 namespace {
@@ -428,7 +430,72 @@ void ZeigeSchenkungen(PtBase* db, MandantenProjekt* p, QTreeWidgetItem* parent) 
     }
 }
 
+std::string MainWindow::Speicherstand() {
+    OdbStorage* storage = m_pDb && m_pDb->IsOpen() ? m_pDb->GetStorage() : nullptr;
+    std::string stand;
+    bool da = false;
+    if (!storage || !storage->ReadMeta("commit_seq", stand, da).ok()) return {};
+    return da ? stand : "0";
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || m_bStandGeplant) return;
+    // Once the activation is handled: a click that activated the window acts on the rows it saw.
+    m_bStandGeplant = true;
+    QTimer::singleShot(0, this, [this] { ZeigeStandDerDatei(); });
+}
+
+void MainWindow::ZeigeStandDerDatei() {
+    m_bStandGeplant = false;
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
+    const std::string stand = Speicherstand();
+    if (stand.empty() || stand == m_BaumStand) return;
+    // The records held here are read anew first: a client's project list may have changed.
+    if (const benvar::Status st = m_pDb->Refresh(); !st.ok())
+        statusBar()->showMessage("Der Stand der Mandantendatenbank kann nicht gelesen werden: " + Q(st.message), 8000);
+    // The row the user stood on: its client and the texts down to it.
+    PtOid oid = 0;
+    QStringList pfad;
+    for (QTreeWidgetItem* z = m_pMandantenbaum->currentItem(); z; z = z->parent()) {
+        pfad.prepend(z->text(0));
+        oid = z->data(0, kRolleOid).toLongLong();
+    }
+    FuelleMandantenbaum();
+    for (int i = 0; oid != 0 && i < m_pMandantenbaum->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* z = m_pMandantenbaum->topLevelItem(i);
+        if (z->data(0, kRolleOid).toLongLong() != oid) continue;
+        for (int tiefe = 1; tiefe < pfad.size(); ++tiefe) {
+            QTreeWidgetItem* kind = nullptr;
+            for (int c = 0; c < z->childCount() && !kind; ++c)
+                if (z->child(c)->text(0) == pfad[tiefe]) kind = z->child(c);
+            if (!kind) break;
+            z->setExpanded(true);
+            z = kind;
+        }
+        m_pMandantenbaum->setCurrentItem(z);
+        break;
+    }
+}
+
+bool MainWindow::MandantNochDa(Mandant* mandant) {
+    if (!mandant) return false;
+    // When the file cannot be read just now, the steps that follow say so: each lock they take
+    // reads the newest state and refuses a client deleted meanwhile.
+    if (!m_pDb->Refresh().ok() || !mandant->IsDeleted()) return true;
+    const std::string wer = "Mandant " + std::to_string(mandant->Getm_MandantenNr()) + " " + mandant->Getm_Name().Str();
+    UiService::Get().MessageBox("Der " + wer +
+                                    " wurde inzwischen an einem anderen Arbeitsplatz gelöscht.\nEs wird nichts geöffnet, angelegt oder "
+                                    "gespeichert.",
+                                "Varnel", MB_OK | MB_ICONINFORMATION);
+    if (mandant == m_pAktMandant) GibMandantFrei(mandant);
+    FuelleMandantenbaum();
+    statusBar()->showMessage(Q(wer + " gibt es nicht mehr."), 6000);
+    return false;
+}
+
 void MainWindow::FuelleMandantenbaum() {
+    m_BaumStand = Speicherstand();
     m_pMandantenbaum->clear();
     std::vector<PtOid> mandanten;
     if (const benvar::Status st = dolmar::ListMandanten(m_pDb, mandanten); !st.ok()) {
@@ -485,13 +552,26 @@ void MainWindow::MandantGewaehlt(QTreeWidgetItem* item) {
     if (!item) return;
     const PtOid oid = item->data(0, kRolleOid).toLongLong();
     if (oid == 0) return;  // a row that says a record cannot be read
+    // What the file holds now: another workstation may have deleted the client since the tree
+    // was filled. A file busy for the moment is no reason not to open him: the locks of the
+    // opening read the newest state again and say what fails.
+    m_pDb->Refresh();
     PtObject* o = nullptr;
     if (const benvar::Status st = m_pDb->Fetch(oid, o); !st.ok()) {
         UiService::Get().MessageBox("Der Mandant kann nicht gelesen werden:\n" + st.message, "Varnel", MB_OK | MB_ICONERROR);
         return;
     }
     auto* m = dynamic_cast<Mandant*>(o);
-    if (!m) return;
+    if (!m) {
+        const QTreeWidgetItem* oben = item;
+        while (oben->parent()) oben = oben->parent();
+        UiService::Get().MessageBox("Der Mandant " + oben->text(0).toStdString() +
+                                        " wurde inzwischen an einem anderen Arbeitsplatz gelöscht.\nEs wird nichts geöffnet, angelegt "
+                                        "oder gespeichert.",
+                                    "Varnel", MB_OK | MB_ICONINFORMATION);
+        FuelleMandantenbaum();
+        return;
+    }
     if (item->data(0, kRolleProjektArt).toInt() == kProjektArtSchenkung) {
         AktiviereSchenkung(m, item->data(0, kRolleEintrag).toLongLong());
         return;
@@ -600,7 +680,7 @@ void MainWindow::DialogNeuerMandant() {
 
 bool MainWindow::AktiviereProjekt(Mandant* mandant) {
     TModulDll* modul = m_Lader.GetModul();
-    if (!modul || !mandant) return false;
+    if (!modul || !MandantNochDa(mandant)) return false;
     if (mandant == m_pAktMandant && m_bSchenkungAktiv) {
         if (!SpeichereUndDeaktiviere()) return false;
     } else if (!WechsleMandant(mandant)) {
@@ -617,7 +697,7 @@ bool MainWindow::AktiviereProjekt(Mandant* mandant) {
 
 bool MainWindow::AktiviereSchenkung(Mandant* mandant, PtOid eintrag) {
     TModulDll* schenkung = m_LaderSchenkung.GetModul();
-    if (!schenkung || !mandant) return false;
+    if (!schenkung || !MandantNochDa(mandant)) return false;
     MandantenProjektIndex index(eintrag);
     if (mandant == m_pAktMandant) {
         if (m_bSchenkungAktiv) {
@@ -674,7 +754,7 @@ void MainWindow::ZeigeProjektStand(const std::string& was) {
 
 bool MainWindow::NeuesProjekt(Mandant* mandant) {
     TModulDll* modul = m_Lader.GetModul();
-    if (!modul || !mandant) return false;
+    if (!modul || !MandantNochDa(mandant)) return false;
     // A client has one inheritance project: the one he has is opened as it is, and the line says
     // that no new one was made.
     MandantenProjekt* vorhanden = nullptr;

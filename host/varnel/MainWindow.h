@@ -121,6 +121,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The window activated: the client tree is brought to what the file holds now (another
+    // workstation may have made or deleted clients and projects meanwhile).
+    void changeEvent(QEvent* event) override;
     // A module command's key typed in a text field of this window runs the command: the field
     // does not keep it for its own editing (Ctrl+E, "end of line" of a line edit).
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -152,6 +155,14 @@ private:
     // The windows of the MDI area a module of `projektArt` opened.
     int OffeneFenster(int projektArt) const;
     void MandantGewaehlt(QTreeWidgetItem* item);
+    // The client tree anew when the file changed since it was filled, the row the user stood on
+    // kept; not while a dialog or menu is open, whose rows stand for the tree as it was.
+    void ZeigeStandDerDatei();
+    // The file's save counter (empty when it cannot be read): what the tree was filled from.
+    std::string Speicherstand();
+    // Whether `mandant` is still in the file, read anew: false after saying that another
+    // workstation deleted him (he is given up when he is the current one).
+    bool MandantNochDa(Mandant* mandant);
     // Makes `mandant` the active client: the module saves and gives up everything of the previous
     // client's project first. The one way the window changes clients. False (the reason shown,
     // the previous client still active) when that save fails.
@@ -171,6 +182,9 @@ private:
     bool LoeschenMoeglich();
     bool GibMandantFrei(Mandant* mandant);
     int LoescheProjektImModul(Mandant* mandant, int projektArt);
+    // The deletion of the client's projects of `projektArt` (0: the client with all of them) under
+    // its locks, written in one save; false after saying why nothing was deleted (`ganz` names it).
+    bool LoescheAlles(Mandant* mandant, int projektArt, const std::string& ganz);
     Mandant* MandantDerZeile(QTreeWidgetItem* item);
     // The client tree's context menu at `pos`.
     void MandantenMenue(const QPoint& pos);
@@ -197,4 +211,6 @@ private:
     std::map<std::string, QToolBar*> m_Toolbars;
     int m_nBefehlTiefe = 0;
     std::vector<QPointer<QObject>> m_Abgeloest;
+    std::string m_BaumStand;  // Speicherstand() when the client tree was last filled
+    bool m_bStandGeplant = false;
 };

@@ -1,16 +1,20 @@
 // Deleting a client or one of his projects from the host: asked first (Enter keeps everything),
-// the modules' own deletion steps run for what they own, and what was done is said.
+// everything deleted is write-locked until the deletion is written, the modules' own deletion
+// steps mark what they own, and one save writes it all; what was done is said.
 #include <QMenu>
 #include <QStatusBar>
 #include <QTreeWidget>
 
 #include "MainWindow.h"
 #include "dolmar/Dolmar.h"
+#include "dolmar/MandantLoeschen.h"
 #include "dolmar/PtLock.h"
 #include "mfc/UiService.h"
+#include "morvane/TAppMessage.h"
 #include "morvane/TModulDll.h"
 #include "odb/LockHolder.h"
 #include "odb/PtBase.h"
+#include "tolvane/SteuernStoreList.h"
 
 namespace {
 std::string Wer(Mandant* m) { return "Mandant " + std::to_string(m->Getm_MandantenNr()) + " " + m->Getm_Name().Str(); }
@@ -28,50 +32,32 @@ std::string Inhaber(PtBase* db, PtOid oid) {
     return " (" + text + ")";
 }
 
-// Whether another workstation holds the client or his project of `projektArt` (each of them when
-// 0) with any of its years: each is asked for writing, as the deletion would write it, and given
-// back at once. Empty when nothing is held elsewhere; else what is held and by whom (or why it
-// could not be asked), and what the other workstation has to close.
+// Why the deletion of `projektArt` (0: the client) cannot have its locks, as the user reads it:
+// what is held and by whom (or why it could not be asked), and what the other workstation has to
+// close; empty when the locks are held.
 struct Gehalten {
     std::string grund;
     std::string schliessen;
 };
-Gehalten FremdGehalten(PtBase* db, Mandant* mandant, int projektArt) {
-    const PtLockSpec schreiben(kPtLockWrite, 0);
-    // 0 free; else the lock's refusal.
-    auto frage = [&](PtObject* o) {
-        const int rc = PtLockObject(o, schreiben);
-        if (rc == 0) PtUnlockObject(o, schreiben);
-        return rc;
-    };
-    auto antwort = [&](int rc, const std::string& was, PtOid oid, const std::string& schliessen) -> Gehalten {
-        if (IsLockError(rc)) return {was + " ist an einem anderen Arbeitsplatz geöffnet" + Inhaber(db, oid) + ".", schliessen};
-        return {was + " kann nicht gesperrt werden: " + GetLockErrorText(rc) + " (Fehlercode " + std::to_string(rc) + ")", ""};
-    };
-    if (const int rc = frage(mandant); rc != 0) return antwort(rc, "der Mandant", mandant->GetOid(), "den Mandanten");
-    for (int i = 0; i < mandant->GetProjektSet().GetNum(); ++i) {
-        PtObject* o = nullptr;
-        if (const benvar::Status st = db->Fetch(mandant->GetProjektSet().GetOidAt(i), o); !st.ok())
-            return {"ein Projekt des Mandanten kann nicht gelesen werden: " + st.message, ""};
-        auto* projekt = dynamic_cast<MandantenProjekt*>(o);
-        if (!projekt || (projektArt != 0 && projekt->Getm_Projekt() != projektArt)) continue;
-        const std::string was = projektArt != 0 ? "es" : "sein " + std::string(ProjektName(projekt->Getm_Projekt()));
-        const std::string schliessen = "das " + std::string(ProjektName(projekt->Getm_Projekt()));
-        if (const int rc = frage(projekt); rc != 0) return antwort(rc, was, projekt->GetOid(), schliessen);
-        for (int j = 0; j < projekt->GetProjektVjSet().GetNum(); ++j) {
-            PtObject* jahr = nullptr;
-            if (const benvar::Status st = db->Fetch(projekt->GetProjektVjSet().GetOidAt(j), jahr); !st.ok())
-                return {was + " kann nicht gelesen werden: " + st.message, ""};
-            if (const int rc = frage(jahr); rc != 0) return antwort(rc, was, jahr->GetOid(), schliessen);
-        }
-    }
-    return {};
+Gehalten Verweigerung(PtBase* db, const dolmar::LoeschSperre& sperre, int projektArt) {
+    const int rc = sperre.Code();
+    if (rc == 0) return {};
+    if (rc == kPtLockGone)
+        return {std::string(projektArt != 0 ? "es" : "er") + " wurde inzwischen an einem anderen Arbeitsplatz gelöscht.", ""};
+    const PtObject* o = sperre.Verweigert();
+    const int art = sperre.VerweigertArt();
+    const std::string was = art == 0 ? "der Mandant" : projektArt != 0 ? "es" : "sein " + std::string(ProjektName(art));
+    const std::string schliessen = art == 0 ? "den Mandanten" : "das " + std::string(ProjektName(art));
+    if (IsLockError(rc) && o) return {was + " ist an einem anderen Arbeitsplatz geöffnet" + Inhaber(db, o->GetOid()) + ".", schliessen};
+    if (!o) return {was + " kann nicht gelesen oder gesperrt werden: " + sperre.Text(), ""};
+    return {was + " kann nicht gesperrt werden: " + sperre.Text() + " (Fehlercode " + std::to_string(rc) + ")", ""};
 }
 
-// Nothing another workstation holds is deleted: asked before the question and again before the
-// deletion, as the other one may have opened it meanwhile. False after saying what is held.
-bool NichtFremdGehalten(PtBase* db, Mandant* mandant, int projektArt, const std::string& was) {
-    const Gehalten gehalten = FremdGehalten(db, mandant, projektArt);
+// Nothing another workstation holds is deleted: asked before the question (the locks taken and
+// given back) and held from the second asking until the deletion is written, as the other one
+// may open or make something meanwhile. False after saying what is held.
+bool NichtFremdGehalten(PtBase* db, const dolmar::LoeschSperre& sperre, int projektArt, const std::string& was) {
+    const Gehalten gehalten = Verweigerung(db, sperre, projektArt);
     if (gehalten.grund.empty()) return true;
     UiService::Get().MessageBox(was + " wird nicht gelöscht: " + gehalten.grund +
                                     (gehalten.schliessen.empty() ? ""
@@ -116,13 +102,61 @@ int MainWindow::LoescheProjektImModul(Mandant* mandant, int projektArt) {
     return rc;
 }
 
+bool MainWindow::LoescheAlles(Mandant* mandant, int projektArt, const std::string& ganz) {
+    // What waits to be saved goes first and on its own: the deletion's save holds the deletion only.
+    if (const benvar::Status st = GetGlobalStoreList()->Store(); !st.ok()) {
+        UiService::Get().MessageBox(ganz + " wird nicht gelöscht: die offenen Änderungen konnten nicht gespeichert werden.\n" + st.message,
+                                    "Varnel", MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    dolmar::LoeschSperre sperre(mandant, projektArt);
+    if (!NichtFremdGehalten(m_pDb, sperre, projektArt, ganz)) return false;
+    std::vector<PtObject*> markiert;
+    if (const benvar::Status st = dolmar::ProjektDatensaetze(mandant, projektArt, markiert); !st.ok()) {
+        UiService::Get().MessageBox(ganz + " wird nicht gelöscht: ein Projekt kann nicht gelesen werden.\n" + st.message, "Varnel",
+                                    MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    const PtObjectSet projekteVorher = mandant->GetProjektSet();
+    // Each module marks its own project; the gift module first, as it also changes the other
+    // clients' links to his gifts. Nothing is written until all of it is in one save.
+    bool ok = true;
+    for (int art : {kProjektArtSchenkung, kProjektArtErbschaft})
+        if (ok && (projektArt == 0 || projektArt == art)) ok = LoescheProjektImModul(mandant, art) == 0;
+    benvar::Status st = benvar::Status::Ok();
+    if (ok) {
+        st = dolmar::SchreibeLoeschung(mandant, projektArt == 0, markiert, projekteVorher, [&] {
+            if (projektArt != 0) GetGlobalStoreList()->Append(mandant);
+            return GetGlobalStoreList()->Store();
+        });
+    } else {
+        // A module that refused: what the others marked is taken back, nothing was written.
+        m_pDb->Undelete(markiert);
+        mandant->GetProjektSet() = projekteVorher;
+    }
+    if (!ok || !st.ok()) GetGlobalStoreList()->Clear();
+    for (TModulDll* modul : {m_LaderSchenkung.GetModul(), m_Lader.GetModul()})
+        if (modul) {
+            auto* ende = new TAppMessage;  // the module owns it
+            ende->m_nId = dolmar::kMsgLoeschungBeendet;
+            modul->OnAppMessage(ende);
+        }
+    if (ok && !st.ok())
+        UiService::Get().MessageBox(ganz + " konnte nicht gelöscht werden:\n" + st.message, "Varnel", MB_OK | MB_ICONWARNING);
+    return ok && st.ok();
+}
+
 bool MainWindow::LoescheProjekt(Mandant* mandant, int projektArt) {
     if (!mandant || !LoeschenMoeglich()) return false;
     const std::string was = ProjektName(projektArt);
     const std::string ganz = "Das " + was + " des " + Wer(mandant);
-    if (!NichtFremdGehalten(m_pDb, mandant, projektArt, ganz)) {
-        statusBar()->showMessage("Nichts gelöscht.", 4000);
-        return false;
+    {
+        const dolmar::LoeschSperre probe(mandant, projektArt);
+        if (!NichtFremdGehalten(m_pDb, probe, projektArt, ganz)) {
+            statusBar()->showMessage("Nichts gelöscht.", 4000);
+            FuelleMandantenbaum();
+            return false;
+        }
     }
     const std::string frage = "Soll das " + was + " des " + Wer(mandant) +
                               (projektArt == kProjektArtSchenkung ? " mit allen Schenkungen" : "") +
@@ -132,21 +166,24 @@ bool MainWindow::LoescheProjekt(Mandant* mandant, int projektArt) {
         return false;
     }
     mandant->AddRef();  // held while the project is given up
-    const bool frei = NichtFremdGehalten(m_pDb, mandant, projektArt, ganz) && GibMandantFrei(mandant);
-    const bool ok = frei && LoescheProjektImModul(mandant, projektArt) == 0;
+    const bool ok = GibMandantFrei(mandant) && LoescheAlles(mandant, projektArt, ganz);
     const std::string wer = Wer(mandant);
     mandant->Release(-1, -1);
     FuelleMandantenbaum();
-    if (ok) statusBar()->showMessage(QString::fromStdString(wer + ": " + was + " gelöscht."));
+    statusBar()->showMessage(QString::fromStdString(ok ? wer + ": " + was + " gelöscht." : std::string("Nichts gelöscht.")), ok ? 0 : 4000);
     return ok;
 }
 
 bool MainWindow::LoescheMandant(Mandant* mandant) {
     if (!mandant || !LoeschenMoeglich()) return false;
     const std::string wer = Wer(mandant);
-    if (!NichtFremdGehalten(m_pDb, mandant, 0, "Der " + wer)) {
-        statusBar()->showMessage("Nichts gelöscht.", 4000);
-        return false;
+    {
+        const dolmar::LoeschSperre probe(mandant, 0);
+        if (!NichtFremdGehalten(m_pDb, probe, 0, "Der " + wer)) {
+            statusBar()->showMessage("Nichts gelöscht.", 4000);
+            FuelleMandantenbaum();
+            return false;
+        }
     }
     if (UiService::Get().MessageBox("Soll der " + wer +
                                         " mit allen seinen Projekten (Erbschaftsteuer und Schenkungsteuer) wirklich gelöscht werden?\n"
@@ -156,22 +193,12 @@ bool MainWindow::LoescheMandant(Mandant* mandant) {
         return false;
     }
     mandant->AddRef();
-    bool ok = NichtFremdGehalten(m_pDb, mandant, 0, "Der " + wer) && GibMandantFrei(mandant);
-    // Each module deletes its own project; the client goes only when both have.
-    ok = ok && LoescheProjektImModul(mandant, kProjektArtErbschaft) == 0;
-    ok = ok && LoescheProjektImModul(mandant, kProjektArtSchenkung) == 0;
-    mandant->Release(-1, -1);
-    if (ok) {
-        benvar::Status st = m_pDb->Delete(mandant);
-        if (st.ok()) st = m_pDb->Commit({});
-        if (!st.ok()) {
-            m_pDb->Undelete({mandant});
-            UiService::Get().MessageBox("Der " + wer + " konnte nicht gelöscht werden:\n" + st.message, "Varnel", MB_OK | MB_ICONWARNING);
-            ok = false;
-        }
-    }
+    // The client goes with both modules' projects in one save, or nothing goes.
+    const bool ok = GibMandantFrei(mandant) && LoescheAlles(mandant, 0, "Der " + wer);
+    // A client deleted is freed by the save that removed him: only one that stayed is given back.
+    if (!ok) mandant->Release(-1, -1);
     FuelleMandantenbaum();
-    if (ok) statusBar()->showMessage(QString::fromStdString(wer + " gelöscht."));
+    statusBar()->showMessage(QString::fromStdString(ok ? wer + " gelöscht." : std::string("Nichts gelöscht.")), ok ? 0 : 4000);
     return ok;
 }
 

@@ -249,8 +249,21 @@ int FindOrCreateMandantVj(Mandant* mandant, int vj, int create, MandantVj*& out)
         if (hits.GetNum() > 0) return hits.Get(out, 0, &kRead);
     }
     if (!create) return kNichtGefunden;
+    // The client's lock reads his newest state (kPtLockGone when he was deleted meanwhile): a
+    // year another workstation made in between is taken instead of a second one.
     int rc = mandant->Lock(kWrite);
     if (rc != 0) return rc;
+    {
+        MandantVjQuery q;
+        q.Setm_Vj(vj);
+        MandantVjIndirectCSet hits;
+        rc = q.Run(mandant, hits);
+        if (rc == 0 && hits.GetNum() > 0) rc = hits.Get(out, 0, &kRead);
+        if (rc != 0 || out) {
+            mandant->Unlock(kWrite);
+            return rc;
+        }
+    }
     auto* child = new MandantVj(mandant->GetBase());
     child->Setm_Vj(vj);
     child->SetMandant(mandant);
@@ -272,8 +285,16 @@ int FindOrCreateProjekt(Mandant* mandant, int kind, int create, MandantenProjekt
     if (rc != 0) return rc;
     if (hits.GetNum() > 0) return hits.Get(out, 0, &kRead);
     if (!create) return kNichtGefunden;
+    // As for the year: the client's newest state decides, under his lock, which a deletion of
+    // him holds until it is written.
     rc = mandant->Lock(kWrite);
     if (rc != 0) return rc;
+    rc = q.Run(mandant, hits);
+    if (rc == 0 && hits.GetNum() > 0) rc = hits.Get(out, 0, &kRead);
+    if (rc != 0 || out) {
+        mandant->Unlock(kWrite);
+        return rc;
+    }
     auto* child = new MandantenProjekt(mandant->GetBase());
     child->Setm_Projekt(kind);
     child->SetMandant(mandant);

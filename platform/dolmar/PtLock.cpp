@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "dolmar/MandantLoeschen.h"
 #include "odb/PtBase.h"
 
 namespace {
@@ -111,6 +112,8 @@ const char* GetLockErrorText(int code) {
             return "Die Daten werden auch von einem anderen Benutzer gelesen und können nicht geändert werden.";
         case kPtLockInvalid:
             return "Ungültige Sperranforderung.";
+        case kPtLockGone:
+            return "Die Daten wurden inzwischen an einem anderen Arbeitsplatz gelöscht.";
         default:
             return "Die Sperre konnte nicht gesetzt werden.";
     }
@@ -135,6 +138,12 @@ int PtLockObject(PtObject* object, const PtLockSpec& spec) {
             rc = Refusal(st, kPtLockReadConflict);
     }
     if (h.reads == 0 && h.writes == 0) Table().erase({base, object->GetOid()});
+    // The lock read the newest state: an object another workstation deleted meanwhile is not
+    // handed out locked, so nothing is made below it or written for it.
+    if (rc == 0 && object->IsDeleted()) {
+        PtUnlockObject(object, spec);
+        return kPtLockGone;
+    }
     return rc;
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "dolmar/MandantLoeschen.h"
 #include "dolmar/PtLock.h"
 #include "morvane/TToolBase.h"
 #include "odb/OdbStorage.h"
@@ -86,7 +87,7 @@ int TModulDll::DoProjektSpeichern(bool withDocuments) {
 
 std::string TModulDll::Ursache(int code) {
     if (code == 0) return {};
-    if (IsLockError(code) || code == kPtLockInvalid) return GetLockErrorText(code);
+    if (IsLockError(code) || code == kPtLockInvalid || code == kPtLockGone) return GetLockErrorText(code);
     if (code <= kOdbIoError && code >= kOdbDiskFull) return OdbStatus(static_cast<OdbError>(code)).message;
     return {};
 }

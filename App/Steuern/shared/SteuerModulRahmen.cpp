@@ -133,7 +133,6 @@ int SteuerModulRahmen::RemoveModDatExMessage() {
 }
 
 int SteuerModulRahmen::OnDeleteMandant(PtObjectSet*, Mandant* mandant) {
-    GetGlobalStoreList()->Store();
     if (const int rc = CanDeleteProjekt(mandant); rc != 0) return rc;
     if (!mandant || !mandant->GetBase()) return 0;
     MandantenProjektQuery query;
@@ -164,8 +163,10 @@ int SteuerModulRahmen::OnDeleteMandant(PtObjectSet*, Mandant* mandant) {
         }
         mandant->GetProjektSet().RemoveOid(oid);
     }
+    // Only marked, nothing written: the host writes the deletion of everything in one save (or
+    // takes it back), so that a deletion cut short leaves nothing half done.
     mandant->MarkDirty();
-    return mandant->Store();
+    return 0;
 }
 
 int SteuerModulRahmen::PrepareForStore(Mandant*) {
@@ -193,13 +194,16 @@ int ProjektNochDa(PtBase* db, std::initializer_list<PtObject*> objekte, std::str
     bool mandant = true;  // the client comes first
     for (PtObject* o : objekte) {
         const bool istMandant = std::exchange(mandant, false);
-        if (!o || !o->IsWritten()) continue;
-        uint16_t cls = 0;
-        std::string data;
+        // A record that a lock's reading found deleted is no longer "written": it is gone, not new.
+        if (!o || (!o->IsWritten() && !o->IsDeleted())) continue;
         bool found = false;
-        if (const benvar::Status st = storage->ReadObject(o->GetOid(), cls, data, found); !st.ok()) {
-            fehler = st.message;
-            return st.code ? st.code : -1;
+        if (!o->IsDeleted()) {
+            uint16_t cls = 0;
+            std::string data;
+            if (const benvar::Status st = storage->ReadObject(o->GetOid(), cls, data, found); !st.ok()) {
+                fehler = st.message;
+                return st.code ? st.code : -1;
+            }
         }
         if (found) continue;
         fehler = std::string(istMandant ? "Der Mandant" : "Das Projekt") +

@@ -12,10 +12,17 @@
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QTreeWidget>
+#include <optional>
+#include <set>
 
 #include "Demo.h"
 #include "Durchgang.h"
+#include "FaultyStorage.h"
+#include "Mandantloeschung.h"
 #include "QuemFormIds.h"
+#include "Verwaist.h"
+#include "dolmar/Abrechnungsposition.h"
+#include "dolmar/ProjektGGW.h"
 
 namespace {
 
@@ -254,6 +261,170 @@ TEST_F(VarnelMandantTest, SaveIntoAProjectDeletedElsewhereSaysSo) {
     ASSERT_NE(gelesen, nullptr);
     EXPECT_EQ(gelesen->GetProjektSet().GetNum(), 0);
     gelesen->Release();
+}
+
+// Every record id in the file, read by a database of its own.
+std::set<PtOid> Satznummern(const std::string& pfad) {
+    std::set<PtOid> out;
+    PtBase db;
+    if (!db.Open(pfad, PtBase::kOpenExisting, true).ok()) return out;
+    bool geht = false;
+    db.GetStorage()->ScanObjects(
+        1, [&](PtOid oid, uint16_t, const char*, size_t) { return out.insert(oid), true; }, geht);
+    return out;
+}
+
+// The client's deletion is written in one save, or nothing of it is: a save that fails leaves him
+// whole, without a gift project made to be deleted, and says so; the deletion that goes through
+// leaves nothing of him (no project year, fee-basis value or billing position), and no record that
+// no client reaches.
+TEST_F(VarnelMandantTest, ADeletionIsWholeOrNotDoneAndMakesNothingToDelete) {
+    ASSERT_NE(MitProjekt(4712, "Andere Mandantin"), nullptr);
+    const std::set<PtOid> ohneIhn = Satznummern(m_Pfad);
+    Mandant* m = MitProjekt(4711, "Erblasser Muster");
+    ASSERT_NE(m, nullptr);
+    {
+        // The fee-basis values his computation keeps, and a billing position of his.
+        MandantenProjekt* projekt = nullptr;
+        ASSERT_TRUE(m_pW->ErbschaftProjekt(m, projekt).ok());
+        ASSERT_NE(projekt, nullptr);
+        PtObject* o = nullptr;
+        ASSERT_TRUE(m_Db.Fetch(projekt->GetProjektVjSet().GetOidAt(0), o).ok());
+        std::vector<dolmar::GGWWert> werte(2);
+        werte[0].art = 70;
+        werte[1].art = 71;
+        werte[1].nummer = 1;
+        ASSERT_EQ(dolmar::ErsetzeProjektGGWs(dynamic_cast<MandantenProjektVj*>(o), werte), 0);
+        dolmar::AbrechnungsWert pos;
+        pos.taetigkeit = "Erbschaftsteuererklärung";
+        ASSERT_TRUE(dolmar::SchreibeAbrechnungspositionen(m, {pos}).ok());
+    }
+    // The file opened again through the storage seam, nobody's project open.
+    m_pW->BeendeModul();
+    m_pW.reset();
+    std::optional<kvtest::ScopedFaultyStorage> naht(std::in_place);
+    PtUnlockAll(&m_Db);
+    m_Db.Close();
+    ASSERT_TRUE(m_Db.Open(m_Pfad, PtBase::kOpenExisting).ok());
+    // Only this window's database goes through the seam; the file read by others is read as it is.
+    kvtest::StorageFaults& faults = naht->Faults();  // kept by the storage of the database
+    naht.reset();
+    m_pW = std::make_unique<MainWindow>(&m_Db, &m_Ui);
+    m_Ui.SetParent(m_pW.get());
+    m_pW->show();
+    ASSERT_TRUE(m_pW->LadeModul(QUEM_LIBRARY));
+    ASSERT_TRUE(m_pW->LadeSchenkungsmodul(PALVORN_LIBRARY));
+    const std::set<PtOid> mitIhm = Satznummern(m_Pfad);
+    ASSERT_GT(mitIhm.size(), ohneIhn.size() + 3);
+
+    // Only the deletion's save removes records: it fails there.
+    faults.Fail(kvtest::StorageOp::kRemove, kOdbDiskFull, 0, kvtest::StorageFaults::kAlways);
+    m_pW->GetMandantenbaum()->setCurrentItem(Zeile("4711 - Erblasser Muster"));
+    m_Ui.m_Shown.clear();
+    m_Ui.m_Antworten = {IDYES};
+    Menueeintrag(*m_pW, "&Datei", "&Mandant löschen...")->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(m_Ui.m_Shown.size(), 2u);
+    EXPECT_EQ(m_Ui.m_Shown[1].rfind("Der Mandant 4711 Erblasser Muster konnte nicht gelöscht werden:\n", 0), 0u) << m_Ui.m_Shown[1];
+    EXPECT_EQ(Status(), "Nichts gelöscht.");
+    EXPECT_EQ(Satznummern(m_Pfad), mitIhm) << "a failed deletion changed the file";
+    EXPECT_EQ(Mandanten(), (std::vector<std::string>{"4712 - Andere Mandantin", "4711 - Erblasser Muster"}));
+
+    // The same deletion with the disk free again: he is gone with everything of his.
+    faults.Clear();
+    m_pW->GetMandantenbaum()->setCurrentItem(Zeile("4711 - Erblasser Muster"));
+    m_Ui.m_Shown.clear();
+    m_Ui.m_Antworten = {IDYES};
+    Menueeintrag(*m_pW, "&Datei", "&Mandant löschen...")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_EQ(Status(), "Mandant 4711 Erblasser Muster gelöscht.");
+    EXPECT_EQ(Mandanten(), (std::vector<std::string>{"4712 - Andere Mandantin"}));
+    EXPECT_EQ(Satznummern(m_Pfad), ohneIhn);
+    const kvtest::Verwaiste v = kvtest::VerwaisteDatensaetze(m_Pfad);
+    EXPECT_TRUE(v.gelesen && v.n.empty()) << v.Text();
+}
+
+// Another workstation deletes a client this window shows but does not hold (the same deletion
+// as this program's, a process of its own). Whatever the user does with him next is told that he
+// is gone, and nothing is made or written for him: the file holds no record no client reaches.
+// Activating the window shows the tree as the file holds it.
+TEST_F(VarnelMandantTest, AClientDeletedAtAnotherWorkstationIsGoneHereToo) {
+    struct Fall {
+        const char* name;
+        bool geoeffnet;       // the client was opened first (he has no inheritance project yet)
+        const char* eintrag;  // the entry of the file menu chosen afterwards; none: his row double-clicked
+        bool meldung;         // a message says that he is gone (else only the tree shows it)
+    };
+    const Fall faelle[] = {
+        {"DoubleClickOnHisRow", false, nullptr, true},
+        {"GiftProjectOfTheOpenClient", true, "Schen&kungsteuer-Projekt öffnen", true},
+        {"NewInheritanceProjectOfTheOpenClient", true, "Neues &Erbschaftsteuer-Projekt", true},
+        {"WindowActivated", false, "", false},
+    };
+    ASSERT_NE(MitProjekt(4712, "Andere Mandantin"), nullptr);
+    unsigned nummer = 4800;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ++nummer;
+        const std::string name = "Mandant " + std::to_string(nummer);
+        const std::string zeile = std::to_string(nummer) + " - " + name;
+        ASSERT_NE(m_pW->NeuerMandant(nummer, name), nullptr);
+        if (f.geoeffnet) {
+            emit m_pW->GetMandantenbaum()->itemActivated(Zeile(zeile.c_str()), 0);
+            QApplication::processEvents();
+            ASSERT_NE(m_pW->GetAktMandant(), nullptr);
+            ASSERT_EQ(m_pW->GetAktMandant()->Getm_MandantenNr(), nummer);
+            EXPECT_EQ(Status(), "Der Mandant hat noch kein Erbschaftsteuer-Projekt (Datei, Neues Erbschaftsteuer-Projekt).");
+        }
+        std::fflush(nullptr);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            PtBase db;
+            if (!db.Open(m_Pfad, PtBase::kOpenExisting).ok()) _exit(2);
+            _exit(kvtest::LoescheMandant(db, nummer) == 0 ? 0 : 3);
+        }
+        int status = -1;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        ASSERT_NE(Zeile(zeile.c_str()), nullptr) << "the tree followed before the window was activated";
+
+        m_Ui.m_Shown.clear();
+        m_Ui.m_Unerwartet.clear();
+        if (!f.eintrag) {
+            emit m_pW->GetMandantenbaum()->itemActivated(Zeile(zeile.c_str()), 0);
+        } else if (*f.eintrag) {
+            QAction* a = Menueeintrag(*m_pW, "&Datei", f.eintrag);
+            ASSERT_NE(a, nullptr);
+            a->trigger();
+        } else {
+            QApplication::setActiveWindow(nullptr);
+            QApplication::processEvents();
+            QApplication::setActiveWindow(m_pW.get());
+        }
+        QApplication::processEvents();
+        QApplication::processEvents();
+        if (f.meldung) {
+            const std::string wer = f.eintrag ? "Mandant " + std::to_string(nummer) + " " + name : "Mandant " + zeile;
+            EXPECT_EQ(m_Ui.m_Shown, std::vector<std::string>{"Der " + wer +
+                                                             " wurde inzwischen an einem anderen Arbeitsplatz gelöscht.\nEs wird nichts "
+                                                             "geöffnet, angelegt oder gespeichert."});
+        } else {
+            EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+        }
+        EXPECT_TRUE(m_Ui.m_Unerwartet.empty()) << m_Ui.m_Unerwartet.front();
+        EXPECT_EQ(Zeile(zeile.c_str()), nullptr) << "the tree still shows him";
+        EXPECT_NE(Zeile("4712 - Andere Mandantin"), nullptr);
+        EXPECT_TRUE(m_pW->GetAktMandant() == nullptr || m_pW->GetAktMandant()->Getm_MandantenNr() != nummer);
+        // A save now writes nothing for him and is not reported as done for him.
+        Menueeintrag(*m_pW, "&Datei", "&Speichern")->trigger();
+        QApplication::processEvents();
+        PtBase zweite;
+        ASSERT_TRUE(zweite.Open(m_Pfad, PtBase::kOpenExisting, true).ok());
+        EXPECT_EQ(dolmar::FindMandant(&zweite, nummer), nullptr);
+        const kvtest::Verwaiste v = kvtest::VerwaisteDatensaetze(m_Pfad);
+        EXPECT_TRUE(v.gelesen && v.n.empty()) << v.Text();
+    }
 }
 
 // Ctrl+B typed in the main return with the calculation window open behind it brings the

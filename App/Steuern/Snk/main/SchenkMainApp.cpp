@@ -42,6 +42,7 @@ SchenkMainApp::~SchenkMainApp() {
     delete m_pFormularHandler;
     m_pFormularHandler = nullptr;
     DeInitProjekt();
+    OnDeleteMandantEnde();
 }
 
 int SchenkMainApp::GetExchangeHdl(TExchangeHandler*& out) {

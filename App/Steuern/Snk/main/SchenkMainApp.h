@@ -115,8 +115,10 @@ public:
     int GetStandardSteAl(SchenkStErklAlternative*& out, int& owned);
     // Client year, project and gift project of the current client (references for the caller).
     // For another client the gift project alone, write-locked (the caller gives the lock back),
-    // found or made with its levels; its year and project are checked, not handed out (none).
-    int GetMandantStructur(Mandant* mandant, MandantVj*& vj, MandantenProjekt*& projekt, StFormularDimension*& schenkungProjekt);
+    // found or (with `create`) made with its levels; its year and project are checked, not handed
+    // out (none).
+    int GetMandantStructur(Mandant* mandant, MandantVj*& vj, MandantenProjekt*& projekt, StFormularDimension*& schenkungProjekt,
+                           int create = 1);
     int GetERBSNKStamm(ERBSNKStamm& stamm);
     void GetEhegatte(unsigned mandantenNr, stSchenkPerson& person);
     // What the print catalogue read is dropped first: what is saved may differ from it.
@@ -138,11 +140,12 @@ public:
 
     // --- sharing gifts between clients (SchenkMainAppTeilen.cpp) ---
     // The gift project of client `mandantenNr` write-locked with a reference (none: the client
-    // cannot be reached, said in the host's message queue). 0.
-    int SearchForSchenkungen(unsigned mandantenNr, StFormularDimension*& projekt);
+    // cannot be reached, said in the host's message queue). 0. Without `anlegen` a client without
+    // gift project is not reached either: nothing is made for him.
+    int SearchForSchenkungen(unsigned mandantenNr, StFormularDimension*& projekt, bool anlegen = true);
     // The same for a client already found (nullptr: not reachable); the caller keeps its hold on
     // `mandant`. Callers reaching many clients list them once instead of once per client.
-    int SearchForSchenkungen(Mandant* mandant, unsigned mandantenNr, StFormularDimension*& projekt);
+    int SearchForSchenkungen(Mandant* mandant, unsigned mandantenNr, StFormularDimension*& projekt, bool anlegen = true);
     // The gift project of `mandant` as last stored, for reading only (the gift list): no level is
     // made and no lock taken, so a client another user works on is listed as well. 0 and the
     // project with a reference; dolmar::kNichtGefunden without one; a read error.
@@ -153,7 +156,11 @@ public:
     int VerschiebeSchenkung(unsigned alt, unsigned neu, std::string& fehler);
     int RemoveNichtOwnerFromSchenkung(unsigned eigentuemer, unsigned mandantenNr, int schenkungsNr);
     int RemoveSchenkungFromNichtOwner(unsigned eigentuemer, unsigned anderer, int schenkungsNr);
+    // The client's gift project is only looked up (nothing is made to be deleted); the other
+    // clients' projects lose their links to his gifts in the store list and stay write-locked
+    // until the host has written or given up the deletion (its message kMsgLoeschungBeendet).
     int CanDeleteProjekt(Mandant* mandant) override;
+    int OnAppMessage(TAppMessage* message) override;
     int CopyBasisToSchenkMandant();
     // The client's side of the gift (donor or recipient), none when the client is neither yet.
     SchenkPerson* PersonDesMandanten() const;
@@ -266,6 +273,8 @@ private:
     // Changes the gift project of client `mandant` through `aendern(project, nr, schenkungsNr)`
     // and stores it; a project not found and a failed store are said.
     void AendereFremdesProjekt(unsigned mandant, void (*aendern)(SchenkungProjekt&, unsigned, int), unsigned nr, int schenkungsNr);
+    // The other clients' gift projects a client deletion held go back.
+    void OnDeleteMandantEnde();
     // Makes the found gift project (a reference, with the write lock when `gesperrt`) the held one.
     void NimmSchenkungProjekt(StFormularDimension* projekt, bool gesperrt);
 
@@ -287,6 +296,9 @@ private:
     // What the print catalogue read of each entry with content, until that entry's print takes
     // it (SchenkMainAppDruck.cpp); owned.
     SchenkDruckVorrat* m_pDruckVorrat = nullptr;
+    // Other clients' gift projects a client deletion changed, write-locked and referenced until
+    // the host has written or given it up (OnDeleteMandantEnde).
+    std::vector<StFormularDimension*> m_LoeschungHaelt;
     std::unique_ptr<PalvornDialogUmgebung> m_pDialogUmgebung;
 };
 

@@ -564,8 +564,8 @@ int SchenkMainApp::GetStandardSteAl(SchenkStErklAlternative*& out, int& owned) {
     return out ? 0 : -2;
 }
 
-int SchenkMainApp::GetMandantStructur(Mandant* mandant, MandantVj*& vj, MandantenProjekt*& projekt,
-                                      StFormularDimension*& schenkungProjekt) {
+int SchenkMainApp::GetMandantStructur(Mandant* mandant, MandantVj*& vj, MandantenProjekt*& projekt, StFormularDimension*& schenkungProjekt,
+                                      int create) {
     if (mandant == m_pobjMandant) {
         vj = m_pobjMandantVj;
         projekt = m_pobjMandantenProjekt;
@@ -587,13 +587,13 @@ int SchenkMainApp::GetMandantStructur(Mandant* mandant, MandantVj*& vj, Mandante
     int gesperrt = 0;  // the year or project another workstation holds: said after the round
     {
         PtBase::LockRound runde(mandant->GetBase());
-        int rc = dolmar::FindOrCreateMandantVj(mandant, kJahr, 1, vj);
-        if (rc == 0 || rc == dolmar::kNichtGefunden) rc = dolmar::FindOrCreateProjekt(mandant, kModulArt, 1, projekt);
+        int rc = dolmar::FindOrCreateMandantVj(mandant, kJahr, create, vj);
+        if (rc == 0 || rc == dolmar::kNichtGefunden) rc = dolmar::FindOrCreateProjekt(mandant, kModulArt, create, projekt);
         if (IsLockError(rc)) gesperrt = rc;
         if (rc == 0) {
             PersonenMandant* person = nullptr;
             mandant->GetPersonenMandant(person);
-            snkprojekt::FindeOderErzeuge(projekt, mandant, person, kJahr, 1, schenkungProjekt);
+            snkprojekt::FindeOderErzeuge(projekt, mandant, person, kJahr, create, schenkungProjekt);
             if (person) person->Release(-1, -1);
         }
         Aufgeben(vj, &kLesen);

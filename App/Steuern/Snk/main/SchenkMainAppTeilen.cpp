@@ -14,7 +14,9 @@
 #include "SchenkungProjekt.h"
 #include "SteuerProjektStufen.h"
 #include "benvar/MessageQueue.h"
+#include "dolmar/MandantLoeschen.h"
 #include "mfc/Trace.h"
+#include "morvane/TAppMessage.h"
 #include "tolvane/SteuernStoreList.h"
 
 namespace {
@@ -141,21 +143,21 @@ void NimmUmzugZurueck(LinkUmzug& u) {
 }
 }  // namespace
 
-int SchenkMainApp::SearchForSchenkungen(unsigned mandantenNr, StFormularDimension*& projekt) {
+int SchenkMainApp::SearchForSchenkungen(unsigned mandantenNr, StFormularDimension*& projekt, bool anlegen) {
     projekt = nullptr;
     // Only clients of the open client database are reached (there are no user rights yet).
     Mandant* mandant = mandantenNr != 0 ? dolmar::FindMandantNachNummer(GetDatabase(), mandantenNr) : nullptr;
-    SearchForSchenkungen(mandant, mandantenNr, projekt);
+    SearchForSchenkungen(mandant, mandantenNr, projekt, anlegen);
     if (mandant) mandant->Release(-1, -1);
     return 0;
 }
 
-int SchenkMainApp::SearchForSchenkungen(Mandant* mandant, unsigned mandantenNr, StFormularDimension*& projekt) {
+int SchenkMainApp::SearchForSchenkungen(Mandant* mandant, unsigned mandantenNr, StFormularDimension*& projekt, bool anlegen) {
     projekt = nullptr;
     if (mandant) {
         MandantVj* vj = nullptr;
         MandantenProjekt* proj = nullptr;
-        GetMandantStructur(mandant, vj, proj, projekt);
+        GetMandantStructur(mandant, vj, proj, projekt, anlegen ? 1 : 0);
         // The current client's project is held already; the caller's unlock gives this lock back.
         // Another client's comes write-locked alone.
         if (mandant == m_pobjMandant && projekt && PtLockObject(projekt, kSchreiben) != 0) Aufgeben(projekt, nullptr);
@@ -273,14 +275,16 @@ int SchenkMainApp::RemoveSchenkungFromNichtOwner(unsigned eigentuemer, unsigned 
 }
 
 int SchenkMainApp::CanDeleteProjekt(Mandant* mandant) {
-    MandantVj* vj = nullptr;
-    MandantenProjekt* proj = nullptr;
+    OnDeleteMandantEnde();
+    // Looked up only: a client without gift project has nothing here to delete, and a project made
+    // to be deleted would stay behind should the deletion not be written. The host holds its lock.
     StFormularDimension* projekt = nullptr;
-    GetMandantStructur(mandant, vj, proj, projekt);
-    const bool fremd = mandant != m_pobjMandant;
-    Aufgeben(vj, nullptr);
-    Aufgeben(proj, nullptr);
-    if (!projekt) return 0;
+    if (const int rc = LiesSchenkungProjekt(mandant, projekt); rc != 0) {
+        if (rc == dolmar::kNichtGefunden) return 0;
+        m_StoreError = "Das Schenkungsteuer-Projekt des Mandanten kann nicht gelesen werden." +
+                       (Ursache(rc).empty() ? std::string() : " " + Ursache(rc));
+        return rc;
+    }
     const unsigned nr = mandant ? mandant->Getm_MandantenNr() : 0;
     // What changes in each other client's project, in the order the clients are met: each is
     // reached, changed and given back once for all its gifts, and the changes of all of them
@@ -315,10 +319,9 @@ int SchenkMainApp::CanDeleteProjekt(Mandant* mandant) {
             o->Release(-1, -1);
         }
     }
-    std::vector<StFormularDimension*> erreicht;
     for (const Anderer& a : andere) {
         StFormularDimension* p = nullptr;
-        SearchForSchenkungen(a.nr, p);
+        SearchForSchenkungen(a.nr, p, false);
         if (!p) {
             Meldung(kNichtGefunden, 1);
             continue;
@@ -326,20 +329,27 @@ int SchenkMainApp::CanDeleteProjekt(Mandant* mandant) {
         SchenkungProjekt rec(p, 1);
         for (int g : a.ohneMandant) EntfernePartei(rec, nr, g);
         for (int g : a.ohneLink) EntferneLink(rec, nr, g);
+        // Queued: written with the deletion in the host's one save.
         rec.StoreMap(1, 0);
-        erreicht.push_back(p);
+        m_LoeschungHaelt.push_back(p);
     }
-    if (!erreicht.empty()) {
-        if (const int rc = Speichere(); rc != 0)
-            Meldung("Beim Löschen der Schenkung trat folgender Datenbankfehler auf: " + std::to_string(rc), 1);
-        for (StFormularDimension*& p : erreicht) {
-            PtUnlockObject(p, kSchreiben);
-            Aufgeben(p, nullptr);
-        }
-    }
-    if (fremd) PtUnlockObject(projekt, kSchreiben);
     Aufgeben(projekt, nullptr);
     return ergebnis == kEndeDerMenge ? 0 : ergebnis;
+}
+
+int SchenkMainApp::OnAppMessage(TAppMessage* message) {
+    if (!message || message->m_nId != dolmar::kMsgLoeschungBeendet) return TSteuerModul<SchenkMainApp>::OnAppMessage(message);
+    delete message;
+    OnDeleteMandantEnde();
+    return 0;
+}
+
+void SchenkMainApp::OnDeleteMandantEnde() {
+    for (StFormularDimension*& p : m_LoeschungHaelt) {
+        PtUnlockObject(p, kSchreiben);
+        Aufgeben(p, nullptr);
+    }
+    m_LoeschungHaelt.clear();
 }
 
 int SchenkMainApp::DeleteGGW(SchenkungProjekt& projekt, int eigentuemer, int schenkungsNr) {

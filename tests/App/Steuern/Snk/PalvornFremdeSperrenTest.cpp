@@ -10,7 +10,9 @@
 #include "FaultyStorage.h"
 #include "PalvornFixture.h"
 #include "SteuerProjektStufen.h"
+#include "dolmar/MandantLoeschen.h"
 #include "dolmar/PtLock.h"
+#include "morvane/TAppMessage.h"
 #include "odb/OdbStorage.h"
 
 namespace {
@@ -445,10 +447,16 @@ TEST_P(PalvornLoeschenKosten, DeletingAClientReachesEachOtherClientOnce) {
 
     const int64_t vorher = OdbWriteCommits();
     EXPECT_EQ(app->CanDeleteProjekt(Client(12)), 0);
-    // Reaching 12 and 13, one save, giving both back; 4711's project is the module's own, held
-    // already.
-    EXPECT_EQ(OdbWriteCommits() - vorher, 5) << n << " gifts each way";
+    // Reaching 13 only: 12's own project is read, its lock is the host's, and 4711's project is
+    // the module's own, held already. Nothing is written yet.
+    EXPECT_EQ(OdbWriteCommits() - vorher, 1) << n << " gifts each way";
     EXPECT_FALSE(QueueNennt(kNichtErreichbar));
+    // The host's one save of the deletion, then 13 given back.
+    ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+    auto* ende = new TAppMessage;
+    ende->m_nId = dolmar::kMsgLoeschungBeendet;
+    app->OnAppMessage(ende);
+    EXPECT_EQ(OdbWriteCommits() - vorher, 3) << n << " gifts each way";
 
     // Read as stored, by a module that has no project active.
     app = NewApp();

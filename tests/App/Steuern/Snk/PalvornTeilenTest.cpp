@@ -9,6 +9,8 @@
 #include "SarvikMengen.h"
 #include "SteuerProjektStufen.h"
 #include "benvar/MessageQueue.h"
+#include "dolmar/MandantLoeschen.h"
+#include "morvane/TAppMessage.h"
 
 namespace {
 
@@ -66,6 +68,16 @@ std::pair<int, int> Parteien(SchenkMainApp& app, int nr) {
     return r;
 }
 
+// The gift module's part of a client deletion as the host runs it: the module's step, the host's
+// one save, the end of the deletion.
+void LoescheWieDerHost(SchenkMainApp& app, Mandant* mandant) {
+    ASSERT_EQ(app.CanDeleteProjekt(mandant), 0);
+    ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+    auto* ende = new TAppMessage;
+    ende->m_nId = dolmar::kMsgLoeschungBeendet;
+    app.OnAppMessage(ende);
+}
+
 struct Teilenfall {
     const char* name;
     int beschenkter;  // the other party of gift 2 (12 a client, 0 none, 999 unreachable)
@@ -84,19 +96,19 @@ public:
 const Teilenfall kFaelle[] = {
     {"EigentuemerGeloescht",
      12,
-     [](PalvornTest& t, SchenkMainApp& app) { app.CanDeleteProjekt(static_cast<PalvornTeilen&>(t).Client(4711)); },
+     [](PalvornTest& t, SchenkMainApp& app) { LoescheWieDerHost(app, static_cast<PalvornTeilen&>(t).Client(4711)); },
      0,
      {4711, 12},
      false},
     {"EigentuemerGeloeschtOhneMandant",
      0,
-     [](PalvornTest& t, SchenkMainApp& app) { app.CanDeleteProjekt(static_cast<PalvornTeilen&>(t).Client(4711)); },
+     [](PalvornTest& t, SchenkMainApp& app) { LoescheWieDerHost(app, static_cast<PalvornTeilen&>(t).Client(4711)); },
      1,
      {4711, 0},
      false},
     {"VerknuepfterMandantGeloescht",
      12,
-     [](PalvornTest& t, SchenkMainApp& app) { app.CanDeleteProjekt(static_cast<PalvornTeilen&>(t).Client(12)); },
+     [](PalvornTest& t, SchenkMainApp& app) { LoescheWieDerHost(app, static_cast<PalvornTeilen&>(t).Client(12)); },
      1,
      {4711, 0},
      false},
@@ -134,7 +146,7 @@ const Teilenfall kFaelle[] = {
      false},
     {"MandantNichtErreichbar",
      999,
-     [](PalvornTest& t, SchenkMainApp& app) { app.CanDeleteProjekt(static_cast<PalvornTeilen&>(t).Client(4711)); },
+     [](PalvornTest& t, SchenkMainApp& app) { LoescheWieDerHost(app, static_cast<PalvornTeilen&>(t).Client(4711)); },
      1,
      {4711, 999},
      true},
