@@ -323,7 +323,7 @@ bool Regelabschlag(const VerschonungEingabe& e, const Verschonungsfiguren& f, do
     double abschlag = Aufrunden(rate * pv);
     const bool verkauf = e.veraeussert && e.jahre < f.frist && abschlag > 0;
     if (verkauf) {
-        r.Hinweis(BlattText::VsVerkauf, VerkaufAbsatz(e.datum));
+        r.Hinweis(VerkaufAbsatz(e.datum) == "6" ? BlattText::VsVerkauf2016 : BlattText::VsVerkauf, VerkaufAbsatz(e.datum));
         r.Hinweis(BlattText::VsBehaltensfrist);
         Unter(r).push_back(InZelle(BlattText::VsUrspruenglich, 2, abschlag, Zeilenformat::Standard, Satztext(rate)));
         const double kuerzung = Abrunden((f.frist - e.jahre) * abschlag / f.frist);
