@@ -319,7 +319,7 @@ const Schenkungsfall kSchenkungsfaelle[] = {
      [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { Familienbetrieb(a, s, db, 35000000, false); }, 7820000, "",
      "Die Verschonungsbedarfsprüfung (§ 28a ErbStG) kommt in Betracht; sie wird nicht berechnet."},
     // Tax-advice costs (page 4) of a child's gift of 500.000 on 01.06.2023: a cost lowers the
-    // enrichment (R E 7.4 ErbStR: the costs of the gift tax return), none is below 0.
+    // enrichment, none is below 0.
     //   10.000: 490.000 − 400.000 = 90.000 at 11 % = 9.900 (hardship limit 5.250 + ½ × 15.000 =
     //     12.750, higher).
     //   −1.000.000 stored by an older version: named, not taken: 500.000 − 400.000 = 100.000 at 11 %
