@@ -75,7 +75,7 @@ const CTBindung<A> kSeite2Betraege[] = {
     Bindung::Betrag<A>(F::WesentlicheBeteiligungen, &A::m_WesentlicheBeteiligungenWert),
 };
 // Page 2's amounts both ways; on saving, a negative entry in an amount no entry can make negative
-// (the check of stored values knows which: a rented part, a market value, a share's value) is
+// (the check of stored values knows which: the let part, a market value, a holding's value) is
 // refused as on every other amount field of the return.
 void TauscheSeite2Betraege(CDataExchange* pDX, CPalvornSt1FormView& form, A& alt) {
     for (const CTBindung<A>& b : kSeite2Betraege) {
