@@ -19,6 +19,7 @@
 #include "ERBSNKGebaeude.h"
 #include "ERBSNKGrundstueck.h"
 #include "ERBSNKRaum.h"
+#include "ERBSNKVermoegensgegenstand.h"
 #include "ERBVermoegensgegenstand.h"
 #include "GespeichertesWort.h"
 #include "MandantenSchenkung.h"
@@ -26,6 +27,7 @@
 #include "PalvornDemofall.h"
 #include "Programmlauf.h"
 #include "SarvikMengen.h"
+#include "SchenkSt1.h"
 #include "SchenkStErklAlternative.h"
 #include "TempDir.h"
 #include "dolmar/Datenbankart.h"
@@ -93,9 +95,11 @@ void Grunddaten(SchenkStErklAlternative& alt, MandantenSchenkung& s, int verwand
 // A child receives on 15.03.2012 (the 2009 law) a sole business of 1.000.000 without
 // administrative assets and an account of 600.000; the whole business sold on 16.03.2015 (three
 // full years of five), the proceeds reinvested on `reinvestiert` (empty: no date typed).
-void VerkaufterBetrieb(SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db, const PtDate& reinvestiert) {
+void VerkaufterBetrieb(SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db, const PtDate& reinvestiert,
+                       const PtDate& geschenkt = PtDate(2012, 3, 15), const PtDate& verkauft = PtDate(2015, 3, 16),
+                       const char* version = "3.7.91.0") {
     Grunddaten(a, s, 1, "Kind");
-    a.m_SchenkungsDatum = s.m_Datum = PtDate(2012, 3, 15);
+    a.m_SchenkungsDatum = s.m_Datum = geschenkt;
     kvtest::Setze(a.m_BVInland, 1);
     auto* item = new ERBVermoegensgegenstand(&db);
     item->m_Bezeichnung = "Betriebsvermögen - Muster";
@@ -105,7 +109,7 @@ void VerkaufterBetrieb(SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase
     ASSERT_NE(b, nullptr);
     b->m_Firmenname = "Muster";
     b->m_Ort = "Köln";
-    b->m_Version = "3.7.91.0";
+    b->m_Version = version;
     b->m_ArtDesUnternehmens = 1;
     b->m_ArtDerErmittlung = 1;
     b->m_VerkaufGWGewerbebetrieb = 1000000;
@@ -116,7 +120,7 @@ void VerkaufterBetrieb(SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase
     Konto(a, 600000);
     SchenkPerson& p = *a.m_pobjBeschenkter;
     kvtest::Setze(p.m_P13abVeraeussert, 1);
-    p.m_P13abVeraeussertDatum = PtDate(2015, 3, 16);
+    p.m_P13abVeraeussertDatum = verkauft;
     p.m_P13abVeraeussertProzent = 100;
     kvtest::Setze(p.m_P13abVeraeussertReinvest, 1);
     p.m_P13abReinvestDatum = reinvestiert;
@@ -191,6 +195,23 @@ void Familienbetrieb(SchenkStErklAlternative& alt, MandantenSchenkung& s, PtBase
     w->m_P13abHoeheVorwegabschlag = satz;
     ASSERT_EQ(b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(w), 0);
     b->Berechnen();
+}
+
+// The same business given on 15.03.2018 (the 2016 law, its forms), sold whole on 16.03.2021 (three
+// full years of five) and the proceeds reinvested a day after the six months (17.09.2021).
+void VerkaufterBetrieb2016(SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) {
+    a.m_Version = "4.0.80.0";
+    VerkaufterBetrieb(a, s, db, PtDate(2021, 9, 17), PtDate(2018, 3, 15), PtDate(2021, 3, 16), "4.0.80.0");
+}
+
+// The tax-advice costs of page 4, stored as the return stores them: its first line.
+void Steuerberatung(SchenkStErklAlternative& a, PtBase& db, double wert) {
+    auto* k = new ERBSNKVermoegensgegenstand(&db);
+    k->m_Bezeichnung = "Steuerberatungskosten";
+    k->m_Wert = wert;
+    ASSERT_EQ(a.m_pobjSchenkSt1->m_objSetSteuerberatung.Append(k), 0);
+    ASSERT_EQ(k->StoreMap(1, 0), 0);
+    k->Forget();
 }
 
 struct Schenkungsfall {
@@ -374,6 +395,63 @@ const Schenkungsfall kSchenkungsfaelle[] = {
     {"Vorwegabschlag28MioOhneAntrag",
      [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { Familienbetrieb(a, s, db, 35000000, false); }, 7820000, "",
      "Die Verschonungsbedarfsprüfung (§ 28a ErbStG) kommt in Betracht; sie wird nicht berechnet."},
+    // Tax-advice costs (page 4) of a child's gift of 500.000 on 01.06.2023: a cost lowers the
+    // enrichment, none is below 0.
+    //   10.000: 490.000 − 400.000 = 90.000 at 11 % = 9.900 (hardship limit 5.250 + ½ × 15.000 =
+    //     12.750, higher).
+    //   −1.000.000 stored by an older version: named, not taken: 500.000 − 400.000 = 100.000 at 11 %
+    //     = 11.000, provisional. (Taken with its sign it added 1.000.000: 1.100.000 at 19 % =
+    //     209.000.)
+    {"Steuerberatungskosten",
+     [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) {
+         Grunddaten(a, s, 1, "Kind");
+         Konto(a, 500000);
+         Steuerberatung(a, db, 10000);
+     },
+     9900},
+    {"SteuerberatungskostenNegativGespeichert",
+     [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) {
+         Grunddaten(a, s, 1, "Kind");
+         Konto(a, 500000);
+         Steuerberatung(a, db, -1000000);
+     },
+     11000, "Fehlende Angabe: Steuerberatungskosten (Mantelbogen, Seite 4)"},
+    // "davon vermietet zu Wohnzwecken" 200.000 typed on page 2 of a child's gift of an account of
+    // 500.000 (01.06.2023) without any land: no item carries it, the relief of § 13d ErbStG needs
+    // the let plot: named, not taken: 100.000 at 11 % = 11.000, provisional.
+    {"VermietetOhneGrundstueck",
+     [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase&) {
+         Grunddaten(a, s, 1, "Kind");
+         Konto(a, 500000);
+         a.m_GVWertVermietet = 200000;
+     },
+     11000, "Fehlende Angabe: Grundstück, das der Betrag „davon vermietet zu Wohnzwecken“"},
+    // The spouse's plot of 600.000 marked as family home beside an account of 600.000
+    // (01.06.2023), its family-home annex never opened (no row of the recipient) or its row left
+    // empty: the exemption of § 13 Abs. 1 Nr. 4a ErbStG is not computed: 1.200.000 − 500.000 =
+    // 700.000 at 19 % = 133.000 (hardship limit 90.000 + ½ × 100.000 = 140.000, higher), named and
+    // provisional.
+    {"FamilienheimAnlageNieGeoeffnet",
+     [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) {
+         Grunddaten(a, s, 0, "Mutter");
+         Konto(a, 600000);
+         Grundstueck(a, db, 600000, {})->m_bGVFamilienheim = 1;
+     },
+     133000, "Fehlende Angabe: Anlage Familienheim (§ 13 Abs. 1 Nr. 4a ErbStG) des Beschenkten"},
+    {"FamilienheimZeileLeer",
+     [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) {
+         Grunddaten(a, s, 0, "Mutter");
+         Konto(a, 600000);
+         Grundstueck(a, db, 600000, {{"Beispiel", "Mutter", 100, false}})->m_bGVFamilienheim = 1;
+     },
+     133000, "Fehlende Angabe: Antrag auf Steuerbefreiung des Familienheims (§ 13 Abs. 1 Nr. 4a ErbStG)"},
+    // The business sold under the 2016 law (VerkaufterBetrieb2016), reinvested too late: the
+    // relief of 85 % = 850.000 (§ 13a Abs. 1 ErbStG 2016) cut by 2/5 to 510.000 (§ 13a Abs. 6
+    // Satz 2), the deduction amount lost: 490.000 + 600.000 − 400.000 = 690.000 at 19 % = 131.100
+    // (hardship limit 135.000, higher). The hint names the 2016 places, not § 13b Abs. 4.
+    {"VerkaufNachRecht2016", VerkaufterBetrieb2016, 131100, "",
+     "Der Verschonungsabschlag nach §13a Abs. 1 ErbStG und der Abzugsbetrag nach §13a Abs. 2 ErbStG fallen nach Maßgabe des §13a Abs. 6 "
+     "ErbStG mit Wirkung für die Vergangenheit weg"},
 };
 
 class KvjobBeschenkter : public ::testing::TestWithParam<Schenkungsfall> {
@@ -451,14 +529,12 @@ TEST_P(KvjobBeschenkter, JobUndDesktopRechnenGleichFuerDenBeschenkten) {
     // Every line of the sheet and of the hints, figures included, as the desktop shows them.
     EXPECT_EQ(Teil(l.out, "\nBerechnung\n\n", "\nHinweise\n\n"), blatt);
     EXPECT_EQ(Teil(l.out, "\nHinweise\n\n", nullptr), hinweise);
-    if (*f.hinweis) {
-        // The hints as one text, their lines joined again where the sheet wrapped them.
-        std::string text = hinweise;
-        for (size_t i = 0; (i = text.find("\n  ", i)) != std::string::npos;) text.replace(i, 3, " ");
-        EXPECT_NE(text.find(f.hinweis), std::string::npos) << hinweise;
-    }
+    // The hints as one text, their lines joined again where the sheet wrapped them.
+    std::string text = hinweise;
+    for (size_t i = 0; (i = text.find("\n  ", i)) != std::string::npos;) text.replace(i, 3, " ");
+    if (*f.hinweis) EXPECT_NE(text.find(f.hinweis), std::string::npos) << hinweise;
     if (*f.fehlt) {
-        EXPECT_NE(hinweise.find(f.fehlt), std::string::npos) << hinweise;
+        EXPECT_NE(text.find(f.fehlt), std::string::npos) << hinweise;
         EXPECT_NE(l.out.find("vorläufig"), std::string::npos) << l.out;
     }
 }

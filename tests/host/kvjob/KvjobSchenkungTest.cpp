@@ -257,6 +257,11 @@ const UngueltigerFall kUngueltig[] = {
     {"BankguthabenNegativ", [](SchenkStErklAlternative& a) { NeuesKonto(a, -5); }, "Bankguthaben (Nummer "},
     {"ErwerbsnebenkostenNegativ", [](SchenkStErklAlternative& a) { a.m_Erwerbsnebenkosten = -100; },
      "Erwerbsnebenkosten: der Wert -100,00 ist negativ"},
+    // page 2's parts and values no entry can make negative either
+    {"VermietetNegativ", [](SchenkStErklAlternative& a) { a.m_GVWertVermietet = -200000; },
+     "Grundbesitz im Inland: davon vermietet zu Wohnzwecken: der Wert -200.000,00 ist negativ"},
+    {"WesentlicheBeteiligungenNegativ", [](SchenkStErklAlternative& a) { a.m_WesentlicheBeteiligungenWert = -1; },
+     "wesentliche Beteiligungen: der Wert -1,00 ist negativ"},
     {"VorschenkungSteuerwertNegativ", [](SchenkStErklAlternative& a) { Vorschenkung(a, -5); },
      "Steuerwert der Zuwendung: der Wert -5,00 ist negativ"},
     {"Schenkungstag31Februar", [](SchenkStErklAlternative& a) { a.m_SchenkungsDatum = PtDate(2015, 2, 31); },

@@ -267,7 +267,6 @@ void Anrechnung(const Rechtslage& recht, const ErwerberEingabe& e, const Erwerbs
     in.vorauszahlung = e.vorauszahlung;
     in.dmFall = !e.euroBetraege;
     in.getragen = e.getragen;
-    in.getrageneSteuer = r.getrageneSteuer;
     in.vorlaeufig = r.vorlaeufig;
     const steuercalc::AnrechnungErgebnis a = steuercalc::Anrechnung(in);
     Uebernimm(r, a);

@@ -180,6 +180,27 @@ GrundbesitzLesen LiesGrundbesitz(SchenkStErklAlternative& alt, const std::string
         fe.wohnflaeche = p.m_P13cWohnFlaeche;
         fe.selbstGenutzt = p.m_WohnflaecheSelbstGenutzt;
         fe.eigeneWohnzwecke = antwort::Lies<&ERBSNKBBW2::m_SelbstGenutzt>(p);
+        // A plot marked as family home of a spouse or partner whose family-home annex was never
+        // opened holds no row of the recipient (or one nobody has filled in): the exemption is
+        // not computed, and the result waits for the annex, as on death.
+        const bool ehegatte = fe.verwandtschaft == 0 || fe.verwandtschaft == 12;
+        if (fe.familienheim && ehegatte && z > 0 && !(name.empty() && vorname.empty())) {
+            // Nothing of the annex answered: no application, no amounts, no own-use area and no
+            // "ja" to the own use (the form stores an untouched answer as its "nein").
+            const bool leer = erwerber && erwerber->m_P13_1_Beantragt == 0 && erwerber->m_P13_1_Verpflichtungen == 0 &&
+                              erwerber->m_P13_1_NachtraeglicherAufwand == 0 && p.m_WohnflaecheSelbstGenutzt == 0 &&
+                              fe.eigeneWohnzwecke != benvar::JaNein::Antwort::Ja;
+            if (!erwerber || leer) {
+                r.hinweise.push_back(
+                    steuercalc::Textzeile(steuercalc::BlattText::FehlendeAngabe, steuercalc::Zeilenformat::Standard,
+                                          std::string(erwerber ? "Antrag auf Steuerbefreiung des Familienheims" : "Anlage Familienheim") +
+                                              " (§ 13 Abs. 1 Nr. 4a ErbStG) des Beschenkten für das Grundstück " + text +
+                                              ", das in der Erklärung als Familienheim gekennzeichnet ist" +
+                                              (erwerber ? ": seine Zeile der Anlage ist leer, der Antrag nicht beantwortet" : "") +
+                                              "; die Steuerbefreiung ist nicht berechnet"));
+                r.vorlaeufig = true;
+            }
+        }
         const Familienheim4aErgebnis fr = Familienheim4a(fe);
         r.hinweise.insert(r.hinweise.end(), fr.hinweise.begin(), fr.hinweise.end());
         if (!fr.fehlendeAngabe.empty()) {

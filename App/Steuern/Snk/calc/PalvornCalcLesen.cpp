@@ -97,6 +97,55 @@ void PruefeGetippteWerte(Lesung& l) {
     }
 }
 
+// The amounts of page 2 that stand beside the categories ("davon ..."): each counts only where an
+// item or a rule of the gift's law carries it. One that nothing carries is named on the sheet,
+// never dropped without a word; "davon vermietet zu Wohnzwecken" from 2009 also leaves the result
+// provisional, since which plots are let is what the relief of § 13c ErbStG 2009 (§ 13d from
+// 2016) needs.
+void PruefeSeite2Betraege(Lesung& l) {
+    SchenkStErklAlternative& alt = l.alt;
+    SchenkSt1* st1 = alt.m_pobjSchenkSt1;
+    if (!st1) return;
+    const bool vor2009 = !l.recht2009;
+    // A gift before 2009 with a date: only then does the declaration's own total of an old gift count.
+    const bool altesDatum = !alt.m_SchenkungsDatum.IsEmpty() && vor2009;
+    auto betrag = [&](double v) { return StrmFmt(v, 1, 2) + " " + l.waehrung; };
+    auto nenne = [&](const char* feld, double wert, const std::string& warum) {
+        l.Hinweis("Mantelbogen, Seite 2: „" + std::string(feld) + "“ ist mit " + betrag(wert) + " eingetragen; " + warum);
+    };
+    if (alt.m_GVWertVermietet != 0 && !(l.recht2009 && st1->m_bManuellGVInlandWert != 0)) {
+        if (vor2009)
+            nenne("davon vermietet zu Wohnzwecken", alt.m_GVWertVermietet,
+                  "die Befreiung zu Wohnzwecken vermieteter Grundstücke gilt erst für Erwerbe ab 2009 (§ 13c ErbStG 2009), der Betrag "
+                  "ist nicht gerechnet.");
+        else
+            l.Angabe("Grundstück, das der Betrag „davon vermietet zu Wohnzwecken“ (Mantelbogen, Seite 2: " + betrag(alt.m_GVWertVermietet) +
+                     ") betrifft: der Grundbesitz ist nicht von Hand erfaßt, die Befreiung folgt den Anlagen Grundstück, die als zu "
+                     "Wohnzwecken vermietet gekennzeichnet sind; der Betrag ist nicht gerechnet");
+    }
+    if (alt.m_LaFoVerkehrswert != 0 && st1->m_bManuellLaFoInlandWert == 0)
+        nenne("Verkehrswert (Land- und forstwirtschaftliches Vermögen)", alt.m_LaFoVerkehrswert,
+              "er gehört zu einem von Hand erfaßten Wert, der fehlt, und ist nicht gerechnet.");
+    if (alt.m_GVVerkehrswert != 0 && st1->m_bManuellGVInlandWert == 0)
+        nenne("Verkehrswert (Grundbesitz)", alt.m_GVVerkehrswert,
+              "er gehört zu einem von Hand erfaßten Wert, der fehlt, und ist nicht gerechnet.");
+    const std::pair<const char*, double> vorher[] = {
+        {"Land- und forstwirtschaftliches Vermögen, davon vor 2009 erworben", alt.m_LaFoWertVor2009},
+        {"Grundbesitz, davon vor 2009 erworben", alt.m_GVWertVor2009},
+        {"Betriebsvermögen, davon vor 2009 erworben", alt.m_BVWertVor2009}};
+    for (const auto& [feld, wert] : vorher)
+        if (wert != 0 && !altesDatum) nenne(feld, wert, "er gilt nur für eine Schenkung vor 2009 mit ihrem Datum und ist nicht gerechnet.");
+    if (alt.m_WesentlicheBeteiligungenWert != 0 && l.recht2009)
+        nenne("wesentliche Beteiligungen", alt.m_WesentlicheBeteiligungenWert,
+              "er gilt nur für Schenkungen vor 2009 (§ 13a ErbStG a.F.), ab 2009 folgt die Mindestbeteiligung den Anlagen der Anteile; "
+              "der Betrag ist nicht gerechnet.");
+    // § 7 Abs. 5 Satz 1 ErbStG: a book-value clause is left out of the enrichment.
+    if (alt.m_BuchwertklauselWert != 0)
+        nenne("Buchwertklausel", alt.m_BuchwertklauselWert,
+              "eine Buchwertklausel bleibt bei der Feststellung der Bereicherung unberücksichtigt (§ 7 Abs. 5 Satz 1 ErbStG), der "
+              "Betrag ist nicht gerechnet.");
+}
+
 }  // namespace
 
 Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name, const std::string& vorname, SchenkungEingabe& e) {
@@ -111,6 +160,7 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
     PruefeLaFoQuoten(l);
     const KapitalLesen kapital = LiesKapitalUndSonstiges(l);
     PruefeGetippteWerte(l);
+    PruefeSeite2Betraege(l);
     LiesAngabenZurSteuer(l);
     const Zusammenhang schulden = LiesVerbindlichkeiten(l);
     LiesBefreiungen(l, schulden);
@@ -153,6 +203,10 @@ void Lesung::Gestoppt(const benvar::Status& status) {
 }
 void Lesung::Fehlwert(const std::string& was) {
     r.hinweise.push_back(steuercalc::Textzeile(BlattText::FehlenderTabellenwert, Zeilenformat::Standard, was));
+    r.vorlaeufig = true;
+}
+void Lesung::Angabe(const std::string& was) {
+    r.hinweise.push_back(steuercalc::Textzeile(BlattText::FehlendeAngabe, Zeilenformat::Standard, was));
     r.vorlaeufig = true;
 }
 
@@ -490,7 +544,13 @@ void LiesAngabenZurSteuer(Lesung& l) {
         // Only the first record of the tax advisory costs counts.
         auto berater = st1->m_objSetSteuerberatung.Fetch(0);
         l.Fehler(berater.Code());
-        if (berater) e.steuerberatung = berater->m_Wert;
+        // A cost is never below 0 (the return refuses one typed so); one stored negative by an
+        // older version is named and not taken, which would add it to the enrichment.
+        if (berater && berater->m_Wert < 0)
+            l.Angabe("Steuerberatungskosten (Mantelbogen, Seite 4): gespeichert ist ein negativer Betrag von " +
+                     StrmFmt(berater->m_Wert, 1, 2) + " " + l.waehrung + ", Kosten sind nie negativ; sie sind nicht abgezogen");
+        else if (berater)
+            e.steuerberatung = berater->m_Wert;
         l.Walk(st1->m_objSetAuslaendischeSteuer, [&](AuslaendischeERBSNKSt& a) { e.ausland.push_back({a.m_Wert, a.m_Steuer}); });
         e.traeger = st1->m_SteuerTraeger == 1   ? Steuertraeger::Beschenkter
                     : st1->m_SteuerTraeger == 0 ? Steuertraeger::Unbeantwortet

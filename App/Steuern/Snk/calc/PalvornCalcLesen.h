@@ -59,6 +59,9 @@ struct Lesung {
     void Gestoppt(const benvar::Status& status);
     // A published figure the valuation lacked: named once, the result is provisional.
     void Fehlwert(const std::string& was);
+    // An entry the law needs that the gift lacks (or holds as no entry can be): named, the result
+    // is provisional.
+    void Angabe(const std::string& was);
 };
 
 // The head of the return: date, currency, relationship and the kind of tax liability. Fills

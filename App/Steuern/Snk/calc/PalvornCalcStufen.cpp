@@ -348,7 +348,8 @@ double Bereicherung(Steuerlauf& l, const Vermoegenssummen& v) {
     }
     u.push_back(Leer());
     sw -= Erwerbsnebenkosten(e, r.abzugsanteil, u);
-    if (e.steuerberatung != 0) {
+    // A cost lowers the enrichment; one below 0 is no cost and is never added to it.
+    if (e.steuerberatung > 0) {
         u.push_back(Betrag("Steuerberatungskosten", 5, -e.steuerberatung));
         sw -= e.steuerberatung;
     }

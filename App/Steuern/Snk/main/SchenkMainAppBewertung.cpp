@@ -4,10 +4,14 @@
 #include "SchenkMainAppBewertung.h"
 
 #include "BewertungsHooksImpl.h"
+#include "Bewertungsform.h"
 #include "ERBSNKErwerber.h"
 #include "MandantenSchenkung.h"
 #include "SchenkMainApp.h"
 #include "SchenkPerson.h"
+
+// The valuation forms know the gift module by its kind.
+static_assert(SchenkMainApp::kModulArt == bewertungsform::kModulArtSchenkung);
 
 template class BewertungsHooks<SchenkBewertungsEigner>;
 

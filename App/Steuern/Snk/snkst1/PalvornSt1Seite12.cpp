@@ -74,6 +74,19 @@ const CTBindung<A> kSeite2Betraege[] = {
     Bindung::Betrag<A>(F::GewinnKapitalwert, &A::m_GewinnbeteiligungKapitalwert),
     Bindung::Betrag<A>(F::WesentlicheBeteiligungen, &A::m_WesentlicheBeteiligungenWert),
 };
+// Page 2's amounts both ways; on saving, a negative entry in an amount no entry can make negative
+// (the check of stored values knows which: the let part, a market value, a holding's value) is
+// refused as on every other amount field of the return.
+void TauscheSeite2Betraege(CDataExchange* pDX, CPalvornSt1FormView& form, A& alt) {
+    for (const CTBindung<A>& b : kSeite2Betraege) {
+        const CNItemBase* item = form.FindItem(b.id);
+        if (pDX->m_bSaveAndValidate && item && !item->m_bEnabled) continue;
+        if (double* betrag = pDX->m_bSaveAndValidate ? st1zeilen::BetragAbNull(b, alt) : nullptr)
+            _TDX_BetragAbNull(pDX, b.id, *betrag, form.GetFormData(), &form);
+        else
+            b.austausch(pDX, &form, form.GetFormData(), alt);
+    }
+}
 // Page 2: the category values the user may type over (saving; shown from the values computed
 // for the page); the numbers of annexes are exchanged with their flags below.
 const st1seite2::Folgefelder kSeite2Felder = {{F::LaFoWert, F::GVWert, F::BVWert, F::KapAnteilwert, F::KapDrittWert}, {}};
@@ -257,7 +270,7 @@ void CPalvornSt1FormView::ExchangeS2(CDataExchange* pDX, CPalvornSt1Document* do
 }
 
 void CPalvornSt1FormView::ZeigeS2Eigene(CDataExchange* pDX, SchenkStErklAlternative& alt) {
-    Bindung::Tausche(pDX, *this, kSeite2Betraege, alt);
+    TauscheSeite2Betraege(pDX, *this, alt);
     _TDX_BetragNullMap(pDX, F::GewinnBetrag, alt.m_GewinnbeteiligungBetrag, &alt, GetFormData(), this,
                        steuercalc::NieNegativ(alt, &alt.m_GewinnbeteiligungBetrag));
 }
@@ -308,7 +321,7 @@ void CPalvornSt1FormView::SpeichereS2(CDataExchange* pDX, SchenkStErklAlternativ
         }
     }
     // B. The amounts and the counts typed.
-    Bindung::Tausche(pDX, *this, kSeite2Betraege, alt);
+    TauscheSeite2Betraege(pDX, *this, alt);
     st1seite2::TauscheGetippte(pDX, *this, kSeite2Felder, st1, alt, PalvornSt1FolgeZiele());
     if (Schreibbar(pDX, *this, F::GewinnBetrag))
         _TDX_BetragNullMap(pDX, F::GewinnBetrag, alt.m_GewinnbeteiligungBetrag, &alt, GetFormData(), this,

@@ -593,7 +593,8 @@ void CPalvornSt1FormView::ExchangeS4Kosten(CDataExchange* pDX, CPalvornSt1Docume
         lesbar = !b.Lesefehler();
         if (!pDX->m_bSaveAndValidate) beratung = b ? b->m_Wert : 0.0;
         b.Reset();
-        if (lesbar) _TDX_Betrag(pDX, F::Steuerberatungskosten, beratung, GetFormData(), this);
+        // No cost is below 0: a negative amount is refused as on every amount field of the return.
+        if (lesbar) _TDX_BetragAbNull(pDX, F::Steuerberatungskosten, beratung, GetFormData(), this);
         if (lesbar && pDX->m_bSaveAndValidate && !IsReadOnly()) pDX->Write([this, st1, w = &beratung] { ExchangeSteuerberatung(st1, *w); });
     } else if (!pDX->m_bSaveAndValidate) {
         SetResultItem(F::Steuerberatungskosten, 0.0);

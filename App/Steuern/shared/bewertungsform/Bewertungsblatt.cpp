@@ -74,6 +74,7 @@ struct BlattBau {
     // A member of a record is printed once, under the first form that shows it (the equipment
     // sheets of the three kinds of building share their members).
     std::set<std::pair<const MapBase*, std::string>> gedruckt;
+    int modulArt = 0;  // the module printing: a field is labelled as its form labels it
 
     void Satz(const Seite& s, const kordavel::MapLayout& layout, MapBase& satz, const std::string& titel) {
         bool kopf = false;
@@ -85,7 +86,7 @@ struct BlattBau {
             if (wert.empty()) continue;
             if (!kopf) zeilen.push_back({"Abschnitt", titel, ""});
             kopf = true;
-            zeilen.push_back({"Listzeile", f.label, wert});
+            zeilen.push_back({"Listzeile", Beschriftung(f, modulArt), wert});
         }
     }
 
@@ -116,7 +117,7 @@ struct BlattBau {
 bool Bewertungsblatt(ERBSNKApp& app, const std::string& klasse, MapBase& satz, std::vector<Blattzeile>& zeilen) {
     const std::vector<const Form*> formen = BlattFormen(app, klasse);
     if (formen.empty()) return false;
-    BlattBau blatt{satz, zeilen, {}};
+    BlattBau blatt{satz, zeilen, {}, app.GetModulArt()};
     for (const Form* f : formen)
         for (int s = 1; s <= static_cast<int>(f->seiten.size()); ++s) blatt.Zeige(*f, s);
     // The steps of the computation, as "Berechnen" shows them.

@@ -137,12 +137,13 @@ CNItemSpec Item(CNItemKind kind, int id, int seite, int x, int y, int w, const s
     return s;
 }
 
-void Feldzeile(CNFormSpec& spec, const Feld& f, int seite, int i) {
+void Feldzeile(CNFormSpec& spec, const Feld& f, int seite, int i, int modulArt) {
     const int y = kRand + i * kZeile;
     const int id = FeldId(seite, i);
+    const char* label = Beschriftung(f, modulArt);
     // A mark too has its label in the label column: the check box shows no text of its own.
-    spec.m_Items.push_back(Item(CNItemKind::Static, 0, seite, kRand, y + 2, kLabelBreite, f.label));
-    CNItemSpec feld = Item(ItemArt(f.art), id, seite, kFeldX, y, kFeldBreite, f.label);
+    spec.m_Items.push_back(Item(CNItemKind::Static, 0, seite, kRand, y + 2, kLabelBreite, label));
+    CNItemSpec feld = Item(ItemArt(f.art), id, seite, kFeldX, y, kFeldBreite, label);
     for (const Wahl& w : f.wahl) feld.m_Choices.push_back(w.Text());
     feld.m_bDisabled = f.art == Art::Ergebnis;
     spec.m_Items.push_back(feld);
@@ -327,12 +328,12 @@ std::string Hilfeschluessel(const Form& form) {
     return s;
 }
 
-bool BaueFormular(const Form& form, CNFormBase& ziel, std::string& fehler) {
+bool BaueFormular(const Form& form, CNFormBase& ziel, std::string& fehler, int modulArt) {
     CNFormSpec spec;
-    return Formularbeschreibung(form, spec, fehler) && ziel.LoadFormSpec(spec);
+    return Formularbeschreibung(form, spec, fehler, modulArt) && ziel.LoadFormSpec(spec);
 }
 
-bool Formularbeschreibung(const Form& form, CNFormSpec& spec, std::string& fehler) {
+bool Formularbeschreibung(const Form& form, CNFormSpec& spec, std::string& fehler, int modulArt) {
     spec = CNFormSpec();
     spec.m_Caption = form.titel;
     size_t zeilen = 1;
@@ -347,7 +348,7 @@ bool Formularbeschreibung(const Form& form, CNFormSpec& spec, std::string& fehle
                          "::" + m.name + (andereKlasse ? std::string(", gebunden an ") + m.klasse : std::string()) + ").";
                 return false;
             }
-            Feldzeile(spec, seite.felder[i], static_cast<int>(s) + 1, static_cast<int>(i));
+            Feldzeile(spec, seite.felder[i], static_cast<int>(s) + 1, static_cast<int>(i), modulArt);
         }
         zeilen = std::max(zeilen, seite.felder.size());
     }

@@ -100,7 +100,23 @@ struct Feld {
     // without end). A form of one period takes the rows that hold in it.
     law::Periode ab = law::Periode::Vor1996;
     law::Periode bis = law::Periode::NachRechtsstand;
+    // The label on the gift module's form where the gift's law names another paragraph (the
+    // family home: § 13 Abs. 1 Nr. 4a for a gift, Nr. 4b, 4c on death); none: `label`.
+    const char* labelSchenkung = nullptr;
 };
+
+// The kind of the gift module (SchenkMainApp::kModulArt; a static_assert there holds the two
+// together): its forms show a field's gift label.
+inline constexpr int kModulArtSchenkung = 24;
+// Row `f` labelled `label` on the gift's form.
+inline Feld InSchenkung(const char* label, Feld f) {
+    f.labelSchenkung = label;
+    return f;
+}
+// The label of row `f` on the form of the module of kind `modulArt`.
+inline const char* Beschriftung(const Feld& f, int modulArt) {
+    return modulArt == kModulArtSchenkung && f.labelSchenkung ? f.labelSchenkung : f.label;
+}
 
 // Row `f` holding from period `p` on, or up to the one before `p`.
 inline Feld Ab(law::Periode p, Feld f) {
@@ -281,10 +297,10 @@ const std::vector<steuercalc::Wertfeld>& Wertfelder();
 const std::vector<steuercalc::Wertfeld>& Feldbezeichnungen();
 
 // The form of the window: a label and an item per field, pages as the table has them.
-bool BaueFormular(const Form& form, CNFormBase& ziel, std::string& fehler);
+bool BaueFormular(const Form& form, CNFormBase& ziel, std::string& fehler, int modulArt = 0);
 // The same form as a description (the help is made from it); false with `fehler` when a field
 // has no member in its record.
-bool Formularbeschreibung(const Form& form, CNFormSpec& spec, std::string& fehler);
+bool Formularbeschreibung(const Form& form, CNFormSpec& spec, std::string& fehler, int modulArt = 0);
 // The key of the form's help page ("BEW30253", a form of the older law "BEW30221_ALT", of the
 // valuation from 2023 "BEW30253_2023"): its page is "<key>.html" in the help folder.
 std::string Hilfeschluessel(const Form& form);

@@ -498,7 +498,8 @@ const std::vector<Seite> kGrundstueckswertSeiten = {
          // What the reliefs of the tax computation ask of the plot; the areas of a plot let
          // only in part are on their annexes.
          {BF_MITGLIED(ERBSNKBBW2, m_bGVVermietet), "Zu Wohnzwecken vermietet (§ 13d ErbStG)", Art::Ja},
-         {BF_MITGLIED(ERBSNKBBW2, m_bGVFamilienheim), "Familienheim (§ 13 Abs. 1 Nr. 4b, 4c ErbStG)", Art::Ja},
+         InSchenkung("Familienheim (§ 13 Abs. 1 Nr. 4a ErbStG)",
+                     {BF_MITGLIED(ERBSNKBBW2, m_bGVFamilienheim), "Familienheim (§ 13 Abs. 1 Nr. 4b, 4c ErbStG)", Art::Ja}),
      }},
     {"Grund und Boden",
      &kTeilflaeche,

@@ -60,8 +60,8 @@ AnrechnungErgebnis Anrechnung(const AnrechnungEingabe& e) {
     }
     r.steuer = steuer;
     if (e.getragen) {
-        r.zeilen.push_back(Betragszeile(e.vorlaeufig ? BlattText::GetrageneSteuerVorlaeufig : BlattText::GetrageneSteuer, 3,
-                                        e.getrageneSteuer, Zeilenformat::UeberschriftFett));
+        r.zeilen.push_back(Betragszeile(e.vorlaeufig ? BlattText::GetrageneSteuerVorlaeufig : BlattText::GetrageneSteuer, 3, steuer,
+                                        Zeilenformat::UeberschriftFett));
     } else {
         // The tax as it is: no rule rounds it, so cents a relief left show (§ 19a).
         r.zeilen.push_back(Zeile(e.vorlaeufig ? BlattText::ZuEntrichtendeSteuerVorlaeufig : BlattText::ZuEntrichtendeSteuer,

@@ -34,9 +34,9 @@ struct AnrechnungEingabe {
     double freibetrag = 0, erwerb = 0, erbfallkostenAnteil = 0, vorerwerbWert = 0;
     double vorauszahlung = 0;
     bool dmFall = false;  // the case is kept in Deutsche Mark
-    // § 10 Abs. 2 ErbStG: another bears the tax; the closing line names the borne tax.
+    // § 10 Abs. 2 ErbStG: another bears the tax; the closing line names the tax set, which he
+    // bears (not the tax added to the acquisition, which was worked out before the addition).
     bool getragen = false;
-    double getrageneSteuer = 0;
     bool vorlaeufig = false;  // the result rests on a missing figure or entry
 };
 struct AnrechnungErgebnis : Beitrag {

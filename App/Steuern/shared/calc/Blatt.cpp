@@ -249,6 +249,9 @@ constexpr EigenerText kEigene[] = {
     {BlattText::VsVerkauf,
      "Der Abzugsbetrag nach §13a Abs. 2 ErbStG und der Verschonungsabschlag nach §§13a Abs. 1, 13b Abs. 4 ErbStG fallen nach "
      "Maßgabe des §13a Abs. %1 ErbStG mit Wirkung für die Vergangenheit, wenn das begünstigte Vermögen"},
+    {BlattText::VsVerkauf2016,
+     "Der Verschonungsabschlag nach §13a Abs. 1 ErbStG und der Abzugsbetrag nach §13a Abs. 2 ErbStG fallen nach Maßgabe des §13a "
+     "Abs. 6 ErbStG mit Wirkung für die Vergangenheit weg, soweit das begünstigte Vermögen"},
     {BlattText::VsBehaltensfrist,
      "innerhalb der Behaltensfrist (fünf Jahren) veräußert oder nicht mehr selbst bewirtschaftet wird oder Überentnahmen getätigt "
      "wurden und Rückausnahmentatbestände nicht greifen."},

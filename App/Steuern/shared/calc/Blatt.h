@@ -400,6 +400,9 @@ enum class BlattText : int {
     TilgungszinsAbweichend,          // "%1": the claim or loan, "%2": the rate of its instalment terms, "%3": its own rate
     RestwertNichtBewertet,           // "%1": the claim or loan, "%2": the residual value with the currency word
     SchuldenSonstigerErwerbGetippt,  // "%1": what, "%2": the amount typed, "%3": the total of the entries deducted
+    // The sale within the holding period under the 2016 law (§ 13a Abs. 1, 2 and 6 ErbStG 2016),
+    // where VsVerkauf names the 2009 places.
+    VsVerkauf2016,
 };
 
 // What a value rests on that is missing, as a line saying the value is provisional: a missing

@@ -348,7 +348,7 @@ Regelverkauf Regelabschlag(const VerschonungEingabe& e, const Verschonungsfigure
     v.imFrist = e.veraeussert && e.jahre < f.frist;
     if (v.imFrist) v.teil = VerkaufterTeil(e, r);
     if (v.imFrist && abschlag > 0) {
-        r.Hinweis(BlattText::VsVerkauf, VerkaufAbsatz(e.datum));
+        r.Hinweis(VerkaufAbsatz(e.datum) == "6" ? BlattText::VsVerkauf2016 : BlattText::VsVerkauf, VerkaufAbsatz(e.datum));
         r.Hinweis(BlattText::VsBehaltensfrist);
         Unter(r).push_back(InZelle(BlattText::VsUrspruenglich, 2, abschlag, Zeilenformat::Standard, Satztext(rate)));
         const double kuerzung = Abrunden((f.frist - e.jahre) * abschlag * v.teil / f.frist);

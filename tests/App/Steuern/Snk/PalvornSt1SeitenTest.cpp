@@ -327,6 +327,52 @@ TEST_F(PalvornSt1SeitenTest, Page3NegativeAmountIsRefusedAndKeepsNothing) {
     }
 }
 
+// The tax-advice costs of page 4 and the amounts of page 2 that no entry can make negative (the
+// let part of the land, the significant holdings) refuse "-1.000.000" as every amount field
+// does: the message, the page stays, nothing is kept. (The costs took it without a word and the
+// computation added it to the enrichment.)
+struct NegativFall {
+    const char* name;
+    const char* version;  // the form: 3.0.0.0 the older one, 3.7.91.0 that of 2012
+    int seite, feld;
+};
+const NegativFall kNegativ[] = {
+    {"VermietetZuWohnzwecken", "3.0.0.0", 2, F::GVWertVermietet},
+    {"WesentlicheBeteiligungen", "3.7.91.0", 2, F::WesentlicheBeteiligungen},
+    {"Steuerberatungskosten", "3.7.91.0", 4, F::Steuerberatungskosten},
+};
+
+TEST_F(PalvornSt1SeitenTest, NegativeCostOrPartIsRefusedAndKeepsNothing) {
+    for (const NegativFall& c : kNegativ) {
+        SCOPED_TRACE(c.name);
+        Alt()->m_SchenkungsDatum = PtDate(2013, 3, 1);
+        Alt()->m_Version = c.version;
+        kvtest::Setze(Alt()->m_GVInland, 1);  // "Grundbesitz im Inland: ja" opens its let part
+        CPalvornSt1Fenster* f = Oeffne();
+        ASSERT_NE(f, nullptr);
+        Seite(f, c.seite);
+        ASSERT_TRUE(Feld<QLineEdit>(f, c.feld)->isEnabled());
+        Tippe(Feld<QLineEdit>(f, c.feld), "-1.000.000");
+        m_Ui.m_Shown.clear();
+        Taste(Qt::Key_S, Qt::ControlModifier);
+        const std::string gesagt = m_Ui.m_Shown.empty() ? std::string("(nichts)") : m_Ui.m_Shown.back();
+        EXPECT_NE(gesagt.find("„-1.000.000“ ist negativ. In diesem Feld sind nur Beträge ab 0 erlaubt."), std::string::npos) << gesagt;
+        EXPECT_EQ(f->Dokument().m_nAktSeite, c.seite);
+        EXPECT_TRUE(f->Dokument().IsModified());
+        EXPECT_FALSE(St1()->m_objSetSteuerberatung.Fetch(0));
+        EXPECT_DOUBLE_EQ(Alt()->m_GVWertVermietet, 0);
+        EXPECT_DOUBLE_EQ(Alt()->m_WesentlicheBeteiligungenWert, 0);
+        // The user empties the field again (all selected, Delete) and closes the window.
+        auto* e = Feld<QLineEdit>(f, c.feld);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClick(e, Qt::Key_Tab);
+        Mdi().m_Mdi.closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // Page 2 of the older returns: the farm and land values typed by hand carry a market value, as
 // the other asset lines do; it is stored with the gift and reaches the asset list, where a mixed
 // gift before 2009 needs it for its ratio. The 2012 form takes its values from the annexes and

@@ -85,7 +85,7 @@ bool CBewertungsDokument::DoFileSave() { return !m_Uebernehmen || m_Uebernehmen(
 
 bool CBewertungsAnsicht::OnInitialUpdate() {
     std::string fehler;
-    if (!BaueFormular(m_Form, *this, fehler)) {
+    if (!BaueFormular(m_Form, *this, fehler, m_App.GetModulArt())) {
         SetFormError(fehler);
         return false;
     }

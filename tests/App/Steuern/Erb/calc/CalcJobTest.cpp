@@ -213,6 +213,73 @@ TEST_P(CalcJobReinvest, JobTaxesTheStoredSale) {
 INSTANTIATE_TEST_SUITE_P(Faelle, CalcJobReinvest, ::testing::ValuesIn(kJobReinvest),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// The sale hint names the places of the law of the date. A child inherits a sole business of
+// 1.000.000 and an account of 600.000, the business sold three full years after the death and the
+// proceeds reinvested a day after the six months: the relief of 85 % = 850.000 cut by 2/5 to
+// 510.000, the deduction amount lost: 490.000 + 600.000 − 10.300 = 1.079.700 − 400.000 = 679.700
+// at 19 % = 129.143 (hardship limit 90.000 + ½ × 79.700 = 129.850, higher), under either law.
+//   2009 law (death 30.06.2009, sold 01.07.2012): § 13a Abs. 1 with § 13b Abs. 4 (85 %) and
+//     § 13a Abs. 5 ErbStG 2009;
+//   2016 law (death 01.03.2018, sold 02.03.2021): § 13a Abs. 1 (85 %), Abs. 2 and Abs. 6 ErbStG
+//     2016, § 13b Abs. 4 is no place of the relief there.
+struct JobVerkaufText {
+    const char* name;
+    PtDate tod, verkauf, reinvest;
+    const char* text;
+    const char* nicht;
+};
+const JobVerkaufText kJobVerkaufText[] = {
+    {"Recht2009", PtDate(2009, 6, 30), PtDate(2012, 7, 1), PtDate(2013, 1, 2),
+     "Der Abzugsbetrag nach §13a Abs. 2 ErbStG und der Verschonungsabschlag nach §§13a Abs. 1, 13b Abs. 4 ErbStG fallen nach Maßgabe "
+     "des §13a Abs. 5 ErbStG",
+     "Abs. 6 ErbStG mit Wirkung"},
+    {"Recht2016", PtDate(2018, 3, 1), PtDate(2021, 3, 2), PtDate(2021, 9, 3),
+     "Der Verschonungsabschlag nach §13a Abs. 1 ErbStG und der Abzugsbetrag nach §13a Abs. 2 ErbStG fallen nach Maßgabe des §13a Abs. 6 "
+     "ErbStG mit Wirkung für die Vergangenheit weg, soweit das begünstigte Vermögen",
+     "13b Abs. 4"},
+};
+class CalcJobVerkaufText : public CalcJob, public ::testing::WithParamInterface<JobVerkaufText> {};
+TEST_P(CalcJobVerkaufText, SaleHintNamesThePlacesOfTheLawOfTheDate) {
+    const JobVerkaufText& f = GetParam();
+    Datum(f.tod.GetYear(), f.tod.GetMonth(), f.tod.GetDay());
+    ERBErben* e = Erbe("Kind", "Anna", 1, 1, 1);
+    kvtest::Setze(e->m_P13abVeraeussert, 1);
+    e->m_P13abVeraeussertDatum = f.verkauf;
+    e->m_P13abVeraeussertAnteil = 100;
+    kvtest::Setze(e->m_P13abVeraeussertReinvest, 1);
+    e->m_P13abVeraeussertDatumReinvest = f.reinvest;
+    St1().m_bManuellBVInlandWert = 1;
+    quemcalc::NeuesSt1Item(Alt(), St1().m_odBVInland, "Betriebsvermögen", 1000000);
+    Bank("Girokonto", 600000);
+    Speichere();
+    CQuemCalcAlternativeUmgebung hier(&Alt());
+    CQuemCalcDocument doc(&hier);
+    doc.DoCalc();
+    const std::string blatt = doc.SheetText(true);
+    GetGlobalStoreList()->Clear();
+    m_Alt.reset();
+    m_Db.Close();
+    const std::string datei = m_Dir + "/ausgabe.txt";
+    Lauf l = Starte({"--ausgabe", datei, m_Path}, m_Daten, m_Dir);
+    ASSERT_EQ(l.rc, 0) << l.err;
+    const std::string roh = Lies(datei);
+    EXPECT_NE(roh.find(blatt), std::string::npos) << roh;
+    std::string text;
+    for (char c : roh)  // one line per hint: the text wraps long ones
+        if (!(std::isspace(static_cast<unsigned char>(c)) && (text.empty() || text.back() == ' ')))
+            text += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
+    const size_t zeile = text.find("Zu entrichtende Erbschaftsteuer");
+    ASSERT_NE(zeile, std::string::npos) << text;
+    EXPECT_NE(text.substr(zeile, 60).find("129.143"), std::string::npos) << text.substr(zeile, 60);
+    EXPECT_NE(text.find(f.text), std::string::npos) << text;
+    const size_t verkauf = text.find("mit Wirkung für die Vergangenheit");
+    ASSERT_NE(verkauf, std::string::npos);
+    EXPECT_EQ(text.substr(verkauf > 200 ? verkauf - 200 : 0, 400).find(f.nicht), std::string::npos) << text;
+    ASSERT_TRUE(m_Db.Open(m_Path, PtBase::kOpenExisting).ok());
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, CalcJobVerkaufText, ::testing::ValuesIn(kJobVerkaufText),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 // Declarations worked by hand in the computation's own tests, stored as the forms store them and
 // computed by the job: the job's sheet is the one computed here, with the figures worked by hand.
 struct JobZahl {
@@ -427,6 +494,47 @@ public:
         kredit->m_nSchuldenzusammenhang = 0;
         kredit->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Privatkredit", 40000));
     }
+    // An interest-free claim of the estate and an interest-free debt the child bears himself, each
+    // 100.000 due on the day seven years (variant 0) or seven years and six months (1) after the
+    // death on 14.09.2023, bank 500.000. § 12 Abs. 3 BewG: the nominal amount less compound interest
+    // at 5,5 %, by the factors of the published table for capital claims (three places, months and
+    // days between two years in proportion, each part rounded to three places), one way for both:
+    //   7 years: 1,055⁻⁷ = 0,687437 → 0,687; 100.000 × 0,687 = 68.700;
+    //   7 years 6 months: 1,055⁻⁸ = 0,651599 → 0,652; 0,687 − (0,687 − 0,652) × 6/12 = 0,687 −
+    //     0,0175 → 0,018 = 0,669; 100.000 × 0,669 = 66.900.
+    //   Claim and debt cancel: 500.000 − 10.300 = 489.700 − 400.000 = 89.700 at 11 % = 9.867.
+    void Abzinsung(int variante) {
+        Datum(2023, 9, 14);
+        ERBErben* e = Erbe("Kind", "A", 1, 1, 1);
+        Bank("Girokonto", 500000);
+        const PtDate faellig = variante == 0 ? PtDate(2030, 9, 14) : PtDate(2031, 3, 14);
+        MapBase* m = nullptr;
+        ASSERT_EQ(Alt().m_objSetERBKapFord.CreateNewMap(m, true, false), 0);
+        auto* f = static_cast<ERBSNKKapFord*>(m);
+        f->m_Bezeichnung = "Darlehen an Nachbarn";
+        f->m_bTilgungsart = 1;
+        f->m_Nennbetrag = 100000;
+        f->m_Faelligkeit = faellig;
+        f->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Darlehen an Nachbarn", 0));
+        ASSERT_EQ(e->m_objSetERBSchulden.CreateNewMap(m, true, false), 0);
+        auto* d = static_cast<ERBSNKKapFord*>(m);
+        d->m_Bezeichnung = "Zinsloses Darlehen";
+        d->m_bTilgungsart = 1;
+        d->m_Nennbetrag = 100000;
+        d->m_Faelligkeit = faellig;
+    }
+    // § 10 Abs. 2 ErbStG: the deceased laid the child's tax on another. 01.06.2023, bank 500.000:
+    // acquisition 500.000 − 10.300 = 489.700; the tax worked out on it: 489.700 − 400.000 = 89.700
+    // at 11 % = 9.867 (hardship limit 5.250 + ½ × 14.700 = 12.600, higher), added: 499.567 −
+    // 400.000 = 99.567 → 99.500 at 11 % = 10.945 (hardship limit 17.500, higher). The tax set,
+    // 10.945, is the one the other bears and the sheet's last line (it showed the 9.867 added).
+    void Getragen(int) {
+        Datum(2023, 6, 1);
+        ERBErben* e = Erbe("Kind", "A", 1, 1, 1);
+        kvtest::Setze(e->m_bAnwendungP10Abs2, 1);
+        kvtest::Setze(e->m_bAnwendungP10Abs2Komplett, 1);
+        Bank("Girokonto", 500000);
+    }
 };
 
 const std::vector<JobZahl> kHofZahlen = {{"Anteiliger Wert der Nachlassverbindlichkeiten", "-10.300"},
@@ -482,6 +590,19 @@ const JobFall kJobFaelle[] = {
      "Was ein Vermächtnis dem Erben vom Wertpapierbestand 'Depot' nimmt (100.000), ist als Geldvermächtnis gerechnet"},
     {"BeschraenktAnteilAmKonto", &CalcJobFall::Beschraenkt, 0, kBeschraenktZahlen},
     {"BeschraenktAndereErwerbe", &CalcJobFall::Beschraenkt, 1, kBeschraenktZahlen},
+    {"AbzinsungSiebenJahre",
+     &CalcJobFall::Abzinsung,
+     0,
+     {{"Darlehen an Nachbarn", "68.700"}, {"Zinsloses Darlehen", "-68.700"}, {"Zu entrichtende Erbschaftsteuer", "9.867"}}},
+    {"AbzinsungSiebenJahreSechsMonate",
+     &CalcJobFall::Abzinsung,
+     1,
+     {{"Darlehen an Nachbarn", "66.900"}, {"Zinsloses Darlehen", "-66.900"}, {"Zu entrichtende Erbschaftsteuer", "9.867"}}},
+    {"SteuerVonAnderemGetragen",
+     &CalcJobFall::Getragen,
+     0,
+     {{"Zuzüglich von einem oder mehreren getragene Erbschaftsteuer (§ 10 Abs. 2 ErbStG)", "9.867"},
+      {"Von einem oder mehreren anderen getragene Erbschaftsteuer", "10.945"}}},
 };
 
 TEST_P(CalcJobFall, JobGivesTheSheetWorkedByHand) {

@@ -162,6 +162,20 @@ TEST_F(PalvornBewertungsformTest, HeritableBuildingRightTypedOnItsPage) {
     EXPECT_EQ(r.CalcRestlaufzeit(PtDate(2023, 1, 1)), 50);
 }
 
+// The plot's family-home mark names the gift's paragraph, § 13 Abs. 1 Nr. 4a ErbStG (given during
+// lifetime to the spouse or partner), not Nr. 4b, 4c, which hold on death.
+TEST_F(PalvornBewertungsformTest, FamilyHomeMarkNamesTheGiftsParagraph) {
+    kvtest::Setze(Alt()->m_GVInland, 1);
+    Alt()->m_SchenkungsDatum = PtDate(2023, 1, 1);
+    ASSERT_EQ(m_pApp->HandleMainMenu(Client(), nullptr, ERBSNKBefehl::Grundstueckswert), kBefehlAusgefuehrt);
+    CBewertungsFenster* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    std::vector<std::string> labels;
+    for (QLabel* l : f->findChildren<QLabel*>()) labels.push_back(l->text().toStdString());
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "Familienheim (§ 13 Abs. 1 Nr. 4a ErbStG)"), labels.end());
+    EXPECT_EQ(std::find(labels.begin(), labels.end(), "Familienheim (§ 13 Abs. 1 Nr. 4b, 4c ErbStG)"), labels.end());
+}
+
 TEST_F(PalvornBewertungsformTest, WorkIdOpensTheForm) {
     kvtest::Setze(Alt()->m_GVInland, 1);
     PtStringCSet params;
