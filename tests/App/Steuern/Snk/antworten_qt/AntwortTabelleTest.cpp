@@ -55,7 +55,7 @@ const std::vector<antwortzeilen::Folge> kFolgen = {
      "VeraeussertJa",
      {"ReinvestJa", "ReinvestNein", "VeraeussertAnteil", "VeraeussertDatum"},
      {},
-     {"ReinvestJa", "ReinvestNein"}},
+     {}},
     {"Entlastung 2016", "SchenkPerson::m_P13abVeraeussertReinvest", "ReinvestJa", {"ReinvestDatum"}, {}, {}},
     {"Entlastung vor 2009", "SchenkPerson::m_bFreibetrag", "FreibetragJa", {}, {}, {}},
     {"Entlastung vor 2009", "SchenkPerson::m_bMehrereErwerber", "MehrereErwerberJa", {"FreibetragAnteil"}, {}, {}},
