@@ -1,6 +1,6 @@
 // The host program: opens the client database, loads the inheritance module and the gift module
 // and shows the main window. "varnel --demo" opens a demonstration client with an inheritance
-// project.
+// project; "varnel DATEI" opens DATEI as the client database, as "--datenbank DATEI" does.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -70,6 +70,24 @@ void RichteEin(QCommandLineParser& parser, const Optionen& o) {
         "Schenkungsteuer-Modul (libPalvorn.so) aus dem Modulordner.");
     parser.addHelpOption();
     parser.addOptions({o.demo, o.datenbank, o.modul, o.version});
+    parser.addPositionalArgument("datei", "Die Mandanten-Datenbank (Datei), wie mit --datenbank.", "[datei]");
+}
+
+// The client database the command line names (empty: none); `fehler` says why a command line
+// that names more than one is refused (nothing is opened then).
+std::string DatenbankDesAufrufs(const QCommandLineParser& parser, const Optionen& o, std::string& fehler) {
+    const QStringList dateien = parser.positionalArguments();
+    const QString option = parser.isSet(o.datenbank) ? parser.value(o.datenbank) : QString();
+    if (dateien.size() > 1) {
+        fehler = "Es kann nur eine Mandanten-Datenbank geöffnet werden; angegeben sind: " + dateien.join(", ").toStdString() + ".";
+        return {};
+    }
+    if (dateien.size() == 1 && !option.isEmpty() && dateien[0] != option) {
+        fehler = "Es kann nur eine Mandanten-Datenbank geöffnet werden; angegeben sind " + dateien[0].toStdString() +
+                 " und mit --datenbank " + option.toStdString() + ".";
+        return {};
+    }
+    return (dateien.size() == 1 ? dateien[0] : option).toStdString();
 }
 
 // The help and the version are answered before the window system is asked for: they need no
@@ -84,6 +102,20 @@ bool NurAuskunft(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     const Optionen optionen;
+    {
+        // A command line naming more than one database is refused before any window, with the
+        // reason on the terminal: nothing is opened.
+        QStringList args;
+        for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+        QCommandLineParser vorab;
+        RichteEin(vorab, optionen);
+        std::string fehler;
+        if (vorab.parse(args)) DatenbankDesAufrufs(vorab, optionen, fehler);
+        if (!fehler.empty()) {
+            std::fprintf(stderr, "varnel: %s\n", fehler.c_str());
+            return 2;
+        }
+    }
     if (NurAuskunft(argc, argv)) {
         QCoreApplication auskunft(argc, argv);
         QCoreApplication::setApplicationName("Varnel");
@@ -105,16 +137,15 @@ int main(int argc, char** argv) {
     RichteEin(parser, optionen);
     parser.process(app);
     const QCommandLineOption& demo = optionen.demo;
-    const QCommandLineOption& datenbank = optionen.datenbank;
     const QCommandLineOption& modul = optionen.modul;
 
     exwel::Settings settings("varnel");
-    std::string pfad = parser.isSet(datenbank) ? parser.value(datenbank).toStdString()
-                       : parser.isSet(demo)    ? DemoDatenbank()
-                                               : settings.Text(exwel::einstellung::DatenbankPfad);
-    // Only the program's own places are made without asking; a path the user gave (option or
-    // settings) only after a question.
-    bool eigenerOrt = parser.isSet(demo) && !parser.isSet(datenbank);
+    std::string fehler;
+    const std::string genannt = DatenbankDesAufrufs(parser, optionen, fehler);
+    std::string pfad = !genannt.empty() ? genannt : parser.isSet(demo) ? DemoDatenbank() : settings.Text(exwel::einstellung::DatenbankPfad);
+    // Only the program's own places are made without asking; a path the user gave (argument,
+    // option or settings) only after a question.
+    bool eigenerOrt = parser.isSet(demo) && genannt.empty();
     if (pfad.empty()) {
         pfad = DatenOrdner() + "/mandanten.kvdb";  // data, not settings
         eigenerOrt = true;

@@ -317,10 +317,10 @@ struct Ausnahme {
 // The whole table for the record R: every declared field is found on at least one of `formulare`
 // and worked there (each of its rows: ticked, saved, read), or it stands in `ausnahmen` with its
 // reason; a field both found and excepted, or an exception that names no declared field, fails
-// too, so that the list keeps to what is true.
+// too, so that the list keeps to what is true. Returns the rows found (of every form).
 template <class R>
-void Tabelle(const std::vector<Feld<R>>& felder, const Ziel<R>& ziel, const std::vector<Formular>& formulare,
-             const std::vector<Ausnahme>& ausnahmen) {
+std::vector<Zeile> Tabelle(const std::vector<Feld<R>>& felder, const Ziel<R>& ziel, const std::vector<Formular>& formulare,
+                           const std::vector<Ausnahme>& ausnahmen) {
     std::vector<Zeile> alle;
     for (const Feld<R>& f : felder) {
         SCOPED_TRACE(f.name);
@@ -359,6 +359,7 @@ void Tabelle(const std::vector<Feld<R>>& felder, const Ziel<R>& ziel, const std:
         if (!bekannt) ADD_FAILURE() << x.feld << " is named as not reachable but is no declared field of this record";
     }
     for (const Formular& formular : formulare) PruefeAlteWorte(felder, alle, ziel, formular);
+    return alle;
 }
 
 }  // namespace antwortzeilen

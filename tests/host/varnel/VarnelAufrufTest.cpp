@@ -52,4 +52,28 @@ TEST(VarnelAufruf, HelpAndVersionWithoutADisplay) {
     EXPECT_FALSE(std::filesystem::exists(dir + "/varnel"));
 }
 
+// A file named on the command line is the client database, as with --datenbank; a command line
+// naming more than one (two files, or a file and another --datenbank) is refused on the terminal
+// before any window, and nothing is made.
+TEST(VarnelAufruf, MoreThanOneDatabaseIsRefusedWithTheReason) {
+    kvtest::TempDir tmp("varnel_aufruf");
+    const std::string dir = tmp.Path();
+    const kvtest::Programmlauf hilfe = kvtest::Starte(VARNEL_PROGRAM, {"--help"}, dir, dir);
+    EXPECT_NE(hilfe.out.find("[datei]"), std::string::npos) << hilfe.out;
+    const std::vector<std::vector<std::string>> faelle = {{dir + "/a.kvdb", dir + "/b.kvdb"},
+                                                          {dir + "/a.kvdb", "--datenbank", dir + "/b.kvdb"},
+                                                          {"--datenbank=" + dir + "/b.kvdb", dir + "/a.kvdb"}};
+    for (const auto& argumente : faelle) {
+        SCOPED_TRACE(argumente[0] + " " + argumente[1]);
+        const kvtest::Programmlauf l = kvtest::Starte(VARNEL_PROGRAM, argumente, dir, dir);
+        EXPECT_EQ(l.rc, 2) << l.err;
+        EXPECT_NE(l.err.find("Es kann nur eine Mandanten-Datenbank geöffnet werden"), std::string::npos) << l.err;
+        EXPECT_NE(l.err.find(dir + "/a.kvdb"), std::string::npos) << l.err;
+        EXPECT_NE(l.err.find(dir + "/b.kvdb"), std::string::npos) << l.err;
+        EXPECT_FALSE(std::filesystem::exists(dir + "/a.kvdb"));
+        EXPECT_FALSE(std::filesystem::exists(dir + "/b.kvdb"));
+        EXPECT_FALSE(std::filesystem::exists(dir + "/varnel"));
+    }
+}
+
 }  // namespace

@@ -21,8 +21,14 @@ using anlage::Art;
 const std::vector<anlage::Zeile<ERBErben>>& kAntwortenS2 = entlastung2016::SchwellenwertZeilen<QuemEntlastung2016>();
 const std::vector<anlage::Zeile<ERBErben>> kStundungVeraeusserung = {
     {Art::Mark, E16::Stundung, &ERBErben::m_P13abStundung},
-    // Not answered shows neither box; the reinvestment is asked only after a sale.
-    {Art::JaNein, E16::VeraeussertJa, &ERBErben::m_P13abVeraeussert, E16::VeraeussertNein, {E16::ReinvestJa, E16::ReinvestNein}},
+    // Not answered shows neither box; the day of the sale and the reinvestment are asked only after
+    // a sale.
+    {Art::JaNein,
+     E16::VeraeussertJa,
+     &ERBErben::m_P13abVeraeussert,
+     E16::VeraeussertNein,
+     {E16::VeraeussertDatum, E16::ReinvestJa, E16::ReinvestNein},
+     {E16::VeraeussertDatum}},
     {Art::JaNeinOffen,
      E16::ReinvestJa,
      &ERBErben::m_P13abVeraeussertReinvest,
@@ -65,6 +71,7 @@ void CQuemP13A2016FormView::OnClickVeraeussert(bool ja) {
 void CQuemP13A2016FormView::FreigebenReinvest(const ERBErben* h, bool rw) {
     // What the boxes show counts: the answer is stored with the click, or with the page.
     const bool verkauft = GetFormItemCheck(E16::VeraeussertJa) == 1;
+    EnableFormItem(E16::VeraeussertDatum, rw && verkauft);
     EnableFormItem(E16::ReinvestJa, rw && verkauft);
     EnableFormItem(E16::ReinvestNein, rw && verkauft);
     EnableFormItem(E16::ReinvestDatum, rw && verkauft && h && antwort::Ja<&ERBErben::m_P13abVeraeussertReinvest>(*h));

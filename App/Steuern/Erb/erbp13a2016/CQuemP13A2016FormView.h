@@ -45,10 +45,11 @@ protected:
     void ExchangeVermoegen(CDataExchange* pDX, CQuemP13A2009Document* doc, ERBSNKErwerber* e) override;
 
 private:
-    // A click on "ja" (`ja`) or "nein" of the sale: the answer stored, the reinvestment opened
-    // only after a sale.
+    // A click on "ja" (`ja`) or "nein" of the sale: the answer stored, the day of the sale and the
+    // reinvestment opened only after a sale.
     void OnClickVeraeussert(bool ja);
-    // The reinvestment's boxes can be used only while "veräußert: ja" is ticked, its date only
-    // after a reinvestment as well (`rw`: the form can be written).
+    // The day of the sale and the reinvestment's boxes can be used only while "veräußert: ja" is
+    // ticked, the reinvestment's date only after a reinvestment as well (`rw`: the form can be
+    // written).
     void FreigebenReinvest(const ERBErben* h, bool rw);
 };

@@ -296,7 +296,7 @@ void CQuemSt1FormView::SpeichereS2(CDataExchange* pDX, ERBStErklAlternative& alt
     }
     st1seite2::TauscheGetippte(pDX, *this, kSeite2Felder, st1, alt, QuemSt1FolgeZiele());
     if (const CNItemBase* item = FindItem(F::LaFoInlandAnzahl); item && item->m_bEnabled)
-        _TDX_BetragNullMap(pDX, F::LaFoInlandAnzahl, st1.m_LaFoInlandAnzahl, &st1, GetFormData(), this);
+        _TDX_BetragNullMap(pDX, F::LaFoInlandAnzahl, st1.m_LaFoInlandAnzahl, &st1, GetFormData(), this, true);  // a count: never below 0
     if (IsReadOnly()) return;
     // The answers of the older layouts from their boxes (the 2012 form's follow the counts).
     if (!neu) st1seite2::TauscheFragen(pDX, *this, kSeite2Fragen, alt);

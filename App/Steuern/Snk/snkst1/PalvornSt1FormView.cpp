@@ -307,12 +307,12 @@ void CPalvornSt1FormView::OnGewinnbeteiligung(unsigned id) {
     // The cursor goes to the other box, where the user changes the answer.
     if (markiert) SetFocusItem(static_cast<int>(andere));
     Bindung::Klicke(CTJaNein::Eindeutig, ja, markiert, alt->m_Gewinnbeteiligung);
-    // Amount and capital value belong to the answer yes; no clears them.
+    // Amount and capital value belong to the answer yes; no clears them. Only the amount is
+    // typed: the capital value follows it (§ 13 Abs. 2 BewG) and stays shown, as the page opens it.
     const bool werte = Bindung::Marken(CTJaNein::Eindeutig, alt->m_Gewinnbeteiligung).ja;
-    for (int f : {F::GewinnBetrag, F::GewinnKapitalwert}) {
-        EnableFormItem(f, werte ? 1 : 0);
-        if (!ja && markiert) SetFormItemText(f, "");
-    }
+    EnableFormItem(F::GewinnBetrag, werte ? 1 : 0);
+    if (!ja && markiert)
+        for (int f : {F::GewinnBetrag, F::GewinnKapitalwert}) SetFormItemText(f, "");
     if (CPalvornDocument* doc = GetPalvornDocument()) doc->UserModified(1);
 }
 

@@ -326,8 +326,9 @@ void CPalvornSt1FormView::SpeichereS2(CDataExchange* pDX, SchenkStErklAlternativ
     if (Schreibbar(pDX, *this, F::GewinnBetrag))
         _TDX_BetragNullMap(pDX, F::GewinnBetrag, alt.m_GewinnbeteiligungBetrag, &alt, GetFormData(), this,
                            steuercalc::NieNegativ(alt, &alt.m_GewinnbeteiligungBetrag));
+    // A number of annexes is never below 0: a negative one typed is refused, the number kept.
     for (const auto& a : kSeite2Anzahlen)
-        if (Schreibbar(pDX, *this, a.id)) _TDX_BetragNullMap(pDX, a.id, st1.*a.member, &st1, GetFormData(), this);
+        if (Schreibbar(pDX, *this, a.id)) _TDX_BetragNullMap(pDX, a.id, st1.*a.member, &st1, GetFormData(), this, true);
     if (IsReadOnly()) return;
     SchenkStErklAlternative* pa = &alt;
     SchenkSt1* ps = &st1;

@@ -127,14 +127,19 @@ void CTKanzleiDialog::OnOK() {
     EndDialog(IDOK);
 }
 
-// Escape, the close box and Abbrechen leave the data as they are in the settings; what was typed
-// is only thrown away when the user says so (Enter keeps the dialog open with it).
+// Escape, the close box and Abbrechen with typed changes ask as every window asks: "Ja" stores
+// them as OK does (refused: the dialog stays with the reason), "Nein" throws them away,
+// Abbrechen (and Enter) keeps the dialog open with them.
 void CTKanzleiDialog::OnCancel() {
     bool geaendert = false;
     for (const KanzleiFeld& f : kKanzleiFelder) geaendert = geaendert || GetFormItemText(f.m_Id) != m_Geladen.*f.m_Wert;
-    if (geaendert &&
-        UiService::Get().MessageBox("Die geänderten Kanzleiangaben sind nicht gespeichert. Sollen die Änderungen verworfen werden?",
-                                    "Kanzleiangaben", MB_YESNO | MB_ICONQUESTION | MB_JA_ENDGUELTIG) != IDYES)
-        return;
+    if (geaendert) {
+        const int antwort = UiService::Get().MessageBox(
+            "In „Kanzleiangaben“ sind Änderungen noch nicht gespeichert. Sollen sie gespeichert werden?\n\n"
+            "Ja speichert sie, Nein verwirft sie, Abbrechen lässt das Fenster mit ihnen offen.",
+            "Kanzleiangaben", MB_YESNOCANCEL | MB_ICONQUESTION | MB_NEIN_VERWIRFT);
+        if (antwort == IDYES) return OnOK();
+        if (antwort != IDNO) return;
+    }
     EndDialog(IDCANCEL);
 }

@@ -335,8 +335,11 @@ void TauscheGetippte(CDataExchange* pDX, Form& form, const Folgefelder& f, S& st
                                   Bindung::Betrag<A>(f.wert[4], z.wert[4])};
     Bindung::Tausche(pDX, form, werte, alt);
     if (!f.anzahl[0]) return;
-    const CTBindung<S> anzahlen[] = {Bindung::Betrag<S>(f.anzahl[0], z.anzahl[1]), Bindung::Betrag<S>(f.anzahl[1], z.anzahl[2]),
-                                     Bindung::Betrag<S>(f.anzahl[2], z.anzahl[3]), Bindung::Betrag<S>(f.anzahl[3], z.anzahl[4])};
+    // Counts: never below 0 (a negative one typed is refused, the number kept).
+    const CTBindung<S> anzahlen[] = {{CTBindArt::Anzahl, f.anzahl[0], z.anzahl[1]},
+                                     {CTBindArt::Anzahl, f.anzahl[1], z.anzahl[2]},
+                                     {CTBindArt::Anzahl, f.anzahl[2], z.anzahl[3]},
+                                     {CTBindArt::Anzahl, f.anzahl[3], z.anzahl[4]}};
     Bindung::Tausche(pDX, form, anzahlen, st1);
 }
 

@@ -186,6 +186,52 @@ TEST_F(PalvornSt1BefehleTest, LandCountFollowsAnnexesMadeWhileTheFormIsOpen) {
     EXPECT_EQ(St1()->m_GVAnlagenAnzahl, 5);
 }
 
+// The numbers of annexes on page 2 take no negative number: "-1" typed into each and the page
+// saved with Ctrl+S is refused with a message, the form stays with what was typed, and the record
+// keeps its number.
+TEST_F(PalvornSt1BefehleTest, CountsOfPage2RefuseANegativeNumber) {
+    Alt()->m_SchenkungsDatum = PtDate(2008, 6, 30);
+    CPalvornSt1Fenster* f = Oeffne();
+    ASSERT_NE(f, nullptr);
+    f->Formular()->setFocus();
+    Taste(Qt::Key_PageDown, Qt::ControlModifier);
+    ASSERT_EQ(f->Dokument().m_nAktSeite, 2);
+    const double vorher[] = {St1()->m_LaFoAnlagenAnzahl, St1()->m_GVAnlagenAnzahl, St1()->m_BVAnlagenAnzahl, St1()->m_KAPAnlagenAnzahl};
+    for (int id : {F::LaFoAnzahl, F::GVAnzahl, F::BVAnzahl, F::KapAnteilAnzahl}) {
+        SCOPED_TRACE(id);
+        auto* anzahl = Feld<QLineEdit>(f, id);
+        ASSERT_NE(anzahl, nullptr);
+        ASSERT_TRUE(anzahl->isEnabled());
+        const std::string gezeigt = anzahl->text().toStdString();
+        m_Ui.m_Shown.clear();
+        Tippe(anzahl, "-1");
+        ASSERT_EQ(anzahl->text().toStdString(), "-1");
+        Taste(Qt::Key_S, Qt::ControlModifier);
+        ASSERT_FALSE(m_Ui.m_Shown.empty());
+        EXPECT_NE(m_Ui.m_Shown.front().find("ist negativ"), std::string::npos) << m_Ui.m_Shown.front();
+        EXPECT_TRUE(f->Dokument().IsModified());
+        EXPECT_EQ(anzahl->text().toStdString(), "-1");
+        EXPECT_EQ(St1()->m_LaFoAnlagenAnzahl, vorher[0]);
+        EXPECT_EQ(St1()->m_GVAnlagenAnzahl, vorher[1]);
+        EXPECT_EQ(St1()->m_BVAnlagenAnzahl, vorher[2]);
+        EXPECT_EQ(St1()->m_KAPAnlagenAnzahl, vorher[3]);
+        // Emptied again: the field shows the annexes' number.
+        anzahl->setFocus();
+        anzahl->selectAll();
+        QTest::keyClick(anzahl, Qt::Key_Delete);
+        Tippe(anzahl, gezeigt.c_str());
+        EXPECT_NE(anzahl->text().toStdString(), "-1");
+    }
+    // Closed without storing: nothing of it was written.
+    m_Ui.m_Shown.clear();
+    m_Ui.m_Answers = {IDNO};
+    Mdi().m_Mdi.closeAllSubWindows();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Fenster(), nullptr) << (m_Ui.m_Shown.empty() ? "" : m_Ui.m_Shown.back());
+    EXPECT_EQ(St1()->m_GVAnlagenAnzahl, vorher[1]);
+}
+
 // The module's document messages by event and parameter, sent while the form shows page 1 or 2
 // and the records changed behind it (a free text on page 1, a land annex for page 2): event 3
 // (client or firm data changed) shows page 1 again, and only page 1; 13 and 15 with parameter 3

@@ -16,6 +16,7 @@
 #include <typeinfo>
 
 #include "../../AntwortFenster.h"
+#include "../../FolgeZeilen.h"
 #include "ERBErben.h"
 #include "ERBMainApp.h"
 #include "ERBSNKAnlageAuswahl.h"
@@ -52,8 +53,112 @@ using antwortzeilen::Formular;
 constexpr const char* kWahlfeld = "asked on a valuation form as a choice field \"ja\"/\"nein\" (no pair, no box)";
 constexpr const char* kKeinFormular = "asked by no form: the word of older files, read by the computation";
 
+// What each question opens on its form (FolgeZeilen.h): by the captions of the forms.
+const std::vector<antwortzeilen::Folge> kFolgen = {
+    {"Allgemeine Angaben", "ERBSt1::m_bAufenthalt", "Aufenthalt", {}, {}, {}},
+    {"Allgemeine Angaben", "ERBSt1::m_bGesetzlGueterstand", "Gesetzlich", {}, {}, {}},
+    {"Allgemeine Angaben", "ERBSt1::m_bGueterstand13FGB", "FGB", {}, {}, {}},
+    {"Allgemeine Angaben", "ERBSt1::m_bGueterstandAusl", "Ausland", {}, {}, {}},
+    {"Allgemeine Angaben", "ERBSt1::m_bVertraglGueterstand", "Vertraglich", {}, {}, {}},
+    {"Allgemeine Angaben", "ERBSt1::m_bWohnsitzInDeutschland", "Wohnsitz", {}, {}, {}},
+    {"Anlage Erwerber", "ERBErben::m_bZugewinngemeinschaft", "ZugewinnJa", {}, {}, {}},
+    {"Anlagen", "ERBStErklAlternative::m_BVInland", "BVInland", {}, {}, {}},
+    {"Anlagen", "ERBStErklAlternative::m_GVFamilienheim", "Familienheim", {}, {}, {}},
+    {"Anlagen", "ERBStErklAlternative::m_GVInland", "GVInland", {}, {}, {}},
+    {"Anlagen", "ERBStErklAlternative::m_KapAnteil", "KapAnteil", {}, {}, {}},
+    {"Anlagen", "ERBStErklAlternative::m_LaFoInland", "LaFoInland", {}, {}, {}},
+    {"Entlastung 2009",
+     "ERBErben::m_P13abAbzugsbetrag",
+     "AbzugsbetragJa",
+     {"AbzugsbetragDatum", "AbzugsbetragFinanzamt", "AbzugsbetragSteuernummer"},
+     {},
+     {}},
+    {"Entlastung 2009", "ERBErben::m_P13abVeraeussert", "VeraeussertJa", {"VeraeussertAnteil", "VeraeussertDatum"}, {}, {}},
+    {"Entlastung 2016", "ERBErben::m_P13abAbzugsbetrag", "Abzugsbetrag", {"AbzugsbetragDatum"}, {}, {}},
+    {"Entlastung 2016", "ERBErben::m_P13abVeraeussert", "VeraeussertJa", {"ReinvestJa", "ReinvestNein", "VeraeussertDatum"}, {}, {}},
+    {"Entlastung 2016", "ERBErben::m_P13abVeraeussertReinvest", "ReinvestJa", {"ReinvestDatum"}, {}, {}},
+    {"Entlastung 2016", "ERBSNKErwerber::m_P13abVorwegabschlag", "Vorwegabschlag", {"HoeheVorwegabschlag"}, {}, {}},
+    {"Entlastung vor 2009", "ERBErben::m_bFreibetrag", "FreibetragJa", {}, {}, {}},
+    {"Entlastung vor 2009", "ERBErben::m_bVerzicht", "VerzichtJa", {"VerzichtKapital", "VerzichtLaFo"}, {}, {}},
+    {"Entlastung vor 2009", "ERBErben::m_bVerzichtKapital", "VerzichtKapital", {}, {}, {}},
+    {"Entlastung vor 2009", "ERBErben::m_bVerzichtLaFo", "VerzichtLaFo", {}, {}, {}},
+    {"Entlastung vor 2009, § 19a", "ERBErben::m_P13abFruehererErwerbEntlastet", "FruehererErwerbJa", {}, {}, {}},
+    {"Entlastung vor 2009, § 19a", "ERBErben::m_bFreibetrag", "FreibetragJa", {}, {}, {}},
+    {"Entlastung vor 2009, § 19a", "ERBErben::m_bVerzicht", "VerzichtJa", {"VerzichtKapital", "VerzichtLaFo"}, {}, {}},
+    {"Entlastung vor 2009, § 19a", "ERBErben::m_bVerzichtKapital", "VerzichtKapital", {}, {}, {}},
+    {"Entlastung vor 2009, § 19a", "ERBErben::m_bVerzichtLaFo", "VerzichtLaFo", {}, {}, {}},
+    {"Familienheim",
+     "ERBSNKBBW2::m_SelbstGenutzt",
+     "SelbstGenutztJa",
+     {},
+     {"Hinderung1", "Hinderung2", "Hinderung3", "Hinderung4"},
+     {"Hinderung1", "Hinderung2", "Hinderung3", "Hinderung4"}},
+    {"Freibetrag", "ERBErben::m_bFreibetrag", "VerteilungJa", {"Zugerechnet"}, {}, {}},
+    {"Freibetrag", "ERBErben::m_bP13Freibetrag", "P13Freibetrag", {"FinanzamtWahl", "Steuernummer"}, {}, {}},
+    {"Mantelbogen 2008", "ERBSt1::m_AbgezinsterBarwert", "BarwertJa", {}, {}, {}},
+    {"Mantelbogen 2008", "ERBSt1::m_Erbengemeinschaft", "Erbengemeinschaft", {"Vorerblasser1"}, {}, {}},
+    {"Mantelbogen 2008", "ERBSt1::m_Guetergemeinschaft", "Guetergemeinschaft", {"Vorerblasser1"}, {}, {}},
+    {"Mantelbogen 2008", "ERBSt1::m_VerzichtSteuerfrei", "VerzichtJa", {}, {}, {}},
+    {"Mantelbogen 2008", "ERBSt1::m_Vorerbe", "Vorerbe", {"Vorerblasser2"}, {}, {}},
+    {"Mantelbogen 2008", "ERBSt1::m_Vorvermaechtnis", "Vorvermaechtnis", {"Vorerblasser2"}, {}, {}},
+    {"Mantelbogen 2008", "ERBSt1::m_bDritter", "DritterJa", {"DritterAnschrift"}, {}, {}},
+    {"Mantelbogen 2008", "ERBSt1::m_bErbschein", "ErbscheinJa", {"Erbscheingericht"}, {}, {}},
+    {"Mantelbogen 2008", "ERBSt1::m_bNachlasspfleger", "Nachlasspfleger", {}, {}, {}},
+    {"Mantelbogen 2008", "ERBSt1::m_bNachlassverwalter", "Nachlassverwalter", {}, {}, {}},
+    {"Mantelbogen 2008", "ERBSt1::m_bSchliessfach", "SchliessfachJa", {"Geldinstitut", "Schliessfachwert"}, {}, {}},
+    {"Mantelbogen 2008", "ERBSt1::m_bTestament", "TestamentJa", {"Testamentgericht"}, {}, {}},
+    {"Mantelbogen 2008", "ERBSt1::m_bVollstrecker", "Vollstrecker", {}, {}, {}},
+    {"Mantelbogen 2008", "ERBStErklAlternative::m_BVAusland", "BVAuslandJa", {"BVAuslandText", "BVAuslandWert"}, {}, {}},
+    {"Mantelbogen 2008", "ERBStErklAlternative::m_BVInland", "BVInlandJa", {"BVInlandWert"}, {}, {}},
+    {"Mantelbogen 2008", "ERBStErklAlternative::m_GVAusland", "GVAuslandJa", {"GVAuslandText", "GVAuslandWert"}, {}, {}},
+    {"Mantelbogen 2008", "ERBStErklAlternative::m_GVInland", "GVInlandJa", {"GVInlandWert"}, {}, {}},
+    {"Mantelbogen 2008", "ERBStErklAlternative::m_KapAnteil", "KapAnteilJa", {"KapAnteilWert"}, {}, {}},
+    {"Mantelbogen 2008", "ERBStErklAlternative::m_LaFoAusland", "LaFoAuslandJa", {"LaFoAuslandText", "LaFoAuslandWert"}, {}, {}},
+    {"Mantelbogen 2008", "ERBStErklAlternative::m_LaFoInland", "LaFoInlandJa", {"LaFoInlandWert"}, {}, {}},
+    {"Mantelbogen 2017", "ERBSt1::m_AbgezinsterBarwert", "BarwertJa", {}, {}, {}},
+    {"Mantelbogen 2017", "ERBSt1::m_Erbengemeinschaft", "Erbengemeinschaft", {"Vorerblasser1"}, {}, {}},
+    {"Mantelbogen 2017", "ERBSt1::m_Guetergemeinschaft", "Guetergemeinschaft", {"Vorerblasser1"}, {}, {}},
+    {"Mantelbogen 2017", "ERBSt1::m_VerzichtSteuerfrei", "VerzichtJa", {}, {}, {}},
+    {"Mantelbogen 2017", "ERBSt1::m_Vorerbe", "Vorerbe", {"Vorerblasser2"}, {}, {}},
+    {"Mantelbogen 2017", "ERBSt1::m_Vorvermaechtnis", "Vorvermaechtnis", {"Vorerblasser2"}, {}, {}},
+    {"Mantelbogen 2017", "ERBSt1::m_bDritter", "DritterJa", {"DritterAnschrift"}, {}, {}},
+    {"Mantelbogen 2017", "ERBSt1::m_bErbschein", "ErbscheinJa", {"Erbscheingericht"}, {}, {}},
+    {"Mantelbogen 2017", "ERBSt1::m_bNachlasspfleger", "Nachlasspfleger", {}, {}, {}},
+    {"Mantelbogen 2017", "ERBSt1::m_bNachlassverwalter", "Nachlassverwalter", {}, {}, {}},
+    {"Mantelbogen 2017", "ERBSt1::m_bSchliessfach", "SchliessfachJa", {"Geldinstitut", "Schliessfachwert"}, {}, {}},
+    {"Mantelbogen 2017", "ERBSt1::m_bTestament", "TestamentJa", {"Testamentgericht"}, {}, {}},
+    {"Mantelbogen 2017", "ERBSt1::m_bVollstrecker", "Vollstrecker", {}, {}, {}},
+    {"Nacherbschaft", "ERBErben::m_VersteuerungNach", "VersteuerungJa", {}, {}, {}},
+    {"Sonstige Anträge", "ERBErben::m_bAnwendungP10Abs2", "AnwendungP10Abs2", {"BtnAnwendungP10Abs2"}, {}, {}},
+    {"Sonstige Anträge", "ERBErben::m_bErwerbP1969BGB", "ErwerbP1969BGB", {"ErwerbP1969BGBWert"}, {}, {}},
+    {"Sonstige Anträge", "ERBErben::m_bMehrfacherwerb", "Mehrfacherwerb", {"BtnMehrfacherwerb"}, {}, {}},
+    {"Sonstige Anträge", "ERBErben::m_bProgressionsvorbehalt", "Progressionsvorbehalt", {"BtnProgressionsvorbehalt"}, {}, {}},
+    {"Sonstige Anträge", "ERBErben::m_bRueckerwerb", "Rueckerwerb", {"RueckerwerbWert"}, {}, {}},
+    {"Sonstige Anträge", "ERBErben::m_bSchuldenbefreiung", "Schuldenbefreiung", {"SchuldenbefreiungWert"}, {}, {}},
+    {"Sonstige Anträge",
+     "ERBErben::m_bSonstSteuerbefreiung",
+     "SonstSteuerbefreiung",
+     {"SonstText1", "SonstText2", "SonstWert1", "SonstWert2"},
+     {},
+     {}},
+    {"Sonstige Anträge", "ERBErben::m_bVerzichtP13aP19a", "VerzichtP13aP19a", {}, {}, {}},
+    {"Sonstige Anträge", "ERBErben::m_bVerzichtP13c", "VerzichtP13c", {}, {}, {}},
+    {"Sonstige Anträge", "ERBErben::m_bZuwendungPflege", "ZuwendungPflege", {"ZuwendungPflegeWert"}, {}, {}},
+    {"Sonstige Anträge", "ERBErben::m_bZuwendungUnterhalt", "ZuwendungUnterhalt", {"ZuwendungUnterhaltWert"}, {}, {}},
+    {"Vorschenkung", "ERBVorschenk::m_AntragP2Abs3", "AntragJa", {}, {}, {}},
+    {"§ 10 Abs. 2", "ERBErben::m_bAnwendungP10Abs2Komplett", "Komplett", {}, {"Teilwert"}, {}},
+};
+
 class AntwortTabelleTest : public antwortzeilen::Fenster<QuemTest> {
 protected:
+    // The answer table of R over `formulare`, then what each question found opens.
+    template <class R>
+    void Tabelle(const std::vector<antwortzeilen::Feld<R>>& felder, const antwortzeilen::Ziel<R>& ziel,
+                 const std::vector<Formular>& formulare, const std::vector<antwortzeilen::Ausnahme>& ausnahmen) {
+        const auto zeilen = antwortzeilen::Tabelle(felder, ziel, formulare, ausnahmen);
+        antwortzeilen::Folgen(felder, ziel, formulare, zeilen, kFolgen);
+    }
+
     void SetUp() override {
         QuemTest::SetUp();
         CNSetFormFolder(ERBMainApp::GetFormularOrdner());
@@ -162,7 +267,7 @@ protected:
 };
 
 TEST_F(AntwortTabelleTest, MainReturn) {
-    antwortzeilen::Tabelle(
+    Tabelle(
         KV_ANTWORTZEILEN(ERBSt1, ERBSt1_ANTWORTEN), Ziel<ERBSt1>([this] { return m_pApp->GetERBSt1(); }),
         {Mantelbogen("Mantelbogen 2017", PtDate(2017, 3, 1), "4.0.80.0"), Mantelbogen("Mantelbogen 2008", PtDate(2008, 6, 1), "3.0.0.0"),
          Knopfdialog("Allgemeine Angaben", Mantelbogen("Mantelbogen 2017", PtDate(2017, 3, 1), "4.0.80.0"),
@@ -174,7 +279,7 @@ TEST_F(AntwortTabelleTest, MainReturn) {
 }
 
 TEST_F(AntwortTabelleTest, Declaration) {
-    antwortzeilen::Tabelle(
+    Tabelle(
         KV_ANTWORTZEILEN(ERBStErklAlternative, ERBStErklAlternative_ANTWORTEN), Ziel<ERBStErklAlternative>([this] { return Alt(); }),
         {Mantelbogen("Mantelbogen 2017", PtDate(2017, 3, 1), "4.0.80.0"), Mantelbogen("Mantelbogen 2008", PtDate(2008, 6, 1), "3.0.0.0"),
          // Under the 2012 layout page 2 answers from the annexes' count on every store.
@@ -205,13 +310,12 @@ TEST_F(AntwortTabelleTest, DeclarationWithAPlot) {
     for (const auto& f : KV_ANTWORTZEILEN(ERBStErklAlternative, ERBStErklAlternative_ANTWORTEN))
         if (f.name == "ERBStErklAlternative::m_GVFamilienheim") familienheim.push_back(f);
     ASSERT_EQ(familienheim.size(), 1u);
-    antwortzeilen::Tabelle(
-        familienheim, Ziel<ERBStErklAlternative>([this] { return Alt(); }),
-        {Knopfdialog("Anlagen", Mantelbogen("Mantelbogen 2017", PtDate(2017, 3, 1), "4.0.80.0"), FormIds::ERB_MB12_1::Anlagen)}, {});
+    Tabelle(familienheim, Ziel<ERBStErklAlternative>([this] { return Alt(); }),
+            {Knopfdialog("Anlagen", Mantelbogen("Mantelbogen 2017", PtDate(2017, 3, 1), "4.0.80.0"), FormIds::ERB_MB12_1::Anlagen)}, {});
 }
 
 TEST_F(AntwortTabelleTest, Heir) {
-    antwortzeilen::Tabelle(
+    Tabelle(
         KV_ANTWORTZEILEN(ERBErben, ERBErben_ANTWORTEN), Ziel<ERBErben>([this] { return Erbe(); }),
         {Erwerberformular(), Knopfdialog("Sonstige Anträge", Erwerberformular(), QuemErwerberKnoepfe::SonstigeAntraege),
          Knopfdialog("§ 10 Abs. 2", Knopfdialog("Sonstige Anträge", Erwerberformular(), QuemErwerberKnoepfe::SonstigeAntraege),
@@ -254,49 +358,49 @@ TEST_F(AntwortTabelleTest, Plot) {
         if (p) Alt()->m_objSetERBBBW2.Unget(p);
         return p;
     };
-    antwortzeilen::Tabelle(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck),
-                           {Fensterformular(
-                               "Familienheim", QuemBefehl::SteuerbefreiungFamilienheim,
-                               [this] {
-                                   Alt()->m_Besteuerungszeitpunkt = PtDate(2021, 3, 1);
-                                   Alt()->m_Version = "4.0.80.0";
-                               },
-                               &Waehle)},
-                           {{"ERBSNKBBW2::m_Wohnzwecke", kKeinFormular},
-                            {"ERBSNKBBW2::m_MehrAls2Wohnungen", kKeinFormular},
-                            {"ERBSNKBBW2::m_Erbbaurecht", kKeinFormular},
-                            {"ERBSNKBBW2::m_Zivilschutz", kKeinFormular},
-                            {"ERBSNKBBW2::m_GemeinerWert", kWahlfeld},
-                            {"ERBSNKBBW2::m_DrittstaatAmtshilfe", kWahlfeld}});
+    Tabelle(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck),
+            {Fensterformular(
+                "Familienheim", QuemBefehl::SteuerbefreiungFamilienheim,
+                [this] {
+                    Alt()->m_Besteuerungszeitpunkt = PtDate(2021, 3, 1);
+                    Alt()->m_Version = "4.0.80.0";
+                },
+                &Waehle)},
+            {{"ERBSNKBBW2::m_Wohnzwecke", kKeinFormular},
+             {"ERBSNKBBW2::m_MehrAls2Wohnungen", kKeinFormular},
+             {"ERBSNKBBW2::m_Erbbaurecht", kKeinFormular},
+             {"ERBSNKBBW2::m_Zivilschutz", kKeinFormular},
+             {"ERBSNKBBW2::m_GemeinerWert", kWahlfeld},
+             {"ERBSNKBBW2::m_DrittstaatAmtshilfe", kWahlfeld}});
 }
 
 // The valuation records: each field with the reason no form of the table shows it. A field declared later
 // fails until it is worked through its form or named.
 TEST_F(AntwortTabelleTest, RecordsOfTheValuationForms) {
-    antwortzeilen::Tabelle(KV_ANTWORTZEILEN(ERBSNKBBW20, ERBSNKBBW20_ANTWORTEN), antwortzeilen::Ziel<ERBSNKBBW20>{}, {},
-                           {{"ERBSNKBBW20::m_Verpachtet", kWahlfeld},
-                            {"ERBSNKBBW20::m_Einzelertragswert", kWahlfeld},
-                            {"ERBSNKBBW20::m_Hopfen", kWahlfeld},
-                            {"ERBSNKBBW20::m_Spargel", kWahlfeld},
-                            {"ERBSNKBBW20::m_Weinbau", kWahlfeld},
-                            {"ERBSNKBBW20::m_Gaertnerei", kWahlfeld},
-                            {"ERBSNKBBW20::m_ViehloserBetrieb", kWahlfeld},
-                            {"ERBSNKBBW20::m_GemeinTierhaltung", kWahlfeld},
-                            {"ERBSNKBBW20::m_GewerbTierhaltung", kWahlfeld},
-                            {"ERBSNKBBW20::m_GebaeudeAndereZwecke", kKeinFormular}});
-    antwortzeilen::Tabelle(KV_ANTWORTZEILEN(ERBSNKBBW20b, ERBSNKBBW20b_ANTWORTEN), antwortzeilen::Ziel<ERBSNKBBW20b>{}, {},
-                           {{"ERBSNKBBW20b::m_BaulicheVerbindung", kKeinFormular},
-                            {"ERBSNKBBW20b::m_Wohnzwecke", kKeinFormular},
-                            {"ERBSNKBBW20b::m_MehrAls2Wohnungen", kKeinFormular},
-                            {"ERBSNKBBW20b::m_Zivilschutz", kKeinFormular},
-                            {"ERBSNKBBW20b::m_GemeinerWert", kKeinFormular},
-                            {"ERBSNKBBW20b::m_Vermietet", kKeinFormular}});
-    antwortzeilen::Tabelle(KV_ANTWORTZEILEN(ERBSNKRaum, ERBSNKRaum_ANTWORTEN), antwortzeilen::Ziel<ERBSNKRaum>{}, {},
-                           {{"ERBSNKRaum::m_Wohnzwecke", kWahlfeld}});
-    antwortzeilen::Tabelle(KV_ANTWORTZEILEN(ERBSNKErbbaurecht, ERBSNKErbbaurecht_ANTWORTEN), antwortzeilen::Ziel<ERBSNKErbbaurecht>{}, {},
-                           {{"ERBSNKErbbaurecht::m_Entschaedigung", kWahlfeld},
-                            {"ERBSNKErbbaurecht::m_Beseitigungspflicht", kKeinFormular},
-                            {"ERBSNKErbbaurecht::m_Immerwaehrend", kWahlfeld}});
+    Tabelle(KV_ANTWORTZEILEN(ERBSNKBBW20, ERBSNKBBW20_ANTWORTEN), antwortzeilen::Ziel<ERBSNKBBW20>{}, {},
+            {{"ERBSNKBBW20::m_Verpachtet", kWahlfeld},
+             {"ERBSNKBBW20::m_Einzelertragswert", kWahlfeld},
+             {"ERBSNKBBW20::m_Hopfen", kWahlfeld},
+             {"ERBSNKBBW20::m_Spargel", kWahlfeld},
+             {"ERBSNKBBW20::m_Weinbau", kWahlfeld},
+             {"ERBSNKBBW20::m_Gaertnerei", kWahlfeld},
+             {"ERBSNKBBW20::m_ViehloserBetrieb", kWahlfeld},
+             {"ERBSNKBBW20::m_GemeinTierhaltung", kWahlfeld},
+             {"ERBSNKBBW20::m_GewerbTierhaltung", kWahlfeld},
+             {"ERBSNKBBW20::m_GebaeudeAndereZwecke", kKeinFormular}});
+    Tabelle(KV_ANTWORTZEILEN(ERBSNKBBW20b, ERBSNKBBW20b_ANTWORTEN), antwortzeilen::Ziel<ERBSNKBBW20b>{}, {},
+            {{"ERBSNKBBW20b::m_BaulicheVerbindung", kKeinFormular},
+             {"ERBSNKBBW20b::m_Wohnzwecke", kKeinFormular},
+             {"ERBSNKBBW20b::m_MehrAls2Wohnungen", kKeinFormular},
+             {"ERBSNKBBW20b::m_Zivilschutz", kKeinFormular},
+             {"ERBSNKBBW20b::m_GemeinerWert", kKeinFormular},
+             {"ERBSNKBBW20b::m_Vermietet", kKeinFormular}});
+    Tabelle(KV_ANTWORTZEILEN(ERBSNKRaum, ERBSNKRaum_ANTWORTEN), antwortzeilen::Ziel<ERBSNKRaum>{}, {},
+            {{"ERBSNKRaum::m_Wohnzwecke", kWahlfeld}});
+    Tabelle(KV_ANTWORTZEILEN(ERBSNKErbbaurecht, ERBSNKErbbaurecht_ANTWORTEN), antwortzeilen::Ziel<ERBSNKErbbaurecht>{}, {},
+            {{"ERBSNKErbbaurecht::m_Entschaedigung", kWahlfeld},
+             {"ERBSNKErbbaurecht::m_Beseitigungspflicht", kKeinFormular},
+             {"ERBSNKErbbaurecht::m_Immerwaehrend", kWahlfeld}});
 }
 
 // An acquirer's part of the business: the advance deduction claimed on the 2016 relief annex,
@@ -312,8 +416,8 @@ TEST_F(AntwortTabelleTest, AcquirerOfTheBusiness) {
         if (e) b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Unget(e);
         return e;
     };
-    antwortzeilen::Tabelle(KV_ANTWORTZEILEN(ERBSNKErwerber, ERBSNKErwerber_ANTWORTEN), Ziel<ERBSNKErwerber>(erwerber),
-                           {Entlastung("Entlastung 2016", PtDate(2017, 3, 1), "4.0.80.0")}, {});
+    Tabelle(KV_ANTWORTZEILEN(ERBSNKErwerber, ERBSNKErwerber_ANTWORTEN), Ziel<ERBSNKErwerber>(erwerber),
+            {Entlastung("Entlastung 2016", PtDate(2017, 3, 1), "4.0.80.0")}, {});
 }
 
 // An earlier gift's answer, asked on its sheet, which "Bearbeiten" opens from the list of earlier
@@ -331,12 +435,12 @@ TEST_F(AntwortTabelleTest, EarlierGift) {
         if (v) Alt()->m_objSetERBVorschenk.Unget(v);
         return v;
     };
-    antwortzeilen::Tabelle(KV_ANTWORTZEILEN(ERBVorschenk, ERBVorschenk_ANTWORTEN), Ziel<ERBVorschenk>(geschenk),
-                           {Knopfdialog("Vorschenkung",
-                                        Knopfdialog("Schenkungen", Mantelbogen("Mantelbogen 2017", PtDate(2017, 3, 1), "4.0.80.0"),
-                                                    FormIds::ERB_MB12_1::Schenkung),
-                                        FormIds::A1::Bearbeiten)},
-                           {});
+    Tabelle(KV_ANTWORTZEILEN(ERBVorschenk, ERBVorschenk_ANTWORTEN), Ziel<ERBVorschenk>(geschenk),
+            {Knopfdialog(
+                "Vorschenkung",
+                Knopfdialog("Schenkungen", Mantelbogen("Mantelbogen 2017", PtDate(2017, 3, 1), "4.0.80.0"), FormIds::ERB_MB12_1::Schenkung),
+                FormIds::A1::Bearbeiten)},
+            {});
 }
 
 // Every record that declares answers has its table in this test or in the gift module's; a record

@@ -141,12 +141,22 @@ TEST_F(KanzleiDialogTest, RefusedEntriesKeepTheDialogAndTheFile) {
         EXPECT_NE(m_Ui.m_Shown[0].find(f.meldung), std::string::npos) << m_Ui.m_Shown[0];
         EXPECT_EQ(m_pDlg->GetFormItemText(f.id), f.eingabe);
         EXPECT_EQ(Lies(), vorher);
+        // Escape, "Ja" to storing: refused again with the same reason, the dialog stays.
         m_Ui.m_Answers = {IDYES};
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QApplication::processEvents();
-        ASSERT_EQ(m_Ui.m_Shown.size(), 2u) << f.eingabe;
-        EXPECT_NE(m_Ui.m_Shown[1].find("verworfen"), std::string::npos) << m_Ui.m_Shown[1];
+        ASSERT_EQ(m_Ui.m_Shown.size(), 3u) << f.eingabe;
+        EXPECT_NE(m_Ui.m_Shown[1].find("Sollen sie gespeichert werden?"), std::string::npos) << m_Ui.m_Shown[1];
+        EXPECT_NE(m_Ui.m_Shown[2].find(f.meldung), std::string::npos) << m_Ui.m_Shown[2];
+        EXPECT_FALSE(m_pDlg->IsEnded());
+        EXPECT_EQ(m_pDlg->GetFormItemText(f.id), f.eingabe);
+        // Escape, "Nein": thrown away.
+        m_Ui.m_Answers = {IDNO};
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QApplication::processEvents();
+        ASSERT_EQ(m_Ui.m_Shown.size(), 4u) << f.eingabe;
         EXPECT_TRUE(m_pDlg->IsEnded());
+        EXPECT_EQ(m_pDlg->GetEndCode(), IDCANCEL);
         EXPECT_EQ(Lies(), vorher);
     }
 }
@@ -220,20 +230,25 @@ TEST_F(KanzleiDialogTest, OkWritesThroughALinkedSettingsFile) {
 // Escape and the window's close box ask once before they throw away what was typed; the default
 // answer keeps the dialog open with it, Ja closes it and leaves app.ini as it was. Without typed
 // changes they close at once.
+// Escape and the close box ask about typed changes as every window asks, whether to store them:
+// "Ja" stores them as OK does, "Nein" throws them away, Abbrechen (the answer Enter gives) keeps
+// the dialog open with them. Nothing typed: closed without a question.
 TEST_F(KanzleiDialogTest, ClosingAsksBeforeTypedEntriesAreThrownAway) {
     const std::string vorher = Lies();
     const struct {
         const char* name;
         bool getippt;
         bool schliessfeld;  // the close box, else Escape
+        int antwort;        // to the question
+        bool gespeichert;
     } faelle[] = {
-        {"Escape nach Eingabe", true, false},
-        {"Schließfeld nach Eingabe", true, true},
-        {"Escape ohne Eingabe", false, false},
-        {"Schließfeld ohne Eingabe", false, true},
+        {"Escape nach Eingabe, Nein", true, false, IDNO, false}, {"Schließfeld nach Eingabe, Nein", true, true, IDNO, false},
+        {"Escape nach Eingabe, Ja", true, false, IDYES, true},   {"Schließfeld nach Eingabe, Ja", true, true, IDYES, true},
+        {"Escape ohne Eingabe", false, false, 0, false},         {"Schließfeld ohne Eingabe", false, true, 0, false},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
+        Schreibe(vorher);
         Oeffne();
         ASSERT_TRUE(m_pDlg->IsOpen());
         if (f.getippt) Tippe(KZ::Ort, "Regensburg");
@@ -245,25 +260,36 @@ TEST_F(KanzleiDialogTest, ClosingAsksBeforeTypedEntriesAreThrownAway) {
             }
             QApplication::processEvents();
         };
-        m_Ui.m_Shown.clear();
-        m_Ui.m_Answers = {IDNO};
-        schliesse();
         if (f.getippt) {
+            // Abbrechen first: the dialog stays with what was typed.
+            m_Ui.m_Shown.clear();
+            m_Ui.m_Answers = {IDCANCEL};
+            schliesse();
             ASSERT_EQ(m_Ui.m_Shown.size(), 1u);  // one question for one key
-            EXPECT_NE(m_Ui.m_Shown[0].find("verworfen"), std::string::npos) << m_Ui.m_Shown[0];
-            EXPECT_NE(m_Ui.m_Styles[0] & MB_JA_ENDGUELTIG, 0u);
+            EXPECT_NE(m_Ui.m_Shown[0].find("Sollen sie gespeichert werden?"), std::string::npos) << m_Ui.m_Shown[0];
+            EXPECT_NE(m_Ui.m_Styles[0] & MB_NEIN_VERWIRFT, 0u);
+            EXPECT_EQ(m_Ui.m_Styles[0] & MB_JA_ENDGUELTIG, 0u);
+            EXPECT_EQ(UiService::Vorgabeantwort(m_Ui.m_Styles[0]), IDCANCEL);
             EXPECT_FALSE(m_pDlg->IsEnded());
             EXPECT_EQ(m_pDlg->GetFormItemText(KZ::Ort), "Regensburg");
-            m_Ui.m_Shown.clear();
-            m_Ui.m_Answers = {IDYES};
-            schliesse();
+            EXPECT_EQ(Lies(), vorher);
+        }
+        m_Ui.m_Shown.clear();
+        m_Ui.m_Answers = {f.antwort ? f.antwort : IDCANCEL};
+        schliesse();
+        if (f.getippt) {
             EXPECT_EQ(m_Ui.m_Shown.size(), 1u);
         } else {
             EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
         }
         EXPECT_TRUE(m_pDlg->IsEnded());
-        EXPECT_EQ(m_pDlg->GetEndCode(), IDCANCEL);
-        EXPECT_EQ(Lies(), vorher);
+        EXPECT_EQ(m_pDlg->GetEndCode(), f.gespeichert ? IDOK : IDCANCEL);
+        if (f.gespeichert) {
+            EXPECT_NE(Lies().find("Ort=Regensburg"), std::string::npos) << Lies();
+            EXPECT_NE(Lies().find("Name=Kanzlei Alt"), std::string::npos) << Lies();
+        } else {
+            EXPECT_EQ(Lies(), vorher);
+        }
     }
 }
 

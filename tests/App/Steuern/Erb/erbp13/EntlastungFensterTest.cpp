@@ -2,6 +2,8 @@
 // relief annex in a window of its own in the MDI area; the user turns the page, ticks and types
 // with the keyboard and saves with Ctrl+S; the file opened again holds the value.
 #include <QTabBar>
+#include <algorithm>
+#include <functional>
 
 #include "AnlageFensterFixture.h"
 #include "CQuemP13A2016FormView.h"
@@ -168,5 +170,99 @@ TEST_F(EntlastungFensterTest, AdministrativeAssetsComeFromTheValuation) {
     EXPECT_DOUBLE_EQ(e->m_P13abVerwaltungsvermoegen, 30000);
     EXPECT_DOUBLE_EQ(e->m_P13abFinanzmittel, 0);
     EXPECT_EQ(kvtest::Wort(e->m_P13abVorwegabschlag), 1);
+}
+
+// Page 3: "Begünstigtes Vermögen veräußert: ja" opens the date of the sale, which the user types;
+// the reinvestment with its date after it. Saved, opened again and computed, the sheet works with
+// the date typed. Working (§ 13a Abs. 6 Sätze 3 und 4 ErbStG): sold on 10.05.2019, the proceeds
+// reinvested on 10.11.2019, the last day of the six months (§ 188 Abs. 2 BGB): the sale takes
+// nothing back. The business of 1.000.000 without administrative assets: relief 85 % = 850.000
+// (§ 13a Abs. 1), the rest 150.000 within the deduction amount of 150.000 (§ 13a Abs. 2): the
+// deduction 150.000 in full.
+TEST_F(EntlastungFensterTest, SaleDateOpensWithJaAndTheSheetComputesWithIt) {
+    Erbe("Kind", "Anna", 1, 1, 1);
+    MapBase* m = nullptr;
+    ASSERT_EQ(m_pAlt->m_objSetERBSNKBV2009.CreateNewMap(m, true, false), 0);
+    auto* b = static_cast<ERBSNKBV2009*>(m);
+    b->m_Firmenname = "Muster KG";
+    b->m_Ort = "Hannover";
+    b->m_Version = "4.0.80.0";
+    b->m_ArtDesUnternehmens = 1;
+    b->m_ArtDerErmittlung = 1;
+    b->m_VerkaufGWGewerbebetrieb = 1000000;
+    b->m_AnzusGemeinerWert = 1000000;
+    b->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(*m_pAlt, "Muster KG", 1000000));
+    quemcalc::VerteileAlle(*m_pAlt);
+    for (long pos = 0;; ++pos) {
+        ERBSNKErwerber* e = nullptr;
+        if (!m_pApp->EnumErwerber(pos, e) || !e) break;
+        b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(e);
+    }
+    ASSERT_EQ(m_pAlt->StoreMap(1, 0), 0);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+
+    m_Ui.m_OnModal = [](CModalTarget& t) {
+        auto& d = dynamic_cast<ERBSNKAnlageAuswahlDialog&>(t);
+        d.ChooseItem(20010, 0);
+        d.ClickItem(IDOK);
+    };
+    auto* f = Befehl<EntlastungFenster>(QuemBefehl::Steuerentlastungen);
+    ASSERT_NE(f, nullptr);
+    f->Formular()->ItemWidget(E::Name)->setFocus();
+    Taste(Qt::Key_PageDown, Qt::ControlModifier);
+    Taste(Qt::Key_PageDown, Qt::ControlModifier);
+    ASSERT_EQ(f->Dokument().m_nAktSeite, 3);
+    QWidget* datum = f->Formular()->ItemWidget(E::VeraeussertDatum);
+    ASSERT_NE(datum, nullptr);
+    EXPECT_FALSE(datum->isEnabled());  // not answered yet
+    QWidget* ja = f->Formular()->ItemWidget(E::VeraeussertJa);
+    ASSERT_NE(ja, nullptr);
+    ja->setFocus();
+    Taste(Qt::Key_Space);
+    EXPECT_TRUE(datum->isEnabled());
+    Tippe(f->Formular(), E::VeraeussertDatum, "10.05.2019");
+    QWidget* reinvestiert = f->Formular()->ItemWidget(E::ReinvestJa);
+    ASSERT_TRUE(reinvestiert && reinvestiert->isEnabled());
+    reinvestiert->setFocus();
+    Taste(Qt::Key_Space);
+    Tippe(f->Formular(), E::ReinvestDatum, "10.11.2019");
+    Taste(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(f->Dokument().IsModified()) << f->Dokument().GetStoreError();
+
+    ERBStErklAlternative* alt = WiederGeoeffnet();
+    ASSERT_NE(alt, nullptr);
+    ERBErben* h = nullptr;
+    alt->m_objSetERBErben.Get(h, 0);
+    ASSERT_NE(h, nullptr);
+    alt->m_objSetERBErben.Unget(h);
+    EXPECT_EQ(kvtest::Wort(h->m_P13abVeraeussert), 1);
+    EXPECT_EQ(h->m_P13abVeraeussertDatum, PtDate(2019, 5, 10));
+    EXPECT_EQ(h->m_P13abVeraeussertDatumReinvest, PtDate(2019, 11, 10));
+
+    CQuemCalcAlternativeUmgebung umgebung(alt);
+    CQuemCalcDocument rechnung(&umgebung);
+    rechnung.DoCalc();
+    std::vector<std::string> zeilen;
+    std::function<void(const TLineWithFormatter*)> sammle = [&](const TLineWithFormatter* l) {
+        if (!l) return;
+        std::string row;
+        for (int c = 0; c < l->GetColCount(); ++c)
+            if (!l->GetCol(c).empty() && l->GetCol(c) != " ") row += (row.empty() ? "" : " | ") + l->GetCol(c);
+        if (!row.empty()) zeilen.push_back(row);
+        for (int i = 0; i < l->GetSubCount(); ++i) sammle(l->GetSub(i));
+    };
+    for (int i = 0; i < rechnung.m_Berechnung.GetCount(); ++i) sammle(rechnung.m_Berechnung.Get(i));
+    for (int i = 0; i < rechnung.m_Hinweise.GetCount(); ++i) sammle(rechnung.m_Hinweise.Get(i));
+    std::string blatt;
+    for (const auto& z : zeilen) blatt += z + "\n";
+    auto hat = [&](const std::string& teil) {
+        return std::any_of(zeilen.begin(), zeilen.end(), [&](const std::string& z) { return z.find(teil) != std::string::npos; });
+    };
+    EXPECT_FALSE(hat("Datum der Veräußerung")) << blatt;
+    EXPECT_FALSE(hat("Vorläufige Berechnung")) << blatt;
+    EXPECT_TRUE(hat("am 10.05.2019 reinvestiert (am 10.11.2019): nach § 13a Abs. 6 Sätze 3 und 4 ErbStG entfällt die Nachversteuerung"))
+        << blatt;
+    EXPECT_TRUE(hat("Verschonungsabschlag 85% | -850.000")) << blatt;
+    EXPECT_TRUE(hat("Abzugsbetrag | -150.000")) << blatt;
 }
 }  // namespace

@@ -192,6 +192,37 @@ TEST_F(St1FensterTest, WrongAmountKeepsThePageAndSaysWhy) {
     EXPECT_EQ(m_pApp->GetERBSt1()->m_Bestattungskosten, 0.0);
 }
 
+// The numbers of annexes on page 2 take no negative number: "-1" typed into each and saved with
+// Ctrl+S is refused with the message every such field gives, and the record keeps its number.
+TEST_F(St1FensterTest, CountsOfPage2RefuseANegativeNumber) {
+    Oeffnen(PtDate(2013, 3, 1));
+    ERBSt1* st1 = m_pApp->GetERBSt1();
+    Taste(Qt::Key_PageDown, Qt::ControlModifier);
+    ASSERT_EQ(m_pFenster->Dokument().m_nAktSeite, 2);
+    const double vorher[] = {st1->m_LaFoInlandAnzahl, st1->m_GVInlandAnzahl, st1->m_BVInlandAnzahl, st1->m_KAPAnteilAnzahl};
+    for (int id : {F::LaFoInlandAnzahl, F::GVInlandAnzahl, F::BVInlandAnzahl, F::KapAnteilAnzahl}) {
+        SCOPED_TRACE(id);
+        auto* e = Widget<QLineEdit>(id);
+        ASSERT_TRUE(e && e->isEnabled());
+        Tippe(id, "-1");
+        m_Ui.m_Shown.clear();
+        Taste(Qt::Key_S, Qt::ControlModifier);
+        const std::string gesagt = m_Ui.m_Shown.empty() ? std::string("(nichts)") : m_Ui.m_Shown.front();
+        EXPECT_NE(gesagt.find("„-1“ ist negativ."), std::string::npos) << gesagt;
+        EXPECT_TRUE(m_pFenster->Dokument().IsModified());
+        EXPECT_EQ(st1->m_LaFoInlandAnzahl, vorher[0]);
+        EXPECT_EQ(st1->m_GVInlandAnzahl, vorher[1]);
+        EXPECT_EQ(st1->m_BVInlandAnzahl, vorher[2]);
+        EXPECT_EQ(st1->m_KAPAnteilAnzahl, vorher[3]);
+        // The user empties the field again (all selected, Delete).
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClick(e, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+}
+
 // No amount of the estate's objects typed on page 3 and none of the costs on page 4 can be below
 // 0: "-5.000" there is refused with the message every amount field gives, the page stays, and
 // nothing is kept (no item, no cost), on page 3 also not a field changed correctly beside it.

@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "../../AntwortFenster.h"
+#include "../../FolgeZeilen.h"
 #include "ERBSNKAktie.h"
 #include "ERBSNKAnlageAuswahl.h"
 #include "ERBSNKBBW1.h"
@@ -27,8 +28,137 @@ namespace {
 using antwortzeilen::Formular;
 namespace F = FormIds::SNK_MB12_1;
 
+// What each question opens on its form (FolgeZeilen.h): by the captions of the forms.
+const std::vector<antwortzeilen::Folge> kFolgen = {
+    {"Anlagen", "SchenkStErklAlternative::m_AnlageBV", "BVInland", {}, {}, {}},
+    {"Anlagen", "SchenkStErklAlternative::m_AnlageFamilienheim", "Familienheim", {}, {}, {}},
+    {"Anlagen", "SchenkStErklAlternative::m_AnlageGV", "GVInland", {}, {}, {}},
+    {"Anlagen", "SchenkStErklAlternative::m_AnlageKapAnteil", "KapAnteil", {}, {}, {}},
+    {"Anlagen", "SchenkStErklAlternative::m_AnlageLaFo", "LaFoInland", {}, {}, {}},
+    {"Beschenkter", "SchenkStErklAlternative::m_nAntragUnbeschraenkt", "AntragJa", {}, {}, {}},
+    {"Entlastung 2009",
+     "SchenkPerson::m_P13abAbzugsbetrag",
+     "AbzugsbetragJa",
+     {"AbzugsbetragDatum", "AbzugsbetragFinanzamt", "AbzugsbetragFinanzamtWahl", "AbzugsbetragSteuernummer"},
+     {},
+     {}},
+    {"Entlastung 2009", "SchenkPerson::m_P13abVeraeussert", "VeraeussertJa", {"VeraeussertAnteil", "VeraeussertDatum"}, {}, {}},
+    {"Entlastung 2016",
+     "SchenkPerson::m_P13abAbzugsbetrag",
+     "AbzugsbetragJa",
+     {"AbzugsbetragDatum", "AbzugsbetragFinanzamt", "AbzugsbetragFinanzamtWahl", "AbzugsbetragSteuernummer"},
+     {},
+     {}},
+    {"Entlastung 2016", "SchenkPerson::m_P13abAbzugsbetrag", "AbzugsbetragS2", {"AbzugsbetragDatum"}, {}, {}},
+    {"Entlastung 2016",
+     "SchenkPerson::m_P13abVeraeussert",
+     "VeraeussertJa",
+     {"ReinvestJa", "ReinvestNein", "VeraeussertAnteil", "VeraeussertDatum"},
+     {},
+     {}},
+    {"Entlastung 2016", "SchenkPerson::m_P13abVeraeussertReinvest", "ReinvestJa", {"ReinvestDatum"}, {}, {}},
+    {"Entlastung vor 2009", "SchenkPerson::m_bFreibetrag", "FreibetragJa", {}, {}, {}},
+    {"Entlastung vor 2009", "SchenkPerson::m_bMehrereErwerber", "MehrereErwerberJa", {"FreibetragAnteil"}, {}, {}},
+    {"Entlastung vor 2009",
+     "SchenkPerson::m_bP13Freibetrag",
+     "P13FreibetragJa",
+     {"FreibetragFinanzamt", "FreibetragFinanzamtWahl", "FreibetragSteuernummer"},
+     {},
+     {}},
+    {"Entlastung vor 2009", "SchenkPerson::m_bVerzicht", "VerzichtJa", {"VerzichtKapital", "VerzichtLaFo"}, {}, {}},
+    {"Entlastung vor 2009", "SchenkPerson::m_bVerzichtKapital", "VerzichtKapital", {}, {}, {}},
+    {"Entlastung vor 2009", "SchenkPerson::m_bVerzichtLaFo", "VerzichtLaFo", {}, {}, {}},
+    {"Entlastung vor 2009, § 19a", "SchenkPerson::m_bFreibetrag", "FreibetragJa", {}, {}, {}},
+    {"Entlastung vor 2009, § 19a", "SchenkPerson::m_bMehrereErwerber", "MehrereErwerberJa", {"FreibetragAnteil"}, {}, {}},
+    {"Entlastung vor 2009, § 19a",
+     "SchenkPerson::m_bP13Freibetrag",
+     "P13FreibetragJa",
+     {"FreibetragFinanzamt", "FreibetragFinanzamtWahl", "FreibetragSteuernummer"},
+     {},
+     {}},
+    {"Entlastung vor 2009, § 19a", "SchenkPerson::m_bP13aEntlastet", "EntlastetJa", {}, {}, {}},
+    {"Entlastung vor 2009, § 19a", "SchenkPerson::m_bVerzicht", "VerzichtJa", {"VerzichtKapital", "VerzichtLaFo"}, {}, {}},
+    {"Entlastung vor 2009, § 19a", "SchenkPerson::m_bVerzichtKapital", "VerzichtKapital", {}, {}, {}},
+    {"Entlastung vor 2009, § 19a", "SchenkPerson::m_bVerzichtLaFo", "VerzichtLaFo", {}, {}, {}},
+    {"Familienheim", "ERBSNKBBW2::m_SelbstGenutzt", "SelbstGenutztJa", {}, {}, {}},
+    {"Mantelbogen 2008", "SchenkStErklAlternative::m_BVAusland", "BVAuslandJa", {"BVAuslandText", "BVAuslandWert"}, {}, {}},
+    {"Mantelbogen 2008", "SchenkStErklAlternative::m_BVInland", "BVInlandJa", {"BVWert"}, {}, {}},
+    {"Mantelbogen 2008", "SchenkStErklAlternative::m_Buchwertklausel", "BuchwertJa", {"BuchwertklauselWert"}, {}, {}},
+    {"Mantelbogen 2008", "SchenkStErklAlternative::m_GVAusland", "GVAuslandJa", {"GVAuslandText", "GVAuslandWert"}, {}, {}},
+    {"Mantelbogen 2008", "SchenkStErklAlternative::m_GVInland", "GVInlandJa", {"GVWert", "GVWertVermietet"}, {}, {}},
+    {"Mantelbogen 2008", "SchenkStErklAlternative::m_Gewinnbeteiligung", "GewinnJa", {"GewinnBetrag"}, {}, {}},
+    {"Mantelbogen 2008", "SchenkStErklAlternative::m_KapAnteil", "KapAnteilJa", {"KapAnteilwert"}, {}, {}},
+    {"Mantelbogen 2008", "SchenkStErklAlternative::m_LaFoAusland", "LaFoAuslandJa", {"LaFoAuslandText", "LaFoAuslandWert"}, {}, {}},
+    {"Mantelbogen 2008", "SchenkStErklAlternative::m_LaFoInland", "LaFoInlandJa", {"LaFoWert"}, {}, {}},
+    {"Mantelbogen 2008", "SchenkStErklAlternative::m_P25ErbStG", "P25Ja", {}, {}, {}},
+    {"Mantelbogen 2017", "SchenkStErklAlternative::m_Buchwertklausel", "BuchwertJa", {"BuchwertklauselWert"}, {}, {}},
+    {"Mantelbogen 2017", "SchenkStErklAlternative::m_Gewinnbeteiligung", "GewinnJa", {"GewinnBetrag"}, {}, {}},
+    {"Mantelbogen 2017", "SchenkStErklAlternative::m_P25ErbStG", "P25Ja", {}, {}, {}},
+    {"Sonstige Anträge",
+     "SchenkStErklAlternative::m_bGelegenheitsgeschenke",
+     "Gelegenheitsgeschenke",
+     {"GelegenheitsgeschenkeWert"},
+     {},
+     {}},
+    {"Sonstige Anträge", "SchenkStErklAlternative::m_bMehrfacherwerb", "Mehrfacherwerb", {"BtnMehrfacherwerb"}, {}, {}},
+    {"Sonstige Anträge", "SchenkStErklAlternative::m_bPflege", "ZuwendungPflege", {"ZuwendungPflegeWert"}, {}, {}},
+    {"Sonstige Anträge",
+     "SchenkStErklAlternative::m_bProgressionsvorbehalt",
+     "Progressionsvorbehalt",
+     {"BtnProgressionsvorbehalt"},
+     {},
+     {}},
+    {"Sonstige Anträge",
+     "SchenkStErklAlternative::m_bSonstigeBefreiungen",
+     "SonstSteuerbefreiung",
+     {"SonstText1", "SonstText2", "SonstWert1", "SonstWert2"},
+     {},
+     {}},
+    {"Sonstige Anträge", "SchenkStErklAlternative::m_bUnterhaltAusbildung", "ZuwendungUnterhalt", {"ZuwendungUnterhaltWert"}, {}, {}},
+    {"Sonstige Anträge", "SchenkStErklAlternative::m_bVerzichtP13aP19a", "VerzichtP13aP19a", {}, {}, {}},
+    {"Sonstige Anträge", "SchenkStErklAlternative::m_bVerzichtP13c", "VerzichtP13c", {}, {}, {}},
+    {"Sonstige Anträge, Ehegatte", "SchenkStErklAlternative::m_bFamilienwohnheim", "Familienwohnheim", {"FamilienwohnheimWert"}, {}, {}},
+    {"Sonstige Anträge, Ehegatte",
+     "SchenkStErklAlternative::m_bGelegenheitsgeschenke",
+     "Gelegenheitsgeschenke",
+     {"GelegenheitsgeschenkeWert"},
+     {},
+     {}},
+    {"Sonstige Anträge, Ehegatte", "SchenkStErklAlternative::m_bMehrfacherwerb", "Mehrfacherwerb", {"BtnMehrfacherwerb"}, {}, {}},
+    {"Sonstige Anträge, Ehegatte", "SchenkStErklAlternative::m_bPflege", "ZuwendungPflege", {"ZuwendungPflegeWert"}, {}, {}},
+    {"Sonstige Anträge, Ehegatte",
+     "SchenkStErklAlternative::m_bProgressionsvorbehalt",
+     "Progressionsvorbehalt",
+     {"BtnProgressionsvorbehalt"},
+     {},
+     {}},
+    {"Sonstige Anträge, Ehegatte",
+     "SchenkStErklAlternative::m_bSonstigeBefreiungen",
+     "SonstSteuerbefreiung",
+     {"SonstText1", "SonstText2", "SonstWert1", "SonstWert2"},
+     {},
+     {}},
+    {"Sonstige Anträge, Ehegatte",
+     "SchenkStErklAlternative::m_bUnterhaltAusbildung",
+     "ZuwendungUnterhalt",
+     {"ZuwendungUnterhaltWert"},
+     {},
+     {}},
+    {"Sonstige Anträge, Ehegatte", "SchenkStErklAlternative::m_bVerzichtP13aP19a", "VerzichtP13aP19a", {}, {}, {}},
+    {"Sonstige Anträge, Ehegatte", "SchenkStErklAlternative::m_bVerzichtP13c", "VerzichtP13c", {}, {}, {}},
+    {"Vorschenkung", "ERBSNKVorschenk::m_AntragP2Abs3", "AntragJa", {}, {}, {}},
+};
+
 class AntwortTabelleTest : public antwortzeilen::Fenster<PalvornTest> {
 protected:
+    // The answer table of R over `formulare`, then what each question found opens.
+    template <class R>
+    void Tabelle(const std::vector<antwortzeilen::Feld<R>>& felder, const antwortzeilen::Ziel<R>& ziel,
+                 const std::vector<Formular>& formulare, const std::vector<antwortzeilen::Ausnahme>& ausnahmen) {
+        const auto zeilen = antwortzeilen::Tabelle(felder, ziel, formulare, ausnahmen);
+        antwortzeilen::Folgen(felder, ziel, formulare, zeilen, kFolgen);
+    }
+
     void SetUp() override {
         PalvornTest::SetUp();
         CNSetFormFolder(KV_FORMS_DIR);
@@ -119,24 +249,22 @@ protected:
 TEST_F(AntwortTabelleTest, Gift) {
     const Formular mantelbogen = Mantelbogen("Mantelbogen 2017", PtDate(2017, 3, 1), true);
     const Formular anlagen = Knopfdialog("Anlagen", mantelbogen, F::Anlagen);
-    antwortzeilen::Tabelle(
-        KV_ANTWORTZEILEN(SchenkStErklAlternative, SchenkStErklAlternative_ANTWORTEN),
-        Ziel<SchenkStErklAlternative>([this] { return Alt(); }),
-        {mantelbogen, Mantelbogen("Mantelbogen 2008", PtDate(2008, 6, 1), false),
-         Knopfdialog("Sonstige Anträge", mantelbogen, F::SonstigeAntraege),
-         Knopfdialog("Sonstige Anträge, Ehegatte", Mantelbogen("Mantelbogen 2017, Ehegatte", PtDate(2017, 3, 1), true, 0),
-                     F::SonstigeAntraege),
-         anlagen, Knopfdialog("Schenker", mantelbogen, F::Schenker), Knopfdialog("Beschenkter", mantelbogen, F::Beschenkter)},
-        {});
+    Tabelle(KV_ANTWORTZEILEN(SchenkStErklAlternative, SchenkStErklAlternative_ANTWORTEN),
+            Ziel<SchenkStErklAlternative>([this] { return Alt(); }),
+            {mantelbogen, Mantelbogen("Mantelbogen 2008", PtDate(2008, 6, 1), false),
+             Knopfdialog("Sonstige Anträge", mantelbogen, F::SonstigeAntraege),
+             Knopfdialog("Sonstige Anträge, Ehegatte", Mantelbogen("Mantelbogen 2017, Ehegatte", PtDate(2017, 3, 1), true, 0),
+                         F::SonstigeAntraege),
+             anlagen, Knopfdialog("Schenker", mantelbogen, F::Schenker), Knopfdialog("Beschenkter", mantelbogen, F::Beschenkter)},
+            {});
 }
 
 TEST_F(AntwortTabelleTest, Acquirer) {
-    antwortzeilen::Tabelle(
-        KV_ANTWORTZEILEN(SchenkPerson, SchenkPerson_ANTWORTEN), Ziel<SchenkPerson>([this] { return Person(); }),
-        {Entlastung("Entlastung 2016", PtDate(2017, 3, 1), true), Entlastung("Entlastung 2009", PtDate(2012, 3, 1), false),
-         Entlastung("Entlastung vor 2009", PtDate(2005, 3, 1), false),
-         Entlastung("Entlastung vor 2009, § 19a", PtDate(2005, 3, 1), false, 13)},
-        {});
+    Tabelle(KV_ANTWORTZEILEN(SchenkPerson, SchenkPerson_ANTWORTEN), Ziel<SchenkPerson>([this] { return Person(); }),
+            {Entlastung("Entlastung 2016", PtDate(2017, 3, 1), true), Entlastung("Entlastung 2009", PtDate(2012, 3, 1), false),
+             Entlastung("Entlastung vor 2009", PtDate(2005, 3, 1), false),
+             Entlastung("Entlastung vor 2009, § 19a", PtDate(2005, 3, 1), false, 13)},
+            {});
 }
 
 // The plot's family home in own use, asked on the family-home annex of a plot given to the
@@ -166,18 +294,18 @@ TEST_F(AntwortTabelleTest, Plot) {
         return p;
     };
     const char* anderswo = "a valuation form's field, named in the inheritance module's table";
-    antwortzeilen::Tabelle(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck),
-                           {Fensterformular("Familienheim", PalvornBefehl::SteuerbefreiungFamilienheim,
-                                            [this] {
-                                                Gesetz(PtDate(2017, 3, 1), true);
-                                                Alt()->m_VerwandVerhaeltnis = 0;
-                                            })},
-                           {{"ERBSNKBBW2::m_Wohnzwecke", anderswo},
-                            {"ERBSNKBBW2::m_MehrAls2Wohnungen", anderswo},
-                            {"ERBSNKBBW2::m_Erbbaurecht", anderswo},
-                            {"ERBSNKBBW2::m_Zivilschutz", anderswo},
-                            {"ERBSNKBBW2::m_GemeinerWert", anderswo},
-                            {"ERBSNKBBW2::m_DrittstaatAmtshilfe", anderswo}});
+    Tabelle(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck),
+            {Fensterformular("Familienheim", PalvornBefehl::SteuerbefreiungFamilienheim,
+                             [this] {
+                                 Gesetz(PtDate(2017, 3, 1), true);
+                                 Alt()->m_VerwandVerhaeltnis = 0;
+                             })},
+            {{"ERBSNKBBW2::m_Wohnzwecke", anderswo},
+             {"ERBSNKBBW2::m_MehrAls2Wohnungen", anderswo},
+             {"ERBSNKBBW2::m_Erbbaurecht", anderswo},
+             {"ERBSNKBBW2::m_Zivilschutz", anderswo},
+             {"ERBSNKBBW2::m_GemeinerWert", anderswo},
+             {"ERBSNKBBW2::m_DrittstaatAmtshilfe", anderswo}});
 }
 
 // An earlier gift's answer, asked on its sheet, which "Bearbeiten" opens from the list of earlier
@@ -194,7 +322,7 @@ TEST_F(AntwortTabelleTest, EarlierGift) {
         if (v) Alt()->m_objSetERBSNKVorschenk.Unget(v);
         return v;
     };
-    antwortzeilen::Tabelle(
+    Tabelle(
         KV_ANTWORTZEILEN(ERBSNKVorschenk, ERBVorschenk_ANTWORTEN), Ziel<ERBSNKVorschenk>(geschenk),
         {Knopfdialog("Vorschenkung", Knopfdialog("Schenkungen", Mantelbogen("Mantelbogen 2017", PtDate(2017, 3, 1), true), F::Vorschenkung),
                      FormIds::A1::Bearbeiten)},
