@@ -215,6 +215,7 @@ public:
     ERBSNKBBW70Set* GetERBSNKBBW70Set() override;
     bool EnumErwerber(long position, ERBSNKErwerber*& erwerber) override;
     bool GetBewertungsstichtag(PtDate& stichtag) override;
+    const MapBase* GetBewertungsErklaerung() override;
 
 private:
     App& Modul() { return static_cast<App&>(*this); }

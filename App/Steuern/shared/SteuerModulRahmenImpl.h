@@ -236,3 +236,7 @@ template <class App>
 bool TSteuerModul<App>::GetBewertungsstichtag(PtDate& stichtag) {
     return Modul().BewertungsHooks().Stichtag(stichtag);
 }
+template <class App>
+const MapBase* TSteuerModul<App>::GetBewertungsErklaerung() {
+    return Modul().BewertungsHooks().Erklaerung();
+}

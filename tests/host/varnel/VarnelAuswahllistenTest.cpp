@@ -1,14 +1,16 @@
-// "Neu" and then Abbrechen or Escape in a selection list keeps nothing, in every list of both
-// modules. The lists are found as the program offers them: every entry of the Erfassung menu,
-// every dialog button of every page of the forms it opens (the acquirer's form through the
-// acquirer chosen in its list), each dialog that opens with a "Neu" button a list. In each list:
-// "Neu", the new entry's sheet filled and confirmed with OK, then "Löschen" answered with Enter
-// (it must ask, and not delete), then Abbrechen (first column), Escape (second column) or Enter
-// in the list (third column: it deletes nothing); the client database is saved and read by a
-// connection of its own before and after: the same records, byte for byte. A list where "Neu"
-// cannot be followed by Abbrechen, or is greyed, is named with the reason. A form file of the
-// modules with a "Neu" button that no list of the walk showed fails the test, so a new list
-// cannot be passed over.
+// "Neu" and then Abbrechen in a selection list keeps nothing, in every list of both modules;
+// × (the window's close), the list's close button and Escape end every list alike. The lists are
+// found as the program offers them: every entry of the Erfassung menu, every dialog button of
+// every page of the forms it opens (the acquirer's form through the acquirer chosen in its list),
+// each dialog that opens with a "Neu" button a list. In each list: "Neu", the new entry's sheet
+// filled and confirmed with OK, then "Löschen" answered with Enter (it must ask, and not delete),
+// then the list ended; the client database is saved and read by a connection of its own before
+// and after. Abbrechen keeps nothing: the same records, byte for byte; Enter in the list deletes
+// nothing. × and Escape do what the list's own way out without OK does: Abbrechen where the list
+// has one (nothing kept), else "Schließen", its only button, which keeps what the sheet
+// confirmed; OK and "Schließen" keep it. A list where "Neu" cannot be followed by Abbrechen, or is
+// greyed, is named with the reason. A form file of the modules with a "Neu" button that no list of
+// the walk showed fails the test, so a new list cannot be passed over.
 #include <sqlite3.h>
 
 #include <QDir>
@@ -119,8 +121,24 @@ int Zeilen(QDialog& d) {
     return grid && grid->model() ? grid->model()->rowCount() : -1;
 }
 
-// How a list is ended after "Neu": its Abbrechen, Escape, or Enter in the list.
-enum class Ende { Abbrechen, Escape, Enter };
+// How a list is ended after "Neu": its Abbrechen, Escape, Enter in the list, × (the window's
+// close), or its close button ("Schließen", else OK).
+enum class Ende { Abbrechen, Escape, Enter, Kreuz, Schliessen };
+const char* EndeName(Ende e) {
+    switch (e) {
+        case Ende::Abbrechen:
+            return "Abbrechen";
+        case Ende::Escape:
+            return "Escape";
+        case Ende::Enter:
+            return "Enter";
+        case Ende::Kreuz:
+            return "×";
+        case Ende::Schliessen:
+            return "Schließen/OK";
+    }
+    return "";
+}
 
 // Where a list is reached: the menu entry, the row chosen with "Auswählen" in the dialog it
 // opens (the acquirer's form; -1: none), the page of the form and the dialog button there (none:
@@ -409,23 +427,22 @@ protected:
     }
 
     // "Neu" in the list, its sheet filled and confirmed; "Löschen" answered with Enter; then the
-    // list ended with `ende`. The records before and after, saved: the same. Enter in the list
-    // may end it as OK does, which keeps the new entry: then no record is gone.
+    // list ended with `ende`. What ends the list as Abbrechen does keeps nothing: the records
+    // before and after, saved, are the same. What ends it as OK or "Schließen" does keeps the new
+    // entry: the sheet's record is there, and no record is gone (Enter in the list may end it so).
     void NeuUndEnde(const Auswahlliste& l, Ende ende) {
         SCOPED_TRACE(l.titel + " (" + l.weg.eintrag.toStdString() + (l.weg.knopf.isEmpty() ? "" : ", Knopf " + l.weg.knopf.toStdString()) +
-                     ")" +
-                     (ende == Ende::Escape  ? " / Escape"
-                      : ende == Ende::Enter ? " / Enter"
-                                            : " / Abbrechen"));
+                     ") / " + EndeName(ende));
         ASSERT_TRUE(m_pW->Speichern());
         const Saetze vorher = GespeicherteSaetze(m_Pfad);
         bool geoeffnet = false, blatt = false, gesperrt = false;
         int zeilenVorher = -1, zeilenNeu = -1, zeilenNachLoeschen = -1;
-        bool mitOkBeendet = false;
+        bool mitOkBeendet = false, hatAbbrechen = false;
         std::string frage;
         Dann([&](QDialog& d) {
             geoeffnet = d.windowTitle().toStdString() == l.titel;
             if (!geoeffnet) return d.reject();
+            hatAbbrechen = KnopfMitText(d, "Abbrechen") != nullptr;
             zeilenVorher = Zeilen(d);
             // The new entry's sheet: its first field filled, confirmed with OK. A list that asks
             // first whose entry it is (the acquirer) gets the first row chosen.
@@ -492,7 +509,28 @@ protected:
                 QPushButton* abbrechen = KnopfMitText(d, "Abbrechen");
                 ASSERT_NE(abbrechen, nullptr);
                 abbrechen->click();
+            } else if (d.isVisible() && ende == Ende::Schliessen) {
+                QPushButton* schliessen = KnopfMitText(d, "Schließen");
+                if (!schliessen) schliessen = Knopf(d, IDOK);
+                ASSERT_NE(schliessen, nullptr) << "neither Schließen nor OK";
+                schliessen->click();
+                QApplication::processEvents();
+                mitOkBeendet = true;
+                if (d.isVisible() && !blatt) {
+                    // A row typed in the list itself and left empty: OK refuses it; the list then
+                    // ends with Escape, which keeps nothing.
+                    mitOkBeendet = !hatAbbrechen;
+                    QWidget* fokus = QApplication::focusWidget();
+                    QTest::keyClick(fokus && d.isAncestorOf(fokus) ? fokus : &d, Qt::Key_Escape);
+                }
+            } else if (d.isVisible() && ende == Ende::Kreuz) {
+                // What the window's × does: its close event.
+                d.close();
+                mitOkBeendet = !hatAbbrechen;
             } else if (d.isVisible()) {
+                // Escape (also after Enter left the list open): as "Schließen" where the list has
+                // no Abbrechen.
+                if (!hatAbbrechen) mitOkBeendet = true;
                 QWidget* fokus = QApplication::focusWidget();
                 QTest::keyClick(fokus && d.isAncestorOf(fokus) ? fokus : &d, Qt::Key_Escape);
             }
@@ -514,10 +552,16 @@ protected:
         QApplication::processEvents();
         ASSERT_TRUE(m_pW->Speichern());
         const std::string unterschied = SatzUnterschied(vorher, GespeicherteSaetze(m_Pfad));
-        if (mitOkBeendet)
+        if (mitOkBeendet) {
             EXPECT_EQ(unterschied.find("entfernt"), std::string::npos) << unterschied;
-        else
+            // The entry its sheet confirmed is kept (a list whose rows are typed in the list has
+            // no sheet: its empty row need not be).
+            if (blatt && ende != Ende::Enter) {
+                EXPECT_NE(unterschied.find(" neu "), std::string::npos) << "the new entry is gone";
+            }
+        } else {
             EXPECT_EQ(unterschied, "");
+        }
     }
 
     // Every row of the project tree, indented by its depth.
@@ -532,14 +576,56 @@ protected:
         return zeilen;
     }
 
+    std::vector<Auswahlliste> Listen();
+
     std::unique_ptr<MainWindow> m_pW;
     std::map<int, QPointer<QWidget>> m_Zeilenformen;  // the acquirers' forms by row, once open
 };
 
-// Every list of the module: found by the walk, and each keeps nothing after "Neu", OK in its
-// sheet, "Löschen" answered with Enter, and Abbrechen; the same with Escape; Enter in the list
-// deletes nothing.
-TEST_P(VarnelAuswahllistenTest, NeuThenAbbrechenOrEscapeKeepsNothingInEveryList) {
+// Every list of the module: found by the walk, and each with Abbrechen keeps nothing after "Neu",
+// OK in its sheet, "Löschen" answered with Enter, and Abbrechen; the same with Escape and with ×,
+// which end the list as Abbrechen does; Enter in the list deletes nothing.
+TEST_P(VarnelAuswahllistenTest, NeuThenAbbrechenEscapeOrKreuzKeepNothingInEveryListWithAbbrechen) {
+    for (const Auswahlliste& l : Listen()) {
+        if (kOhneAbbrechen.count(l.titel)) continue;
+        // A list without Abbrechen ends only as its "Schließen" does (the next test).
+        bool hatAbbrechen = true;
+        Dann([&](QDialog& d) {
+            hatAbbrechen = KnopfMitText(d, "Abbrechen") != nullptr;
+            d.reject();
+        });
+        Oeffne(l.weg);
+        m_Ui.m_Schritte.clear();
+        if (!hatAbbrechen) continue;
+        for (Ende ende : {Ende::Abbrechen, Ende::Escape, Ende::Kreuz, Ende::Enter}) NeuUndEnde(l, ende);
+    }
+    EXPECT_TRUE(m_Ui.m_Unerwartet.empty()) << m_Ui.m_Unerwartet.front();
+}
+
+// Every list of the module closed after "Neu", OK in its sheet and "Löschen" answered with Enter,
+// by its close button: OK, or "Schließen" where that is its only one, keeps the entry. A list with
+// only "Schließen" (the earlier gifts, the farms) ends with × and Escape as with that button:
+// the entry stays.
+TEST_P(VarnelAuswahllistenTest, SchliessenKeepsTheEntryAndWithoutAbbrechenSoDoKreuzAndEscape) {
+    for (const Auswahlliste& l : Listen()) {
+        if (kOhneAbbrechen.count(l.titel)) continue;
+        bool hatAbbrechen = true;
+        Dann([&](QDialog& d) {
+            hatAbbrechen = KnopfMitText(d, "Abbrechen") != nullptr;
+            d.reject();
+        });
+        Oeffne(l.weg);
+        m_Ui.m_Schritte.clear();
+        NeuUndEnde(l, Ende::Schliessen);
+        if (!hatAbbrechen)
+            for (Ende ende : {Ende::Kreuz, Ende::Escape}) NeuUndEnde(l, ende);
+    }
+    EXPECT_TRUE(m_Ui.m_Unerwartet.empty()) << m_Ui.m_Unerwartet.front();
+}
+
+// The walk's lists (the table of the module's lists), with the legatee's list where the first
+// acquirer's "Neu" is greyed.
+std::vector<Auswahlliste> VarnelAuswahllistenTest::Listen() {
     std::vector<Auswahlliste> listen = Walk();
     std::set<std::pair<std::string, std::string>> gefunden;
     for (const Auswahlliste& l : listen) gefunden.insert({l.titel, l.formular});
@@ -554,24 +640,7 @@ TEST_P(VarnelAuswahllistenTest, NeuThenAbbrechenOrEscapeKeepsNothingInEveryList)
             listen.push_back(vogt);
         }
     m_Ui.m_Unerwartet.clear();
-    for (const Auswahlliste& l : listen) {
-        if (kOhneAbbrechen.count(l.titel)) continue;
-        for (Ende ende : {Ende::Abbrechen, Ende::Escape, Ende::Enter}) {
-            // A list without Abbrechen ends only with Escape.
-            if (ende == Ende::Abbrechen) {
-                bool hatAbbrechen = true;
-                Dann([&](QDialog& d) {
-                    hatAbbrechen = KnopfMitText(d, "Abbrechen") != nullptr;
-                    d.reject();
-                });
-                Oeffne(l.weg);
-                m_Ui.m_Schritte.clear();
-                if (!hatAbbrechen) continue;
-            }
-            NeuUndEnde(l, ende);
-        }
-    }
-    EXPECT_TRUE(m_Ui.m_Unerwartet.empty()) << m_Ui.m_Unerwartet.front();
+    return listen;
 }
 
 // "Neu" in the acquirers' list (clicked, or reached with Tab and pressed with the space bar)
@@ -640,8 +709,9 @@ TEST_P(VarnelAuswahllistenTest, NeuAcquirerOrGiftGivenUpKeepsNothing) {
         EXPECT_FALSE(d.isVisible()) << d.windowTitle().toStdString();
     };
     // The earlier gifts' list of the main return asks whose gift a new one is: "Neu" there makes
-    // an acquirer for it. The gift's sheet ended with Escape, or filled and confirmed and then the
-    // list ended with Escape: neither the gift nor the acquirer stays.
+    // an acquirer for it. The gift's sheet ended with Escape: neither the gift nor the acquirer
+    // stays. Filled and confirmed, and then the list ended with Escape: both stay, as with the
+    // list's "Schließen" (it has no Abbrechen).
     std::vector<Auswahlliste> schenkungen;
     for (const Auswahlliste& l : Walk())
         if (l.titel == "Auswahl Schenkungen" && l.weg.zeile < 0) schenkungen.push_back(l);
@@ -677,7 +747,7 @@ TEST_P(VarnelAuswahllistenTest, NeuAcquirerOrGiftGivenUpKeepsNothing) {
             Klicke(&d, kListeNeu);
             QApplication::processEvents();
             ASSERT_TRUE(d.isVisible());
-            Escape(d);  // the list has "Schließen", which keeps; Escape takes back
+            Escape(d);  // the list has only "Schließen": Escape ends it as that does
         });
         m_Ui.m_Shown.clear();
         Oeffne(schenkungen.front().weg);
@@ -685,7 +755,13 @@ TEST_P(VarnelAuswahllistenTest, NeuAcquirerOrGiftGivenUpKeepsNothing) {
         EXPECT_TRUE(m_Ui.m_Schritte.empty());
         m_Ui.m_Schritte.clear();
         ASSERT_TRUE(m_pW->Speichern());
-        EXPECT_EQ(SatzUnterschied(vorher, GespeicherteSaetze(m_Pfad)), "");
+        const std::string unterschied = SatzUnterschied(vorher, GespeicherteSaetze(m_Pfad));
+        if (blattOk) {
+            EXPECT_NE(unterschied.find(" neu "), std::string::npos) << "the gift confirmed with OK is gone";
+            EXPECT_EQ(unterschied.find("entfernt"), std::string::npos) << unterschied;
+        } else {
+            EXPECT_EQ(unterschied, "");
+        }
     }
     for (QMdiSubWindow* sub : m_pW->GetMdiArea()->subWindowList()) sub->close();
     QApplication::processEvents();

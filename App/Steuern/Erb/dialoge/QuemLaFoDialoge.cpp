@@ -229,7 +229,6 @@ void CQuemLaFoAuswahlDialog::OnNew() {
     // Each acquirer gets his share of the new item.
     alt->DivideVGtoErben(item);
     Uebernimm(unit);
-    if (unit->GetKey().m_Oid != 0) m_Neue.push_back(unit->GetKey());
     item->Forget();
     unit->Forget();
     Zeige();
@@ -299,7 +298,6 @@ bool CQuemLaFoAuswahlDialog::Entferne(int row) {
                 return false;
             }
         }
-        std::erase(m_Neue, unit->GetKey());
     }
     ERBLaFo* aktuell = nullptr;
     if (set.Get(aktuell, row - 1) == 0 && aktuell) {
@@ -313,27 +311,8 @@ bool CQuemLaFoAuswahlDialog::Entferne(int row) {
     return true;
 }
 
-void CQuemLaFoAuswahlDialog::OnCancel() {
-    ERBStErklAlternative* alt = Alternative();
-    // The last made first; each found again by its key, wherever it stands now.
-    while (alt && !m_Neue.empty() && !m_pDoc->IsNurLesen()) {
-        const MapObjectKey key = m_Neue.back();
-        m_Neue.pop_back();
-        int gefunden = 0;
-        std::string fehler;
-        for (int i = 0; i < alt->m_objSetERBLaFo.GetNum() && gefunden == 0; ++i) {
-            auto unit = alt->m_objSetERBLaFo.Fetch(i);
-            if (unit && unit->GetKey() == key) gefunden = i + 1;
-            if (unit.Lesefehler() && fehler.empty()) fehler = unit.GetStatus().message;
-        }
-        if (gefunden > 0)
-            Entferne(gefunden);
-        else if (!fehler.empty())
-            // The new unit may be the one that cannot be read: it stays, and the user is told.
-            Warnung("Ein neuer Betrieb kann nicht zurückgenommen werden: die Liste ist nicht ganz lesbar.\n" + fehler);
-    }
-    OnOK();
-}
+// The list's only button that ends it is "Schließen" (its OK): × and Escape do what it does.
+void CQuemLaFoAuswahlDialog::OnCancel() { OnOK(); }
 
 // The list stored every change already; closing shows the new total in the return form.
 void CQuemLaFoAuswahlDialog::OnOK() {

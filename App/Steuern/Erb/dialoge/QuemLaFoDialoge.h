@@ -39,8 +39,8 @@ public:
 
     BOOL OnInitDialog() override;
     void OnOK() override;
-    // Escape: the units "Neu" made since the list opened leave the declaration again, as a
-    // delete takes them out; changes and deletions confirmed on their own stay.
+    // × and Escape: the list has no Abbrechen, only its close button ("Schließen"), and ends as
+    // that does: what the sheets confirmed with OK stays.
     void OnCancel() override;
     void OnNew();
     void OnBearbeiten();
@@ -65,8 +65,7 @@ private:
 
     CQuemDocument* m_pDoc;
     ERBLaFoGrid m_Grid;
-    ERBLaFoData* m_pData = nullptr;    // owned
-    std::vector<MapObjectKey> m_Neue;  // what "Neu" added since the list opened
+    ERBLaFoData* m_pData = nullptr;  // owned
 
     DECLARE_MESSAGE_MAP()
 };

@@ -241,7 +241,6 @@ void CQuemVorschenkAuswahlDialog::OnNew() {
     if (neuerErwerber) m_NeueErwerber.push_back(neuerErwerber);
     gift->StoreMap(1, 0);
     alt->StoreMap(1, 0);
-    if (gift->GetKey().m_Oid != 0) m_Neue.push_back(gift->GetKey());
     gift->Forget();  // the set holds it
     m_Zeilen.push_back(position);
     Zeige();
@@ -309,13 +308,11 @@ bool CQuemVorschenkAuswahlDialog::Entferne(int row) {
     // The set's delete takes the record at its current position.
     ERBVorschenk* aktuell = nullptr;
     if (set.Get(aktuell, static_cast<int>(position)) != 0 || !aktuell) return false;
-    const MapObjectKey key = aktuell->GetKey();
     set.Unget(aktuell);
     if (set.Delete() != 0) {
         AfxMessageBox("Die Schenkung konnte nicht gelöscht werden.", MB_OK | MB_ICONWARNING);
         return false;
     }
-    std::erase(m_Neue, key);
     alt->StoreMap(1, 0);
     // Each remaining row keeps its own gift: the positions behind the deleted one move up.
     m_Zeilen.erase(m_Zeilen.begin() + (row - 1));
@@ -330,35 +327,8 @@ void CQuemVorschenkAuswahlDialog::OnOK() {
     UpdateDocViews(0);
 }
 
-void CQuemVorschenkAuswahlDialog::OnCancel() {
-    bool weg = false;
-    // The last made first; each found again by its key, wherever it stands now.
-    while (!m_Neue.empty() && m_pDoc && !m_pDoc->IsNurLesen()) {
-        const MapObjectKey key = m_Neue.back();
-        m_Neue.pop_back();
-        int gefunden = 0;
-        for (int row = 1; row <= static_cast<int>(m_Zeilen.size()) && gefunden == 0; ++row) {
-            // A gift that cannot be read is named by Geschenk; the new one may be it and stays.
-            if (ERBVorschenk* gift = Geschenk(row)) {
-                if (gift->GetKey() == key) gefunden = row;
-                Alternative()->m_objSetERBVorschenk.Unget(gift);
-            }
-        }
-        if (gefunden > 0 && Entferne(gefunden)) weg = true;
-    }
-    if (weg) Speichere("Das Zurücknehmen der neuen Schenkung");
-    // Then the acquirers made for them (the last first); each call takes its hold.
-    ERBMainApp* app = m_pDoc ? m_pDoc->GetApp() : nullptr;
-    while (!m_NeueErwerber.empty()) {
-        ERBErben* e = m_NeueErwerber.back();
-        m_NeueErwerber.pop_back();
-        if (app && !m_pDoc->IsNurLesen())
-            app->EntferneNamenlosenErwerber(e);
-        else
-            MapBase::ReleaseLayerRef(e);
-    }
-    OnOK();
-}
+// The list's only button that ends it is "Schließen" (its OK): × and Escape do what it does.
+void CQuemVorschenkAuswahlDialog::OnCancel() { OnOK(); }
 
 // --- the gift of an acquirer ---
 

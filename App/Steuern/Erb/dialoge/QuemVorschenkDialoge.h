@@ -38,8 +38,8 @@ public:
 
     BOOL OnInitDialog() override;
     void OnOK() override;
-    // Escape: the gifts "Neu" made since the list opened leave the declaration again, as a
-    // delete takes them out; changes and deletions confirmed on their own stay.
+    // × and Escape: the list has no Abbrechen, only its close button ("Schließen"), and ends as
+    // that does: what the sheets confirmed with OK stays.
     void OnCancel() override;
     void OnNew();
     void OnBearbeiten();
@@ -71,9 +71,8 @@ private:
     CQuemDocument* m_pDoc;
     ERBErben* m_pErwerber;
     std::vector<unsigned> m_Zeilen;
-    std::vector<MapObjectKey> m_Neue;  // what "Neu" added since the list opened
-    // The acquirers "Neu" in the acquirers' list made for those gifts (each held): Cancel takes
-    // them back with the gifts.
+    // The acquirers "Neu" in the acquirers' list made for new gifts, each held until the list
+    // ends.
     std::vector<ERBErben*> m_NeueErwerber;
     void GibNeueErwerberFrei();
     ERBVorschenkGrid m_Grid;

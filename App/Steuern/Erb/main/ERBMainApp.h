@@ -125,7 +125,7 @@ public:
     // brought up; its page commands; closed with the alternative it shows.
     int BefehlMantelbogen(const TBefehlsAufruf&);
     int BefehlSeite(const TBefehlsAufruf&);
-    static bool IstMantelbogenOffen();
+    bool IstMantelbogenOffen();
     void SchliesseMantelbogen();
     // The acquirer annex (erwerber/ERBMainAppErwerber.cpp): the selection makes the chosen
     // acquirer the current one and brings up its form; the current acquirer is held while it

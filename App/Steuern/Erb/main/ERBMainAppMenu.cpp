@@ -75,7 +75,7 @@ bool BaumLaFo(App& a) {
 bool BaumGVOderLaFo(App& a) { return BaumGV(a) || BaumLaFo(a); }
 
 using namespace befehlsmenue;
-bool MantelbogenOffen(App&) { return App::IstMantelbogenOffen(); }
+bool MantelbogenOffen(App& a) { return a.IstMantelbogenOffen(); }
 using Gemeinsame = TGemeinsameBefehle<App>;
 template <auto Methode>
 constexpr TBefehlsFn<App> Mit = Gemeinsame::Mit<Methode>;

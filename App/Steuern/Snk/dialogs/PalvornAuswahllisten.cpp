@@ -287,6 +287,7 @@ const CPalvornLaFoListe::Art kPalvornLaFo{
 
 void CPalvornLaFoAuswahlDialog::OnOK() { Schliesse(IDOK); }
 void CPalvornLaFoAuswahlDialog::OnCancel() {
+    if (!HatAbbrechen()) return OnOK();  // × and Escape as "Schließen"
     // What "Neu" added goes again before the mark follows the list.
     if (!m_bNurLesen && HatEigner() && VerwirfNeue() == 1) NachAenderung(0);
     Schliesse(IDCANCEL);

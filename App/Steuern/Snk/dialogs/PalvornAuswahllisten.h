@@ -2,8 +2,9 @@
 // gifts, performance burdens, usage burdens, domestic farms): the shared selection lists over the
 // gift alternative. Each row is one record; New, Edit (also a double click) and Delete run the
 // record's sheet, and every change is stored and totalled at once. A new record reaches the set
-// only with the sheet's OK; Cancel of the sheet deletes it again. OK and Cancel of the list end it
-// alike: whatever the sheets changed is stored already.
+// only with the sheet's OK; Cancel of the sheet deletes it again. Whatever the sheets changed is
+// stored already: OK of the list keeps it, Abbrechen takes back what "Neu" added, and a list with
+// only "Schließen" ends with × and Escape as with that button.
 #pragma once
 #include <string>
 #include <utility>

@@ -139,6 +139,8 @@ public:
         stichtag = alt ? Eigner::Datum(*alt) : PtDate();
         return alt != nullptr;
     }
+    // The current alternative, whose the valuation windows are; none without one.
+    const MapBase* Erklaerung() const { return Alternative(); }
     bool EnumErwerber(long position, ERBSNKErwerber*& erwerber);
     // A new record taken out again before it was stored: the answers its making set go back to
     // what they were, in the alternative it was made in while that one is current.

@@ -207,9 +207,11 @@ void CSteuerAuswahlDialog::OnOK() {
     UpdateDocViews(0);
 }
 
-// Every change is stored and totalled when it is made: Cancel takes out again what "Neu" added,
-// and the total and the return form follow.
+// Every change is stored and totalled when it is made: Abbrechen takes out again what "Neu"
+// added, and the total and the return form follow. A list without Abbrechen ends with × and
+// Escape as with its close button.
 void CSteuerAuswahlDialog::OnCancel() {
+    if (!HatAbbrechen()) return OnOK();
     if (!m_bNurLesen && HatEigner() && VerwirfNeue() == 1) NachAenderung(0);
     EndDialog(IDCANCEL);
     UpdateDocViews(0);

@@ -48,7 +48,11 @@ public:
     ~CSteuerAuswahlDialog() override;
     BOOL OnInitDialog() override;
     void OnOK() override;
+    // Abbrechen (and × and Escape, which reach it) takes back what "Neu" added. A list whose form
+    // has no Abbrechen, only its close button ("Schließen", the OK), ends with × and Escape as
+    // with that button: what the sheets confirmed stays.
     void OnCancel() override;
+    bool HatAbbrechen() const { return FindItem(IDCANCEL) != nullptr; }
     void OnNew();
     void OnBearbeiten();
     void OnDelete();

@@ -34,6 +34,7 @@ class ERBSNKBV2009Set;
 class ERBSNKAktieSet;
 class ERBSNKBBW202009Set;
 class ERBSNKBBW70Set;
+class MapBase;
 
 // Initialises the shared layer once per process (called by every module's `_InitModul`).
 int HalvexInit();
@@ -143,6 +144,9 @@ public:
         stichtag = PtDate();
         return false;
     }
+    // The declaration (alternative) the valuation forms work on now: with the module object, whose
+    // a valuation window is. None without a current alternative.
+    virtual const MapBase* GetBewertungsErklaerung() { return nullptr; }
     // The current declaration's record sets; none without one.
     virtual ERBSNKSt12Set* GetERBSNKSt12Set() { return nullptr; }
     virtual ERBSNKSt18Set* GetERBSNKSt18Set() { return nullptr; }

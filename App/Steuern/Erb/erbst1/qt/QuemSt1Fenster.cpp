@@ -36,10 +36,14 @@ int CQuemSt1Fenster::Drucke(const PrinterInfo& ziel, std::string* fehler) {
 // --- the module's commands ---
 
 namespace {
-// The frame of the open main return, and its window.
-CSteuerAnlageRahmen* OffenerMantelbogen() {
-    for (CNMDIChildWnd* f : NFxGetOpenFrameList())
-        if (auto* r = dynamic_cast<CSteuerAnlageRahmen*>(f); r && dynamic_cast<CQuemSt1Fenster*>(r->m_pFenster)) return r;
+// The frame of the main return shown for `eigner` (none: any the module `app` showed), and its
+// window. A main return of another module's or declaration's is never the one a command acts on.
+CSteuerAnlageRahmen* OffenerMantelbogen(const ERBMainApp& app, const SteuerFensterEigner* eigner) {
+    for (CNMDIChildWnd* f : NFxGetOpenFrameList()) {
+        auto* r = dynamic_cast<CSteuerAnlageRahmen*>(f);
+        auto* fenster = r ? dynamic_cast<CQuemSt1Fenster*>(r->m_pFenster) : nullptr;
+        if (fenster && fenster->Eigner() && (eigner ? *fenster->Eigner() == *eigner : fenster->Eigner()->m_pModul == &app)) return r;
+    }
     return nullptr;
 }
 }  // namespace
@@ -55,7 +59,8 @@ int ERBMainApp::BefehlMantelbogen(const TBefehlsAufruf&) {
 }
 
 int ERBMainApp::BefehlSeite(const TBefehlsAufruf& a) {
-    CSteuerAnlageRahmen* offen = OffenerMantelbogen();
+    const SteuerFensterEigner eigner = SteuerEigner(*this, m_pAlternative);
+    CSteuerAnlageRahmen* offen = OffenerMantelbogen(*this, &eigner);
     if (!offen || !offen->GetActiveView()) return kBefehlNichtHier;
     if (auto* fenster = dynamic_cast<CQuemSt1Fenster*>(offen->m_pFenster); fenster && fenster->Seitenleiste()) {
         fenster->Seitenleiste()->setCurrentIndex(static_cast<int>(a.m_nId - CQuemSt1Document::kSeite1));
@@ -65,12 +70,15 @@ int ERBMainApp::BefehlSeite(const TBefehlsAufruf& a) {
     return kBefehlAusgefuehrt;
 }
 
-bool ERBMainApp::IstMantelbogenOffen() { return OffenerMantelbogen() != nullptr; }
+bool ERBMainApp::IstMantelbogenOffen() {
+    const SteuerFensterEigner eigner = SteuerEigner(*this, m_pAlternative);
+    return OffenerMantelbogen(*this, &eigner) != nullptr;
+}
 
 void ERBMainApp::SchliesseMantelbogen() {
     // The form shows the alternative's records: it does not outlive them. The store was asked
     // for already (the documents were closed).
-    while (CSteuerAnlageRahmen* offen = OffenerMantelbogen()) {
+    while (CSteuerAnlageRahmen* offen = OffenerMantelbogen(*this, nullptr)) {
         QWidget* fenster = offen->m_pFenster;
         QWidget* sub = fenster->parentWidget();
         delete (sub ? sub : fenster);

@@ -41,11 +41,12 @@ using namespace bewertungsform;
 namespace {
 constexpr const char* kNurLesen = "Die Erklärung ist nur zum Lesen geöffnet; es wird nichts gespeichert.";
 
-// The valuation windows open now (a closed one may wait for its deletion).
-std::vector<CBewertungsFenster*> OffeneFenster() {
+// The valuation windows open now (a closed one may wait for its deletion) of the module `modul`:
+// those of the other module show another project's records.
+std::vector<CBewertungsFenster*> OffeneFenster(const TModulDll& modul) {
     std::vector<CBewertungsFenster*> v;
     for (QWidget* w : QApplication::allWidgets())
-        if (auto* f = dynamic_cast<CBewertungsFenster*>(w); f && !f->IstZu()) v.push_back(f);
+        if (auto* f = dynamic_cast<CBewertungsFenster*>(w); f && !f->IstZu() && f->Eigner().m_pModul == &modul) v.push_back(f);
     return v;
 }
 
@@ -115,7 +116,12 @@ void CBewertungsAnsicht::DoDataExchange(CDataExchange* pDX) {
 // --- window ---
 
 CBewertungsFenster::CBewertungsFenster(ERBSNKApp& app, const bewertungsform::Form& form, QWidget* parent)
-    : QWidget(parent), m_App(app), m_Form(form), m_Ansicht(form, app), m_pRahmen(std::make_unique<CTMDIChildWnd>(form.titel)) {
+    : QWidget(parent),
+      m_App(app),
+      m_Form(form),
+      m_Eigner(SteuerEigner(app, app.GetBewertungsErklaerung())),
+      m_Ansicht(form, app),
+      m_pRahmen(std::make_unique<CTMDIChildWnd>(form.titel)) {
     setObjectName(QStringLiteral("Bewertungsform"));
     m_pRahmen->SetView(&m_Ansicht);
     m_Ansicht.SetDocument(&m_Dok);
@@ -777,7 +783,7 @@ void CBewertungsFenster::VerwirfNeue() {
         }
     }
     if (!positionen.empty()) {
-        for (CBewertungsFenster* f : OffeneFenster())
+        for (CBewertungsFenster* f : OffeneFenster(m_App))
             for (MapBase* s : m_NeueSaetze)
                 if (f != this && f->Satz() == s) f->Verlasse();
         m_Form.art->zeige(m_App, nullptr);
@@ -884,7 +890,7 @@ bool CBewertungsFenster::Loesche() {
     const int pos = m_nPos;
     std::erase(m_NeueSaetze, m_pSatz);
     std::erase_if(m_NeueEintraege, [this](const NeuerEintrag& e) { return e.satz == m_pSatz; });
-    for (CBewertungsFenster* f : OffeneFenster())
+    for (CBewertungsFenster* f : OffeneFenster(m_App))
         if (f != this && f->Satz() == m_pSatz) f->Verlasse();
     m_Form.art->zeige(m_App, nullptr);
     m_Ansicht.Zeige(nullptr, {});
@@ -989,9 +995,11 @@ int BewertungsformOeffnen(ERBSNKApp& app, unsigned befehl) {
         AfxMessageBox(kNochNichtVerfuegbar, MB_OK | MB_ICONINFORMATION);
         return kBefehlNichtVerfuegbar;
     }
-    // An open form of the command is brought to the front.
-    for (CBewertungsFenster* fenster : OffeneFenster()) {
-        if (&fenster->Form() != form) continue;
+    // An open form of the command is brought to the front: the one opened for this module's
+    // declaration now, never one of the other module or of another project.
+    const SteuerFensterEigner eigner = SteuerEigner(app, app.GetBewertungsErklaerung());
+    for (CBewertungsFenster* fenster : OffeneFenster(app)) {
+        if (&fenster->Form() != form || !(fenster->Eigner() == eigner)) continue;
         fenster->activateWindow();
         if (auto* sub = qobject_cast<QMdiSubWindow*>(fenster->parentWidget()); sub && sub->mdiArea())
             sub->mdiArea()->setActiveSubWindow(sub);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Bewertungsform.h"
+#include "SteuerFensterEigner.h"
 #include "SteuerFormBasis.h"
 #include "repalt/Repalt.h"
 
@@ -81,6 +82,9 @@ public:
     // Builds the form and shows the first record; false (the user was told why) when it cannot.
     bool Oeffne();
     const bewertungsform::Form& Form() const { return m_Form; }
+    // The module and the declaration the window was opened for: it shows, stores and prints
+    // only theirs.
+    const SteuerFensterEigner& Eigner() const { return m_Eigner; }
     CBewertungsDokument& Dokument() { return m_Dok; }
     CBewertungsAnsicht& Ansicht() { return m_Ansicht; }
     CNFormWidget* Formular() const { return m_pFormular; }
@@ -168,6 +172,7 @@ private:
 
     ERBSNKApp& m_App;
     const bewertungsform::Form& m_Form;
+    SteuerFensterEigner m_Eigner;
     CBewertungsDokument m_Dok;
     CBewertungsAnsicht m_Ansicht;
     std::unique_ptr<CTMDIChildWnd> m_pRahmen;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "SteuerAnlageTeile.h"
+#include "SteuerFensterEigner.h"
 #include "SteuerFormBasis.h"
 #include "repalt/Repalt.h"
 
@@ -19,13 +20,6 @@ class QComboBox;
 class QPushButton;
 class QTabBar;
 class QScrollArea;
-
-// Who a record or declaration is when an open annex window is looked for (SteuerAnlageOeffner.h).
-struct SteuerSatzKennung {
-    long long m_nOid = 0;
-    const void* m_pAdresse = nullptr;
-    bool operator==(const SteuerSatzKennung&) const = default;
-};
 
 // The frame of an annex form; it knows the window that shows it (none without Qt).
 class CSteuerAnlageRahmen : public CTMDIChildWnd {
@@ -54,11 +48,11 @@ public:
     bool Speichern();
     // Prints the annex to `ziel`; 1 when printed (`fehler` says why not).
     virtual int Drucke(const PrinterInfo& ziel, std::string* fehler = nullptr) = 0;
-    // The declaration the window was shown for in the MDI area; none while it is not shown there
-    // (being made, or made only to print).
-    const SteuerSatzKennung* Erklaerung() const { return m_bGezeigt ? &m_Erklaerung : nullptr; }
-    void GezeigtFuer(const SteuerSatzKennung& erklaerung) {
-        m_Erklaerung = erklaerung;
+    // The module and declaration the window was shown for in the MDI area; none while it is not
+    // shown there (being made, or made only to print).
+    const SteuerFensterEigner* Eigner() const { return m_bGezeigt ? &m_Eigner : nullptr; }
+    void GezeigtFuer(const SteuerFensterEigner& eigner) {
+        m_Eigner = eigner;
         m_bGezeigt = true;
     }
     // The page-jump entry `index`: its page and the cursor in its field.
@@ -103,7 +97,7 @@ private:
     void ErstesFeld();
 
     std::string m_Name;
-    SteuerSatzKennung m_Erklaerung;
+    SteuerFensterEigner m_Eigner;
     bool m_bGezeigt = false;
     std::vector<std::pair<unsigned, QPushButton*>> m_Knoepfe;
     CNFormWidget* m_pFormular = nullptr;

@@ -8,21 +8,15 @@
 #include "morvane/TModulHost.h"
 #include "tolvane/MapBase.h"
 
-SteuerSatzKennung SteuerKennung(const MapBase* satz) {
-    if (!satz) return {};
-    if (const StFormularDimension* objekt = satz->GetObject(); objekt && objekt->GetOid() != 0) return {objekt->GetOid(), nullptr};
-    return {0, satz};
-}
-
 namespace steueranlage {
 
-CSteuerAnlageFenster* OffenesFenster(const SteuerSatzKennung& erklaerung, const std::function<bool(CSteuerAnlageFenster&)>& passt) {
+CSteuerAnlageFenster* OffenesFenster(const SteuerFensterEigner& eigner, const std::function<bool(CSteuerAnlageFenster&)>& passt) {
     for (CNMDIChildWnd* f : NFxGetOpenFrameList()) {
         auto* r = dynamic_cast<CSteuerAnlageRahmen*>(f);
         auto* fenster = r ? dynamic_cast<CSteuerAnlageFenster*>(r->m_pFenster) : nullptr;
-        // A window of another declaration shows what the module no longer has open: never this
-        // one's, whatever its document says now.
-        if (fenster && fenster->Erklaerung() && *fenster->Erklaerung() == erklaerung && passt(*fenster)) return fenster;
+        // A window of another module or declaration shows another project (or what the module no
+        // longer has open): never this one's, whatever its document says now.
+        if (fenster && fenster->Eigner() && *fenster->Eigner() == eigner && passt(*fenster)) return fenster;
     }
     return nullptr;
 }
@@ -34,7 +28,7 @@ bool FensterMoeglich(TModulDll& modul, int& antwort) {
     return false;
 }
 
-int ZeigeNeues(TModulDll& modul, const std::function<std::unique_ptr<CSteuerAnlageFenster>()>& mache, const SteuerSatzKennung& erklaerung,
+int ZeigeNeues(TModulDll& modul, const std::function<std::unique_ptr<CSteuerAnlageFenster>()>& mache, const SteuerFensterEigner& eigner,
                const std::string& titel) {
     // The window is made with the module's resources current.
     CResourceScope res(modul.GetModulInstance());
@@ -51,7 +45,7 @@ int ZeigeNeues(TModulDll& modul, const std::function<std::unique_ptr<CSteuerAnla
         return kBefehlNichtVerfuegbar;
     }
     // The host's MDI area owns it now.
-    fenster.release()->GezeigtFuer(erklaerung);
+    fenster.release()->GezeigtFuer(eigner);
     return kBefehlAusgefuehrt;
 }
 

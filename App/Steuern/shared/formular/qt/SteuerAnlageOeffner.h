@@ -1,5 +1,6 @@
 // The opening of an annex window, for both modules alike: a window of the same kind that shows the
-// same record of the same declaration is brought to the front instead of a second one; else the
+// same record of the same declaration of the same module is brought to the front instead of a
+// second one (never a window of another module or project, SteuerFensterEigner.h); else the
 // window is made, its form opened and the window shown in the host's MDI area. A window that cannot
 // be made, opened or shown goes again at once (nothing half made stays), and the command says it
 // failed.
@@ -14,21 +15,16 @@
 class MapBase;
 class TModulDll;
 
-// Who a record or declaration is when an open window is looked for: its object's id in the
-// database, so that the record read again is still the same one; a record without an object by its
-// address.
-SteuerSatzKennung SteuerKennung(const MapBase* satz);
-
 namespace steueranlage {
-// The window shown in the host's MDI area for `erklaerung` whose kind and record `passt`; none.
-CSteuerAnlageFenster* OffenesFenster(const SteuerSatzKennung& erklaerung, const std::function<bool(CSteuerAnlageFenster&)>& passt);
+// The window shown in the host's MDI area for `eigner` whose kind and record `passt`; none.
+CSteuerAnlageFenster* OffenesFenster(const SteuerFensterEigner& eigner, const std::function<bool(CSteuerAnlageFenster&)>& passt);
 // Whether the module can show windows (a host with an MDI area in a widget program); if not, the
 // user was told and `antwort` is the command's result.
 bool FensterMoeglich(TModulDll& modul, int& antwort);
-// Makes a window (`mache`, none when it cannot), opens its form and shows it for `erklaerung` under
+// Makes a window (`mache`, none when it cannot), opens its form and shows it for `eigner` under
 // `titel` (empty: the document's title); the command's result. A window that could not be made,
 // opened or shown is gone again.
-int ZeigeNeues(TModulDll& modul, const std::function<std::unique_ptr<CSteuerAnlageFenster>()>& mache, const SteuerSatzKennung& erklaerung,
+int ZeigeNeues(TModulDll& modul, const std::function<std::unique_ptr<CSteuerAnlageFenster>()>& mache, const SteuerFensterEigner& eigner,
                const std::string& titel);
 }  // namespace steueranlage
 
@@ -51,10 +47,10 @@ template <class F>
 int SteuerZeigeAnlageFenster(TModulDll& modul, const SteuerAnlageAufruf<F>& aufruf) {
     int antwort = 0;
     if (!steueranlage::FensterMoeglich(modul, antwort)) return antwort;
-    const SteuerSatzKennung erklaerung = SteuerKennung(aufruf.m_pErklaerung);
+    const SteuerFensterEigner eigner = SteuerEigner(modul, aufruf.m_pErklaerung);
     const SteuerSatzKennung satz = SteuerKennung(aufruf.m_pSatz);
     // The kind exactly: a window made from another kind is another annex.
-    CSteuerAnlageFenster* offen = steueranlage::OffenesFenster(erklaerung, [&](CSteuerAnlageFenster& f) {
+    CSteuerAnlageFenster* offen = steueranlage::OffenesFenster(eigner, [&](CSteuerAnlageFenster& f) {
         if (typeid(f) != typeid(F)) return false;
         return SteuerKennung(aufruf.m_Zeigt ? aufruf.m_Zeigt(static_cast<F&>(f)) : nullptr) == satz;
     });
@@ -63,6 +59,6 @@ int SteuerZeigeAnlageFenster(TModulDll& modul, const SteuerAnlageAufruf<F>& aufr
         return kBefehlAusgefuehrt;
     }
     return steueranlage::ZeigeNeues(
-        modul, [&]() -> std::unique_ptr<CSteuerAnlageFenster> { return aufruf.m_Mache ? aufruf.m_Mache() : nullptr; }, erklaerung,
+        modul, [&]() -> std::unique_ptr<CSteuerAnlageFenster> { return aufruf.m_Mache ? aufruf.m_Mache() : nullptr; }, eigner,
         aufruf.m_Titel);
 }

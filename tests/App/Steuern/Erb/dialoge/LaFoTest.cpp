@@ -1,6 +1,6 @@
 // The farm units: a new unit with its estate item divided among the acquirers by their quotas,
-// editing, deleting, Cancel of a new unit, Escape in the list after Neu; the farm total, the item and the shares after each
-// step, in memory and in the file.
+// editing, deleting, Cancel of a new unit, Escape in the list after Neu (as "Schließen"); the farm total, the item and the shares after
+// each step, in memory and in the file.
 #include <cmath>
 
 #include "DialogeFixture.h"
@@ -129,10 +129,11 @@ TEST_F(LaFoTest, CancelOfAnExistingUnitWritesNothing) {
     EXPECT_DOUBLE_EQ(unit->m_GemeinerWertSelbstermittelt, 50000.0);
 }
 
-// Escape takes out the units "Neu" made since the list opened, with their items and shares; a
-// unit stored before stays, and so does nothing deleted twice. 40,000 x 1/4 = 10,000 and
-// x 3/4 = 30,000 remain.
-TEST_F(LaFoTest, EscapeTakesBackWhatNeuMadeSinceTheListOpened) {
+// The list has no Abbrechen, only "Schließen": Escape and × (both the list's Cancel) end it as
+// that does, and the units "Neu" made and their sheets confirmed stay with their items and shares;
+// one deleted on its own stays deleted. 40,000 x 1/4 = 10,000 and x 3/4 = 30,000; 20,000 x 1/4 =
+// 5,000 and x 3/4 = 15,000; total 60,000.
+TEST_F(LaFoTest, EscapeEndsTheListAsSchliessenAndKeepsWhatNeuMade) {
     Einheit("Musterdorf", "40.000", true);
     Liste().OnCommand(LAFO::Neu);
     m_pDlg->OnCommand(IDOK);
@@ -146,22 +147,23 @@ TEST_F(LaFoTest, EscapeTakesBackWhatNeuMadeSinceTheListOpened) {
     d.OnCommand(LAFO::Neu);
     ASSERT_EQ(d.Grid().GetRowCount(), 3);
     EXPECT_DOUBLE_EQ(Alt()->m_LaFoWertInland, 68000.0);
-    // The third deleted on its own: Escape does not look for it again.
+    // The third deleted on its own.
     m_Ui.m_Answers.push_back(IDYES);
     d.Grid().SelectRange(CGXRange().SetRows(3, 3));
     d.OnCommand(LAFO::Loeschen);
     ASSERT_EQ(d.Grid().GetRowCount(), 2);
     d.OnCommand(IDCANCEL);
     EXPECT_EQ(d.GetEndCode(), IDOK);
-    EXPECT_EQ(Alt()->m_objSetERBLaFo.GetNum(), 1);
-    EXPECT_DOUBLE_EQ(Alt()->m_LaFoWertInland, 40000.0);
-    EXPECT_EQ(Gegenstaende(), std::vector<std::string>{"LaFo-Vermögen - Musterdorf|40000|10000|30000"});
+    const std::vector<std::string> bleibt{"LaFo-Vermögen - Musterdorf|40000|10000|30000", "LaFo-Vermögen - Anderswo|20000|5000|15000"};
+    EXPECT_EQ(Alt()->m_objSetERBLaFo.GetNum(), 2);
+    EXPECT_DOUBLE_EQ(Alt()->m_LaFoWertInland, 60000.0);
+    EXPECT_EQ(Gegenstaende(), bleibt);
     // So in the file.
     m_pDlg.reset();
     Neu();
-    EXPECT_EQ(Alt()->m_objSetERBLaFo.GetNum(), 1);
-    EXPECT_DOUBLE_EQ(Alt()->m_LaFoWertInland, 40000.0);
-    EXPECT_EQ(Gegenstaende(), std::vector<std::string>{"LaFo-Vermögen - Musterdorf|40000|10000|30000"});
+    EXPECT_EQ(Alt()->m_objSetERBLaFo.GetNum(), 2);
+    EXPECT_DOUBLE_EQ(Alt()->m_LaFoWertInland, 60000.0);
+    EXPECT_EQ(Gegenstaende(), bleibt);
 }
 
 }  // namespace

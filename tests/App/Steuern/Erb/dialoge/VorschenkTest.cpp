@@ -219,9 +219,10 @@ TEST_P(VorschenkListeTest, RowsMapButtonsAndFile) {
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, VorschenkListeTest, ::testing::ValuesIn(kListenFaelle), FallName());
 
-// Escape takes out the gifts "Neu" made since the list opened, wherever the rows moved; a gift
-// deleted on its own stays deleted, the others stay.
-TEST_F(VorschenkTest, EscapeTakesBackWhatNeuMadeSinceTheListOpened) {
+// The list has no Abbrechen, only "Schließen": Escape and × (both the list's Cancel) end it as
+// that does, and the gifts "Neu" made and their sheets confirmed stay; one deleted on its own
+// stays deleted.
+TEST_F(VorschenkTest, EscapeEndsTheListAsSchliessenAndKeepsWhatNeuMade) {
     static int s_Nr;
     s_Nr = 0;
     Als<CQuemVorschenkDialog>([](CQuemVorschenkDialog& d) {
@@ -240,7 +241,7 @@ TEST_F(VorschenkTest, EscapeTakesBackWhatNeuMadeSinceTheListOpened) {
     EXPECT_EQ(Zeilen(), (std::vector<std::string>{"Muster, Ben|Schmuck|1.1.2013", "Muster, Ben|Uhr|1.1.2013"}));
     d.OnCommand(IDCANCEL);
     EXPECT_EQ(d.GetEndCode(), IDOK);
-    const std::vector<std::string> bleibt{"Muster, Anna|Geld", "Muster, Anna|Bild"};
+    const std::vector<std::string> bleibt{"Muster, Anna|Geld", "Muster, Anna|Bild", "Muster, Ben|Schmuck", "Muster, Ben|Uhr"};
     EXPECT_EQ(Set(), bleibt);
     m_pDlg.reset();
     Neu();

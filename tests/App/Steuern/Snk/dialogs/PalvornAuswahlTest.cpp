@@ -298,8 +298,9 @@ TEST_F(AuswahlTest, KeyboardThroughTheWidgets) {
 
 // The farm list: New cancelled adds nothing; New taken enables Edit and Delete and totals the
 // domestic farm value (the value typed, 80.000); closing by OK keeps it and sets the farm annex
-// mark 1, stored; a farm made anew goes again when the list is cancelled; deleting the only farm stores the deletion and closing sets the
-// mark 16.
+// mark 1, stored; the list has only "Schließen", so its Cancel (Escape, ×) ends it as that does
+// and a farm made anew stays (80.000 + 80.000 = 160.000); deleting the only farm stores the
+// deletion and closing sets the mark 16.
 TEST_F(AuswahlTest, FarmList) {
     auto farm = [](bool ok) {
         s_Ok = ok;
@@ -339,16 +340,30 @@ TEST_F(AuswahlTest, FarmList) {
     EXPECT_EQ(kvtest::Wort(Schenkung().m_AnlageLaFo), 1);
     EXPECT_DOUBLE_EQ(Schenkung().m_objSetLaFo.Fetch(0)->m_Wert, 80000.0);
     {
-        // A second farm made with Neu and OK goes again with the list's Abbrechen; the first stays.
+        // A second farm made with Neu and OK stays when the list ends with its Cancel.
         CPalvornLaFoAuswahlDialog d(Umg(), nullptr, nullptr);
         d.OnModalStart();
         farm(true);
         d.OnCommand(kNeu);
         EXPECT_EQ(Schenkung().m_objSetLaFo.GetNum(), 2);
         d.OnCommand(IDCANCEL);
+        EXPECT_TRUE(d.IsEnded());
+        EXPECT_EQ(Schenkung().m_objSetLaFo.GetNum(), 2);
+        EXPECT_DOUBLE_EQ(Schenkung().m_LaFoWertInland, 160000.0);
+        EXPECT_EQ(kvtest::Wort(Schenkung().m_AnlageLaFo), 1);
+    }
+    SpeichernUndNeuOeffnen();
+    ASSERT_EQ(Schenkung().m_objSetLaFo.GetNum(), 2);
+    {
+        // The second one deleted again, for the only farm below.
+        CPalvornLaFoAuswahlDialog d(Umg(), nullptr, nullptr);
+        d.OnModalStart();
+        d.Grid().SelectRange(CGXRange().SetRows(2, 2), true);
+        m_Ui.m_Answers.push_back(IDYES);
+        d.OnCommand(kLoeschen);
         EXPECT_EQ(Schenkung().m_objSetLaFo.GetNum(), 1);
         EXPECT_DOUBLE_EQ(Schenkung().m_LaFoWertInland, 80000.0);
-        EXPECT_EQ(kvtest::Wort(Schenkung().m_AnlageLaFo), 1);
+        d.OnCommand(IDOK);
     }
     {
         CPalvornLaFoAuswahlDialog d(Umg(), nullptr, nullptr);
