@@ -127,7 +127,9 @@ public:
     R(SET, ERBSNKVerkaufSet, m_objSetERBSNKVerkauf, 1, "ERBSNKVerkaufSet")
 // Members the forms show that no computation, list, printout or job needs, each with its
 // reason (scripts/check-felder.py).
-#define ERBSNKSt18_NUR_INFORMATION(I) I(m_Abschlusszeitpunkt, "the balance sheet date, for the tax office; printed on the annex")
+#define ERBSNKSt18_NUR_INFORMATION(I)                                                           \
+    I(m_Abschlusszeitpunkt, "the balance sheet date, for the tax office; printed on the annex") \
+    I(m_EigeneAnteile, "the company's own shares, for the tax office; the older valuation takes the capital as entered")
 
 // Kinds of determination (m_ArtDerErmittlung).
 namespace st18 {

@@ -155,6 +155,7 @@ enum class BlattText : int {
     Verwaltungsvermoegen19a,
     Verwaltungsvermoegen19a2,
     ErblasserLedig,  // "%1": spouse or partner
+    ZugewinnausgleichOhneGemeinschaft,
     // Valuations at the date ("%1": the claim, benefit or business, "%2": an amount or a message)
     GegenwartswertManuell,
     KapitalwertManuell,
