@@ -392,6 +392,8 @@ GEPFLANZT = [
     ("", "x = static_cast<const Anderer*>(p)->m_Verkauft && s.m_Datum;", NOTIZ, ["m_Verkauft"]),
     ("", "x = antwort::Ja<&Satz::m_Verkauft>(s) && alt->m_Datum;", NOTIZ, []),
     ("", "const Anderer& b = a;\n    if (b.m_Verkauft) x = s.m_Datum;", NOTIZ, ["m_Verkauft"]),
+    # nor is a member of the computation's own class named like it
+    ("", "struct Zeile {\n        int m_Verkauft;\n    };\n    Zeile z{};\n    x = z.m_Verkauft && s.m_Datum;", NOTIZ, ["m_Verkauft"]),
     # a copy into another record reads nothing; a copy into the computation's own value does
     ("", "neu->m_Verkauft = alt->m_Verkauft;\n    x = s.m_Datum;", NOTIZ, ["m_Verkauft"]),
     ("", "kopie->m_Verkauft = s.m_Verkauft;\n    x = s.m_Datum;", NOTIZ, ["m_Verkauft"]),

@@ -71,6 +71,10 @@ def ohne_kommentare_und_texte(text):
     return "".join(aus)
 
 
+ANDERE_DEKLARATION = re.compile(
+    r"(?<![\w:.>])(?:const\s+)?(?P<typ>[A-Z]\w*)\s*(?:const\b\s*)?[*&]*\s*(?:const\b\s*)?(?P<name>[a-z_]\w*)\s*(?:[=;,)\[{]|:(?!:))")
+
+
 class Datei:
     """One source file, blanked, with its declarations of record-typed names and its scopes."""
 
@@ -133,6 +137,11 @@ class Datei:
             if m.group("ptr") and m.group("nach") == "(":
                 continue  # `R* Name(`: a function, taken with the headers' functions
             self.decl.setdefault(name, []).append((m.start("name"), self._scope_ende(m.start("name")), rec))
+        # A variable of a class of the project that is no record: its members are its own.
+        for m in ANDERE_DEKLARATION.finditer(t):
+            typ = self.alias.get(m.group("typ"), m.group("typ"))
+            if typ not in self.typen.records and self.typen.ist_klasse(typ) and m.group("name") not in SCHLUESSELWOERTER:
+                self.decl.setdefault(m.group("name"), []).append((m.start("name"), self._scope_ende(m.start("name")), "kein"))
         for m in self.typen.auto_deklaration(self.alias).finditer(t):
             rec = self.record(m.group("typ"))
             if rec:
@@ -261,7 +270,7 @@ class Datei:
 
     def _keine_klasse(self, klasse):
         """A class of the project, not a record: its member is its own."""
-        return self.typen.ist_klasse(klasse) and klasse not in self.alias
+        return self.typen.ist_klasse(self.alias.get(klasse, klasse))
 
 
 class Typen:

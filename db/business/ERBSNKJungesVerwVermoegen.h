@@ -23,7 +23,8 @@ KV_DECLARE_COMPANIONS(ERBSNKJungesVerwVermoegen)
 #define ERBSNKJungesVerwVermoegen_NUR_INFORMATION(I)                                     \
     I(m_Gesellschaft, "who or which office, for the tax office; printed on the form")    \
     I(m_ArtDerWertermittlung, "how the value was found, in words; printed on the annex") \
-    I(m_Anschrift, "who or which office, for the tax office; printed on the form")
+    I(m_Anschrift, "who or which office, for the tax office; printed on the form")       \
+    I(m_Steuernummer, "who or which office, for the tax office; printed on the form")
 
 // An entry lives in a plain dimension; it gets no defaults.
 class ERBSNKJungesVerwVermoegen : public kordavel::Record<ERBSNKJungesVerwVermoegen, FormularDimensionMapBase, StFormularDimension> {

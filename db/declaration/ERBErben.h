@@ -229,7 +229,8 @@ class ERBStErklAlternative;
     I(m_P13abFruehererErwerbEntlastet, "where an earlier relief was granted, for the tax office; the used allowance is asked apart")     \
     I(m_Mandtyp, "which client person the details came from; the details are read")                                                      \
     I(m_VersteuerungNach, "§ 6 Abs. 2 Satz 2 application; § 6 ErbStG is not computed, so the result is vorläufig")                       \
-    I(m_VerwandVerhaeltnis2, "relation to the earlier deceased; § 6 ErbStG is not computed, so the result is vorläufig")
+    I(m_VerwandVerhaeltnis2, "relation to the earlier deceased; § 6 ErbStG is not computed, so the result is vorläufig")                 \
+    I(m_Telefon, "who or which office, for the tax office; printed on the form")
 
 class ERBVerteilungsLauf;
 
