@@ -633,10 +633,12 @@ void quemcalc::SonstigeErwerbe(const Laufeingabe& ein, Erwerberergebnis& st, Hin
         } else {
             st.laufenderErwerb -= ein.erwerber.zugewinnausgleich;
             zeile(BlattText::Zugewinnausgleichsforderung, -ein.erwerber.zugewinnausgleich);
-            if (gemeinschaft != benvar::JaNein::Antwort::Ja)
+            if (gemeinschaft != benvar::JaNein::Antwort::Ja) {
+                st.erwerberVorlaeufig = true;
                 senke.AngabeFehltHinweis(
-                    "Zugewinngemeinschaft mit dem Erblasser ja/nein (Anlage Erwerber); die Zugewinnausgleichsforderung ist wie eingegeben "
-                    "abgezogen");
+                    "Zugewinngemeinschaft mit dem Erblasser ja/nein (Anlage Erwerber); die Zugewinnausgleichsforderung ist wie "
+                    "eingegeben abgezogen");
+            }
         }
     }
 }
