@@ -155,7 +155,6 @@ enum class BlattText : int {
     Verwaltungsvermoegen19a,
     Verwaltungsvermoegen19a2,
     ErblasserLedig,  // "%1": spouse or partner
-    ZugewinnausgleichOhneGemeinschaft,
     // Valuations at the date ("%1": the claim, benefit or business, "%2": an amount or a message)
     GegenwartswertManuell,
     KapitalwertManuell,
@@ -169,6 +168,8 @@ enum class BlattText : int {
     Basiswertregelung,
     ErtragswertNegativ,
     WertZuletztGespeichert,  // "%1": why the valuation stopped
+    // The acquirer's other acquisitions
+    ZugewinnausgleichOhneGemeinschaft,
 
     // Texts of the string table.
     SteuerpflichtigerErwerb = 31230,
