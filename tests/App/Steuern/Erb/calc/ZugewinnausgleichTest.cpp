@@ -15,23 +15,23 @@ namespace {
 //     141.360 (hardship limit at 600.000: 90.000 + 144.000 / 2 = 162.000, higher).
 //   not deducted: 2.000.000 − 500.000 − 256.000 = 1.244.000 at 19 % = 236.360 (hardship limit
 //     90.000 + 644.000 / 2 = 412.000, higher).
-struct Fall {
+struct ZugewinnFall {
     const char* name;
     unsigned short wort;  // the stored word of "Zugewinngemeinschaft": 1 ja, 16 nein, 0 open
     bool abgezogen;
     bool offen;  // the question named, the result provisional
 };
-const Fall kFaelle[] = {
+const ZugewinnFall kZugewinnFaelle[] = {
     {"Ja", 1, true, false},
     {"Nein", 16, false, false},
     {"Offen", 0, true, true},
     {"BeideKaestchen", 17, true, true},
 };
 
-class ZugewinnausgleichTest : public CalcTest, public ::testing::WithParamInterface<Fall> {};
+class ZugewinnausgleichTest : public CalcTest, public ::testing::WithParamInterface<ZugewinnFall> {};
 
 TEST_P(ZugewinnausgleichTest, ClaimIsDeductedOnlyBesideTheCommunity) {
-    const Fall& f = GetParam();
+    const ZugewinnFall& f = GetParam();
     Datum(2023, 9, 14);
     ERBErben* e = Erbe("Witwe", "Inge", 1, 1, 0);
     e->m_Zugewinnausgleich = 500000;
@@ -51,7 +51,7 @@ TEST_P(ZugewinnausgleichTest, ClaimIsDeductedOnlyBesideTheCommunity) {
     EXPECT_EQ(HatHinweis("Die Zugewinnausgleichsforderung wurde nicht abgezogen"), !f.abgezogen) << blatt;
 }
 
-INSTANTIATE_TEST_SUITE_P(Worte, ZugewinnausgleichTest, ::testing::ValuesIn(kFaelle), [](const auto& i) { return i.param.name; });
+INSTANTIATE_TEST_SUITE_P(Worte, ZugewinnausgleichTest, ::testing::ValuesIn(kZugewinnFaelle), [](const auto& i) { return i.param.name; });
 
 // Without a claim the answer changes nothing and nothing is named.
 TEST_F(CalcTest, WithoutAClaimTheOpenCommunityIsNotNamed) {
