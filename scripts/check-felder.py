@@ -2,34 +2,45 @@
 """Fails on a record member that a form binds and nothing reads.
 
 Every member a form or dialog of a tax module binds (a member pointer in a binding table, a
-valuation form's BF_MITGLIED, an exchange call _TDX_... or Bindung::Tausche... over `satz.m_Feld`)
-is looked for among the readers of that module: the computations, lists, printouts and jobs of
-the module, the shared ones, the record library and the batch job. A member that none of them
-reads is declared in its record header as information only, with its reason, in a list beside
-the record's member list:
+valuation form's BF_MITGLIED, an exchange call _TDX_..., DDX_..., Bindung::... or a form's own
+...Tdx... helper over `satz.m_Feld`, a member a function handed the exchange stores or takes by
+reference, a member stored from a control anywhere in a form) is looked for among the readers of
+that module: the computations, lists, printouts and jobs of the module, the shared ones, the
+record library and the batch job. A member that none of them reads is declared in its record
+header as information only, with its reason, in a list beside the record's member list:
 
     #define ERBNeu_NUR_INFORMATION(I) \
         I(m_Bemerkung, "the adviser's own note, printed on the form")
 
 or the check fails and names it. A declared member must be one of the record's members and have
-a reason. Members are told apart by name; the inheritance module (Erb) and the gift module (Snk)
-are checked each against its own readers, so a field that only the other module computes is
+a reason.
+
+Members are told apart by record and member: a binding or a read counts for the record the
+expression it goes through is of (felder_typen.py: the variable's declaration, the class a member
+pointer names, the record's own member function), so another record's member of the same name
+read is no read of this one. Where the record cannot be told (a template's parameter), the access
+counts for each record of that member name its file names. A copy into another record
+(`neu->m_Feld = alt->m_Feld;`) reads nothing. The inheritance module (Erb) and the gift module
+(Snk) are checked each against its own readers, so a field that only the other module computes is
 found.
 
     check-felder.py QUELLE              check the tree QUELLE
     check-felder.py --liste QUELLE      also list every bound member with its readers
-    check-felder.py --selbsttest        plant an unread field in a tree of its own and expect it found
+    check-felder.py --selbsttest        plant unread fields in trees of their own and expect them found
 """
 import os
 import re
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from felder_typen import Datei, Typen, ohne_kommentare_und_texte  # noqa: E402
+
 MODULE = ("Erb", "Snk")
 LAYOUT = re.compile(r"#define\s+(\w+)_LAYOUT\(F, R, E\)((?:[^\n]*\\\n)*[^\n]*)")
 GLIED = re.compile(r"\b[FRE]\(\s*\w+\s*,\s*(m_\w+)")
 INFORMATION = re.compile(r"#define\s+(\w+)_NUR_INFORMATION\(I\)((?:[^\n]*\\\n)*[^\n]*)")
-INFO = re.compile(r"\bI\(\s*(m_\w+)\s*,(?:\s|\\)*\"([^\"]*)\"\s*\)")
+INFO = re.compile(r"\bI\(\s*(m_\w+)\s*,(?:\s|\\)*((?:\"[^\"]*\"(?:\s|\\)*)+)\)")
 
 # Where a module's readers live: its computation, lists and printouts, its job; under shared/ the
 # same kinds of folder serve both modules; the record library and the batch job read for both.
@@ -52,29 +63,37 @@ def ohne_kommentare(text):
 
 
 def satzfelder(quelle):
-    """Every record member: name -> [(record, header, declared information reason or None)], and
-    the faults of the declarations (a name the record lacks, no reason)."""
-    felder = {}
+    """Every record and its members: record -> {member: declared information reason or None},
+    the record's header, and the faults of the declarations (a name the record lacks, no reason).
+    A record whose list is another's (`#define B_LAYOUT(F, R, E) A_LAYOUT(F, R, E)`) has that
+    one's members, as a record of its own."""
+    glieder, header, verweis = {}, {}, {}
     info = []
     for rel, text in quelltexte(quelle, "db"):
         if not rel.endswith(".h"):
             continue
         for m in LAYOUT.finditer(text):
-            for g in GLIED.finditer(m.group(2)):
-                felder.setdefault(g.group(1), []).append([m.group(1), rel, None])
+            glieder[m.group(1)] = {g.group(1): None for g in GLIED.finditer(m.group(2))}
+            header[m.group(1)] = rel
+            v = re.fullmatch(r"\s*(\w+)_LAYOUT\(F, R, E\)\s*", m.group(2))
+            if v:
+                verweis[m.group(1)] = v.group(1)
         for m in INFORMATION.finditer(text):
             for g in INFO.finditer(m.group(2)):
-                info.append((m.group(1), rel, g.group(1), g.group(2).strip()))
+                info.append((m.group(1), rel, g.group(1), "".join(re.findall(r'"([^"]*)"', g.group(2))).strip()))
+    for satz, ziel in verweis.items():
+        while ziel in verweis:
+            ziel = verweis[ziel]
+        glieder[satz] = dict.fromkeys(glieder.get(ziel, {}))
     fehler = []
     for satz, rel, name, grund in info:
-        eintrag = next((e for e in felder.get(name, []) if e[0] == satz), None)
-        if not eintrag:
+        if name not in glieder.get(satz, {}):
             fehler.append(f"{rel}: {name} ist als nur zur Information erklärt, ist aber kein Glied von {satz}")
         elif not grund:
             fehler.append(f"{rel}: {name} ({satz}) ist als nur zur Information erklärt, ohne Grund")
         else:
-            eintrag[2] = grund
-    return felder, fehler
+            glieder[satz][name] = grund
+    return glieder, header, fehler
 
 
 def modul_von(rel):
@@ -95,7 +114,7 @@ def ist_leser(rel):
 
 
 def argumente(text, anfang):
-    """The text of the parenthesised argument list opening at `anfang`."""
+    """Where the parenthesised argument list opening at `anfang` ends."""
     tiefe = 0
     for i in range(anfang, min(len(text), anfang + 2000)):
         if text[i] == "(":
@@ -103,98 +122,212 @@ def argumente(text, anfang):
         elif text[i] == ")":
             tiefe -= 1
             if tiefe == 0:
-                return text[anfang + 1 : i]
-    return text[anfang + 1 : anfang + 2000]
+                return i
+    return min(len(text), anfang + 2000)
 
 
-ZEIGER = re.compile(r"(?<![<\w])&\s*\w+::(m_\w+)")
-MITGLIED = re.compile(r"\bBF_MITGLIED\(\s*\w+\s*,\s*(m_\w+)\s*\)|\bBF_MITGLIED_VON\(\s*\w+\s*,[^,]*,\s*(m_\w+)\s*\)")
-AUSTAUSCH = re.compile(r"\b(?:_TDX_\w+|Bindung::Tausche\w*)\s*\(")
-IM_AUSTAUSCH = re.compile(r"(?:\.|->)\s*(m_\w+)")
+def koerper(text, anfang):
+    """Where the braced body that opens at or after `anfang` ends."""
+    i = text.find("{", anfang)
+    if i < 0:
+        return anfang
+    tiefe = 0
+    for j in range(i, len(text)):
+        if text[j] == "{":
+            tiefe += 1
+        elif text[j] == "}":
+            tiefe -= 1
+            if tiefe == 0:
+                return j
+    return len(text)
 
 
-def gebunden(quelle, felder):
-    """Bound members: name -> {module or None: [places]}."""
-    bindung = {}
-    for ordner in ("App",):
+ZEIGER = re.compile(r"&\s*(?:\w+::)*\w+\s*::\s*(m_\w+)")
+MITGLIED = re.compile(r"\bBF_(?:MITGLIED|ELEMENT2?)\(\s*(\w+)\s*,\s*(m_\w+)|\bBF_MITGLIED_VON\(\s*(\w+)\s*,[^,]*,\s*(m_\w+)\s*\)")
+# An exchange call: the house's _TDX_ and DDX_ calls, the binding functions, a form's own Tdx helper.
+AUSTAUSCH = re.compile(r"\b(?:_TDX_\w+|DDX_\w+|Bindung::\w+|\w*Tdx\w*)\s*(?:<[^<>;()]*>)?\s*\(")
+# A function that exchanges by hand: DoDataExchange and any function or lambda handed the exchange.
+HAND = re.compile(r"\(\s*CDataExchange\s*\*\s*\w*\s*[,)][^;{]*?\{")
+EINGABE = re.compile(r"([\w\->.()\[\]*]*\bm_\w+\s*(?:\[[^\]]*\])*\s*=(?!=))[^;{}]*\bGet(?:FormItem\w*|ListSel\w*|Check\w*)\s*\(")
+GLIED_ZUGRIFF = re.compile(r"(?<![\w])(m_\w+)\b")
+
+
+def dateien_von(quelle):
+    alle = []
+    for ordner in ("App", "db", "host"):
         for rel, roh in quelltexte(quelle, ordner):
-            if ist_leser(rel):
-                continue
-            text = ohne_kommentare(roh)
-            namen = []
-            for m in ZEIGER.finditer(text):
-                namen.append((m.group(1), m.start()))
-            for m in MITGLIED.finditer(text):
-                namen.append((m.group(1) or m.group(2), m.start()))
-            for m in AUSTAUSCH.finditer(text):
-                for g in IM_AUSTAUSCH.finditer(argumente(text, m.end() - 1)):
-                    namen.append((g.group(1), m.start()))
-            modul = modul_von(rel)
-            for name, stelle in namen:
-                if name not in felder:
+            alle.append((rel, roh))
+    return alle
+
+
+def genannte(namen, kandidaten):
+    """Of the records that have a member of this name, those the file names (its type, an alias,
+    its header); all of them when the file names none."""
+    n = [r for r in kandidaten if r in namen]
+    return n or list(kandidaten)
+
+
+def gebunden(dateien, glieder, typen):
+    """Bound members: [(record or None, member, module, place, candidates)]."""
+    bindung = []
+    for rel, roh in dateien:
+        if not rel.startswith("App" + os.sep) or ist_leser(rel):
+            continue
+        d = Datei(rel, roh, typen)
+        text = d.text
+        modul = modul_von(rel)
+        namen = genannt_in(d, glieder)
+        orte = {}
+
+        def nimm(name, stelle, rec):
+            if name not in typen.namen:
+                return
+            if rec == "kein":
+                return
+            if rec and name not in typen.records[rec]:
+                rec = None  # the type found has no such member: told by name
+            orte.setdefault((rec, name), stelle)
+
+        for m in ZEIGER.finditer(text):
+            rec, _ = d.zugriff(m.start(1), m.group(1))
+            nimm(m.group(1), m.start(), rec)
+        for m in MITGLIED.finditer(text):
+            klasse, name = (m.group(1), m.group(2)) if m.group(1) else (m.group(3), m.group(4))
+            nimm(name, m.start(), d.record(klasse))
+        # In an exchange call every member named is bound; in a function that exchanges by hand
+        # the members it stores (`e->m_Feld = ...`, also inside `pDX->Write(...)`) or takes by
+        # reference (`unsigned short& v = e->m_Feld;`). What it only shows is no binding.
+        bereiche = [(m.end() - 1, argumente(text, m.end() - 1), False) for m in AUSTAUSCH.finditer(text)]
+        bereiche += [(m.start(), koerper(text, m.end() - 1), True) for m in HAND.finditer(text)]
+        # Anywhere in a form: a member stored from what the user entered in a control.
+        for m in EINGABE.finditer(text):
+            bereiche.append((m.start(), m.start() + len(m.group(1)), True))
+        for anfang, ende, hand in bereiche:
+            for g in GLIED_ZUGRIFF.finditer(text, anfang, ende):
+                if text[g.end() : g.end() + 2] == "::" or text[max(0, g.start() - 2) : g.start()] == "::":
                     continue
-                zeile = text.count("\n", 0, stelle) + 1
-                bindung.setdefault(name, {}).setdefault(modul, []).append(f"{rel}:{zeile}")
+                if hand and not (SCHREIBEN.match(text, g.end()) or re.search(
+                        r"&\s*\w+\s*=\s*[\w\->.()*\[\]]*$", text[max(0, g.start() - 120) : g.start()])):
+                    continue
+                rec, _ = d.zugriff(g.start(1), g.group(1))
+                if rec is None and not re.search(r"(?:\.|->)\s*$", text[max(0, g.start() - 3) : g.start()]):
+                    continue  # a name of the form's own, not reached through a record
+                nimm(g.group(1), g.start(), rec)
+        for (rec, name), stelle in orte.items():
+            kand = [rec] if rec else genannte(namen, typen.namen[name])
+            bindung.append((rec, name, modul, f"{rel}:{d.zeile(stelle)}", kand))
     return bindung
 
 
-def gelesen(quelle, felder):
-    """Reads: name -> {module or None: [places]}. A write (`m_Feld = ...`, `m_Feld.SetzeJa()`), a layout
-    or answer list line (its first argument a kind in capitals: `F(INT16, m_Feld, 1)`, `A(K, m_Feld, …)`)
-    and the record's own declaration are no read; a reader's call such as `E(m_Feld)` is one."""
-    lesen = {}
-    muster = re.compile(r"(?<![\w])(m_\w+)\b")
-    for ordner in ("App", "db", "host"):
-        for rel, roh in quelltexte(quelle, ordner):
-            if not ist_leser(rel):
+def genannt_in(d, glieder):
+    """The records a file names: by their class, an alias, or their header's name."""
+    w = set(re.findall(r"\b[A-Z]\w+", d.text))
+    return {r for r in glieder if r in w} | {z for a, z in d.alias.items() if z in glieder}
+
+
+DEKLARATION = re.compile(r"\s*(?:\[[^\]]*\])*\s*(?:\{[^{}]*\})?\s*;")
+SCHREIBEN = re.compile(r"\s*(?:\[[^\]]*\])*\s*(?:[-+*/|&]?=(?!=)|\.Setze\w*\()")
+
+
+def gelesen(dateien, glieder, typen):
+    """Reads: [(record or None, member, module, place, candidates)]. A write (`m_Feld = ...`,
+    `m_Feld.SetzeJa()`), a copy into another record (`neu->m_Feld = alt->m_Feld;`), a layout or
+    answer list line (its first argument a kind in capitals: `F(INT16, m_Feld, 1)`,
+    `A(K, m_Feld, ...)`) and the record's own declaration are no read; a reader's call such as
+    `E(m_Feld)` is one."""
+    lesen = []
+    for rel, roh in dateien:
+        if not ist_leser(rel):
+            continue
+        # A record's list of members declared information only names them; it reads none.
+        roh = INFORMATION.sub(lambda m: re.sub(r"[^\n]", " ", m.group(0)), roh)
+        d = Datei(rel, roh, typen)
+        text = d.text
+        modul = modul_von(rel)
+        namen = genannt_in(d, glieder)
+        zeilen_aus = set()
+        for nr, zeile in enumerate(text.split("\n"), 1):
+            if re.match(r"\s*(?:#define|[AFRE]\(\s*[A-Z][A-Z0-9_]*\s*,)", zeile):
+                zeilen_aus.add(nr)
+        for g in GLIED_ZUGRIFF.finditer(text):
+            name = g.group(1)
+            if name not in typen.namen:
                 continue
-            text = ohne_kommentare(roh)
-            # A record's list of members declared information only names them; it reads none.
-            text = INFORMATION.sub(lambda m: re.sub(r"[^\n]", " ", m.group(0)), text)
-            modul = modul_von(rel)
-            for nr, zeile in enumerate(text.split("\n"), 1):
-                if "m_" not in zeile or re.match(r"\s*(?:#define|[AFRE]\(\s*[A-Z][A-Z0-9_]*\s*,)", zeile):
-                    continue
-                for m in muster.finditer(zeile):
-                    name = m.group(1)
-                    if name not in felder:
-                        continue
-                    if re.match(r"\s*(?:\[[^\]]*\])?\s*(?:[-+*/|&]?=(?!=)|\.Setze\w*\()", zeile[m.end() :]):
-                        continue  # written (a stored answer by its named setter)
-                    lesen.setdefault(name, {}).setdefault(modul, []).append(f"{rel}:{nr}")
+            nr = d.zeile(g.start())
+            if nr in zeilen_aus or SCHREIBEN.match(text, g.end()):
+                continue
+            if text[g.end() : g.end() + 2] == "::" or DEKLARATION.match(text, g.end()) and re.search(
+                    r"(?:^|[;{}])\s*(?:static\s+|mutable\s+)?[\w:<>, ]+[\w>]\s*$", text[max(0, g.start() - 120) : g.start()]):
+                continue  # a declaration of a member (`PtDate m_Feld[2];`), no read
+            rec, anfang = d.zugriff(g.start(), name)
+            if rec == "kein":
+                continue
+            if rec and name not in typen.records[rec]:
+                rec = None  # the type found has no such member: told by name
+            if kopie(d, anfang, g.end()):
+                continue
+            kand = [rec] if rec else genannte(namen, typen.namen[name])
+            lesen.append((rec, name, modul, f"{rel}:{nr}", kand))
     return lesen
 
 
+def kopie(d, anfang, ende):
+    """The access from `anfang` to `ende` is the whole right side of an assignment to a member of a
+    record: `neu->m_X = alt->m_X;` copies a value on, it reads nothing."""
+    t = d.text
+    if not re.match(r"\s*;", t[ende : ende + 40]):
+        return False
+    links = re.search(r"(m_\w+)\s*(?:\[[^\]]*\])*\s*=\s*$", t[max(0, anfang - 200) : anfang])
+    if not links:
+        return False
+    stelle = anfang - len(links.group(0))
+    rec, _ = d.zugriff(stelle, links.group(1))
+    return rec not in (None, "kein") and links.group(1) in d.typen.records.get(rec, ())
+
+
 def pruefe(quelle, liste=False):
-    felder, fehler = satzfelder(quelle)
-    if not felder:
+    glieder, header, fehler = satzfelder(quelle)
+    if not glieder:
         return ["keine Satzfelder erklärt (NAME_LAYOUT in db/)"], []
-    bindung = gebunden(quelle, felder)
-    lesen = gelesen(quelle, felder)
+    dateien = dateien_von(quelle)
+    typen = Typen({r: set(g) for r, g in glieder.items()}, [(rel, ohne_kommentare_und_texte(roh)) for rel, roh in dateien])
+    typen.namen = {}
+    for r, g in glieder.items():
+        for name in g:
+            typen.namen.setdefault(name, []).append(r)
+    bindung = gebunden(dateien, glieder, typen)
+    lesen = gelesen(dateien, glieder, typen)
+    # Who reads (record, member), by module: a read through a known record counts for that record
+    # only; an open one for each record of that member name its file names.
+    leser = {}
+    for rec, name, modul, ort, kand in lesen:
+        for r in kand:
+            leser.setdefault((r, name), {}).setdefault(modul, []).append(ort)
     zeilen = []
-    for name in sorted(bindung):
-        saetze = ", ".join(sorted({s for s, _, _ in felder[name]}))
-        gruende = [g for _, _, g in felder[name] if g]
-        leser = lesen.get(name, {})
-        ungelesen = []
-        # A form of a module is served by that module's readers and the shared ones; a shared
-        # form by any reader.
-        for modul in sorted(bindung[name], key=lambda m: m or ""):
-            if modul is None:
-                gefunden = [s for ort in leser.values() for s in ort]
-            else:
-                gefunden = leser.get(modul, []) + leser.get(None, [])
-            ort = bindung[name][modul][0]
-            if liste:
-                zeilen.append(f"{name} ({saetze}) gebunden {ort} [{modul or 'beide'}]: "
-                              + (", ".join(gefunden[:3]) + (" …" if len(gefunden) > 3 else "") if gefunden else
-                                 ("nur zur Information: " + gruende[0] if gruende else
-                                  "NICHT GELESEN")))
-            if not gefunden and not gruende:
-                ungelesen.append((modul, ort))
-        for modul, ort in ungelesen:
+    gemeldet = set()
+    for rec, name, modul, ort, kand in sorted(bindung, key=lambda b: (b[1], b[0] or "", b[2] or "", b[3])):
+        gefunden, gruende = [], []
+        for r in kand:
+            l = leser.get((r, name), {})
+            # A form of a module is served by that module's readers and the shared ones; a shared
+            # form by any reader.
+            gefunden += [s for m, o in l.items() for s in o] if modul is None else l.get(modul, []) + l.get(None, [])
+            if glieder[r].get(name):
+                gruende.append(glieder[r][name])
+        saetze = ", ".join(kand) if rec is None else rec
+        if liste:
+            zeilen.append(f"{name} ({saetze}{'' if rec else ' ?'}) gebunden {ort} [{modul or 'beide'}]: "
+                          + (", ".join(gefunden[:3]) + (" …" if len(gefunden) > 3 else "") if gefunden else
+                             ("nur zur Information: " + gruende[0] if gruende else "NICHT GELESEN")))
+        if not gefunden and not gruende and (saetze, name, modul) not in gemeldet:
+            gemeldet.add((saetze, name, modul))
             fehler.append(f"{ort}: {name} ({saetze}) ist auf einem Formular{' des Moduls ' + modul if modul else ''} "
                           f"gebunden und wird von keiner Berechnung, Liste, Druckausgabe oder keinem Job gelesen")
+    if liste:
+        offen_b = sum(1 for b in bindung if b[0] is None)
+        offen_l = sum(1 for b in lesen if b[0] is None)
+        zeilen.append(f"{len(bindung)} Bindungen, davon {offen_b} ohne erkannten Satz; {len(lesen)} Lesestellen, davon {offen_l} "
+                      "ohne erkannten Satz")
     return fehler, zeilen
 
 
@@ -206,6 +339,10 @@ SELBST_SATZ = """#define Satz_LAYOUT(F, R, E) \\
     F(INT32, m_Flaeche, 5)
 #define Satz_NUR_INFORMATION(I) \\
     NOTIZ
+#define Anderer_LAYOUT(F, R, E) \\
+    F(INT16, m_Verkauft, 1)     \\
+    F(INT16, m_Genutzt, 2)      \\
+    F(DATE, m_Datum, 3)
 """
 
 SELBST_FORM = """void Form::Tausche(CDataExchange* pDX, Satz& s) {
@@ -215,7 +352,15 @@ SELBST_FORM = """void Form::Tausche(CDataExchange* pDX, Satz& s) {
 }
 """
 
+SELBST_RECHNUNG = """void Rechne(const Satz& s, const Anderer& a, Satz* neu, const Satz* alt, Anderer* kopie) {
+    RECHNUNG
+}
+"""
+
 NOTIZ = 'I(m_Notiz, "the adviser\'s own note")'
+# A pair the form exchanges by hand: stored in a lambda the exchange runs on saving.
+VON_HAND = ("}\nvoid Form::DoDataExchange(CDataExchange* pDX) {\n    Satz* e = m_pSatz;\n"
+        "    if (pDX->m_bSaveAndValidate) pDX->Write([e, n = GetFormItemCheck(4)] { e->m_Genutzt = n; });")
 # (what the form binds beside, what the computation reads, the declarations, the names expected
 # in the faults)
 GEPFLANZT = [
@@ -239,6 +384,30 @@ GEPFLANZT = [
     # reads nothing, so a member named there without a reason is found
     ("", "x = s.m_Verkauft && s.m_Datum;", 'I(m_Notiz, \\\n      "the adviser\'s own note")', []),
     ("", "x = s.m_Verkauft && s.m_Datum;", 'I(m_Notiz, \\\n      "")', ["m_Notiz"]),
+    ("", "x = s.m_Verkauft && s.m_Datum;", 'I(m_Notiz, \\\n      "the adviser\'s " \\\n      "own note")', []),
+    # members are told apart by record: another record's member of the same name read, through a
+    # variable, a member pointer or a cast, reads nothing of this one
+    ("", "x = a.m_Verkauft && s.m_Datum;", NOTIZ, ["m_Verkauft"]),
+    ("", "x = antwort::Ja<&Anderer::m_Verkauft>(a) && s.m_Datum;", NOTIZ, ["m_Verkauft"]),
+    ("", "x = static_cast<const Anderer*>(p)->m_Verkauft && s.m_Datum;", NOTIZ, ["m_Verkauft"]),
+    ("", "x = antwort::Ja<&Satz::m_Verkauft>(s) && alt->m_Datum;", NOTIZ, []),
+    ("", "const Anderer& b = a;\n    if (b.m_Verkauft) x = s.m_Datum;", NOTIZ, ["m_Verkauft"]),
+    # nor is a member of the computation's own class named like it
+    ("", "struct Zeile {\n        int m_Verkauft;\n    };\n    Zeile z{};\n    x = z.m_Verkauft && s.m_Datum;", NOTIZ, ["m_Verkauft"]),
+    # a copy into another record reads nothing; a copy into the computation's own value does
+    ("", "neu->m_Verkauft = alt->m_Verkauft;\n    x = s.m_Datum;", NOTIZ, ["m_Verkauft"]),
+    ("", "kopie->m_Verkauft = s.m_Verkauft;\n    x = s.m_Datum;", NOTIZ, ["m_Verkauft"]),
+    ("", "z.wert = s.m_Verkauft;\n    x = s.m_Datum;", NOTIZ, []),
+    # a pair bound by hand in the exchange: found when nothing reads it, passes when read
+    (VON_HAND, "x = s.m_Verkauft && s.m_Datum;", NOTIZ, ["m_Genutzt"]),
+    (VON_HAND, "x = s.m_Verkauft && s.m_Datum && a.m_Genutzt;", NOTIZ, ["m_Genutzt"]),
+    (VON_HAND, "x = s.m_Verkauft && s.m_Datum && s.m_Genutzt;", NOTIZ, []),
+    ("}\nvoid Form::OnOK() {\n    Satz* e = m_pSatz;\n    e->m_Genutzt = GetFormItemCheck(4) ? 1 : 0;",
+     "x = s.m_Verkauft && s.m_Datum;", NOTIZ, ["m_Genutzt"]),
+    ("DDX_Check(pDX, 4, s.m_Genutzt);", "x = s.m_Verkauft && s.m_Datum;", NOTIZ, ["m_Genutzt"]),
+    # what the exchange only shows is no binding
+    ("}\nvoid Form::DoDataExchange(CDataExchange* pDX) {\n    Satz* e = m_pSatz;\n    Zeige(pDX, 4, e->m_Genutzt);",
+     "x = s.m_Verkauft && s.m_Datum;", NOTIZ, []),
 ]
 
 
@@ -257,7 +426,7 @@ def selbsttest():
                 with open(os.path.join(t, "App/Steuern/Snk/forms/Form.cpp"), "w", encoding="utf-8") as f:
                     f.write("void G::Tausche(CDataExchange* pDX, Satz& g) {\n    " + form[4:] + "\n}\n")
             with open(os.path.join(t, "App/Steuern/Erb/calc/Rechnung.cpp"), "w", encoding="utf-8") as f:
-                f.write("void Rechne(const Satz& s) {\n    " + rechnung + "\n}\n")
+                f.write(SELBST_RECHNUNG.replace("RECHNUNG", rechnung))
             gefunden, _ = pruefe(t)
             namen = sorted({re.search(r"(m_\w+)", g).group(1) for g in gefunden})
             if namen != sorted(erwartet):

@@ -97,6 +97,12 @@ KV_DECLARE_COMPANIONS(ERBSNKGebaeude)
     F(LONG, m_WohnFlaecheGesamt, 2)                               \
     R(SET, ERBSNKRaumSet, m_objSetERBSNKRaum, 0, "ERBSNKRaumSet") \
     R(SET, ERBSNKGebaeudeSonderfallSet, m_objSetERBSNKGebaeudeSonderfall, 1, "ERBSNKGebaeudeSetSonderfall")
+// Members the forms show that no computation, list, printout or job needs, each with its
+// reason (scripts/check-felder.py).
+#define ERBSNKGebaeude_NUR_INFORMATION(I)                                                \
+    I(m_AnzGaragen, "a count for the tax office; garages are taken by area and rent")    \
+    I(m_AnzStellplaetze, "a count for the tax office; parking spaces are taken by rent") \
+    I(m_LetzteModernisierung, "the date, for the tax office; a modernisation is taken by its points")
 
 class ERBSNKGebaeude : public kordavel::Record<ERBSNKGebaeude, FormularDimensionMapBase, StFormularDimension> {
 public:

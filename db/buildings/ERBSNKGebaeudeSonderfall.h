@@ -14,6 +14,14 @@ KV_DECLARE_COMPANIONS(ERBSNKGebaeudeSonderfall)
     F(BETRAG, m_GebaeudewertAZP, 0)              \
     F(BETRAG, m_AnteiligeAfA, 1)                 \
     F(BETRAG, m_GebaeudewertBZP, 2)
+// Members the forms show that no computation, list, printout or job needs, each with its
+// reason (scripts/check-felder.py).
+#define ERBSNKGebaeudeSonderfall_NUR_INFORMATION(I)                                                                           \
+    I(m_Lageplan, "names the part of the building for the tax office; the value at the tax date is what is taken")            \
+    I(m_Gebaeudebezeichnung, "names the part of the building for the tax office; the value at the tax date is what is taken") \
+    I(m_bEigennutzung, "for the tax office; the value at the tax date is what is taken")                                      \
+    I(m_GebaeudewertAZP, "its working, for the tax office; the value at the tax date is what is taken")                       \
+    I(m_AnteiligeAfA, "its working, for the tax office; the value at the tax date is what is taken")
 
 class ERBSNKGebaeudeSonderfall : public kordavel::Record<ERBSNKGebaeudeSonderfall, FormularDimensionMapBase, StFormularDimension> {
 public:

@@ -138,9 +138,10 @@
     R(SET, ERBSNKJungesVerwVermoegenSet, m_objSetERBSNKJungesVerwVermoegen, 2, "ERBSNKJungesVerwVermoegenSet")
 // Members the forms show that no computation, list, printout or job needs, each with its
 // reason (scripts/check-felder.py).
-#define ERBSNKBV2009_NUR_INFORMATION(I)                                            \
-    I(m_Gutachter, "who or which office, for the tax office; printed on the form") \
-    I(m_Ausgangslohnsumme, "payroll rule not computed, the sheet says so; printed on the annex")
+#define ERBSNKBV2009_NUR_INFORMATION(I)                                                          \
+    I(m_Gutachter, "who or which office, for the tax office; printed on the form")               \
+    I(m_Ausgangslohnsumme, "payroll rule not computed, the sheet says so; printed on the annex") \
+    I(m_Steuernummer, "who or which office, for the tax office; printed on the form")
 
 // The rules of § 13b ErbStG for administrative assets and financial means: the 2009 law, which
 // knows no financial means; the financial means of the AmtshilfeRLUmsG (§ 13b Abs. 2 Satz 2

@@ -20,9 +20,11 @@ KV_DECLARE_COMPANIONS(ERBSNKJungesVerwVermoegen)
     F(BETRAG, m_AnteilwertSBV, 1)
 // Members the forms show that no computation, list, printout or job needs, each with its
 // reason (scripts/check-felder.py).
-#define ERBSNKJungesVerwVermoegen_NUR_INFORMATION(I)                                  \
-    I(m_Gesellschaft, "who or which office, for the tax office; printed on the form") \
-    I(m_ArtDerWertermittlung, "how the value was found, in words; printed on the annex")
+#define ERBSNKJungesVerwVermoegen_NUR_INFORMATION(I)                                     \
+    I(m_Gesellschaft, "who or which office, for the tax office; printed on the form")    \
+    I(m_ArtDerWertermittlung, "how the value was found, in words; printed on the annex") \
+    I(m_Anschrift, "who or which office, for the tax office; printed on the form")       \
+    I(m_Steuernummer, "who or which office, for the tax office; printed on the form")
 
 // An entry lives in a plain dimension; it gets no defaults.
 class ERBSNKJungesVerwVermoegen : public kordavel::Record<ERBSNKJungesVerwVermoegen, FormularDimensionMapBase, StFormularDimension> {

@@ -155,7 +155,9 @@ public:
     R(REFSET, ERBSNKBBW20QSet, m_objSetERBSNKBBW20, 3, "ERBSNKBBW20Set")
 // Members the forms show that no computation, list, printout or job needs, each with its
 // reason (scripts/check-felder.py).
-#define ERBSNKSt12_NUR_INFORMATION(I) I(m_Unternehmensgegenstand, "who or which office, for the tax office; printed on the form")
+#define ERBSNKSt12_NUR_INFORMATION(I)                                                           \
+    I(m_Unternehmensgegenstand, "who or which office, for the tax office; printed on the form") \
+    I(m_Steuernummer, "who or which office, for the tax office; printed on the form")
 
 class ERBSNKSt12 : public kordavel::Record<ERBSNKSt12> {
 public:

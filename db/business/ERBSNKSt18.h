@@ -125,6 +125,12 @@ public:
     R(OD, ERBSNKSt12QOnDemand, m_odERBSNKSt12, 1, "ERBSNKSt12")                                                 \
     R(SET, ERBSNKErwerberSet, m_objSetERBSNKErwerber, 0, "ERBSNKErwerberSet")                                   \
     R(SET, ERBSNKVerkaufSet, m_objSetERBSNKVerkauf, 1, "ERBSNKVerkaufSet")
+// Members the forms show that no computation, list, printout or job needs, each with its
+// reason (scripts/check-felder.py).
+#define ERBSNKSt18_NUR_INFORMATION(I)                                                                                    \
+    I(m_Abschlusszeitpunkt, "the balance sheet date, for the tax office; printed on the annex")                          \
+    I(m_EigeneAnteile, "the company's own shares, for the tax office; the older valuation takes the capital as entered") \
+    I(m_Steuernummer, "who or which office, for the tax office; printed on the form")
 
 // Kinds of determination (m_ArtDerErmittlung).
 namespace st18 {

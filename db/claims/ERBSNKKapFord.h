@@ -34,6 +34,10 @@ KV_DECLARE_COMPANIONS(ERBSNKKapFord)
     F(STRING, m_WGBezeichnung, 3)                                                                               \
     R(OD, ERBVermoegensgegenstandQOnDemand, m_odERBVermoegensgegenstand, 0, "ERBVermoegensgegenstandQOnDemand") \
     R(EMB, ERBSNKKapWAng, m_objERBSNKKapWAng, 0, "ERBSNKKapWAng")
+// Members the forms show that no computation, list, printout or job needs, each with its
+// reason (scripts/check-felder.py).
+#define ERBSNKKapFord_NUR_INFORMATION(I) \
+    I(m_NichtGutgeschrZinsen, "interest not yet credited, for the tax office; the claim is valued from its nominal amount")
 
 class ERBSNKKapFord : public kordavel::Record<ERBSNKKapFord> {
 public:

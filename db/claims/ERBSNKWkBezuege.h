@@ -57,9 +57,10 @@ KV_DECLARE_COMPANIONS(ERBSNKWkBezuege)
     R(OD, ERBVermoegensgegenstandQOnDemand, m_odERBVermoegensgegenstand, 0, "ERBVermoegensgegenstandQOnDemand")
 // Members the forms show that no computation, list, printout or job needs, each with its
 // reason (scripts/check-felder.py).
-#define ERBSNKWkBezuege_NUR_INFORMATION(I)                                      \
-    I(m_WGLage, "who or which office, for the tax office; printed on the form") \
-    I(m_WGFirmaUndAnteile, "who or which office, for the tax office; printed on the form")
+#define ERBSNKWkBezuege_NUR_INFORMATION(I)                                                 \
+    I(m_WGLage, "who or which office, for the tax office; printed on the form")            \
+    I(m_WGFirmaUndAnteile, "who or which office, for the tax office; printed on the form") \
+    I(m_Anschrift, "who or which office, for the tax office; printed on the form")
 
 class ERBSNKWkBezuege : public kordavel::Record<ERBSNKWkBezuege> {
 public:

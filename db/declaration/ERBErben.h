@@ -226,7 +226,11 @@ class ERBStErklAlternative;
     I(m_P13aLaFoWertErbanfall85, "the older annex's 85 % column, for the tax office; the relief is computed from the valuation records") \
     I(m_P13aKapitalwertErbanfall85,                                                                                                      \
       "the older annex's 85 % column, for the tax office; the relief is computed from the valuation records")                            \
-    I(m_P13abFruehererErwerbEntlastet, "where an earlier relief was granted, for the tax office; the used allowance is asked apart")
+    I(m_P13abFruehererErwerbEntlastet, "where an earlier relief was granted, for the tax office; the used allowance is asked apart")     \
+    I(m_Mandtyp, "which client person the details came from; the details are read")                                                      \
+    I(m_VersteuerungNach, "§ 6 Abs. 2 Satz 2 application; § 6 ErbStG is not computed, so the result is vorläufig")                       \
+    I(m_VerwandVerhaeltnis2, "relation to the earlier deceased; § 6 ErbStG is not computed, so the result is vorläufig")                 \
+    I(m_Telefon, "who or which office, for the tax office; printed on the form")
 
 class ERBVerteilungsLauf;
 

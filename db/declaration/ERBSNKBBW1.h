@@ -102,7 +102,11 @@ struct ErwerberZuordnung {
     I(m_ErbengemeinschaftName3, "who or which office, for the tax office; printed on the form")   \
     I(m_ErbengemeinschaftName4, "who or which office, for the tax office; printed on the form")   \
     I(m_ErbengemeinschaftName5, "who or which office, for the tax office; printed on the form")   \
-    I(m_Wohnsitzfinanzamt, "who or which office, for the tax office; printed on the form")
+    I(m_Wohnsitzfinanzamt, "who or which office, for the tax office; printed on the form")        \
+    I(m_Erbengemeinschaft, "who or which office, for the tax office; printed on the form")        \
+    I(m_Geburtstag, "who, for the tax office; printed on the form")                               \
+    I(m_Steuernummer, "who or which office, for the tax office; printed on the form")             \
+    I(m_StrasseHausNr, "who or which office, for the tax office; printed on the form")
 
 class ERBSNKBBW1 : public kordavel::Record<ERBSNKBBW1> {
 public:

@@ -8,6 +8,9 @@ KV_DECLARE_COMPANIONS(ERBSNKVorschenk)
 
 // One design with ERBVorschenk: the member list is stated once, there.
 #define ERBSNKVorschenk_LAYOUT(F, R, E) ERBVorschenk_LAYOUT(F, R, E)
+// Members the forms show that no computation, list, printout or job needs, each with its
+// reason (scripts/check-felder.py).
+#define ERBSNKVorschenk_NUR_INFORMATION(I) I(m_AntragP2Abs3, "stated on the return; the earlier gift is added (§ 14 ErbStG) as entered")
 
 class ERBSNKVorschenk : public kordavel::Record<ERBSNKVorschenk> {
 public:

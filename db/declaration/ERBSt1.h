@@ -135,7 +135,11 @@ KV_DECLARE_COMPANIONS(ERBSt1)
     I(m_bDritter, "whether a third party is named, for the tax office; printed on the form")                              \
     I(m_Schliessfachwert, "the safe's contents in words, for the tax office; its assets are entered as items")            \
     I(m_VerzichtSteuerfrei, "waiver of § 13 Abs. 1 Nr. 2, 3 told to the tax office; those exemptions are typed per heir") \
-    I(m_AbgezinsterBarwert, "how the listed contract values were found; the values come from the estate items")
+    I(m_AbgezinsterBarwert, "how the listed contract values were found; the values come from the estate items")           \
+    I(m_Anschrift, "who or which office, for the tax office; printed on the form")                                        \
+    I(m_Notiz, "words beside an amount, or a note; printed on the form")                                                  \
+    I(m_KAPAnteilDrittstaatenAnzahl, "number of annexes, printed on the return")                                          \
+    I(m_Faelligkeit, "when the prior legacy falls due; § 6 ErbStG is not computed, so the result is vorläufig")
 
 class ERBSt1 : public kordavel::Record<ERBSt1> {
 public:

@@ -114,7 +114,8 @@ KV_DECLARE_COMPANIONS(ERBStErklAlternative)
     I(m_KapAnteilwertManuell, "value typed on page 2 of the older returns; the save writes it into its estate item, which is read")  \
     I(m_KapAnteilwertDrittstaatenManuell, "carried from the annexes for page 2 at each save; the computation reads the annexes")     \
     I(m_GVFamilienheim, "which annexes go with the return; the exemption follows the plots marked as family home")                   \
-    I(m_SummeSteuerschulden, "total of the tax-debt rows, shown and printed; the computation deducts the rows")
+    I(m_SummeSteuerschulden, "total of the tax-debt rows, shown and printed; the computation deducts the rows")                      \
+    I(m_Geburtstag, "who, for the tax office; printed on the form")
 
 class ERBVerteilungsLauf;
 

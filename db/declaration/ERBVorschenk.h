@@ -27,6 +27,9 @@ KV_DECLARE_COMPANIONS(ERBVorschenk)
     F(BETRAG, m_FreibetragVorerwerb, 10) \
     F(DATE, m_Erwerb, 0)                 \
     R(OD, ERBErbenQOnDemand, m_odERBErben, 0, "ERBErbenQOndDemand")
+// Members the forms show that no computation, list, printout or job needs, each with its
+// reason (scripts/check-felder.py).
+#define ERBVorschenk_NUR_INFORMATION(I) I(m_AntragP2Abs3, "stated on the return; the earlier gift is added (§ 14 ErbStG) as entered")
 
 class ERBVorschenk : public kordavel::Record<ERBVorschenk> {
 public:

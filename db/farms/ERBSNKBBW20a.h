@@ -14,6 +14,15 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW20a)
     E(STRING, m_ZupachtGermarkung, [_], 4, 12) \
     E(STRING, m_Erlaeuterungen, [_], 9, 16)    \
     E(BETRAG, m_ZupachtFlaeche, [_], 4, 0)
+// Members the forms show that no computation, list, printout or job needs, each with its
+// reason (scripts/check-felder.py).
+#define ERBSNKBBW20a_NUR_INFORMATION(I)                                                                    \
+    I(m_ZupachtLafo, "leased-in land, for the tax office; the older annex computes nothing from it")       \
+    I(m_ZupachtSpargel, "leased-in land, for the tax office; the older annex computes nothing from it")    \
+    I(m_ZupachtNutzung, "leased-in land, for the tax office; the older annex computes nothing from it")    \
+    I(m_ZupachtGermarkung, "leased-in land, for the tax office; the older annex computes nothing from it") \
+    I(m_ZupachtFlaeche, "leased-in land, for the tax office; the older annex computes nothing from it")    \
+    I(m_Erlaeuterungen, "words beside an amount, or a note; printed on the form")
 
 class ERBSNKBBW20a : public kordavel::Record<ERBSNKBBW20a> {
 public:

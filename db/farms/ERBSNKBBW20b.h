@@ -62,6 +62,11 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW20b)
     E(DATE, m_LetzteModernisierung, [_], 2, 4)                                \
     R(EMB, ERBSNKErbbaurecht, m_objERBSNKErbbaurecht, 0, "ERBSNKERBBAURECHT") \
     R(SET, ERBSNKRaumSet, m_objSetERBSNKRaum, 0, "ERBSNKRaumSet")
+// Members the forms show that no computation, list, printout or job needs, each with its
+// reason (scripts/check-felder.py).
+#define ERBSNKBBW20b_NUR_INFORMATION(I)                                          \
+    I(m_LageOrt, "where the plot lies, for the tax office; printed on the form") \
+    I(m_LageStrasse, "where the plot lies, for the tax office; printed on the form")
 
 class ERBSNKBBW20b : public kordavel::Record<ERBSNKBBW20b> {
 public:

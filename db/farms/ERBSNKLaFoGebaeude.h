@@ -17,6 +17,9 @@ KV_DECLARE_COMPANIONS(ERBSNKLaFoGebaeude)
     E(LONG, m_AnteilNenner, [_], 2, 2)          \
     E(BETRAG, m_BebauteFlaeche, [_], 2, 0)      \
     E(BETRAG, m_Verbindlichkeiten, [_], 2, 2)
+// Members the forms show that no computation, list, printout or job needs, each with its
+// reason (scripts/check-felder.py).
+#define ERBSNKLaFoGebaeude_NUR_INFORMATION(I) I(m_LageplanNr, "number in the site plan, for the tax office; printed on the form")
 
 class ERBSNKLaFoGebaeude : public kordavel::Record<ERBSNKLaFoGebaeude, FormularDimensionMapBase, StFormularDimension> {
 public:

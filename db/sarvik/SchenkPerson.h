@@ -84,7 +84,11 @@ KV_DECLARE_COMPANIONS(SchenkPerson)
     I(m_FreibetragSteuernummer, "who or which office, for the tax office; printed on the form")                       \
     I(m_P13aEntlastetSteuernummer, "who or which office, for the tax office; printed on the form")                    \
     I(m_P13abAbzugsbetragFinanzamt, "who or which office, for the tax office; printed on the form")                   \
-    I(m_P13abAbzugsbetragSteuernummer, "who or which office, for the tax office; printed on the form")
+    I(m_P13abAbzugsbetragSteuernummer, "who or which office, for the tax office; printed on the form")                \
+    I(m_FreibetragFinanzamt, "who or which office, for the tax office; printed on the form")                          \
+    I(m_Steuernummer, "who or which office, for the tax office; printed on the form")                                 \
+    I(m_Strasse, "who or which office, for the tax office; printed on the form")                                      \
+    I(m_Telefon, "who or which office, for the tax office; printed on the form")
 
 class SchenkPerson : public kordavel::Record<SchenkPerson> {
 public:

@@ -193,7 +193,10 @@ KV_DECLARE_COMPANIONS(SchenkStErklAlternative)
     I(m_EBVPLZPostfach, "who or which office, for the tax office; printed on the form")                                                  \
     I(m_EBVTelefon, "who or which office, for the tax office; printed on the form")                                                      \
     I(m_MehrfacherwerbBezeichnung, "words beside an amount, or a note; printed on the form")                                             \
-    I(m_strMehrfacherwerb2, "words beside an amount, or a note; printed on the form")
+    I(m_strMehrfacherwerb2, "words beside an amount, or a note; printed on the form")                                                    \
+    I(m_MehrfacherwerbSteuerwert, "§ 27 ErbStG lowers only acquisitions on death; the gift computation says so")                         \
+    I(m_MehrfacherwerbERBSt, "§ 27 ErbStG lowers only acquisitions on death; the gift computation says so")                              \
+    I(m_MehrfacherwerbDatum, "§ 27 ErbStG lowers only acquisitions on death; the gift computation says so")
 
 class SchenkStErklAlternative
     : public kordavel::Record<SchenkStErklAlternative, SteuerErklAlternativeMapBase, StSteuerErklaerungsAlternative> {

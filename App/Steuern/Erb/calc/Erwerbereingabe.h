@@ -78,6 +78,9 @@ struct ErwerberEingabe {
     double zugDritter = 0, pflichtteil = 0, anderer = 0;
     bool pflichtteilOhneDatum = false;
     double hausratSonst = 0, andereSonst = 0, zugewinnausgleich = 0;
+    // Whether he lived with the deceased in the community of accrued gains: only then is the
+    // equalisation claim free (§ 5 Abs. 1 ErbStG).
+    benvar::JaNein::Antwort zugewinngemeinschaft = benvar::JaNein::Antwort::Offen;
     // The totals typed on page 2 beside the debts, legacies and estate costs of the other
     // acquisitions: the entries are deducted, the totals only checked against them (0: nothing
     // typed).

@@ -106,6 +106,7 @@ ErwerberEingabe LeseErwerber(ERBErben& e, const ERBStErklAlternative& alt, bool 
     in.schuldenSonstGetippt = e.m_ErwerbSchulden;
     in.verbindlichkeitenSonstGetippt = e.m_ErwerbVerbindlichkeiten;
     in.zugewinnausgleich = e.m_Zugewinnausgleich;
+    in.zugewinngemeinschaft = antwort::Lies<&ERBErben::m_bZugewinngemeinschaft>(e);
 
     ErwerberEingabe::Mehrfacherwerb& m = in.mehrfacherwerb;
     m.datum = e.m_MehrfacherwerbDatum;

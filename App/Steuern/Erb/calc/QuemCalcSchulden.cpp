@@ -623,8 +623,22 @@ void quemcalc::SonstigeErwerbe(const Laufeingabe& ein, Erwerberergebnis& st, Hin
         zeile(BlattText::Freitext, -a.m_Wert, a.m_Name.Str());
     });
     vermaechtnisse(e.m_objSetERBErwerberWkBezuege, quemcalc::EigeneSchuld::VermaechtnisErbanfall);
+    // The equalisation claim is free only where the community of accrued gains ended with the
+    // death (§ 5 Abs. 1 ErbStG): beside "nein" it is not deducted and that is said; beside the
+    // open question it is deducted as typed, the question named and the result provisional.
     if (ein.erwerber.zugewinnausgleich != 0) {
-        st.laufenderErwerb -= ein.erwerber.zugewinnausgleich;
-        zeile(BlattText::Zugewinnausgleichsforderung, -ein.erwerber.zugewinnausgleich);
+        const benvar::JaNein::Antwort gemeinschaft = ein.erwerber.zugewinngemeinschaft;
+        if (gemeinschaft == benvar::JaNein::Antwort::Nein) {
+            senke.Hinweis(BlattText::ZugewinnausgleichOhneGemeinschaft, std::string());
+        } else {
+            st.laufenderErwerb -= ein.erwerber.zugewinnausgleich;
+            zeile(BlattText::Zugewinnausgleichsforderung, -ein.erwerber.zugewinnausgleich);
+            if (gemeinschaft != benvar::JaNein::Antwort::Ja) {
+                st.erwerberVorlaeufig = true;
+                senke.AngabeFehltHinweis(
+                    "Zugewinngemeinschaft mit dem Erblasser ja/nein (Anlage Erwerber); die Zugewinnausgleichsforderung ist wie "
+                    "eingegeben abgezogen");
+            }
+        }
     }
 }

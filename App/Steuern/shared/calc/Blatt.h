@@ -169,6 +169,8 @@ enum class BlattText : int {
     Basiswertregelung,
     ErtragswertNegativ,
     WertZuletztGespeichert,  // "%1": why the valuation stopped
+    // The acquirer's other acquisitions
+    ZugewinnausgleichOhneGemeinschaft,
 
     // Texts of the string table.
     SteuerpflichtigerErwerb = 31230,
