@@ -35,6 +35,7 @@
 #include "MandantenSchenkung.h"
 #include "PalvornCalcDocument.h"
 #include "PalvornDemofall.h"
+#include "PalvornSchenkungsliste.h"
 #include "QuemCalcAufbau.h"
 #include "QuemCalcDocument.h"
 #include "Rechtshinweise.h"
@@ -49,6 +50,7 @@
 #include "dolmar/Datenbankart.h"
 #include "dolmar/DolmarObject.h"
 #include "dolmar/DolmarTools.h"
+#include "dolmar/Mandant.h"
 #include "dolmar/Queries.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
@@ -601,8 +603,8 @@ int Rechne(const kvjob::Auftrag& auftrag, bool exists, PtBase& db) {
 }
 
 // The project kinds of the client database: an inheritance project and a gift project.
-constexpr int kErbschaftsprojekt = 19;
-constexpr int kSchenkungsprojekt = 24;
+constexpr int kErbschaftsprojekt = dolmar::kProjektartErbschaft;
+constexpr int kSchenkungsprojekt = dolmar::kProjektartSchenkung;
 // The alternative the desktop program opens when a project is activated.
 constexpr const char* kStandardalternative = "Standard";
 
@@ -624,153 +626,22 @@ bool LeseMandantenNr(const std::string& text, unsigned int& nr) {
     return nr != 0;
 }
 
-// The gifts a client's gift project offers, as the gift module's choice of a gift lists them:
-// the client's own gifts in their order, then the gifts of other clients the client takes part
-// in, owner by owner in the order of the links. Each with a hold, given back at the end.
-struct Schenkungsangebot {
-    StFormularDimension* objekt = nullptr;
-    std::unique_ptr<MandantenSchenkung> schenkung;
-    unsigned int eigentuemer = 0;  // the other client whose gift it is, or 0 for an own one
-};
-struct Schenkungsliste {
-    std::vector<Schenkungsangebot> angebote;
-    std::vector<std::string> nichtErreichbar;  // linked gifts whose owner or gift is not there
-    void Gib() {
-        for (Schenkungsangebot& a : angebote) {
-            a.schenkung.reset();
-            if (a.objekt) a.objekt->Release(-1, -1);
-            a.objekt = nullptr;
-        }
-        angebote.clear();
-    }
-    ~Schenkungsliste() { Gib(); }
-};
+// The gifts a client's gift project offers: the gift module's own list, as its gift choice shows
+// it, so that a number means the same gift in both.
+using Schenkungsliste = palvorncalc::Schenkungsliste;
+using Schenkungsangebot = palvorncalc::Schenkungsliste::Angebot;
 
-// The gift project of `mandant` as the gift module finds it: its first project of the gift kind
-// and below it the year-free level. 0 with the level (held) or none; `projektDa` whether the
-// client has a project of the gift kind at all; else the code of a record that cannot be read.
-int FindeSchenkungsstufe(PtBase& db, Mandant* mandant, bool& projektDa, StFormularDimension*& stufe) {
-    stufe = nullptr;
-    projektDa = false;
-    MandantenProjektQuery frage;
-    frage.Setm_Projekt(kSchenkungsprojekt);
-    MandantenProjektIndirectCSet projekte;
-    if (const int rc = frage.Run(mandant, projekte); rc != 0) return rc;
-    if (projekte.GetNum() == 0) return 0;
-    projektDa = true;
-    Gehalten<MandantenProjekt> projekt;
-    if (const int rc = projekte.Get(projekt.p, 0); rc != 0) return rc;
-    for (int i = 0; i < projekt.p->GetProjektVjSet().GetNum(); ++i) {
-        PtObject* o = nullptr;
-        const benvar::Status st = db.Fetch(projekt.p->GetProjektVjSet().GetOidAt(i), o);
-        if (!st.ok()) return st.code ? st.code : kMapSetLesefehler;
-        StFormularDimension* dim = AsDimension(o);
-        if (dim) {
-            const SchenkungProjekt probe(dim, 1);
-            if (probe.m_Vj == "0" || probe.m_Vj.IsEmpty()) {
-                stufe = dim;
-                return 0;
-            }
-        }
-        o->Release(-1, -1);
-    }
-    return 0;
-}
-
-// Appends the own gifts of the gift project `stufe` to `liste`, or only those whose numbers
-// `nummern` names (then in the order of `nummern`; a number not found stays in `fehlend`).
-// 0, or the code of a gift that cannot be read.
-int LiesSchenkungen(StFormularDimension* stufe, unsigned int eigentuemer, const std::vector<int>* nummern, Schenkungsliste& liste,
-                    std::vector<int>& fehlend) {
-    SchenkungProjekt projekt(stufe, 1);
-    std::vector<Schenkungsangebot> gefunden(nummern ? nummern->size() : 0);
-    const int anzahl = projekt.m_odMandantenSchenkung.GetNum();
-    for (int i = 0; i < anzahl; ++i) {
-        StFormularDimension* o = nullptr;
-        if (const int rc = sarvik::ElementObjekt(projekt.m_odMandantenSchenkung, i, o); rc != 0) {
-            for (Schenkungsangebot& g : gefunden)
-                if (g.objekt) {
-                    g.schenkung.reset();
-                    g.objekt->Release(-1, -1);
-                }
-            return rc == kMapSetEnde ? kMapSetLesefehler : rc;
-        }
-        Schenkungsangebot a{o, std::make_unique<MandantenSchenkung>(o, 1), eigentuemer};
-        if (!nummern) {
-            liste.angebote.push_back(std::move(a));
-            continue;
-        }
-        bool genommen = false;
-        for (size_t k = 0; k < nummern->size() && !genommen; ++k)
-            if (!gefunden[k].objekt && (*nummern)[k] == a.schenkung->m_SchenkungsNr) {
-                gefunden[k] = std::move(a);
-                genommen = true;
-            }
-        if (!genommen) {
-            a.schenkung.reset();
-            o->Release(-1, -1);
-        }
-    }
-    for (size_t k = 0; k < gefunden.size(); ++k) {
-        if (gefunden[k].objekt)
-            liste.angebote.push_back(std::move(gefunden[k]));
-        else
-            fehlend.push_back((*nummern)[k]);
-    }
-    return 0;
-}
-
-// The gifts the client's gift project `stufe` offers (Schenkungsliste). 0, or the code of a
-// record that cannot be read (then the list is not to be used: a gift may be missing from it).
-int LiesSchenkungsliste(PtBase& db, StFormularDimension* stufe, Schenkungsliste& liste) {
-    std::vector<int> keine;
-    if (const int rc = LiesSchenkungen(stufe, 0, nullptr, liste, keine); rc != 0) return rc;
-    std::vector<std::pair<int, std::vector<int>>> eigner;  // owner, gift numbers
-    {
-        SchenkungProjekt projekt(stufe, 1);
-        const int rc = projekt.m_objSetLinkMandSchenk.ReadEach([&](LinkMandSchenk& link) {
-            auto it = std::find_if(eigner.begin(), eigner.end(), [&](const auto& e) { return e.first == link.m_MandantenNrEigentuemer; });
-            if (it == eigner.end()) it = eigner.insert(eigner.end(), {link.m_MandantenNrEigentuemer, {}});
-            it->second.push_back(link.m_SchenkungsNr);
-        });
-        if (rc != 0) return rc;
-    }
-    for (const auto& [nr, nummern] : eigner) {
-        const std::string von = "von Mandant " + std::to_string(nr);
-        auto fehlt = [&](const std::vector<int>& welche) {
-            for (const int n : welche) liste.nichtErreichbar.push_back("die Schenkung Nummer " + std::to_string(n) + " " + von);
-        };
-        Gehalten<Mandant> owner;
-        if (nr > 0) {
-            const benvar::Status st = dolmar::FindMandantNachNummer(&db, static_cast<unsigned int>(nr), owner.p);
-            if (!st.ok()) return st.code ? st.code : kMapSetLesefehler;
-        }
-        StFormularDimension* fremd = nullptr;
-        bool projektDa = false;
-        if (owner.p)
-            if (const int rc = FindeSchenkungsstufe(db, owner.p, projektDa, fremd); rc != 0) return rc;
-        if (!fremd) {
-            fehlt(nummern);
-            continue;
-        }
-        std::vector<int> fehlend;
-        const int rc = LiesSchenkungen(fremd, static_cast<unsigned int>(nr), &nummern, liste, fehlend);
-        fremd->Release(-1, -1);
-        if (rc != 0) return rc;
-        fehlt(fehlend);
-    }
-    return 0;
-}
-
-// "2: Hartmann, Heinrich an Keller, Sophie, 01.07.2023": a gift as the choice lists it, with its
-// number for --schenkung.
+// "2: Hartmann, Heinrich an Keller, Sophie, 01.07.2023 (Nr. 2)": a gift as the choice lists it,
+// with its place for --schenkung; its own number (and the client whose gift it is) tells apart
+// two gifts of the same persons on the same day.
 std::string Schenkungszeile(const Schenkungsangebot& a, size_t nummer) {
     const MandantenSchenkung& s = *a.schenkung;
     std::string zeile = std::to_string(nummer) + ": " + dervint::Sichtbar(NameVorname(s.m_SchenkerName, s.m_SchenkerVorname)) + " an " +
                         dervint::Sichtbar(NameVorname(s.m_BeschenkterName, s.m_BeschenkterVorname));
     if (!s.m_Datum.IsEmpty()) zeile += ", " + dervint::FormatDatum(s.m_Datum);
-    if (a.eigentuemer != 0) zeile += " (Schenkung von Mandant " + std::to_string(a.eigentuemer) + ")";
-    return zeile;
+    zeile += " (Nr. " + std::to_string(s.m_SchenkungsNr);
+    if (a.eigentuemer != 0) zeile += ", Schenkung von Mandant " + std::to_string(a.eigentuemer);
+    return zeile + ")";
 }
 
 // The gift number as typed: digits only, not 0. False when it is none.
@@ -789,7 +660,12 @@ bool LeseSchenkungsNr(const std::string& text, size_t& nr) {
 int WaehleSchenkung(PtBase& db, StFormularDimension* stufe, const std::string& wer, const std::string& schenkungNr,
                     const std::function<int(const std::string&, int)>& unlesbar, Schenkungsliste& liste, size_t& gewaehlt) {
     if (stufe)
-        if (const int rc = LiesSchenkungsliste(db, stufe, liste); rc != 0) return unlesbar("Die Liste der Schenkungen", rc);
+        if (const int rc = palvorncalc::LiesSchenkungsliste(db, stufe, liste); rc != 0) return unlesbar("Die Liste der Schenkungen", rc);
+    // A gift that cannot be read could be the one asked for, and its number would shift the others.
+    if (!liste.unlesbar.empty()) {
+        for (const std::string& n : liste.unlesbar) std::fprintf(stderr, "Nicht lesbar: %s.\n", n.c_str());
+        return unlesbar("Die Liste der Schenkungen", kMapSetLesefehler);
+    }
     // Linked gifts that cannot be reached are said, as the gift choice says it; they are not offered.
     for (const std::string& n : liste.nichtErreichbar) std::fprintf(stderr, "Nicht erreichbar und daher nicht angeboten: %s.\n", n.c_str());
     const size_t anzahl = liste.angebote.size();
@@ -888,19 +764,32 @@ int RechneMandant(const kvjob::Auftrag& auftrag, unsigned int nr, const std::str
         std::fprintf(stderr, "Einen Mandanten mit der Nummer %u gibt es in %s nicht.\n", nr, path.c_str());
         return 1;
     }
-    MandantenProjektQuery frage;
-    frage.Setm_Projekt(kErbschaftsprojekt);
-    MandantenProjektIndirectCSet projekte;
-    if (const int rc = frage.Run(mandant.p, projekte); rc != 0) return unlesbar("Das Erbschaftsteuerprojekt", rc);
-    // Whether there is a gift project decides the kind without --art; with --art erbschaft a
-    // gift project that cannot be read is no reason to refuse the inheritance.
-    MandantenProjektQuery frageSchenkung;
-    frageSchenkung.Setm_Projekt(kSchenkungsprojekt);
-    MandantenProjektIndirectCSet schenkungsprojekte;
-    const int schenkungRc = frageSchenkung.Run(mandant.p, schenkungsprojekte);
-    if (schenkungRc != 0 && art != "erbschaft") return unlesbar("Das Schenkungsteuerprojekt", schenkungRc);
-    const bool schenkungDa = schenkungRc == 0 && schenkungsprojekte.GetNum() > 0;
-    const bool erbschaftDa = projekte.GetNum() > 0;
+    // The client's projects by kind, each record read on its own: one that cannot be read is not
+    // taken for either kind. It refuses only a kind not found among those that can be read (it
+    // may be that one), and a run without --art, whose kind it may decide.
+    MandantenProjekt* erbschaftsprojekt = nullptr;
+    bool schenkungDa = false;
+    PtOid unlesbaresProjekt = 0;
+    int unlesbarRc = 0;
+    for (int i = 0; i < mandant.p->GetProjektSet().GetNum(); ++i) {
+        PtObject* o = nullptr;
+        const PtOid oid = mandant.p->GetProjektSet().GetOidAt(i);
+        const benvar::Status gelesen = db.Fetch(oid, o);
+        if (!gelesen.ok()) {
+            if (!unlesbaresProjekt) unlesbaresProjekt = oid, unlesbarRc = gelesen.code ? gelesen.code : kMapSetLesefehler;
+            continue;
+        }
+        auto* p = dynamic_cast<MandantenProjekt*>(o);
+        if (!p) continue;
+        if (p->Getm_Projekt() == kErbschaftsprojekt && !erbschaftsprojekt) erbschaftsprojekt = p;
+        if (p->Getm_Projekt() == kSchenkungsprojekt) schenkungDa = true;
+    }
+    const bool erbschaftDa = erbschaftsprojekt != nullptr;
+    auto projektUnlesbar = [&] {
+        return unlesbar("Ein Projekt (Datensatz " + std::to_string(unlesbaresProjekt) + ", seine Art ist nicht zu erkennen)", unlesbarRc);
+    };
+    if (unlesbaresProjekt && (art.empty() || (art == "erbschaft" && !erbschaftDa) || (art == "schenkung" && !schenkungDa)))
+        return projektUnlesbar();
     const std::string name = dervint::Sichtbar(mandant.p->Getm_Name().Str());
     // Without --art the kind is the one the client has; with both, neither is guessed.
     bool schenkung = art == "schenkung";
@@ -926,7 +815,7 @@ int RechneMandant(const kvjob::Auftrag& auftrag, unsigned int nr, const std::str
         }
         Gehalten<StFormularDimension> stufe;
         bool projektDa = false;
-        if (const int rc = FindeSchenkungsstufe(db, mandant.p, projektDa, stufe.p); rc != 0)
+        if (const int rc = palvorncalc::LiesSchenkungsstufe(db, mandant.p, projektDa, stufe.p); rc != 0)
             return unlesbar("Das Schenkungsteuerprojekt", rc);
         Schenkungsliste liste;
         size_t gewaehlt = 0;
@@ -955,8 +844,11 @@ int RechneMandant(const kvjob::Auftrag& auftrag, unsigned int nr, const std::str
     }
 
     Gehalten<MandantenProjekt> projekt;
-    if (erbschaftDa)
-        if (const int rc = projekte.Get(projekt.p, 0); rc != 0) return unlesbar("Das Erbschaftsteuerprojekt", rc);
+    if (erbschaftsprojekt) {
+        // A fetch takes no hold: the run keeps one on the project it computes.
+        erbschaftsprojekt->AddRef();
+        projekt.p = erbschaftsprojekt;
+    }
     Gehalten<MandantenProjektVj> projektVj;
     if (projekt.p) {
         const int rc = dolmar::FindProjektVj(projekt.p, 0, nullptr, projektVj.p);

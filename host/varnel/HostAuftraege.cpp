@@ -39,7 +39,7 @@ constexpr int kLetzteListe = 82;
 
 // The module kind of the gift module: its annexes of the separate valuations are ids 20 to 67,
 // among which id 42 is its own relief list, printed with the form print.
-constexpr int kModulArtSchenkung = 24;
+constexpr int kModulArtSchenkung = dolmar::kProjektartSchenkung;
 
 // Whether the annex sheets of module kind `art` take list `id`, and their range.
 struct Anlagenbereich {

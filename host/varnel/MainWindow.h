@@ -10,6 +10,7 @@
 #include "ModulLader.h"
 #include "QtUi.h"
 #include "benvar/Status.h"
+#include "dolmar/Mandant.h"
 #include "morvane/TModulHost.h"
 
 class QMdiArea;
@@ -26,8 +27,8 @@ struct JobketteAuswahl;
 struct JobketteErgebnis;
 
 // The project kind of an inheritance project (the inheritance module's kind).
-constexpr int kProjektArtErbschaft = 19;
-constexpr int kProjektArtSchenkung = 24;
+constexpr int kProjektArtErbschaft = dolmar::kProjektartErbschaft;
+constexpr int kProjektArtSchenkung = dolmar::kProjektartSchenkung;
 // The modules' help command of F1 (both modules use the same id).
 constexpr unsigned kBefehlHilfeF1 = 57670;
 // Which windows a project switch closes: none, or all (else those of one project kind).

@@ -106,7 +106,7 @@ benvar::Status KopiereSchenkungProjekt(PtObject* projekt, const TExchangeMandant
 
 namespace {
 
-constexpr int kSchenkungsProjektArt = 24;
+constexpr int kSchenkungsProjektArt = dolmar::kProjektartSchenkung;
 
 // The client's gift-tax project: a reference for the caller, none without one.
 benvar::Status SchenkungsteuerProjekt(Mandant* mandant, MandantenProjekt*& out) {

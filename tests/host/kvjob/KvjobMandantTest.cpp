@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "MandantenSchenkung.h"
 #include "PalvornCalcDocument.h"
 #include "PalvornDemofall.h"
+#include "PalvornSchenkungsliste.h"
 #include "Programmlauf.h"
 #include "QuemCalcAufbau.h"
 #include "QuemCalcDocument.h"
@@ -292,22 +294,22 @@ const Ablehnung kAblehnungen[] = {
      {"--mandant", "10", "--art", "schenkung", "DB"},
      1,
      "Mandant 10 hat 2 Schenkungen im Schenkungsteuerprojekt; --schenkung NR wählt eine:\n"
-     "  1: Geber an Beispiel, Kind, 01.06.2015\n"
-     "  2: Geber an Beispiel, Kind, 01.06.2015\n"},
+     "  1: Geber an Beispiel, Kind, 01.06.2015 (Nr. 1)\n"
+     "  2: Geber an Beispiel, Kind, 01.06.2015 (Nr. 2)\n"},
     {"SchenkungNichtDa",
      {"--mandant", "10", "--schenkung", "3", "DB"},
      1,
-     "Mandant 10 hat keine Schenkung Nummer 3; im Schenkungsteuerprojekt sind:\n  1: Geber an Beispiel, Kind, 01.06.2015\n  2: "},
+     "Mandant 10 hat keine Schenkung Nummer 3; im Schenkungsteuerprojekt sind:\n  1: Geber an Beispiel, Kind, 01.06.2015 (Nr. 1)\n  2: "},
     {"SchenkungOhneStandard",
      {"--mandant", "10", "--schenkung", "2", "DB"},
      1,
-     "Die Schenkung 2 von Mandant 10 (2: Geber an Beispiel, Kind, 01.06.2015) hat keine gespeicherte Erklärung.\n"},
+     "Die Schenkung 2 von Mandant 10 (2: Geber an Beispiel, Kind, 01.06.2015 (Nr. 2)) hat keine gespeicherte Erklärung.\n"},
     {"BeteiligterNurFremdeSchenkung",
      {"--mandant", "11", "--schenkung", "2", "DB"},
      1,
      "Nicht erreichbar und daher nicht angeboten: die Schenkung Nummer 1 von Mandant 99.\n"
      "Mandant 11 hat keine Schenkung Nummer 2; im Schenkungsteuerprojekt ist:\n"
-     "  1: Geber an Beispiel, Kind, 01.06.2015 (Schenkung von Mandant 10)\n"},
+     "  1: Geber an Beispiel, Kind, 01.06.2015 (Nr. 1, Schenkung von Mandant 10)\n"},
     {"ArtFalsch", {"--mandant", "10", "--art", "erbe", "DB"}, 2, "--art kennt erbschaft und schenkung, nicht \"erbe\"."},
     {"ArtOhneMandant", {"--art", "schenkung", "DB"}, 2, "--art gilt nur mit --mandant."},
     {"SchenkungOhneMandant", {"--schenkung", "1", "DB"}, 2, "--schenkung gilt nur mit --mandant."},
@@ -378,6 +380,59 @@ TEST_F(KvjobMandant, AProjectThatCannotBeReadGivesNoResult) {
     EXPECT_NE(l.err.find("Die Erklärung von Mandant 7 ist nicht lesbar: Datensatz " + std::to_string(oid)), std::string::npos) << l.err;
     EXPECT_EQ(l.out.find("Zu entrichtende Erbschaftsteuer"), std::string::npos) << l.out;
     EXPECT_TRUE(kvtest::LiesDatei(m_Pfad) == vorher);
+}
+
+// The job numbers the gifts by the gift module's own list, the one the desktop's gift choice shows:
+// a client's own gifts (client 10: two) and one he takes part in (client 11: the first gift of
+// client 10; the gift of client 99, who is not there, is named and not offered). Each line the
+// job lists is the list's entry at that place, with its owner.
+TEST_F(KvjobMandant, TheJobListsTheGiftsAsTheGiftModuleDoes) {
+    for (const unsigned int nr : {kBeide, kBeteiligt}) {
+        SCOPED_TRACE(nr);
+        std::vector<std::string> erwartet;
+        std::vector<std::string> nichtErreichbar;
+        {
+            Mandant* m = dolmar::FindMandantNachNummer(&m_Db, nr);
+            ASSERT_NE(m, nullptr);
+            StFormularDimension* stufe = nullptr;
+            bool projektDa = false;
+            ASSERT_EQ(palvorncalc::LiesSchenkungsstufe(m_Db, m, projektDa, stufe), 0);
+            m->Release(-1, -1);
+            ASSERT_TRUE(projektDa && stufe);
+            palvorncalc::Schenkungsliste liste;
+            ASSERT_EQ(palvorncalc::LiesSchenkungsliste(m_Db, stufe, liste), 0);
+            stufe->Release(-1, -1);
+            EXPECT_TRUE(liste.unlesbar.empty());
+            for (size_t i = 0; i < liste.angebote.size(); ++i) {
+                const auto& a = liste.angebote[i];
+                std::string zeile = "  " + std::to_string(i + 1) + ": " + a.schenkung->m_SchenkerName.Str() + " an ";
+                zeile += "|(Nr. " + std::to_string(a.schenkung->m_SchenkungsNr);
+                if (a.eigentuemer != 0) zeile += ", Schenkung von Mandant " + std::to_string(a.eigentuemer);
+                erwartet.push_back(zeile + ")");
+            }
+            nichtErreichbar = liste.nichtErreichbar;
+        }
+        PtUnlockAll(&m_Db);
+        EXPECT_EQ(erwartet.size(), nr == kBeide ? 2u : 1u);
+        EXPECT_EQ(nichtErreichbar.size(), nr == kBeide ? 0u : 1u);
+        const kvtest::Programmlauf l = Starte({"--mandant", std::to_string(nr), "--art", "schenkung", "--schenkung", "999", m_Pfad});
+        EXPECT_EQ(l.rc, 1) << l.err;
+        std::vector<std::string> gelistet;
+        std::istringstream zeilen(l.err);
+        for (std::string z; std::getline(zeilen, z);)
+            if (z.rfind("  ", 0) == 0) gelistet.push_back(z);
+        ASSERT_EQ(gelistet.size(), erwartet.size()) << l.err;
+        // Each line begins with its place and donor and ends with the gift's own number and owner:
+        // two gifts of the same persons on the same day are told apart.
+        for (size_t i = 0; i < erwartet.size(); ++i) {
+            const std::string& e = erwartet[i];
+            const std::string anfang = e.substr(0, e.find('|')), ende = e.substr(e.find('|') + 1);
+            EXPECT_EQ(gelistet[i].rfind(anfang, 0), 0u) << gelistet[i];
+            EXPECT_TRUE(gelistet[i].size() >= ende.size() && gelistet[i].compare(gelistet[i].size() - ende.size(), ende.size(), ende) == 0)
+                << gelistet[i] << " / " << ende;
+        }
+        for (const std::string& n : nichtErreichbar) EXPECT_NE(l.err.find(n), std::string::npos) << l.err;
+    }
 }
 
 // A damaged record of a gift gives no result: status 2, the record named; the gift project's

@@ -11,6 +11,7 @@
 #include "Kanzleistempel.h"
 #include "SteuerModulRahmen.h"
 #include "SteuerPerson.h"
+#include "dolmar/Mandant.h"
 #include "halvex/ERBSNKApp.h"
 #include "odb/PtDate.h"
 #include "odb/PtString.h"
@@ -50,7 +51,7 @@ class CSteuCalcFensterPlatz;
 
 class ERBMainApp : public TSteuerModul<ERBMainApp> {
 public:
-    static constexpr int kModulArt = 19;  // module kind, also the project kind of every inheritance project
+    static constexpr int kModulArt = dolmar::kProjektartErbschaft;  // module kind, also the project kind of every inheritance project
     // The host's request which annexes the declaration needs.
     static constexpr int kMsgAnlagen = 10000;
 

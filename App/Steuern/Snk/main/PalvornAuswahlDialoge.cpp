@@ -2,6 +2,7 @@
 #include "PalvornAuswahlDialoge.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ERBSNKMatchVersion.h"
 #include "FormularOrdner.h"
@@ -9,6 +10,7 @@
 #include "Loeschfrage.h"
 #include "MandantenSchenkung.h"
 #include "PalvornFormIds.h"
+#include "PalvornSchenkungsliste.h"
 #include "Rechtsstand.h"
 #include "SarvikMengen.h"
 #include "SchenkMainApp.h"
@@ -33,18 +35,6 @@ constexpr int kDoppelklick = 2;
 const char* const kAuswahlNichtErreichbar =
     "Es konnten nicht alle Schenkungen bearbeitet werden, da ein anderer Benutzer einen Mandanten, der ebenfalls an einer Schenkung "
     "beteiligt ist, im Zugriff hat.";
-
-// The line that names a gift of the list that cannot be read: its record and the cause in words.
-std::string UnlesbareSchenkung(MapSetCore& set, int position, const benvar::Status& fehler) {
-    PtOid oid = 0;
-    if (const StSubObjectMengeEintrag* eintrag = set.GetEintrag(); eintrag && position < eintrag->Elements().GetNum())
-        oid = eintrag->Elements().GetOidAt(position);
-    std::string text = "Schenkung in Datensatz " + std::to_string(oid);
-    std::string ursache = TModulDll::Ursache(fehler.code);
-    if (ursache.empty()) ursache = fehler.message;
-    if (ursache.empty()) ursache = "Der Datensatz kann nicht gelesen werden.";
-    return text + ": " + ursache;
-}
 
 // "Name, Vorname", the first name only when there is one.
 std::string NameText(const PtString& name, const PtString& vorname) {
@@ -176,81 +166,38 @@ bool CPalvornAuswahlSchenkungDialog::AddZeile(StFormularDimension* objekt, bool 
 
 int CPalvornAuswahlSchenkungDialog::FillMandantenSchenkungSet() {
     SchenkungProjekt* projekt = m_pApp ? m_pApp->GetSchenkungProjekt() : nullptr;
-    if (!projekt) return -1;
+    if (!projekt || !projekt->GetDatabase()) return -1;
     Leeren();
     m_nHoechsteNr = 0;
     m_nUnlesbar = 0;
     m_Lesefehler.clear();
-    // Every read of the list under one read transaction: the file's lock is taken once, not once
-    // per statement (a thousand gifts and the projects of every linked owner).
-    PtBase::ReadScope lesen(projekt->GetDatabase());
-    // The own gifts; one stored before owners were kept gets the project's client as owner.
-    for (int i = 0;; ++i) {
-        StFormularDimension* o = nullptr;
-        benvar::Status fehler;
-        const int rc = sarvik::ElementObjekt(projekt->m_odMandantenSchenkung, i, o, &fehler);
-        if (rc == kMapSetEnde) break;
-        if (rc != 0) {
-            // A gift that cannot be read is named, and the others are listed all the same.
-            ++m_nUnlesbar;
-            m_Lesefehler.push_back(UnlesbareSchenkung(projekt->m_odMandantenSchenkung, i, fehler));
-            continue;
-        }
-        AddZeile(o, true);
+    // The one list of the gift module, which the batch job's --schenkung numbers too.
+    palvorncalc::Schenkungsliste liste;
+    const int rc = palvorncalc::LiesSchenkungsliste(*projekt->GetDatabase(), projekt->GetObject(), liste);
+    m_nHoechsteNr = liste.hoechsteNr;
+    m_nUnlesbar = liste.unlesbarEigene;
+    m_Lesefehler = liste.unlesbar;
+    for (palvorncalc::Schenkungsliste::Angebot& a : liste.angebote) {
+        const bool eigen = a.eigentuemer == 0;
+        a.schenkung.reset();
+        AddZeile(std::exchange(a.objekt, nullptr), eigen);
+        if (!eigen) continue;
+        // An own gift stored before owners were kept gets the project's client as owner.
         MandantenSchenkung& s = *m_Zeilen.back().m_pSchenkung;
-        if (s.m_SchenkungsNr > m_nHoechsteNr) m_nHoechsteNr = s.m_SchenkungsNr;
         if (s.m_MandantenNrEigentuemer == 0) {
             s.m_MandantenNrEigentuemer = projekt->m_MandantenNr;
             if (!NurLesen()) s.StoreMap(1, 0);
         }
     }
-    // The gifts of other clients this client is linked to, found in their owners' projects: each
-    // owner's project is reached once for all its links, in the order the links were made.
-    std::vector<std::pair<int, std::vector<int>>> eigner;  // owner, gift numbers
-    projekt->m_objSetLinkMandSchenk.ReadEach([&](LinkMandSchenk& link) {
-        auto it = std::find_if(eigner.begin(), eigner.end(), [&](const auto& e) { return e.first == link.m_MandantenNrEigentuemer; });
-        if (it == eigner.end()) it = eigner.insert(eigner.end(), {link.m_MandantenNrEigentuemer, {}});
-        it->second.push_back(link.m_SchenkungsNr);
-    });
-    for (const auto& [nr, nummern] : eigner) {
-        // Listing only reads the owner's project: no lock, no level made (choosing the gift later
-        // takes the gift's own lock).
-        StFormularDimension* fremd = nullptr;
-        Mandant* owner = nr != 0 ? dolmar::FindMandantNachNummer(m_pApp->GetDatabase(), static_cast<unsigned>(nr)) : nullptr;
-        const int gelesen = SchenkMainApp::LiesSchenkungProjekt(owner, fremd);
-        if (owner) owner->Release(-1, -1);
-        if (gelesen != 0 || !fremd) {
-            benvar::MessageQueue& q = benvar::GetMessageQueue();
-            q.SetLevel(0);
-            q << kAuswahlNichtErreichbar << benvar::endl;
-            continue;
-        }
-        {
-            SchenkungProjekt owner(fremd, 1);
-            std::vector<StFormularDimension*> gefunden(nummern.size(), nullptr);
-            for (int i = 0;; ++i) {
-                StFormularDimension* o = nullptr;
-                benvar::Status fehler;
-                const int rc = sarvik::ElementObjekt(owner.m_odMandantenSchenkung, i, o, &fehler);
-                if (rc == kMapSetEnde) break;
-                if (rc != 0) {
-                    m_Lesefehler.push_back(UnlesbareSchenkung(owner.m_odMandantenSchenkung, i, fehler));
-                    continue;
-                }
-                const int sNr = o->GetInt(1);  // the gift number's stored slot (MandantenSchenkung::m_SchenkungsNr)
-                bool behalten = false;
-                for (size_t k = 0; k < nummern.size(); ++k)
-                    if (!gefunden[k] && nummern[k] == sNr) {
-                        gefunden[k] = o;
-                        behalten = true;
-                        break;
-                    }
-                if (!behalten) o->Release(-1, -1);
-            }
-            for (StFormularDimension* o : gefunden)
-                if (o) AddZeile(o, false);
-        }
-        fremd->Release(-1, -1);
+    if (rc != 0) {
+        // Without the links the other clients' gifts cannot be listed; the own ones are.
+        ++m_nUnlesbar;
+        m_Lesefehler.push_back("Verweise auf Schenkungen anderer Mandanten: " + TModulDll::Ursache(rc));
+    }
+    if (!liste.nichtErreichbar.empty()) {
+        benvar::MessageQueue& q = benvar::GetMessageQueue();
+        q.SetLevel(0);
+        q << kAuswahlNichtErreichbar << benvar::endl;
     }
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SteuerModulRahmen.h"
+#include "dolmar/Mandant.h"
 #include "halvex/ERBSNKApp.h"
 #include "odb/PtDate.h"
 #include "odb/PtString.h"
@@ -62,7 +63,7 @@ struct SchenkAnlagenInfo {
 
 class SchenkMainApp : public TSteuerModul<SchenkMainApp> {
 public:
-    static constexpr int kModulArt = 24;  // module kind, also the project kind of every gift project
+    static constexpr int kModulArt = dolmar::kProjektartSchenkung;  // module kind, also the project kind of every gift project
     // The host's request about the client's gift.
     static constexpr int kMsgSchenkung = 11000;
     // Its answer while no gift is open and the client's project holds several: which one is

@@ -7,6 +7,7 @@
 #include "MandantenSchenkung.h"
 #include "PalvornAuswahlDialoge.h"
 #include "PalvornBefehlIds.h"
+#include "PalvornSchenkungsliste.h"
 #include "SarvikMengen.h"
 #include "SchenkMainApp.h"
 #include "SchenkStErklAlternative.h"
@@ -124,29 +125,9 @@ int FindeOderErzeuge(MandantenProjekt* projekt, Mandant* mandant, PersonenMandan
 int SchenkMainApp::LiesSchenkungProjekt(Mandant* mandant, StFormularDimension*& out) {
     out = nullptr;
     if (!mandant || !mandant->GetBase()) return dolmar::kNichtGefunden;
-    PtBase* db = mandant->GetBase();
-    for (int i = 0; i < mandant->GetProjektSet().GetNum(); ++i) {
-        PtObject* o = nullptr;
-        const benvar::Status st = db->Fetch(mandant->GetProjektSet().GetOidAt(i), o);
-        if (!st.ok()) return st.code ? st.code : kMapSetLesefehler;
-        // A fetch takes no hold: only the project given out gets one, for the caller to give back.
-        auto* projekt = dynamic_cast<MandantenProjekt*>(o);
-        if (!projekt || projekt->Getm_Projekt() != kModulArt) continue;
-        for (int k = 0; k < projekt->GetProjektVjSet().GetNum() && !out; ++k) {
-            PtObject* j = nullptr;
-            const benvar::Status sj = db->Fetch(projekt->GetProjektVjSet().GetOidAt(k), j);
-            if (!sj.ok()) return sj.code ? sj.code : kMapSetLesefehler;
-            StFormularDimension* dim = AsDimension(j);
-            if (!dim) continue;
-            SchenkungProjekt probe(dim, 1);
-            if (probe.m_Vj == "0" || probe.m_Vj.IsEmpty()) {
-                dim->AddRef();
-                out = dim;
-            }
-        }
-        if (out) return 0;
-    }
-    return dolmar::kNichtGefunden;
+    bool projektDa = false;
+    if (const int rc = palvorncalc::LiesSchenkungsstufe(*mandant->GetBase(), mandant, projektDa, out); rc != 0) return rc;
+    return out ? 0 : dolmar::kNichtGefunden;
 }
 
 int SchenkMainApp::InitMandantStructur(Mandant* mandant, int kind, int year, const PtString& name) {

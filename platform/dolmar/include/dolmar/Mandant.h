@@ -108,6 +108,13 @@ private:
     PtOnDemand m_Mandant;
 };
 
+namespace dolmar {
+// The project kinds (MandantenProjekt::m_Projekt), each also the kind of the module that keeps
+// such projects (written to disk).
+inline constexpr int kProjektartErbschaft = 19;
+inline constexpr int kProjektartSchenkung = 24;
+}  // namespace dolmar
+
 class MandantenProjekt : public DolmarObject {
 public:
     MandantenProjekt();
