@@ -3,7 +3,8 @@
 # temporary folder, pinned to two cores, without the compiler cache. Prints the time of each
 # step, the whole run's clock and processor time, the number of compile steps of the build, and
 # the machine's load before and after: on a busy machine the clock says little, the processor
-# time divided by two says more.
+# time divided by two says more. CI's time limit is stated in docs/aufbau.md ("Building and
+# checking").
 # Usage: scripts/ci-zeit.sh [commit]   (default HEAD; changes not committed are not measured)
 #   KV_CI_KERNE=0,1   the cores to run on (taskset list)
 #   KV_CI_BEHALTEN=1  keeps the clone; the run's full output stays beside it (<folder>.log)

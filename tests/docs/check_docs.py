@@ -1,17 +1,24 @@
 #!/usr/bin/env python3
 # Checks that README.md, docs/*.md and the pages beside the code (data/law/README.md,
 # platform/ambrel/FORMFILES.md) say only what the program does: command-line options
-# (against `varnel --help` and `kvjob --help`, each program's own where a line names one); every
-# call of kvjob in a shell or plain block (with or without the path of the built program, after
-# variables) against the grammar of the lines "Aufruf:" of its help, one in backticks against a
-# form of it, none in prose; paths, in backticks or in a sentence (against the source and build
-# trees); the variables and switches KV_... and VARNEL_... (against the sources);
+# (against `varnel --help` and `kvjob --help`, each program's own where a line names one); the calls
+# of kvjob in a block marked sh, bash, shell, console, text or not marked (also indented; not the
+# measurement page's plain blocks): each line, joined with the lines a trailing backslash
+# continues, and each command of it after &&, ; or || that begins with kvjob (with or without the
+# path of the built program, after a prompt, sudo, env, nice, time and variables), against the
+# grammar of the lines "Aufruf:" of its help, one in backticks against a form of it, none in prose;
+# paths: a word in backticks that begins with a folder of the repository or build/, or is a file
+# name alone with an extension of the sources, and outside backticks and blocks a path that
+# begins with a folder of the repository or build/ (against the source and build trees; a file
+# name alone in a sentence is not read); the variables and switches KV_... and VARNEL_... (against the sources);
 # the settings, written in backticks as "[Abschnitt] Schlüssel" or in an ini block, against the
 # one table of settings the program reads (platform/exwel/include/exwel/Einstellungen.h, kAlle),
 # with a default or range written beside one; keys (Strg, Alt, Umschalt, F keys) against the keys
 # the program binds (an Alt key against the menus and the window the line names), and a key
-# written beside, before or in a table row with a menu entry against the key the menus bind to
-# that entry; menu chains "Menü › Eintrag" against the menus and the entries of that menu (of the
+# written beside or before a menu entry against the key the menus bind to that entry; a row of the
+# key table whose first cell holds keys and whose second names menu entries (after their menu, or
+# only entries): its keys with its entries in order, one key with each entry, several keys with
+# another number of entries refused; menu chains "Menü › Eintrag" against the menus and the entries of that menu (of the
 # module a section is about), read where the menus are built (the modules' command tables, the rows
 # both share, the valuation forms, the host's menus); and that no "not built" list names a command
 # the smoke run reaches. The pages for users name only the pictures shipped in docs/bilder/, no
@@ -66,6 +73,11 @@ MESSWERTE = [
 # The page of measurements: each figure there comes with the run of the script that measured it.
 MESSSEITEN = {"docs/leistung.md"}
 KEIN_MESSWERT = re.compile(r"\blimit|Grenze|Zeitlimit|load average|Last\b", re.I)
+
+# A call of kvjob as a shell line writes it: after a prompt, sudo (as a user), env, nice, time and
+# variables, with or without the path of the built program.
+AUFRUF = (r"(?:\$\s+)?(?:(?:sudo(?:\s+-u\s+\S+)?|env|nice(?:\s+-n\s*-?\d+)?|time|exec)\s+|[A-Z_][A-Z0-9_]*=\S*\s+)*"
+          r"(?:\S*/)?(kvjob(?:\s.*)?)$")
 
 # Headings of the lists of what the program does not do.
 NICHT_GEBAUT_TITEL = re.compile(r"not (yet )?built|not computed|does not do|nicht gebaut|noch nicht|was .* nicht", re.I)
@@ -376,6 +388,10 @@ class Pruefung:
             LeseText(p) for p in glob.glob(os.path.join(self.quelle, "**", "*"), recursive=True)
             if p.endswith((".cpp", ".h", ".sh", ".py", ".cmake", "CMakeLists.txt")) and "/build" not in p[len(self.quelle):]
             and os.path.isfile(p))
+        # The folders of the repository and the build folder: a path in a sentence begins with one.
+        self.ordner = "|".join(re.escape(d) for d in sorted(os.listdir(self.quelle))
+                               if os.path.isdir(os.path.join(self.quelle, d)) and d != ".git" and not d.startswith("build")
+                               ) + "|build"
         self.benutzerseiten = a.benutzerseite
         self.fehler = []
 
@@ -584,17 +600,24 @@ class Pruefung:
         if zeile_o:
             tasten = re.findall(TASTE, zeile_o.group(1))
             eintraege = [Normal(re.sub(r"\s*\(.*\)$", "", e)) for e in zeile_o.group(2).replace("…", "...").split(", ")]
-            if tasten and all(e in self.menue_eintraege for e in eintraege) and (len(tasten) == len(eintraege) or len(tasten) == 1):
-                for taste, eintrag in zip(tasten, eintraege):
-                    self.Paar(datei, nr, None, eintrag, taste)
+            if tasten and all(e in self.menue_eintraege for e in eintraege):
+                self.Tastenzeile(datei, nr, None, tasten, eintraege)
         # A row of the key table: "| Strg+G, Strg+R | Erfassung › Anlage Grundstückswert, Einlageblatt Grundstückswert |".
         zeile_t = re.match(r"\|([^|]*)\|\s*([\wäöüÄÖÜ]+) › ([^|(]*)", zeile)
         if zeile_t and zeile_t.group(2) in self.menues:
             tasten = re.findall(TASTE, zeile_t.group(1))
             eintraege = [Normal(e) for e in zeile_t.group(3).replace("…", "...").split(", ")]
-            if tasten and (len(tasten) == len(eintraege) or len(tasten) == 1):
-                for taste, eintrag in zip(tasten, eintraege):
-                    self.Paar(datei, nr, zeile_t.group(2), eintrag, taste)
+            if tasten:
+                self.Tastenzeile(datei, nr, zeile_t.group(2), tasten, eintraege)
+
+    def Tastenzeile(self, datei, nr, menue, tasten, eintraege):
+        # The keys of a row with its entries in order; one key is the key of each entry the row
+        # names, and a row of several keys names as many entries.
+        if len(tasten) > 1 and len(tasten) != len(eintraege):
+            self.Fehler(datei, nr, f"Die Zeile nennt {len(tasten)} Tasten und {len(eintraege)} Einträge: welche Taste gehört zu welchem?")
+            return
+        for taste, eintrag in zip(tasten * len(eintraege) if len(tasten) == 1 else tasten, eintraege):
+            self.Paar(datei, nr, menue, eintrag, taste)
 
     def AufrufGekuerzt(self, datei, nr, aufruf):
         # A call in backticks may leave out parts of its form: its words stand in one form, in order
@@ -606,16 +629,19 @@ class Pruefung:
     def Datei(self, datei):
         nicht_gebaut = False
         im_code = False
+        fortsetzung = ""  # a shell line continued by a trailing backslash
         aufrufe = False  # in a block of shell lines
         ini, abschnitt_ini = False, ""  # in a block of settings, under its section
         benutzer = self.Benutzerseite(datei)
         zeilen = LeseText(datei).splitlines()
         for nr, zeile in enumerate(zeilen, 1):
-            if zeile.startswith("```"):
+            if zeile.lstrip().startswith("```"):
+                # A fence, also an indented one (a block in a list item).
                 im_code = not im_code
+                fortsetzung = ""
                 # Calls stand in shell blocks and in plain ones (the measurement page's plain
                 # blocks are program output).
-                aufrufe = im_code and (zeile.strip() in ("```sh", "```bash", "```console")
+                aufrufe = im_code and (zeile.strip() in ("```sh", "```bash", "```shell", "```console")
                                        or (zeile.strip() in ("```", "```text") and os.path.relpath(datei, self.quelle) not in MESSSEITEN))
             if zeile.startswith("#") and not im_code:
                 nicht_gebaut = bool(NICHT_GEBAUT_TITEL.search(zeile))
@@ -628,10 +654,17 @@ class Pruefung:
                     abschnitt_ini = kopf.group(1)
                 elif re.match(r"\w+\s*=", zeile) and abschnitt_ini:
                     self.Einstellung(datei, nr, abschnitt_ini, zeile.split("=")[0].strip())
-            # A call of kvjob in a shell block, with or without the path of the built program.
-            aufruf = re.match(r"(?:(?:sudo\s+|env\s+)?(?:[A-Z_][A-Z0-9_]*=\S*\s+)*)(?:\S*/)?(kvjob(?:\s.*)?)$", zeile.strip())
-            if aufrufe and aufruf:
-                self.Aufruf(datei, nr, aufruf.group(1))
+            # A call of kvjob in a shell block: a line (with the lines a trailing backslash joins to
+            # it) or a command of it after "&&", ";" or "||" that begins with kvjob, with or without
+            # the path of the built program, after a prompt "$", sudo, env, nice, time and variables.
+            if aufrufe and not zeile.lstrip().startswith("```"):
+                befehl = (fortsetzung + " " + zeile.strip()).strip()
+                fortsetzung = befehl[:-1] if befehl.endswith("\\") else ""
+                if not fortsetzung:
+                    for teil in re.split(r"\s(?:&&|;|\|\|)\s", " " + befehl + " "):
+                        aufruf = re.match(AUFRUF, teil.strip())
+                        if aufruf:
+                            self.Aufruf(datei, nr, aufruf.group(1))
             if not im_code:
                 for a in re.findall(r"`(?:[^`\s]*/)?(kvjob\s[^`]*)`", zeile):
                     self.AufrufGekuerzt(datei, nr, a)
@@ -657,7 +690,7 @@ class Pruefung:
             if not im_code:
                 # A path of the repository in a sentence, without backticks.
                 prosa = re.sub(r"`[^`]*`", "", zeile)
-                for pfad in re.findall(r"(?<![\w/.`-])((?:scripts|docs|tests|host|App|db|platform|bench|data|tools|\.ci)/[\w./-]*[\w/])", prosa):
+                for pfad in re.findall(r"(?<![\w/.`-])((?:" + self.ordner + r")/[\w./-]*[\w/])", prosa):
                     self.Pfad(datei, nr, pfad)
             if benutzer:
                 for name in re.findall(r"[\w.…-]+\.png", zeile):
