@@ -378,9 +378,10 @@ int RechneSchenkung(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::
 // documents asked for, the documents in a thread of their own beside the text. Exit status as for
 // SchliesseAusgabenAb.
 // `mandant`: the line that names the client whose project it is, or empty for a declaration
-// database.
+// database. `ausserhalb`: records found damaged before, outside the declaration (another project of
+// the client): they are named, and do not stop the computation of this one.
 int RechneErbschaftVon(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::string& path, bool exists, const std::string& ausgabe,
-                       const kvjob::Dokumentziele& ziele, const std::string& mandant) {
+                       const kvjob::Dokumentziele& ziele, const std::string& mandant, size_t ausserhalb = 0) {
     // Each file is written whole beside its target, and all are put in place at the end.
     Rechenlauf r(ziele, ausgabe);
     {
@@ -399,7 +400,7 @@ int RechneErbschaftVon(PtBase& db, StSteuerErklaerungsAlternative& obj, const st
             r.text += "\nHinweise zu Rechtsstand und Tabellenwerten:\n";
             for (const std::string& h : hinweise) r.text += "  " + h + "\n";
         }
-        r.vollstaendig = !doc.HatLesefehler() && !db.IsDamaged();
+        r.vollstaendig = !doc.HatLesefehler() && db.GetDamaged().size() <= ausserhalb;
         if (!r.vollstaendig) r.namen = BenenneFehlende(db);
         r.ungueltig = doc.UngueltigeWerte();
         // An incomplete declaration gives no result, so no files either. The documents are
@@ -870,8 +871,12 @@ int RechneMandant(const kvjob::Auftrag& auftrag, unsigned int nr, const std::str
                                    : "kein Erbschaftsteuerprojekt");
         return 1;
     }
-    const std::string kopf = wer + " \"" + name + "\", Erbschaftsteuerprojekt";
-    const int rc = RechneErbschaftVon(db, *alternative.p, path, true, auftrag.m_Ausgabe, auftrag.m_Ziele, kopf);
+    std::string kopf = wer + " \"" + name + "\", Erbschaftsteuerprojekt";
+    if (unlesbaresProjekt)
+        kopf += "\nEin anderes Projekt von " + wer + " (Datensatz " + std::to_string(unlesbaresProjekt) +
+                ") ist nicht lesbar und wird nicht berechnet.";
+    const int rc = RechneErbschaftVon(db, *alternative.p, path, true, auftrag.m_Ausgabe, auftrag.m_Ziele, kopf,
+                                      unlesbaresProjekt ? db.GetDamaged().size() : 0);
     return ende(rc, [&] {
         alternative.Gib();
         projektVj.Gib();

@@ -382,6 +382,57 @@ TEST_F(KvjobMandant, AProjectThatCannotBeReadGivesNoResult) {
     EXPECT_TRUE(kvtest::LiesDatei(m_Pfad) == vorher);
 }
 
+// A project record of the client that cannot be read is not taken for either kind: client 10's gift
+// project damaged, his inheritance project is still computed when it is asked for; the gift, and a
+// run without --art (whose kind the damaged record may decide), are refused with status 2 and the
+// record named, not as the inheritance project.
+TEST_F(KvjobMandant, AProjectRecordThatCannotBeReadRefusesOnlyTheKindItMayBe) {
+    PtOid schenkungsprojekt = 0;
+    {
+        Mandant* m = dolmar::FindMandantNachNummer(&m_Db, kBeide);
+        ASSERT_NE(m, nullptr);
+        for (int i = 0; i < m->GetProjektSet().GetNum(); ++i) {
+            auto* p = dynamic_cast<MandantenProjekt*>(m_Db.Get(m->GetProjektSet().GetOidAt(i)));
+            if (p && p->Getm_Projekt() == dolmar::kProjektartSchenkung) schenkungsprojekt = p->GetOid();
+        }
+        m->Release(-1, -1);
+    }
+    ASSERT_NE(schenkungsprojekt, 0u);
+    PtUnlockAll(&m_Db);
+    m_Db.Close();
+    sqlite3* s = nullptr;
+    ASSERT_EQ(sqlite3_open(m_Pfad.c_str(), &s), SQLITE_OK);
+    const std::string sql = "UPDATE objects SET data = x'0102' WHERE oid = " + std::to_string(schenkungsprojekt);
+    EXPECT_EQ(sqlite3_exec(s, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(s);
+    sqlite3_close(s);
+    const std::string vorher = kvtest::LiesDatei(m_Pfad);
+    const std::string genannt = "Ein Projekt (Datensatz " + std::to_string(schenkungsprojekt);
+    const struct {
+        std::vector<std::string> args;
+        int rc;
+    } faelle[] = {
+        {{"--mandant", "10", "--art", "erbschaft", m_Pfad}, 0},
+        {{"--mandant", "10", "--art", "schenkung", m_Pfad}, 2},
+        {{"--mandant", "10", m_Pfad}, 2},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.args[2]);
+        const kvtest::Programmlauf l = Starte(f.args);
+        EXPECT_EQ(l.rc, f.rc) << l.err;
+        if (f.rc == 0) {
+            EXPECT_NE(l.out.find("Mandant 10 \"Geber, Gustav\", Erbschaftsteuerprojekt\nEin anderes Projekt von Mandant 10 (Datensatz " +
+                                 std::to_string(schenkungsprojekt) + ") ist nicht lesbar und wird nicht berechnet."),
+                      std::string::npos)
+                << l.out;
+            EXPECT_NE(l.out.find("Zu entrichtende Erbschaftsteuer"), std::string::npos) << l.out;
+        } else {
+            EXPECT_NE(l.err.find(genannt), std::string::npos) << l.err;
+            EXPECT_EQ(l.err.find("Das Erbschaftsteuerprojekt"), std::string::npos) << l.err;
+        }
+    }
+    EXPECT_TRUE(kvtest::LiesDatei(m_Pfad) == vorher);
+}
+
 // The job numbers the gifts by the gift module's own list, the one the desktop's gift choice shows:
 // a client's own gifts (client 10: two) and one he takes part in (client 11: the first gift of
 // client 10; the gift of client 99, who is not there, is named and not offered). Each line the
