@@ -14,6 +14,8 @@ void ERBErben::ApplyDefaults() {
     if (IsNew()) {
         m_VerwandVerhaeltnis = kNichtGewaehlt;
         m_VerwandVerhaeltnis2 = kNichtGewaehlt;
+        // Its answers are all open: 0 is no answer, "nein" is written as 16.
+        m_nAntwortStand = antwort::kStandNullIstOffen;
     }
     m_FreibetragFinanzamt = PtString();
 }

@@ -69,6 +69,7 @@ class ERBStErklAlternative;
     F(INT16, m_P13abSchwellenwert, 38)                                                             \
     F(INT16, m_P13cAbschmelzung, 39)                                                               \
     F(JN16, m_P13abVeraeussertReinvest, 40)                                                        \
+    F(INT32, m_nAntwortStand, 41) /* the stand of its answers (antwort::Stand) */                  \
     F(LONG, m_MandantID, 0)                                                                        \
     F(STRING, m_Name, 0)                                                                           \
     F(STRING, m_Vorname, 1)                                                                        \

@@ -45,10 +45,8 @@ double OhneGetippteNull(double v) { return erbst1::IsGetippteNull(v) ? 0.0 : v; 
 
 void ERBSt1::initMembers() {
     // Nobody has answered these questions yet. Their forms once stored "nein" as 0, which the
-    // records stored then keep; a new record holds a word that every reading takes as open.
-    m_bTestament.SetzeNochOffen();
-    m_bErbschein.SetzeNochOffen();
-    m_bSchliessfach.SetzeNochOffen();
+    // records stored then keep; in a record made now 0 is no answer.
+    m_nAntwortStand = antwort::kStandNullIstOffen;
     m_Grabpflegekosten = 0.0;
     m_SummeErbfallkosten = 0.0;
     m_Faelligkeit = PtDate();

@@ -46,6 +46,7 @@ KV_DECLARE_COMPANIONS(ERBSt1)
     F(INT16, m_bManuellGVInlandWert, 33)                                                                   \
     F(INT16, m_bManuellBVInlandWert, 34)                                                                   \
     F(INT16, m_bManuellKAPAnteilWert, 35)                                                                  \
+    F(INT32, m_nAntwortStand, 36) /* the stand of its answers (antwort::Stand) */                          \
     F(STRING, m_Nationalitaet, 0)                                                                          \
     F(STRING, m_SterbeortEhegatte, 1)                                                                      \
     F(STRING, m_NachlassBesitzer, 2)                                                                       \
@@ -184,7 +185,7 @@ protected:
 // The yes/no answers among the members: how their stored words are read and what an
 // unanswered question counts as (db/engine/Antwort.h).
 #define ERBSt1_ANTWORTEN(A, K)                                                                            \
-    A(K, m_bTestament, NullIstNein, Nein) /* page 1: "nein" stored as 0; a new record holds kNochOffen */ \
+    A(K, m_bTestament, NullIstNein, Nein) /* page 1: "nein" stored as 0 in records with answer stand 0 */ \
     A(K, m_bErbschein, NullIstNein, Nein)                                                                 \
     A(K, m_bSchliessfach, NullIstNein, Nein)                                                              \
     A(K, m_bDritter, Wort, Nein)                                                                          \

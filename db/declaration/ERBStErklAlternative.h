@@ -202,7 +202,7 @@ private:
 // The yes/no answers among the members: how their stored words are read and what an
 // unanswered question counts as (db/engine/Antwort.h).
 #define ERBStErklAlternative_ANTWORTEN(A, K)                                                         \
-    A(K, m_LaFoInland, Wort, Nein) /* main return page 2: "nein" the default of a new alternative */ \
+    A(K, m_LaFoInland, Wort, Nein) /* main return page 2: not answered in a new alternative: open */ \
     A(K, m_LaFoAusland, Wort, Nein)                                                                  \
     A(K, m_GVInland, Wort, Nein)                                                                     \
     A(K, m_GVAusland, Wort, Nein)                                                                    \

@@ -21,6 +21,10 @@
 //       switch (antwort::Lies<&ERBNeu::m_Verkauft>(satz)) ...     // ja, nein or open, to show
 //       antwort::Text<&ERBNeu::m_Verkauft>(satz)                  // "ja", "nein" or ""
 //
+// A record with a field read NullIstNein carries the stand of its answers (m_nAntwortStand, see
+// Stand below): 0 only for records stored by the versions that wrote "nein" as 0; a record made
+// now reads 0 as not answered in every field.
+//
 // A member that is not declared does not compile with these functions.
 #pragma once
 #include <cstddef>
@@ -35,6 +39,14 @@ using Lesart = benvar::JaNein::Lesart;
 
 // What an unanswered question counts as where the answer decides something.
 enum class Ohne { Nein, Ja };
+
+// The stand of a record's answers, stored with the record in its member m_nAntwortStand. The
+// versions that wrote "nein" as 0 into some fields stored no such member, so their records read
+// 0 (kStandNullIstNein): there 0 is "nein" in those fields. A record made now stores
+// kStandNullIstOffen: 0 is no answer in every field, and its forms write "nein" as 16. The stand
+// goes with the record's other members wherever they go (a copy keeps the meaning of the words
+// it copies).
+enum Stand : int { kStandNullIstNein = 0, kStandNullIstOffen = 1 };
 
 // The declaration of one answer field, made by KV_ANTWORTEN; undeclared members have none.
 template <auto Glied>
@@ -60,6 +72,11 @@ constexpr int Wort(const M& m) {
     static_assert(benvar::JaNein::kIstGespeichert<M>, "an answer field is a stored answer (JN16, JN32, MARK16 in its member list)");
     return Wortzugang::Wort(m);
 }
+// A record that stores the stand of its answers.
+template <class R>
+concept MitStand = requires(const R& r) {
+    r.m_nAntwortStand;
+};
 template <class M>
 struct Element {
     using type = M;
@@ -74,21 +91,39 @@ constexpr int Wort(const M (&m)[N], std::size_t i) {
 }
 }  // namespace detail
 
+// Whether the record `satz` was stored by the versions that wrote "nein" as 0 (its stand 0; a
+// field read NullIstNein is declared only on a record that stores its stand).
+template <class R>
+constexpr bool NullIstNeinIn(const R& satz) {
+    return benvar::JaNein::NullIstNeinIn(satz);
+}
+
+// How the field `Glied` of `satz` reads its words: its declared reading, but a field declared
+// NullIstNein reads 0 as "nein" only in a record stored by the versions that wrote it so.
+template <auto Glied>
+constexpr Lesart LesartIn(const typename detail::Glied<decltype(Glied)>::Satz& satz) {
+    constexpr Lesart l = Feld<Glied>::kLesart;
+    if constexpr (l == Lesart::NullIstNein)
+        return NullIstNeinIn(satz) ? l : Lesart::Wort;
+    else
+        return l;
+}
+
 // The answer the stored word of `satz` gives.
 template <auto Glied>
 Antwort Lies(const typename detail::Glied<decltype(Glied)>::Satz& satz) {
-    return benvar::JaNein::Lies(Feld<Glied>::kLesart, detail::Wort(satz.*Glied));
+    return benvar::JaNein::Lies(LesartIn<Glied>(satz), detail::Wort(satz.*Glied));
 }
 // ... of the element `i` of an answer array.
 template <auto Glied>
 Antwort Lies(const typename detail::Glied<decltype(Glied)>::Satz& satz, std::size_t i) {
-    return benvar::JaNein::Lies(Feld<Glied>::kLesart, detail::Wort(satz.*Glied, i));
+    return benvar::JaNein::Lies(LesartIn<Glied>(satz), detail::Wort(satz.*Glied, i));
 }
-// ... of one element `element` of the answer member `Glied`, however its array is laid out
-// (what the record machinery hands over by an E line's pattern).
+// ... of one element `element` of the answer member `Glied` of `satz`, however its array is laid
+// out (what the record machinery hands over by an E line's pattern).
 template <auto Glied, class T, benvar::JaNein::Frage F>
-Antwort LiesElement(const benvar::JaNein::Gespeichert<T, F>& element) {
-    return benvar::JaNein::Lies(Feld<Glied>::kLesart, detail::Wort(element));
+Antwort LiesElement(const typename detail::Glied<decltype(Glied)>::Satz& satz, const benvar::JaNein::Gespeichert<T, F>& element) {
+    return benvar::JaNein::Lies(LesartIn<Glied>(satz), detail::Wort(element));
 }
 
 // Whether the answer decides as "ja": a "ja", or no answer where the field counts none as "ja".
@@ -121,16 +156,18 @@ const char* Text(const typename detail::Glied<decltype(Glied)>::Satz& satz) {
 
 // The declaration and the member's type say the same: a single mark is read as a mark, a pair
 // by one of the pair readings.
-#define KV_ANTWORT_FELD_(Klasse, glied, lesart, ohne)                                                     \
-    template <>                                                                                           \
-    struct Feld<&Klasse::glied> {                                                                         \
-        static constexpr Lesart kLesart = Lesart::lesart;                                                 \
-        static constexpr Ohne kOhne = Ohne::ohne;                                                         \
-        static constexpr const char* kName = #Klasse "::" #glied;                                         \
-        using Typ = detail::Element<decltype(Klasse::glied)>::type;                                       \
-        static_assert(benvar::JaNein::kIstGespeichert<Typ>, #Klasse "::" #glied " is no stored answer");  \
-        static_assert((Typ::kFrage == benvar::JaNein::Frage::Mark) == (kLesart == Lesart::Mark),          \
-                      #Klasse "::" #glied ": a single mark is read as a mark, a pair by a pair reading"); \
+#define KV_ANTWORT_FELD_(Klasse, glied, lesart, ohne)                                                                     \
+    template <>                                                                                                           \
+    struct Feld<&Klasse::glied> {                                                                                         \
+        static constexpr Lesart kLesart = Lesart::lesart;                                                                 \
+        static constexpr Ohne kOhne = Ohne::ohne;                                                                         \
+        static constexpr const char* kName = #Klasse "::" #glied;                                                         \
+        using Typ = detail::Element<decltype(Klasse::glied)>::type;                                                       \
+        static_assert(benvar::JaNein::kIstGespeichert<Typ>, #Klasse "::" #glied " is no stored answer");                  \
+        static_assert((Typ::kFrage == benvar::JaNein::Frage::Mark) == (kLesart == Lesart::Mark),                          \
+                      #Klasse "::" #glied ": a single mark is read as a mark, a pair by a pair reading");                 \
+        static_assert(kLesart != Lesart::NullIstNein || detail::MitStand<Klasse>,                                         \
+                      #Klasse "::" #glied ": a record whose older forms wrote \"nein\" as 0 stores its m_nAntwortStand"); \
     };
 
 // Declares the answer fields of `Klasse` that `LISTE(A, K)` lists, each line A(K, member, Lesart,

@@ -253,7 +253,9 @@ MemberDef ElementDef(const char* member, const char* sub, int index, const char*
         d.embedded = &EmbeddedElementAt<C, M, Sub, I>;
     using Element = std::remove_reference_t<decltype(Sub{}.template operator()<I>(std::declval<C&>().*M))>;
     if constexpr (benvar::JaNein::kIstGespeichert<Element>)
-        d.antwort = [](MapBase& m) { return antwort::LiesElement<M>(Sub{}.template operator()<I>(static_cast<C&>(m).*M)); };
+        d.antwort = [](MapBase& m) {
+            return antwort::LiesElement<M>(static_cast<C&>(m), Sub{}.template operator()<I>(static_cast<C&>(m).*M));
+        };
     return d;
 }
 

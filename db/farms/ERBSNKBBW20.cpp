@@ -31,16 +31,7 @@ void ERBSNKBBW20::Init() {
 }
 
 void ERBSNKBBW20::initMembers() {
-    m_Verpachtet.SetzeNein();
-    m_Einzelertragswert.SetzeNein();
-    m_Hopfen.SetzeNein();
-    m_Spargel.SetzeNein();
-    m_Weinbau.SetzeNein();
-    m_Gaertnerei.SetzeNein();
-    m_ViehloserBetrieb.SetzeNein();
-    m_GemeinTierhaltung.SetzeNein();
-    m_GewerbTierhaltung.SetzeNein();
-    m_GebaeudeAndereZwecke.SetzeNein();
+    // Its yes/no questions start open: nobody has answered them yet.
     m_ArtDesGrundstuecks = 16;
     m_Zaehler = m_Nenner = 1;
     PtBase* db = GetDatabase();

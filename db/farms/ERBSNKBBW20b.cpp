@@ -44,9 +44,7 @@ void ERBSNKBBW20b::Init() {
 }
 
 void ERBSNKBBW20b::initMembers() {
-    m_Zivilschutz.SetzeNein();
-    m_GemeinerWert.SetzeNein();
-    m_Vermietet.SetzeNein();
+    // Its yes/no questions start open: nobody has answered them yet.
     PtBase* db = GetDatabase();
     while (db && m_objSetERBSNKRaum.GetNum() < kRaeumeNeu) {
         auto* raum = new ERBSNKRaum(db);

@@ -26,6 +26,8 @@ void ERBSNKBBW2::initMembers() {
     m_LageDesGrundstuecks = 1;
     m_Zaehler = 1;
     m_Nenner = 1;
+    // The family-home annex's "nein" was once stored as 0; in a record made now 0 is no answer.
+    m_nAntwortStand = antwort::kStandNullIstOffen;
 }
 
 void ERBSNKBBW2::AfterExchange(StDataExchange* ctx) {

@@ -86,6 +86,7 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW2)
     F(INT32, m_AnzWohneinheitenVergleichswert, 51)                                                          \
     F(INT32, m_AnzWohnungen, 52)                                                                            \
     F(JN32, m_DrittstaatAmtshilfe, 53)                                                                      \
+    F(INT32, m_nAntwortStand, 54) /* the stand of its answers (antwort::Stand) */                           \
     F(LONG, m_Zaehler, 0)                                                                                   \
     F(LONG, m_Nenner, 1)                                                                                    \
     F(STRING, m_PLZ, 0)                                                                                     \

@@ -26,6 +26,7 @@ KV_DECLARE_COMPANIONS(SchenkPerson)
     F(INT16, m_P13abSchwellenwert, 13)                                                                \
     F(INT16, m_P13cAbschmelzung, 14) /* m_bAbschmelzungBeantragt */                                   \
     F(JN16, m_P13abVeraeussertReinvest, 15)                                                           \
+    F(INT32, m_nAntwortStand, 16) /* the stand of its answers (antwort::Stand) */                     \
     F(STRING, m_Nationalitaet, 0)                                                                     \
     F(STRING, m_Strasse, 1)                                                                           \
     F(STRING, m_PLZ, 2)                                                                               \

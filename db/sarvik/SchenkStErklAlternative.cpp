@@ -16,14 +16,7 @@ void SchenkStErklAlternative::AfterExchange(StDataExchange* ctx) {
 }
 
 void SchenkStErklAlternative::initMembers() {
-    // The yes/no answers of the forms start at no.
-    m_LaFoInland.SetzeNein();
-    m_LaFoAusland.SetzeNein();
-    m_GVInland.SetzeNein();
-    m_GVAusland.SetzeNein();
-    m_BVInland.SetzeNein();
-    m_BVAusland.SetzeNein();
-    m_KapAnteil.SetzeNein();
+    // The yes/no answers of the forms start open: nobody has answered them yet.
     m_BetragInEuro = 1;
     m_nSteuerpflicht = 1;
     m_VerwandVerhaeltnis = -1;

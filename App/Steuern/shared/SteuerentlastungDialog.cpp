@@ -1,6 +1,8 @@
 // The allowance dialog of the older-law relief annexes.
 #include "SteuerentlastungDialog.h"
 
+#include <tuple>
+
 #include "ambrel/NFormView.h"
 #include "dolmar/Dolmar.h"
 #include "xelortool/FAmtAuswahl.h"
@@ -56,7 +58,8 @@ void CSteuerentlastungDialog::DoDataExchange(CDataExchange* pDX) {
     if (!pDX || !m_Felder.Vorhanden()) return;
     _TDX_Mark(pDX, kP13Freibetrag, m_MarkeP13Freibetrag, static_cast<unsigned short>(1), GetFormData(), this);
     _TDX_Mark(pDX, kVerteilungJa, m_MarkeFreibetrag, static_cast<unsigned short>(1), GetFormData(), this);
-    if (!pDX->m_bSaveAndValidate) SetFormItemCheck(kVerteilungNein, m_MarkeFreibetrag == 0);
+    // "nein" shows an answer given, never a question left open.
+    if (!pDX->m_bSaveAndValidate) SetFormItemCheck(kVerteilungNein, m_MarkeFreibetrag == 0 && m_Felder.freibetragBeantwortet());
     if (!pDX->m_bSaveAndValidate) SetFormItemText(kFinanzamt, m_FinanzamtName.Str());
     _TDX_Text(pDX, kSteuernummer, m_Steuernummer, GetFormData(), this);
     _TDX_Betrag(pDX, kZugerechnet, m_Zugerechnet, GetFormData(), this);
@@ -97,13 +100,21 @@ void CSteuerentlastungDialog::OnVerteilungFB() {
 void CSteuerentlastungDialog::OnOK() {
     if (!UpdateData(TRUE)) return;  // an invalid entry: the dialog stays open
     if (m_Felder.Vorhanden()) {
-        // The dialog stores as it always has: 1 ticked, 0 ("nein" as these fields read it) cleared.
-        for (auto [feld, marke] :
-             {std::pair{m_Felder.m_pP13Freibetrag, m_MarkeP13Freibetrag}, std::pair{m_Felder.m_pFreibetrag, m_MarkeFreibetrag}}) {
+        // The dialog stores 1 ticked; cleared, "nein" as the record reads it: 0 in a record of the
+        // versions that wrote it so, 16 in one made since. A question still open whose box is
+        // left clear (and whose "nein" box, where it has one, too) stays open.
+        const bool verteilungNein = GetFormItemCheck(kVerteilungNein) != 0;
+        for (auto [feld, marke, offenLassen] :
+             {std::tuple{m_Felder.m_pP13Freibetrag, m_MarkeP13Freibetrag, !m_Felder.p13FreibetragBeantwortet()},
+              std::tuple{m_Felder.m_pFreibetrag, m_MarkeFreibetrag, !m_Felder.freibetragBeantwortet() && !verteilungNein}}) {
             if (marke)
                 feld->SetzeJa();
-            else
+            else if (offenLassen)
+                continue;
+            else if (m_Felder.m_bNullIstNein)
                 feld->SetzeNullNein();
+            else
+                feld->SetzeNein();
         }
         *m_Felder.m_pSteuernummer = m_MarkeP13Freibetrag ? m_Steuernummer : PtString();
         *m_Felder.m_pAnteil = m_MarkeFreibetrag ? m_Zugerechnet : 0;

@@ -23,6 +23,10 @@ struct FreibetragFelder {
     double* m_pAnteil = nullptr;  // the share attributed
     // The two answers as stored now, read as the record declares them.
     std::function<bool()> p13FreibetragJa, freibetragJa;
+    // ... whether each is answered at all (a new record's are not).
+    std::function<bool()> p13FreibetragBeantwortet, freibetragBeantwortet;
+    // The record was stored by the versions that wrote "nein" as 0 here.
+    bool m_bNullIstNein = false;
     bool Vorhanden() const { return m_pP13Freibetrag != nullptr; }
 };
 
@@ -38,7 +42,10 @@ FreibetragFelder FreibetragFelderVon(P* p, double P::*anteil) {
             &p->m_FreibetragSteuernummer,
             &(p->*anteil),
             [p] { return antwort::Ja<&P::m_bP13Freibetrag>(*p); },
-            [p] { return antwort::Ja<&P::m_bFreibetrag>(*p); }};
+            [p] { return antwort::Ja<&P::m_bFreibetrag>(*p); },
+            [p] { return antwort::Beantwortet<&P::m_bP13Freibetrag>(*p); },
+            [p] { return antwort::Beantwortet<&P::m_bFreibetrag>(*p); },
+            antwort::NullIstNeinIn(*p)};
 }
 
 class CSteuerentlastungDialog : public CTDialog {

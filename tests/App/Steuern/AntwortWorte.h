@@ -27,6 +27,9 @@ struct Feld {
     void (*setze)(R&, int);     // stores a word as a file holds it
     int (*wort)(const R&);      // the stored word
     Antwort (*lies)(const R&);  // the declared reading
+    // How the field reads its words in the record: its declared reading, but a field declared
+    // NullIstNein reads as a plain pair in a record made now (antwort::LesartIn).
+    Lesart (*lesartIn)(const R&);
 };
 
 namespace detail {
@@ -60,6 +63,10 @@ int Wort(const R& satz) {
     return WortVon(satz.*G);
 }
 template <auto G, class R>
+Lesart LesartIn(const R& satz) {
+    return antwort::LesartIn<G>(satz);
+}
+template <auto G, class R>
 Antwort Lies(const R& satz) {
     if constexpr (std::is_array_v<std::remove_cvref_t<decltype(satz.*G)>>)
         return antwort::Lies<G>(satz, 0);
@@ -70,9 +77,13 @@ Antwort Lies(const R& satz) {
 
 }  // namespace antwortzeilen
 
-#define KV_ANTWORTZEILE_(K, glied, lesart, ohne)                                                                        \
-    antwortzeilen::Feld<K>{#K "::" #glied, benvar::JaNein::Lesart::lesart, &antwortzeilen::detail::Setze<&K::glied, K>, \
-                           &antwortzeilen::detail::Wort<&K::glied, K>, &antwortzeilen::detail::Lies<&K::glied, K>},
+#define KV_ANTWORTZEILE_(K, glied, lesart, ohne)                        \
+    antwortzeilen::Feld<K>{#K "::" #glied,                              \
+                           benvar::JaNein::Lesart::lesart,              \
+                           &antwortzeilen::detail::Setze<&K::glied, K>, \
+                           &antwortzeilen::detail::Wort<&K::glied, K>,  \
+                           &antwortzeilen::detail::Lies<&K::glied, K>,  \
+                           &antwortzeilen::detail::LesartIn<&K::glied, K>},
 // Every field the declaration list LISTE (the record's ..._ANTWORTEN) declares for the record K.
 #define KV_ANTWORTZEILEN(K, LISTE) \
     std::vector<antwortzeilen::Feld<K>> { LISTE(KV_ANTWORTZEILE_, K) }
@@ -118,7 +129,8 @@ void PruefeWorte(const std::vector<Feld<R>>& felder, R& satz) {
         for (int wort : AlteWorte()) {
             f.setze(satz, wort);
             const int gehalten = f.wort(satz);
-            EXPECT_EQ(f.lies(satz), Erwartet(f.lesart, gehalten)) << f.name << ", Wort " << wort << " (gehalten " << gehalten << ")";
+            EXPECT_EQ(f.lies(satz), Erwartet(f.lesartIn(satz), gehalten))
+                << f.name << ", Wort " << wort << " (gehalten " << gehalten << ")";
             f.setze(satz, 0);
         }
 }

@@ -233,7 +233,7 @@ void Pruefe(const std::vector<Feld<R>>& felder, const Feld<R>& feld, const Zeile
             EXPECT_NE(Text(ist), std::string("ja")) << wo << " (gespeichert " << feld.wort(*satz) << ")";
         } else if (tat.taste != Tat::Nichts) {
             EXPECT_EQ(Text(ist), std::string(Text(tat.soll))) << wo << " (gespeichert " << feld.wort(*satz) << ")";
-        } else if (feld.lesart == Lesart::Wort) {
+        } else if (feld.lesartIn(*satz) == Lesart::Wort) {
             // Nothing ticked: an unanswered question stays open where the field has an open state.
             EXPECT_EQ(Text(ist), std::string("offen")) << wo << " (gespeichert " << feld.wort(*satz) << ")";
         }
@@ -288,6 +288,9 @@ void PruefeAlteWorte(const std::vector<Feld<R>>& felder, const std::vector<Zeile
                 EXPECT_EQ(ist, ja ? Antwort::Ja : Antwort::Nein) << wo;
             } else if (z.mark) {
                 // A single box over a pair's word: ticked only for "ja" (checked above).
+            } else if (!ja && !nein && z.andereJa && wort != benvar::JaNein::Ja) {
+                // A follow-up (shown only after the record's other answers are "ja") whose
+                // question holds the same word, no "ja": not shown at all, and not read either.
             } else if (!ja && !nein) {
                 EXPECT_EQ(ist, Antwort::Offen) << wo << ": neither box ticked";
             } else if (ja && nein) {
@@ -360,6 +363,35 @@ std::vector<Zeile> Tabelle(const std::vector<Feld<R>>& felder, const Ziel<R>& zi
     }
     for (const Formular& formular : formulare) PruefeAlteWorte(felder, alle, ziel, formular);
     return alle;
+}
+
+// A new record: every form of `formulare` opened as the program opens it and saved untouched
+// (OK, Ctrl+S), one after the other; then, the file read again by `ziel.gelesen`, no field of
+// `felder` holds an answer: a pair is open, a mark not ticked. A form that showed "nein" (or
+// "ja") for a question nobody answered stores it when it is saved, so this is what each form
+// showed. `abgeleitet` names the fields whose answer another record gives on every store, with
+// the reason; a field named there that does hold no answer fails too, so that the list keeps
+// to what is true.
+template <class R>
+void OhneAntwort(const std::vector<Feld<R>>& felder, const Ziel<R>& ziel, const std::vector<Formular>& formulare,
+                 const std::vector<Ausnahme>& abgeleitet) {
+    for (const Formular& f : formulare) {
+        SCOPED_TRACE(f.name + ", unverändert gespeichert");
+        f.bearbeite([](CNFormBase&, CNFormWidget&) {}, true);
+    }
+    R* satz = ziel.gelesen();
+    ASSERT_NE(satz, nullptr);
+    for (const Feld<R>& f : felder) {
+        const Antwort ohne = f.lesart == Lesart::Mark ? Antwort::Nein : Antwort::Offen;
+        const Antwort ist = f.lies(*satz);
+        const Ausnahme* a = nullptr;
+        for (const Ausnahme& x : abgeleitet)
+            if (f.name == x.feld) a = &x;
+        if (a)
+            EXPECT_NE(ist, ohne) << f.name << " is named as answered by another record (" << a->grund << ") but holds no answer";
+        else
+            EXPECT_EQ(Text(ist), std::string(Text(ohne))) << f.name << ": nobody answered it (gespeichert " << f.wort(*satz) << ")";
+    }
 }
 
 }  // namespace antwortzeilen

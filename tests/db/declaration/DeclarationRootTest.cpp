@@ -29,7 +29,7 @@ protected:
 void ExpectNewDefaults(ERBStErklAlternative& alt) {
     for (const benvar::JaNein::Paar32& answer :
          {alt.m_LaFoInland, alt.m_LaFoAusland, alt.m_GVInland, alt.m_GVAusland, alt.m_BVInland, alt.m_BVAusland, alt.m_KapAnteil})
-        EXPECT_EQ(kvtest::Wort(answer), 16);
+        EXPECT_EQ(kvtest::Wort(answer), 0);  // not answered: nobody has said it yet
     EXPECT_EQ(alt.m_BetragInEuro, 1);
     EXPECT_EQ(alt.m_nSteuerpflicht, 1);
     EXPECT_EQ(alt.m_bBerechnungRecht2009, 0);
@@ -86,6 +86,7 @@ TEST_F(DeclarationRoot, StoredAlternativeKeepsItsValues) {
         kvtest::Setze(alt.m_LaFoInland, 0);
         kvtest::Setze(alt.m_GVInland, 0);
         kvtest::Setze(alt.m_KapAnteil, 0);
+        alt.m_BVInland.SetzeNein();  // a "nein" given keeps its word as well
         alt.m_BetragInEuro = 0;
         alt.m_nSteuerpflicht = 0;
         alt.m_Version = "3.2.1.0";

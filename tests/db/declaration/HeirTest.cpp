@@ -427,7 +427,7 @@ TEST_F(Heir, DataListLabels) {
         }
         if (depth++ == 0) labels.emplace_back(static_cast<const SteuernDatenListObjectBeziehungEntry*>(e)->m_Label.StrGet());
     }
-    EXPECT_EQ(fields, 41 + 1 + 54 + 52 + 3 + 7);
+    EXPECT_EQ(fields, 42 + 1 + 54 + 52 + 3 + 7);
     const std::vector<std::string> expected = {
         "ERBAnteilSet",       "AuslaendischeERBSNKStSet", "ERBVersFbSet",    "ERBSNKKapFordSet",   "ERBSNKAktienSet",
         "ERBSNKWkBezuegeSet", "ERBSNKKapFordSet",         "ERBSNKAktienSet", "ERBSNKWkBezuegeSet", "ERBSNKAktieSet"};

@@ -327,6 +327,24 @@ TEST_P(EveryLayout, TraitsNameOwnedSetsOfTheRecord) {
     EXPECT_TRUE(found) << e.traits.storeEmpties << " is no owned set of " << e.name;
 }
 
+// A record made now answers no question for the user: every stored answer of a new record, made
+// as every record is made (its constructor and the defaults of a new record), holds 0, a pair
+// not answered, a mark not ticked; and a record whose older forms wrote "nein" as 0 stores the
+// stand in which 0 is no answer.
+TEST_P(EveryLayout, ANewRecordAnswersNothing) {
+    const LayoutEntry& e = GetParam();
+    std::unique_ptr<MapBase> rec(e.create(&m_Db));
+    ASSERT_NE(rec->GetObject(), nullptr);
+    for (const MemberDef& d : e.layout().members) {
+        if (std::string(d.name) == "m_nAntwortStand") {
+            EXPECT_EQ(*static_cast<int*>(d.scalar(*rec)), antwort::kStandNullIstOffen) << e.name;
+        }
+        if (!d.antwort) continue;
+        const int wort = d.kind == MemberKind::kINT16 ? *static_cast<unsigned short*>(d.scalar(*rec)) : *static_cast<int*>(d.scalar(*rec));
+        EXPECT_EQ(wort, 0) << e.name << "::" << d.name << " is answered in a new record";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Records, EveryLayout, ::testing::ValuesIn(kordavel::Layouts()), NameOf);
 
 struct OhneTraits {};

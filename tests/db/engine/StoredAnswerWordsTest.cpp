@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <tuple>
 
 #include "ERBErben.h"
 #include "ERBSNKRaum.h"
@@ -19,9 +20,11 @@ using benvar::JaNein::Antwort;
 constexpr Antwort kJ = Antwort::Ja, kN = Antwort::Nein, kO = Antwort::Offen;
 
 // A word and what each reading makes of it, worked out from the readings' rules: `Wort` knows
-// 1 and 16 only; `NullIstNein` also takes 0 as "nein" (older forms), and 256 is the word a new
-// record stores for a question nobody has answered; `Mark` is ticked by 1 alone. 17 is both
-// boxes of a pair ticked, 2 and 0xFFFF words no form writes.
+// 1 and 16 only; `NullIstNein` also takes 0 as "nein" (older forms), and 256 is the word the
+// version before the records' stand stored for a question nobody had answered; `Mark` is ticked
+// by 1 alone. 17 is both boxes of a pair ticked, 2 and 0xFFFF words no form writes. A field read
+// `NullIstNein` reads so only in a record of the versions that wrote "nein" as 0 (stand 0); in a
+// record made now (stand 1) it reads as `Wort`.
 struct AltesWort {
     int wort;
     Antwort wortLesart, nullIstNein, mark;
@@ -37,12 +40,16 @@ bool GleicheBytes(const G& g, int wort) {
     return std::memcmp(&g, &erwartet, sizeof erwartet) == 0;
 }
 
-class StoredAnswerWords : public TempDbTest, public ::testing::WithParamInterface<AltesWort> {};
+class StoredAnswerWords : public TempDbTest, public ::testing::WithParamInterface<std::tuple<AltesWort, int>> {};
 
 TEST_P(StoredAnswerWords, ReadBackUnchangedAndReadAsBefore) {
-    const AltesWort& w = GetParam();
+    const auto& [w, stand] = GetParam();
     {
         ERBErben erbe(&m_Db);
+        // Made now, the record holds stand 1; the versions that wrote "nein" as 0 stored no
+        // stand, which a file gives back as 0.
+        EXPECT_EQ(erbe.m_nAntwortStand, antwort::kStandNullIstOffen);
+        erbe.m_nAntwortStand = stand;
         erbe.m_Name = "Erbe";
         kvtest::Setze(erbe.m_P13abVeraeussert, w.wort);   // a pair of 16 bits, read `Wort`
         kvtest::Setze(erbe.m_bFreibetrag, w.wort);        // a pair of 16 bits, read `NullIstNein`
@@ -57,6 +64,8 @@ TEST_P(StoredAnswerWords, ReadBackUnchangedAndReadAsBefore) {
         EXPECT_EQ(raum.StoreMap(1, 0), 0);
         m_Db.SetRoot("raum", raum.GetObject());
         ERBSt1 st1(&m_Db);
+        EXPECT_EQ(st1.m_nAntwortStand, antwort::kStandNullIstOffen);
+        st1.m_nAntwortStand = stand;
         kvtest::Setze(st1.m_bTestament, w.wort);
         EXPECT_EQ(st1.StoreMap(1, 0), 0);
         m_Db.SetRoot("st1", st1.GetObject());
@@ -86,8 +95,10 @@ TEST_P(StoredAnswerWords, ReadBackUnchangedAndReadAsBefore) {
 
     EXPECT_EQ(antwort::Lies<&ERBErben::m_P13abVeraeussert>(erbe), w.wortLesart);
     EXPECT_EQ(antwort::Lies<&ERBErben::m_VersteuerungNach>(erbe), w.wortLesart);
-    EXPECT_EQ(antwort::Lies<&ERBErben::m_bFreibetrag>(erbe), w.nullIstNein);
-    EXPECT_EQ(antwort::Lies<&ERBSt1::m_bTestament>(st1), w.nullIstNein);
+    const Antwort nullIstNein = stand == antwort::kStandNullIstNein ? w.nullIstNein : w.wortLesart;
+    EXPECT_EQ(erbe.m_nAntwortStand, stand);
+    EXPECT_EQ(antwort::Lies<&ERBErben::m_bFreibetrag>(erbe), nullIstNein);
+    EXPECT_EQ(antwort::Lies<&ERBSt1::m_bTestament>(st1), nullIstNein);
     EXPECT_EQ(antwort::Lies<&ERBErben::m_bAnwendungP10Abs2>(erbe), w.mark);
     EXPECT_EQ(antwort::Lies<&ERBSNKRaum::m_Wohnzwecke>(raum), w.wortLesart);
     // What the answer decides: "ja" only for 1 here; the room's open answer counts as housing.
@@ -96,8 +107,12 @@ TEST_P(StoredAnswerWords, ReadBackUnchangedAndReadAsBefore) {
     EXPECT_EQ(antwort::Ja<&ERBSNKRaum::m_Wohnzwecke>(raum), w.wortLesart != kN);
 }
 
-INSTANTIATE_TEST_SUITE_P(Worte, StoredAnswerWords, ::testing::ValuesIn(kWorte),
-                         [](const auto& i) { return "Wort" + std::to_string(i.param.wort); });
+INSTANTIATE_TEST_SUITE_P(Worte, StoredAnswerWords,
+                         ::testing::Combine(::testing::ValuesIn(kWorte),
+                                            ::testing::Values(antwort::kStandNullIstNein, antwort::kStandNullIstOffen)),
+                         [](const auto& i) {
+                             return "Wort" + std::to_string(std::get<0>(i.param).wort) + "_Stand" + std::to_string(std::get<1>(i.param));
+                         });
 
 // What the named setters write is what the forms have always written.
 TEST(StoredAnswerSetters, WriteTheWordsOfTheForms) {

@@ -55,7 +55,7 @@ class Farm : public ItemDbTest {};
 
 TEST_F(Farm, NewFarmHasDefaultsSeventeenLinesAndAHead) {
     ERBSNKBBW20 farm(&m_Db);
-    EXPECT_EQ(kvtest::Wort(farm.m_Verpachtet), 16);
+    EXPECT_EQ(kvtest::Wort(farm.m_Verpachtet), 0);  // not answered: nobody has said it yet
     EXPECT_EQ(farm.m_ArtDesGrundstuecks, 16);
     EXPECT_EQ(farm.m_Binnenfischerei, 0);
     EXPECT_EQ(farm.m_Zaehler, 1);
@@ -116,9 +116,10 @@ TEST_F(Farm, RoundTripKeepsLinesArraysAndAnnex) {
 TEST_F(Farm, NewDwellingHasFiveRoomsAndCodes) {
     ERBSNKBBW20b d(&m_Db);
     EXPECT_EQ(d.m_objSetERBSNKRaum.GetNum(), 5);
-    EXPECT_EQ(kvtest::Wort(d.m_GemeinerWert), 16);
-    EXPECT_EQ(kvtest::Wort(d.m_Zivilschutz), 16);
-    EXPECT_EQ(kvtest::Wort(d.m_Vermietet), 16);
+    // Its questions are not answered: nobody has said them yet.
+    EXPECT_EQ(kvtest::Wort(d.m_GemeinerWert), 0);
+    EXPECT_EQ(kvtest::Wort(d.m_Zivilschutz), 0);
+    EXPECT_EQ(kvtest::Wort(d.m_Vermietet), 0);
 }
 
 // Dwelling, rules from 2007 (valued 2008-03-01): one room of 100 m2 at 5 a month:

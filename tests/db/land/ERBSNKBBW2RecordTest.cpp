@@ -122,29 +122,31 @@ TEST_F(PlotRecord, DataListHoldsTheMembersInStorageOrder) {
     int fields = 0;
     std::vector<std::string> names;
     for (const auto& s : d) {
-        if (s.rfind(std::to_string(STDLE_FELD) + ":", 0) == 0 && fields < 109) {
+        if (s.rfind(std::to_string(STDLE_FELD) + ":", 0) == 0 && fields < 110) {
             names.push_back(s.substr(s.find(':') + 1));
             ++fields;
         }
     }
-    ASSERT_EQ(fields, 109);
+    ASSERT_EQ(fields, 110);
     // ints, longs, texts, amounts, percents, dates; the members added for the rules from 2023
-    // (m_AnzWohnungen, m_NutzflaecheNichtwohnen ... m_Regionalfaktor, m_GutachterDatenStichtag)
-    // and 2025 (m_DrittstaatAmtshilfe) each at the end of their kind
+    // (m_AnzWohnungen, m_NutzflaecheNichtwohnen ... m_Regionalfaktor, m_GutachterDatenStichtag),
+    // 2025 (m_DrittstaatAmtshilfe) and the stand of its answers (m_nAntwortStand) each at the end
+    // of their kind
     EXPECT_EQ(names[0], "m_Grundstueck");
     EXPECT_EQ(names[51], "m_AnzWohneinheitenVergleichswert");
     EXPECT_EQ(names[52], "m_AnzWohnungen");
     EXPECT_EQ(names[53], "m_DrittstaatAmtshilfe");
-    EXPECT_EQ(names[54], "m_Zaehler");
-    EXPECT_EQ(names[56], "m_PLZ");
-    EXPECT_EQ(names[78], "m_Version");
-    EXPECT_EQ(names[79], "m_Grundstueckswert");
-    EXPECT_EQ(names[87], "m_VergleichsGebäudepreis");
-    EXPECT_EQ(names[101], "m_FlaecheWohnteilLuF");
-    EXPECT_EQ(names[104], "m_Regionalfaktor");
-    EXPECT_EQ(names[105], "m_Fertigstellungsgrad");
-    EXPECT_EQ(names[107], "m_Gewerbeanteil");
-    EXPECT_EQ(names[108], "m_GutachterDatenStichtag");
+    EXPECT_EQ(names[54], "m_nAntwortStand");
+    EXPECT_EQ(names[55], "m_Zaehler");
+    EXPECT_EQ(names[57], "m_PLZ");
+    EXPECT_EQ(names[79], "m_Version");
+    EXPECT_EQ(names[80], "m_Grundstueckswert");
+    EXPECT_EQ(names[88], "m_VergleichsGebäudepreis");
+    EXPECT_EQ(names[102], "m_FlaecheWohnteilLuF");
+    EXPECT_EQ(names[105], "m_Regionalfaktor");
+    EXPECT_EQ(names[106], "m_Fertigstellungsgrad");
+    EXPECT_EQ(names[108], "m_Gewerbeanteil");
+    EXPECT_EQ(names[109], "m_GutachterDatenStichtag");
     // The plot's own relations, in the order of the exchange (the head's acquirer set and the
     // related records' fields lie between them).
     const std::vector<std::string> own = {std::to_string(STDLE_SUBOBJECT) + ":m_pobjERBSNKBBW1:ERBSNKBBW1",

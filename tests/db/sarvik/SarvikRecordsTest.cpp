@@ -50,7 +50,8 @@ TEST_F(SarvikRecords, ANewAlternativeHasItsRecordsAndNothingEntered) {
     EXPECT_TRUE(alt.m_SchenkungsDatum.IsEmpty());
     EXPECT_TRUE(alt.m_Version.IsEmpty()) << "the version choice sets the form version";
     EXPECT_EQ(alt.m_nSteuerpflicht, 1);
-    EXPECT_EQ(kvtest::Wort(alt.m_BVInland), 16);
+    EXPECT_EQ(kvtest::Wort(alt.m_BVInland), 0) << "nobody has answered the question yet";
+    EXPECT_EQ(alt.m_pobjBeschenkter->m_nAntwortStand, antwort::kStandNullIstOffen) << "made now: 0 is no answer in its fields";
 }
 
 // A zero the user typed (0.0001) and an amount never entered (0), a spouse (relationship 0) and

@@ -89,10 +89,14 @@ ErwerberEingabe LeseErwerber(ERBErben& e, const ERBStErklAlternative& alt, bool 
     in.schwellenwertDatum = e.m_P13abSchwellenwertDatum;
     in.abschmelzung = e.m_P13cAbschmelzung != 0;
     in.veraeussert = antwort::Ja<&ERBErben::m_P13abVeraeussert>(e);
-    in.veraeussertDatum = e.m_P13abVeraeussertDatum;
-    in.veraeussertAnteil = e.m_P13abVeraeussertAnteil;
-    in.reinvestiert = antwort::Lies<&ERBErben::m_P13abVeraeussertReinvest>(e);
-    in.reinvestiertDatum = e.m_P13abVeraeussertDatumReinvest;
+    // What follows the sale is read only after its "ja", the reinvestment's date only after the
+    // reinvestment's: an answer left behind by an earlier "ja" says nothing.
+    if (in.veraeussert) {
+        in.veraeussertDatum = e.m_P13abVeraeussertDatum;
+        in.veraeussertAnteil = e.m_P13abVeraeussertAnteil;
+        in.reinvestiert = antwort::Lies<&ERBErben::m_P13abVeraeussertReinvest>(e);
+        if (in.reinvestiert == antwort::Antwort::Ja) in.reinvestiertDatum = e.m_P13abVeraeussertDatumReinvest;
+    }
     in.abzugsbetragInAnspruch = antwort::Ja<&ERBErben::m_P13abAbzugsbetrag>(e);
     in.abzugsbetragDatum = e.m_P13abAbzugsbetragDatum;
 

@@ -15,10 +15,13 @@
 
 namespace {
 
+// The deceased's own use: answered "ja", or the reasons that kept him from it given.
 bool SelbstGenutzt(const ERBSNKBBW2& g) {
     return antwort::Ja<&ERBSNKBBW2::m_SelbstGenutzt>(g) || !g.m_SelbstNutzung.IsEmpty() || !g.m_SelbstNutzung2.IsEmpty() ||
            !g.m_SelbstNutzung3.IsEmpty() || !g.m_SelbstNutzung4.IsEmpty();
 }
+// ... not answered at all.
+bool SelbstGenutztOffen(const ERBSNKBBW2& g) { return !antwort::Beantwortet<&ERBSNKBBW2::m_SelbstGenutzt>(g) && !SelbstGenutzt(g); }
 
 // Whether the acquirer's part of the family-home annex holds anything: the application, his own
 // use and its date, the reasons against it, the division of the estate, the debts. A row made
@@ -108,6 +111,7 @@ steuercalc::FamilienheimErgebnis BerechnenSteuerbefreiungP13_1(const quemcalc::L
     }
     in.familienheim = g.m_bGVFamilienheim != 0;
     in.selbstGenutzt = SelbstGenutzt(g);
+    in.selbstGenutztOffen = SelbstGenutztOffen(g);
     in.anteilwert = anteil.m_Anteilwert;
     in.wohnflaeche = g.m_P13cWohnFlaeche;
     in.verwandtschaft = ein.erwerber.verwandtschaft;
@@ -131,6 +135,11 @@ steuercalc::FamilienheimErgebnis BerechnenSteuerbefreiungP13_1(const quemcalc::L
                                  " für das Grundstück " + in.grundstueck +
                                  ", das in der Erklärung als Familienheim gekennzeichnet ist: seine Zeile in der Anlage Familienheim ist "
                                  "leer, der Antrag nicht beantwortet; die Steuerbefreiung ist nicht berechnet");
+    if (r.selbstNutzungOffen)
+        senke.AngabeFehltHinweis(
+            "Selbstnutzung durch den Erblasser (§ 13 Abs. 1 Nr. 4b, 4c ErbStG) in der Anlage Familienheim für das "
+            "Grundstück " +
+            in.grundstueck + " (Erwerber " + erwerber + "): nicht beantwortet; die Steuerbefreiung ist nicht berechnet");
     if (r.abschnitt) Abschnitt(d, d.m_pKopfzeile13_1, d.m_pDetails2, steuercalc::KopfFamilienheim());
     Unter(d, d.m_pKopfzeile13_1, r.zeilen);
     return r;

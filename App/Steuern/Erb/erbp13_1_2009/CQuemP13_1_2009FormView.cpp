@@ -54,16 +54,19 @@ void CQuemP13_1_2009FormView::DoDataExchange(CDataExchange* pDX) {
 
 void CQuemP13_1_2009FormView::TauscheSelbstGenutzt(CDataExchange* pDX, ERBSNKBBW2& g) {
     if (!pDX->m_bSaveAndValidate) {
-        // Not answered shows "nein".
-        const CTJaNeinMarken m = Bindung::Marken(CTJaNein::Offen, g.m_SelbstGenutzt);
+        // A plot of the versions that wrote "nein" as 0 shows 0 as "nein"; in a plot made since
+        // a question not answered shows neither box.
+        const CTJaNeinMarken m = Bindung::Marken(JaNeinIn(CTJaNein::Offen, g), g.m_SelbstGenutzt);
         SetFormItemCheck(FH::SelbstGenutztJa, m.ja);
         SetFormItemCheck(FH::SelbstGenutztNein, m.nein);
         for (int id : {FH::Hinderung1, FH::Hinderung2, FH::Hinderung3, FH::Hinderung4}) EnableFormItem(id, !m.ja && !IsReadOnly());
         return;
     }
-    // Taken back as the page has always stored it: "ja" 1, "nein" 0, neither keeps the word.
+    // Taken back as the page has always stored it in a plot of those versions: "ja" 1, "nein" 0,
+    // neither keeps the word; in a plot made since "nein" is 16 and neither box is no answer.
     const CTJaNeinMarken selbst{GetFormItemCheck(FH::SelbstGenutztJa) != 0, GetFormItemCheck(FH::SelbstGenutztNein) != 0};
-    pDX->Write([&g, selbst] { Bindung::Speichere(CTJaNein::NullIstNein, selbst, g.m_SelbstGenutzt); });
+    const CTJaNein art = JaNeinIn(CTJaNein::NullIstNein, g);
+    pDX->Write([&g, selbst, art] { Bindung::Speichere(art, selbst, g.m_SelbstGenutzt); });
 }
 
 void CQuemP13_1_2009FormView::OhneErwerber(CQuemP13_1_2009Document& doc, const ERBSNKBBW2& g) {

@@ -1,5 +1,5 @@
 // The heir as the person record of the relief annexes: how the shared annex rows reach his
-// answers and the declaration's head. "Nein" stands also for an answer not given, and the list
+// answers and the declaration's head. An answer not given shows neither box, and the list
 // button of the tax office stays as the form has it; the taxation date is the date of death.
 #pragma once
 #include "Anlagezeilen.h"
@@ -10,7 +10,7 @@
 struct QuemEntlastungPerson {
     using Person = ERBErben;
     using Ids = FormIds::ERB_ENTLASTUNG12_1::Ids;
-    static constexpr anlage::Art kPaar = anlage::Art::JaNeinOffen;
+    static constexpr anlage::Art kPaar = anlage::Art::JaNein;
     static constexpr double ERBErben::*kVeraeussertAnteil = &ERBErben::m_P13abVeraeussertAnteil;
     static constexpr bool kWahlFolgtAbzug = false;
     static constexpr PtDate ERBStErklAlternative::*kStichtag = &ERBStErklAlternative::m_Besteuerungszeitpunkt;  // the head's taxation date

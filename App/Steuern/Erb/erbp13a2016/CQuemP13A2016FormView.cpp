@@ -29,12 +29,7 @@ const std::vector<anlage::Zeile<ERBErben>> kStundungVeraeusserung = {
      E16::VeraeussertNein,
      {E16::VeraeussertDatum, E16::ReinvestJa, E16::ReinvestNein},
      {E16::VeraeussertDatum}},
-    {Art::JaNeinOffen,
-     E16::ReinvestJa,
-     &ERBErben::m_P13abVeraeussertReinvest,
-     E16::ReinvestNein,
-     {E16::ReinvestDatum},
-     {E16::ReinvestDatum}},
+    {Art::JaNein, E16::ReinvestJa, &ERBErben::m_P13abVeraeussertReinvest, E16::ReinvestNein, {E16::ReinvestDatum}, {E16::ReinvestDatum}},
     {Art::Integer, E16::StundungDauer, &ERBErben::m_P13abStundungDauer},
     {Art::Datum, E16::VeraeussertDatum, &ERBErben::m_P13abVeraeussertDatum},
     {Art::Datum, E16::ReinvestDatum, &ERBErben::m_P13abVeraeussertDatumReinvest},
@@ -128,7 +123,11 @@ void CQuemP13A2016FormView::ExchangeS2(CDataExchange* pDX, CQuemP13A2016Document
 void CQuemP13A2016FormView::ExchangeS3(CDataExchange* pDX, CQuemP13A2016Document* doc) {
     const bool laden = !pDX->m_bSaveAndValidate;
     doc->GetErwerber(laden);
-    if (ERBErben* h = doc->GetErbe()) anlage::Tausche(pDX, *this, kAntwortenS3, *h);
+    // The sale's date and reinvestment follow its "ja", the reinvestment's date follows its own.
+    if (ERBErben* h = doc->GetErbe())
+        anlage::TauscheMitFolgen(
+            pDX, *this, kAntwortenS3, *h,
+            {{E16::VeraeussertJa, {E16::VeraeussertDatum, E16::ReinvestJa, E16::ReinvestDatum}}, {E16::ReinvestJa, {E16::ReinvestDatum}}});
     if (ERBSNKBV2009* b = doc->GetERBSNKBV2009()) {
         _TDX_Anzahl(pDX, E16::Beschaeftigte, b->m_AnzahlBeschaeftigte, GetFormData(), this);
         _TDX_Betrag(pDX, E16::Ausgangslohnsumme, b->m_PersGLohnsummen, GetFormData(), this);

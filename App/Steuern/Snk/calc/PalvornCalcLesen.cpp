@@ -898,9 +898,13 @@ void Entlastung2009(Lesung& l, const Beguenstigt& werte, const BetriebeLesen& be
     v.option = b.m_P13abOptionsverschonung != 0 && !betriebe.optionEntfaellt;
     v.abschmelzungBeantragt = b.m_P13cAbschmelzung != 0;
     // A sale whose proceeds were reinvested in time takes nothing back; the sheet says which it is.
+    // What follows the sale is read only after its "ja", the reinvestment's date only after the
+    // reinvestment's: an answer left behind by an earlier "ja" says nothing.
+    const bool verkauft = antwort::Ja<&SchenkPerson::m_P13abVeraeussert>(b);
+    const antwort::Antwort reinvestiert = verkauft ? antwort::Lies<&SchenkPerson::m_P13abVeraeussertReinvest>(b) : antwort::Antwort::Offen;
     const steuercalc::VerkaufErgebnis verkauf =
-        steuercalc::Verkauf({datum, antwort::Ja<&SchenkPerson::m_P13abVeraeussert>(b), LawDate(b.m_P13abVeraeussertDatum),
-                             antwort::Lies<&SchenkPerson::m_P13abVeraeussertReinvest>(b), LawDate(b.m_P13abReinvestDatum)});
+        steuercalc::Verkauf({datum, verkauft, verkauft ? LawDate(b.m_P13abVeraeussertDatum) : law::Date{}, reinvestiert,
+                             reinvestiert == antwort::Antwort::Ja ? LawDate(b.m_P13abReinvestDatum) : law::Date{}});
     if (v.produktiv > 0) {
         l.Zeige(verkauf);
         if (!verkauf.fehlendeAngabe.empty()) {

@@ -40,8 +40,9 @@ void CPalvornP13_1_2009FormView::ExchangeS1(CDataExchange* pDX, CPalvornGrundstu
 }
 
 void CPalvornP13_1_2009FormView::TauscheSelbstGenutzt(CDataExchange* pDX, ERBSNKBBW2& g) {
-    // "nein" is stored as 0 here (16 from the other forms reads alike).
-    Bindung::TauscheJaNein(pDX, *this, FH::SelbstGenutztJa, FH::SelbstGenutztNein, g.m_SelbstGenutzt, CTJaNein::NullIstNein);
+    // "nein" was stored as 0 here (16 from the other forms reads alike): so in a plot of those
+    // versions; in a plot made since, 0 is no answer, shown with neither box.
+    Bindung::TauscheJaNein(pDX, *this, FH::SelbstGenutztJa, FH::SelbstGenutztNein, g.m_SelbstGenutzt, JaNeinIn(CTJaNein::NullIstNein, g));
     // An own-use area beside the answer "nein" is stored as typed (nothing is lost) and the clash
     // is named when the page's entries make it; the computation grants no exemption on it.
     if (!pDX->m_bSaveAndValidate) return;

@@ -131,7 +131,12 @@ void CPalvornP13A2016FormView::ExchangeS2(CDataExchange* pDX, CPalvornP13A2016Do
         if (!pDX->m_bSaveAndValidate) entlastung2016::AusBewertung(*e, doc->GetERBSNKBV2009());
         TauscheVorwegabschlag(pDX, *e);
     }
-    if (SchenkPerson* p = doc->GetBeschenkter()) anlage::Tausche(pDX, *this, kAntwortenS2, *p);
+    // The sale's date, share and reinvestment follow its "ja", the reinvestment's date its own.
+    if (SchenkPerson* p = doc->GetBeschenkter())
+        anlage::TauscheMitFolgen(
+            pDX, *this, kAntwortenS2, *p,
+            {{E16::VeraeussertS2Ja, {E16::VeraeussertDatum, E16::VeraeussertAnteil, E16::ReinvestJa, E16::ReinvestDatum}},
+             {E16::ReinvestJa, {E16::ReinvestDatum}}});
     if (ERBSNKBV2009* b = doc->GetERBSNKBV2009()) {
         _TDX_Anzahl(pDX, E16::BeschaeftigteS2, b->m_AnzahlBeschaeftigte, GetFormData(), this);
         _TDX_Betrag(pDX, E16::AusgangslohnsummeS2, b->m_PersGLohnsummen, GetFormData(), this);

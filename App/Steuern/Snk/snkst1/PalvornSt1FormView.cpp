@@ -136,10 +136,10 @@ const std::vector<st1seite2::Frage<A>> kFragenS2 = St1FragenS2();
 const std::vector<st1seite2::Klickfrage<A>> kKlickfragen = St1Klickfragen();
 
 // What the gift return does its own way on page 2: a stored "nein" is marked beside a "ja" the
-// annexes give, and a box is open only beside the other's mark; only a marked "nein" is refused
-// and loses its mark, "nein" empties the items only when marked, and the cursor goes to the
-// other box.
-constexpr st1seite2::FragenArt kFragenArt{false, false};
+// annexes give; only a marked "nein" is refused and loses its mark, "nein" empties the items
+// only when marked, and the cursor goes to the other box. A question not answered (a new
+// declaration's) has both boxes open.
+constexpr st1seite2::FragenArt kFragenArt{false, true};
 constexpr st1seite2::KlickArt kKlickArt{false, true, true};
 
 // A message of the module's string table (its resources made current for the lookup).

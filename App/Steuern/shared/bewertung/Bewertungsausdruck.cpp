@@ -96,7 +96,8 @@ void Mitglieder(MapBase& record, const kordavel::MapLayout& layout, std::vector<
                 default:
                     break;
             }
-        if (wert.empty()) continue;
+        // The stand of the record's answers says how its words are read, no value of the asset.
+        if (wert.empty() || std::string(d.name) == "m_nAntwortStand") continue;
         std::string text = Beschriftung(layout.className, d.name);
         if (text.empty()) text = d.name;  // never left out: the table test names the gap
         out.push_back({"Listzeile", text, wert});

@@ -119,6 +119,9 @@ FamilienheimErgebnis FamilienheimGrundstueck(const FamilienheimEingabe& e) {
         r.schuldenAbziehbar = e.schulden * (1 - r.befreit);
     };
     const double wert = e.anteilwert;
+    // § 13 Abs. 1 Nr. 4b, 4c ErbStG exempt the home only as the deceased's own dwelling: while
+    // that is not answered, nothing is exempt and the result waits for the answer.
+    r.selbstNutzungOffen = wert > 0 && !e.selbstGenutzt && e.selbstGenutztOffen && berechtigt;
     // Nothing exempt (no positive share, no use for own dwelling recorded): the debts stay
     // deductible in full.
     if (!(wert > 0) || !e.selbstGenutzt) {

@@ -68,6 +68,7 @@ struct FamilienheimEingabe {
     bool beantragt = false;            // the acquirer applied for the exemption
     bool familienheim = false;         // the plot is marked as family home
     bool selbstGenutzt = false;        // the deceased used it as own dwelling
+    bool selbstGenutztOffen = false;   // ... not answered, nor a reason that kept him from it given
     double anteilwert = 0;
     double wohnflaeche = 0;   // the dwelling's living area
     double flaecheJetzt = 0;  // the area the acquirer now uses himself
@@ -86,6 +87,9 @@ struct FamilienheimErgebnis : GrundstueckErgebnis {
     // The acquirer's row is there but empty (made when he was entered): the application is not
     // answered, so the exemption cannot be computed either.
     bool antragOffen = false;
+    // Applied for, but whether the deceased used the home as his own dwelling is not answered:
+    // the exemption waits for the answer.
+    bool selbstNutzungOffen = false;
 };
 FamilienheimErgebnis FamilienheimGrundstueck(const FamilienheimEingabe& e);
 

@@ -69,12 +69,14 @@ public:
         A* alt = m_pAlt;
         if (!alt) return;
         if (pDX->m_bSaveAndValidate) {
-            // Only what the dialog ends with is written: 1 for a mark set, 16 for one left clear.
+            // Only what the dialog ends with is written: 1 for a mark set, 16 for one cleared. A
+            // mark left as it was shown writes nothing: an unanswered question stays open.
             std::vector<std::pair<benvar::JaNein::Paar32 A::*, bool>> werte;
             for (const Marke& m : m_Marken) werte.emplace_back(m.member, GetFormItemCheck(m.id) != 0);
             if (m_bFamilienheimNurMitGrund && !GetFormItemCheck(kGrund)) werte.back().second = false;
             pDX->Write([alt, werte] {
                 for (auto [member, ja] : werte) {
+                    if (ja == Bindung::Marken(CTJaNein::Eindeutig, alt->*member).ja) continue;
                     if (ja)
                         (alt->*member).SetzeJa();
                     else

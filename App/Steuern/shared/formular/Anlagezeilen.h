@@ -4,6 +4,7 @@
 // the texts a "nein" clears; the exchange, the clicks and the enabled states of both modules'
 // annexes come from the same rows, and the pair's stored word from Bindung::JaNeinWort alone.
 #pragma once
+#include <algorithm>
 #include <vector>
 
 #include "SteuerFormBasis.h"
@@ -27,6 +28,42 @@ void Tausche(CDataExchange* pDX, CNFormView& view, const std::vector<Zeile<S>>& 
     for (const Zeile<S>& z : zeilen) z.austausch(pDX, &view, view.GetFormData(), satz);
 }
 
+// The items that follow the answer "ja" of the pair whose "ja" box is `frage`.
+struct Folge {
+    int frage;
+    std::vector<int> ids;
+};
+
+// As Tausche, but a follow-up (the rows `ids` of a Folge) only while its question is answered
+// "ja" (stored so when the page is shown, ticked so when it is taken back; a follow-up of a
+// follow-up not shown is not shown either): a follow-up of a question not answered "ja" is
+// neither shown, so not printed, nor taken back, and what is stored of it stays as it is.
+template <class S>
+void TauscheMitFolgen(CDataExchange* pDX, CNFormView& view, const std::vector<Zeile<S>>& zeilen, S& satz,
+                      const std::vector<Folge>& folgen) {
+    const bool laden = !pDX->m_bSaveAndValidate;
+    auto ja = [&](int frage) {
+        for (const Zeile<S>& z : zeilen)
+            if (z.id == frage && z.IstPaar())
+                return laden ? Bindung::Marken(z.WortIn(satz), z.Antwort(satz)).ja : view.GetFormItemCheck(frage) == 1;
+        return true;
+    };
+    std::vector<int> aus;
+    auto ist = [&aus](int id) { return std::find(aus.begin(), aus.end(), id) != aus.end(); };
+    for (const Folge& f : folgen)
+        if (ist(f.frage) || !ja(f.frage)) aus.insert(aus.end(), f.ids.begin(), f.ids.end());
+    for (const Zeile<S>& z : zeilen) {
+        if (!ist(z.id)) {
+            z.austausch(pDX, &view, view.GetFormData(), satz);
+        } else if (laden && z.IstPaar()) {
+            view.SetFormItemCheck(z.id, 0);
+            view.SetFormItemCheck(z.nein, 0);
+        } else if (laden) {
+            view.SetFormItemText(z.id, "");
+        }
+    }
+}
+
 // The enabled states of the pairs among `zeilen` by the answers in `satz` (`rw`: the form can
 // be written): the states a click on the stored answer leaves, so that a stored "nein" keeps
 // the items that follow "ja" closed, as the click on "nein" closed them.
@@ -34,7 +71,7 @@ template <class S>
 void Freigeben(CNFormBase& view, const std::vector<Zeile<S>>& zeilen, const S& satz, bool rw) {
     for (const Zeile<S>& z : zeilen) {
         if (!z.IstPaar()) continue;
-        const bool ja = Bindung::Marken(z.wort, z.Antwort(satz)).ja;
+        const bool ja = Bindung::Marken(z.WortIn(satz), z.Antwort(satz)).ja;
         view.EnableFormItem(z.id, rw && !ja);
         for (int id : z.folgen) view.EnableFormItem(id, rw && ja);
     }
@@ -46,7 +83,7 @@ void Freigeben(CNFormBase& view, const std::vector<Zeile<S>>& zeilen, const S& s
 template <class S>
 void Klick(CSteuerFormView& view, const Zeile<S>& z, S* satz, bool ja) {
     const bool marked = ja ? view.ToggleJaNein(z.id, z.nein) : view.ToggleJaNein(z.nein, z.id);
-    if (satz) z.SetzeAntwort(*satz, Bindung::KlickWort(z.wort, ja, marked, z.Antwort(*satz)));
+    if (satz) z.SetzeAntwort(*satz, Bindung::KlickWort(z.WortIn(*satz), ja, marked, z.Antwort(*satz)));
     // A pair whose both boxes are bound: once answered the "ja" box is what changes the answer.
     if (z.art == Art::JaNein) view.EnableFormItem(z.id, ja ? 0 : 1);
     for (int id : z.folgen) view.EnableFormItem(id, ja ? 1 : 0);

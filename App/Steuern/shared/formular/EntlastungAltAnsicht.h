@@ -90,7 +90,7 @@ void Zeige(CSteuerFormView& v, const std::vector<anlage::Zeile<S>>& zeilen, cons
             else
                 v.SetResultItem(z.id, satz.**d);
         } else if (const auto* k = std::any_cast<benvar::JaNein::Paar16 S::*>(&z.glied)) {
-            const CTJaNeinMarken m = Bindung::Marken(z.IstPaar() ? z.wort : CTJaNein::Eindeutig, satz.**k);
+            const CTJaNeinMarken m = Bindung::Marken(z.IstPaar() ? z.WortIn(satz) : CTJaNein::Eindeutig, satz.**k);
             v.SetFormItemCheck(z.id, m.ja);
             if (z.IstPaar()) v.SetFormItemCheck(z.nein, m.nein);
         } else if (const auto* mark = std::any_cast<benvar::JaNein::Mark16 S::*>(&z.glied)) {
@@ -300,8 +300,9 @@ protected:
         Person* p = doc ? T::PersonVon(*doc) : nullptr;
         if (!p || this->IsReadOnly() || !this->UpdateData(TRUE)) return;
         if (paar) {
-            // The older annex answers "nein" with 0, as its allowance dialog does (`art`).
-            paar->SetzeAntwort(*p, Bindung::KlickWort(art, ja, true, paar->Antwort(*p)));
+            // The older annex answered "nein" with 0, as its allowance dialog did (`art`): so in
+            // a record stored by those versions; a record made since stores 16.
+            paar->SetzeAntwort(*p, Bindung::KlickWort(JaNeinIn(art, *p), ja, true, paar->Antwort(*p)));
             if (!ja)
                 for (int id : paar->leeren) entlastungalt::Leere(T::Seite1().werte, id, *p);
         }

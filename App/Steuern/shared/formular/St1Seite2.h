@@ -95,11 +95,10 @@ std::pair<bool, bool> FrageMarken(const FragenArt& art, const Frage<A>& f, bool 
     const double anzahl = f.anzahl ? fw.*f.anzahl : 0.0;
     if (regel) return {wert > 0 || anzahl > 0, !(wert > 0 || anzahl > 0)};
     // The stored answer's boxes, as its clicks write it and its reading reads it (1 "ja", 16
-    // "nein"; a word no click writes, as 17, neither); an unanswered question shows "nein" as well.
+    // "nein"; a word no click writes, as 17, neither); an unanswered question shows neither box.
     const CTJaNeinMarken m = std::visit([&alt](auto w) { return Bindung::Marken(CTJaNein::Eindeutig, alt.*w); }, f.wort);
     const bool j = m.ja || (f.anlagen && f.anlagen(alt));
-    const bool offen = m.nein || std::visit([&alt](auto w) { return Bindung::OhneWort(alt.*w); }, f.wort);
-    return {j, art.neinNurOhneJa ? !j && offen : offen};
+    return {j, art.neinNurOhneJa ? !j && m.nein : m.nein};
 }
 
 // One question of `ZeigeFragen`.

@@ -203,7 +203,7 @@ Zeile<V, Z> AusAnlage(void (V::*zeige)(Z&, bool neu)) {
 template <class V, class Z>
 void ZeigeKlickPaar(V& v, const Zeile<V, Z>& z, const Z& ziel) {
     const CTBindung<Z>& b = z.m_Bindung;
-    const CTJaNeinMarken m = Bindung::Marken(b.wort, b.Antwort(ziel));
+    const CTJaNeinMarken m = Bindung::Marken(b.WortIn(ziel), b.Antwort(ziel));
     v.SetFormItemCheck(b.id, m.ja ? 1 : 0);
     v.SetFormItemCheck(b.nein, m.nein ? 1 : 0);
     if (b.folgen.empty()) return;
@@ -263,7 +263,7 @@ bool Klick(V& view, std::span<const Zeile<V, Z>> seite, Z& ziel, int id) {
     if (!z) return false;
     const CTBindung<Z>& b = z->m_Bindung;
     int wort = b.Antwort(ziel);
-    const bool geaendert = KlickePaar(view, b.id, b.nein, wort, b.wort, b.folgen, b.id == id);
+    const bool geaendert = KlickePaar(view, b.id, b.nein, wort, b.WortIn(ziel), b.folgen, b.id == id);
     if (geaendert) b.SetzeAntwort(ziel, wort);
     return geaendert;
 }

@@ -45,6 +45,19 @@ constexpr int kNochOffen = 256;
 // What a stored word is asked with on its form: a yes/no pair or a single check box.
 enum class Frage { Paar, Mark };
 
+// Whether the record `satz` holds its words as the versions that wrote "nein" as 0 stored them.
+// A record whose fields were once written so stores the stand of its answers, m_nAntwortStand
+// (db/engine/Antwort.h): 0 in the records of those versions, which stored no such member, 1 in a
+// record made since, where 0 is no answer. A record without a stand keeps the reading its
+// fields declare.
+template <class R>
+constexpr bool NullIstNeinIn(const R& satz) {
+    if constexpr (requires { satz.m_nAntwortStand; })
+        return satz.m_nAntwortStand == 0;
+    else
+        return true;
+}
+
 }  // namespace benvar::JaNein
 
 // The only places that handle a stored answer's word itself: the one reading of the record

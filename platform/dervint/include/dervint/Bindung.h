@@ -33,6 +33,16 @@ enum class CTJaNein {
                   // neither box ticked keeps the word
 };
 
+// How the pair `art` reads its word in the record `satz`: a pair whose older forms wrote "nein"
+// as 0 (NullIstNein, and Offen, which shows 0 as "nein") reads so only in a record stored by
+// those versions; in a record made since (benvar::JaNein::NullIstNeinIn) 0 is no answer and a
+// "nein" is 16.
+template <class R>
+CTJaNein JaNeinIn(CTJaNein art, const R& satz) {
+    if ((art == CTJaNein::NullIstNein || art == CTJaNein::Offen) && !benvar::JaNein::NullIstNeinIn(satz)) return CTJaNein::Eindeutig;
+    return art;
+}
+
 // The marks of a pair's two boxes.
 struct CTJaNeinMarken {
     bool ja = false;
@@ -169,7 +179,8 @@ struct CTBindung {
         a = art;
         if (a == CTBindArt::JaNein) wort = CTJaNein::Eindeutig;
         if (a == CTBindArt::JaNeinOffen) wort = CTJaNein::Offen;
-        austausch = [a, i, n, member, w = wort](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) {
+        austausch = [a, i, n, member, art = wort](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) {
+            const CTJaNein w = JaNeinIn(art, t);
             auto& v = t.*member;
             if constexpr (benvar::JaNein::kIstGespeichert<M>) {
                 if constexpr (M::kFrage == benvar::JaNein::Frage::Mark)
@@ -254,6 +265,9 @@ struct CTBindung {
         return b;
     }
 
+    // How the pair reads its word in `t` (JaNeinIn).
+    CTJaNein WortIn(const T& t) const { return JaNeinIn(wort, t); }
+
     // The pair's answer in `t` (its word); 0 for a row that is no pair over a short word or int.
     int Antwort(const T& t) const {
         if (const auto* k = std::any_cast<unsigned short T::*>(&glied)) return t.**k;
@@ -309,7 +323,8 @@ public:
         for (const CTBindung<T>& b : m_Tabelle) {
             const auto* m = std::any_cast<M T::*>(&b.glied);
             if (!m || *m != member || !m_Form.FindItem(b.id)) continue;
-            if (b.IstPaar()) return Bindung::Wort(b.wort, {Markiert(b.id), Markiert(b.nein)}, CTJaNeinZugang::Wort(m_Ziel.*member));
+            if (b.IstPaar())
+                return Bindung::Wort(b.WortIn(m_Ziel), {Markiert(b.id), Markiert(b.nein)}, CTJaNeinZugang::Wort(m_Ziel.*member));
             if (b.art == CTBindArt::Mark) return Markiert(b.id) ? 1 : 0;
         }
         return CTJaNeinZugang::Wort(m_Ziel.*member);
@@ -331,7 +346,8 @@ public:
                 if (b.IstPaar()) {
                     const auto* m = std::any_cast<M T::*>(&b.glied);
                     if (m && *m == member && m_Form.FindItem(b.id))
-                        return static_cast<M>(Bindung::Wort(b.wort, {Markiert(b.id), Markiert(b.nein)}, static_cast<int>(m_Ziel.*member)));
+                        return static_cast<M>(
+                            Bindung::Wort(b.WortIn(m_Ziel), {Markiert(b.id), Markiert(b.nein)}, static_cast<int>(m_Ziel.*member)));
                     continue;
                 }
                 if (b.art != CTBindArt::Mark) continue;
@@ -403,10 +419,11 @@ CTBindung<T> Combo(int id, int T::*member) {
 // as `wort` says (a dialog's pair: each box its bit).
 template <class T, class M>
 CTBindung<T> JaNein(int ja, int nein, M T::*member, CTJaNein wort = CTJaNein::Paar) {
-    CTBindung<T> b{
-        wort == CTJaNein::Offen ? CTBindArt::JaNeinOffen : CTBindArt::JaNein, ja, 0,
-        [ja, nein, member, wort](CDataExchange* dx, CNFormBase* f, CNFormData*, T& t) { TauscheJaNein(dx, *f, ja, nein, t.*member, wort); },
-        member};
+    CTBindung<T> b{wort == CTJaNein::Offen ? CTBindArt::JaNeinOffen : CTBindArt::JaNein, ja, 0,
+                   [ja, nein, member, wort](CDataExchange* dx, CNFormBase* f, CNFormData*, T& t) {
+                       TauscheJaNein(dx, *f, ja, nein, t.*member, JaNeinIn(wort, t));
+                   },
+                   member};
     b.nein = nein;
     b.wort = wort;
     return b;

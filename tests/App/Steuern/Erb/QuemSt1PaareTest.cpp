@@ -22,12 +22,12 @@ struct ErklaerungsPaar {
     bool wort16;  // the word is a 32-bit one
     benvar::JaNein::Paar16 ERBSt1::*wort;
     benvar::JaNein::Paar32 ERBSt1::*wort32;
-    int neinWort;
+    int neinWort;  // the word a click on "nein" stores in a return made now
     std::vector<int> folgen;
 };
 const ErklaerungsPaar kErklaerungsPaare[] = {
-    {"Testament", 1, FP::TestamentJa, FP::TestamentNein, true, &ERBSt1::m_bTestament, nullptr, 0, {FP::Testamentgericht}},
-    {"Erbschein", 1, FP::ErbscheinJa, FP::ErbscheinNein, true, &ERBSt1::m_bErbschein, nullptr, 0, {FP::Erbscheingericht}},
+    {"Testament", 1, FP::TestamentJa, FP::TestamentNein, true, &ERBSt1::m_bTestament, nullptr, 16, {FP::Testamentgericht}},
+    {"Erbschein", 1, FP::ErbscheinJa, FP::ErbscheinNein, true, &ERBSt1::m_bErbschein, nullptr, 16, {FP::Erbscheingericht}},
     {"Schliessfach",
      1,
      FP::SchliessfachJa,
@@ -35,7 +35,7 @@ const ErklaerungsPaar kErklaerungsPaare[] = {
      true,
      &ERBSt1::m_bSchliessfach,
      nullptr,
-     0,
+     16,
      {FP::Geldinstitut, FP::Schliessfachwert}},
     {"Dritter", 1, FP::DritterJa, FP::DritterNein, true, &ERBSt1::m_bDritter, nullptr, 16, {FP::DritterAnschrift}},
     {"Verzicht", 3, FP::VerzichtJa, FP::VerzichtNein, false, nullptr, &ERBSt1::m_VerzichtSteuerfrei, 16, {}},
@@ -84,17 +84,21 @@ TEST_F(QuemSt1PaareTest, ClickStoresTheAnswerOpensWithYesAndClearsWithNo) {
 }
 
 // How a stored word shows on page 1: the word of will, certificate and safe deposit says "nein"
-// with 0 and with 16 (a later form's "nein"), "ja" with 1; that of the third party is open with 0. The box marked is
-// the one the user cannot click, and the items of the answer are open with "ja".
+// with 16 and, in a return stored by the versions that wrote "nein" as 0 (stand 0), with 0; in a
+// return made now 0 is open, as the third party's always is; "ja" with 1. The box marked is the
+// one the user cannot click, and the items of the answer are open with "ja".
 struct ZeigeFall {
     const char* name;
     benvar::JaNein::Paar16 ERBSt1::*wort;
     unsigned short wert;
     int ja, nein, folge;
     bool jaMarke, neinMarke;
+    int stand = antwort::kStandNullIstOffen;
 };
 const ZeigeFall kZeigeFaelle[] = {
-    {"Testament 0", &ERBSt1::m_bTestament, 0, FP::TestamentJa, FP::TestamentNein, FP::Testamentgericht, false, true},
+    {"Testament 0", &ERBSt1::m_bTestament, 0, FP::TestamentJa, FP::TestamentNein, FP::Testamentgericht, false, false},
+    {"Testament 0, older return", &ERBSt1::m_bTestament, 0, FP::TestamentJa, FP::TestamentNein, FP::Testamentgericht, false, true,
+     antwort::kStandNullIstNein},
     {"Testament 1", &ERBSt1::m_bTestament, 1, FP::TestamentJa, FP::TestamentNein, FP::Testamentgericht, true, false},
     {"Testament 16", &ERBSt1::m_bTestament, 16, FP::TestamentJa, FP::TestamentNein, FP::Testamentgericht, false, true},
     {"Schliessfach 1", &ERBSt1::m_bSchliessfach, 1, FP::SchliessfachJa, FP::SchliessfachNein, FP::Schliessfachwert, true, false},
@@ -108,6 +112,7 @@ TEST_F(QuemSt1PaareTest, StoredWordShowsItsBoxesOnPageOne) {
         SCOPED_TRACE(f.name);
         Erklaerung(PtDate(2013, 3, 1), kV2012);
         kvtest::Setze(St1()->*f.wort, f.wert);
+        St1()->m_nAntwortStand = f.stand;
         CQuemSt1FormView& v = Oeffne(1);
         EXPECT_EQ(Marke(f.ja), f.jaMarke ? 1 : 0);
         EXPECT_EQ(Marke(f.nein), f.neinMarke ? 1 : 0);
@@ -128,7 +133,8 @@ struct FrageFall {
     bool jaOffen, neinOffen, wertOffen;
 };
 const FrageFall kFrageFaelle[] = {
-    {"offen", 0, false, 0, 1, true, false, false},
+    // Not answered (a new declaration): neither box marked, both open, no answer given for the user.
+    {"offen", 0, false, 0, 0, true, true, false},
     {"ja", 1, false, 1, 0, false, true, true},
     {"nein", 16, false, 0, 1, true, false, false},
     {"nein mit Anlage", 16, true, 1, 0, false, true, true},

@@ -197,7 +197,8 @@ struct FrageZeigeFall {
     bool jaOffen, neinOffen, wertOffen;
 };
 const FrageZeigeFall kFrageZeigeFaelle[] = {
-    {"offen", 0, false, 0, 1, true, false, false},
+    // Not answered (a new declaration): neither box marked, both open, no answer given for the user.
+    {"offen", 0, false, 0, 0, true, true, false},
     {"ja", 1, false, 1, 0, false, true, true},
     {"nein", 16, false, 0, 1, true, false, false},
     {"nein_mit_Anlage", 16, true, 1, 1, true, true, true},  // last: the annex stays
@@ -279,7 +280,7 @@ TEST_F(PalvornSt1SeitenTest, Page2TypedLandValueBecomesAssetLineByLaw) {
         Mdi().m_Mdi.closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    // Older law, answer 0 and a land annex: yes (the annex) and no (the answer) both marked.
+    // Older law, no answer and a land annex: yes (the annex) marked, "nein" not (nobody said it).
     Alt()->m_SchenkungsDatum = PtDate(2008, 6, 1);
     kvtest::Setze(Alt()->m_GVInland, 0);
     ASSERT_NE(Alt()->m_objSetERBSNKBBW2.AddNew(), nullptr);
@@ -287,7 +288,7 @@ TEST_F(PalvornSt1SeitenTest, Page2TypedLandValueBecomesAssetLineByLaw) {
     ASSERT_NE(f, nullptr);
     Seite(f, 2);
     EXPECT_EQ(Marke(f, F::GVInlandJa), 1);
-    EXPECT_EQ(Marke(f, F::GVInlandNein), 1);
+    EXPECT_EQ(Marke(f, F::GVInlandNein), 0);
 }
 
 // Page 3: no value of the objects typed there can be below 0: "-5.000" is refused with the

@@ -443,6 +443,66 @@ TEST_F(AntwortTabelleTest, EarlierGift) {
             {});
 }
 
+// A new declaration whose every form and annex is opened as the program opens it and saved
+// untouched answers nothing: the main return (both layouts) with its dialogs, the acquirer's
+// form with its dialogs, the relief annexes of every layout and the family-home annex of a plot
+// that the user marked as family home. Read again from the file, every question is open.
+TEST_F(AntwortTabelleTest, ANewDeclarationAnswersNothing) {
+    ERBStErklAlternative* alt = Alt();
+    MapBase* m = nullptr;
+    ASSERT_EQ(alt->m_objSetERBBBW2.CreateNewMap(m, true, false), 0);
+    auto* g = static_cast<ERBSNKBBW2*>(m);
+    g->m_Ort = "Berlin";
+    g->m_GrundstueckswertManuell = 400000;
+    g->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(*alt, "Berlin", 400000));
+    g->m_bGVFamilienheim = 1;  // the user's mark: the plot is the family home
+    quemcalc::VerteileAlle(*alt);
+    for (long pos = 0;; ++pos) {
+        ERBSNKErwerber* e = nullptr;
+        if (!m_pApp->EnumErwerber(pos, e) || !e) break;
+        g->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Append(e);
+    }
+    Speichere();
+    auto grundstueck = [this]() -> ERBSNKBBW2* {
+        ERBSNKBBW2* p = nullptr;
+        Alt()->m_objSetERBBBW2.Get(p, 0);
+        if (p) Alt()->m_objSetERBBBW2.Unget(p);
+        return p;
+    };
+    const Formular mantel17 = Mantelbogen("Mantelbogen 2017", PtDate(2017, 3, 1), "4.0.80.0");
+    const std::vector<Formular> formulare = {
+        mantel17,
+        Mantelbogen("Mantelbogen 2008", PtDate(2008, 6, 1), "3.0.0.0"),
+        Knopfdialog("Allgemeine Angaben", mantel17, FormIds::ERB_MB12_1::AllgemeineAngaben),
+        Knopfdialog("Anlagen", mantel17, FormIds::ERB_MB12_1::Anlagen),
+        Erwerberformular(),
+        Knopfdialog("Sonstige Anträge", Erwerberformular(), QuemErwerberKnoepfe::SonstigeAntraege),
+        Knopfdialog("Nacherbschaft", Erwerberformular(), QuemErwerberKnoepfe::Nacherbschaft),
+        Entlastung("Entlastung 2016", PtDate(2017, 3, 1), "4.0.80.0"),
+        Entlastung("Entlastung 2009", PtDate(2012, 3, 1), "3.7.91.0"),
+        Entlastung("Entlastung vor 2009", PtDate(2005, 3, 1), "3.0.0.0"),
+        Knopfdialog("Freibetrag", Entlastung("Entlastung vor 2009", PtDate(2005, 3, 1), "3.0.0.0"), FormIds::anlent_1::Steuerentlastung),
+        Fensterformular(
+            "Familienheim", QuemBefehl::SteuerbefreiungFamilienheim,
+            [this] {
+                Alt()->m_Besteuerungszeitpunkt = PtDate(2021, 3, 1);
+                Alt()->m_Version = "4.0.80.0";
+            },
+            &Waehle),
+    };
+    // The 2012 main return asks no question for land, farms and business at home: on every store
+    // its answer follows the number of annexes (here none, "nein"), as the form shows it.
+    constexpr const char* kNachAnlagen = "the 2012 main return stores the answer the annexes' count gives";
+    antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBStErklAlternative, ERBStErklAlternative_ANTWORTEN),
+                               Ziel<ERBStErklAlternative>([this] { return Alt(); }), formulare,
+                               {{"ERBStErklAlternative::m_LaFoInland", kNachAnlagen},
+                                {"ERBStErklAlternative::m_GVInland", kNachAnlagen},
+                                {"ERBStErklAlternative::m_BVInland", kNachAnlagen}});
+    antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSt1, ERBSt1_ANTWORTEN), Ziel<ERBSt1>([this] { return m_pApp->GetERBSt1(); }), {}, {});
+    antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBErben, ERBErben_ANTWORTEN), Ziel<ERBErben>([this] { return Erbe(); }), {}, {});
+    antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck), {}, {});
+}
+
 // Every record that declares answers has its table in this test or in the gift module's; a record
 // declared later fails until it has.
 TEST(AntwortTabellen, EveryRecordWithAnswersHasItsTable) {

@@ -254,6 +254,11 @@ TEST_F(ErwerberMarkenTest, NewReturnLeavesWillAndCertificateOpen) {
     EXPECT_EQ(antwort::Lies<&ERBSt1::m_bErbschein>(St1()), Antwort::Offen);
     EXPECT_EQ(antwort::Lies<&ERBSt1::m_bSchliessfach>(St1()), Antwort::Offen);
     EXPECT_STREQ(antwort::Text<&ERBSt1::m_bTestament>(St1()), "");
+    // The record made now: 0 is no answer.
+    kvtest::Setze(St1().m_bTestament, 0);
+    EXPECT_EQ(antwort::Lies<&ERBSt1::m_bTestament>(St1()), Antwort::Offen);
+    // A record of the versions that wrote "nein" as 0: they stored no stand, read as 0.
+    St1().m_nAntwortStand = antwort::kStandNullIstNein;
     const struct {
         unsigned short wort;
         Antwort antwort;

@@ -122,3 +122,75 @@ TEST_P(FamilienheimAntrag, AnEmptyRowLeavesTheApplicationOpen) {
 INSTANTIATE_TEST_SUITE_P(Faelle, FamilienheimAntrag, ::testing::ValuesIn(kAntragFaelle));
 
 }  // namespace
+
+namespace {
+
+// Whether the deceased used the home as his own dwelling, as the new family-home annex leaves it
+// (no answer) and as the user answers it. Death 15.05.2025; the widow inherits alone a family
+// home of 400.000 (150 m², all of it used by her now, the exemption applied for) and an account
+// of 1.322.200. Working (§ 10 Abs. 5 Nr. 3, § 16 Abs. 1 Nr. 1, § 17 Abs. 1, § 19 Abs. 1 ErbStG):
+//   "ja": the home exempt in full (§ 13 Abs. 1 Nr. 4b ErbStG): 1.722.200 − 400.000 − 15.000
+//     − 500.000 − 256.000 = 551.200, class I at 15 % = 82.680.
+//   "nein": no exemption: 1.722.200 − 15.000 − 756.000 = 951.200 at 19 % = 180.728 (the
+//     hardship limit at 600.000, 90.000 + 351.200 / 2 = 265.600, is higher).
+//   no answer: computed as without the exemption, the open question named and the result
+//     provisional, never a silent "nein".
+enum class Selbst { Offen, Ja, Nein };
+struct SelbstFall {
+    const char* name;
+    Selbst antwort;
+    const char* steuerpflichtig;
+    const char* steuer;
+    bool befreit, hinweis;
+};
+const SelbstFall kSelbstFaelle[] = {
+    {"OhneAntwort", Selbst::Offen, "951.200", "180.728", false, true},
+    {"Ja", Selbst::Ja, "551.200", "82.680", true, false},
+    {"Nein", Selbst::Nein, "951.200", "180.728", false, false},
+};
+
+class FamilienheimSelbstnutzung : public CalcTest, public ::testing::WithParamInterface<SelbstFall> {};
+
+TEST_P(FamilienheimSelbstnutzung, AnOpenQuestionIsNamedAndNeverANein) {
+    const SelbstFall& f = GetParam();
+    Datum(2025, 5, 15);
+    Erbe("Witwe", "Erna", 1, 1, 0);
+    Bank("Girokonto", 1322200);
+    MapBase* m = nullptr;
+    ASSERT_EQ(Alt().m_objSetERBBBW2.CreateNewMap(m, true, false), 0);
+    auto* haus = static_cast<ERBSNKBBW2*>(m);
+    // A plot made now: its answers are open until given.
+    EXPECT_EQ(antwort::Lies<&ERBSNKBBW2::m_SelbstGenutzt>(*haus), antwort::Antwort::Offen);
+    haus->m_GrundstueckswertManuell = 400000;
+    haus->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Haus", 400000));
+    haus->m_bGVFamilienheim = 1;
+    haus->m_P13cWohnFlaeche = 150;
+    if (f.antwort == Selbst::Ja) haus->m_SelbstGenutzt.SetzeJa();
+    if (f.antwort == Selbst::Nein) haus->m_SelbstGenutzt.SetzeNein();
+    m = nullptr;
+    ASSERT_EQ(haus->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.CreateNewMap(m, true, false), 0);
+    auto* e = static_cast<ERBSNKErwerber*>(m);
+    e->m_Name = "Witwe";
+    e->m_Vorname = "Erna";
+    e->m_AnteilZaehler = 1;
+    e->m_AnteilNenner = 1;
+    e->m_P13_1_Beantragt = 1;
+    e->m_P13_1_WohnflaecheJetztSelbstGenutzt = 150;
+    Rechne();
+    std::string blatt;
+    for (const auto& z : Blatt()) blatt += z + "\n";
+    for (const auto& z : Hinweise()) blatt += z + "\n";
+    EXPECT_EQ(Betrag("Steuerpflichtiger Erwerb"), f.steuerpflichtig) << blatt;
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), f.steuer) << blatt;
+    EXPECT_EQ(HatZeile("Vorläufige Berechnung"), f.hinweis) << blatt;
+    EXPECT_EQ(HatZeile("Steuerbefreiung für Familienheim | "), f.befreit) << blatt;
+    if (f.befreit) EXPECT_EQ(Betrag("Steuerbefreiung für Familienheim"), "-400.000") << blatt;
+    EXPECT_EQ(HatHinweis("Selbstnutzung durch den Erblasser (§ 13 Abs. 1 Nr. 4b, 4c ErbStG) in der Anlage Familienheim"), f.hinweis)
+        << blatt;
+    EXPECT_EQ(Doc().IstVorlaeufig(), f.hinweis) << blatt;
+}
+
+INSTANTIATE_TEST_SUITE_P(Antworten, FamilienheimSelbstnutzung, ::testing::ValuesIn(kSelbstFaelle),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+}  // namespace

@@ -238,7 +238,7 @@ TEST_F(EntlastungTest, YesNoPairsOfThe2009Annex) {
                  {E9::VeraeussertJa, E9::VeraeussertNein, E9::VeraeussertDatum, &ERBErben::m_P13abVeraeussert}};
     for (const auto& p : paare) {
         SCOPED_TRACE(p.ja);
-        EXPECT_EQ(v.GetFormItemCheck(p.nein), 1);
+        EXPECT_EQ(v.GetFormItemCheck(p.nein), 0);  // not answered: no "nein" given for the user
         EXPECT_TRUE(v.IsFormItemEnabled(p.ja));
         EXPECT_FALSE(v.IsFormItemEnabled(p.feld));
         v.ClickItem(p.ja);

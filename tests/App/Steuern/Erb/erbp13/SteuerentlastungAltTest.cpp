@@ -210,6 +210,8 @@ class FreibetragPaarTest : public SteuerentlastungAltTest, public ::testing::Wit
 TEST_P(FreibetragPaarTest, TheBoxClickedGivesTheAnswer) {
     const FreibetragFall& f = GetParam();
     ERBErben* e = Erbe("Kind", "Anna", 1, 1, 1);
+    // A heir stored by the versions whose older annex wrote "nein" as 0 (stand 0).
+    e->m_nAntwortStand = antwort::kStandNullIstNein;
     kvtest::Setze(e->m_bFreibetrag, f.vorher);
     auto& v = Oeffne(e);
     EXPECT_EQ(v.IsFormItemEnabled(A::FreibetragJa), f.vorher == 0);
@@ -246,6 +248,8 @@ TEST_F(SteuerentlastungAltTest, AnswerClickedKeepsWhatWasTyped) {
 // and the tax number typed in manual entry are taken with the page.
 TEST_F(SteuerentlastungAltTest, EarlierReliefAcquisitionIsTaken) {
     ERBErben* e = Erbe("Muster", "Eva", 1, 1, 5);
+    // A heir stored by the versions whose older annex wrote "nein" as 0 (stand 0).
+    e->m_nAntwortStand = antwort::kStandNullIstNein;
     e->m_P13abManuelleErfassung = 1;
     auto& v = Oeffne(e);
     ASSERT_TRUE(v.IsFormItemVisible(A::EntlastetSteuernummer));
@@ -262,6 +266,8 @@ TEST_F(SteuerentlastungAltTest, EarlierReliefAcquisitionIsTaken) {
 // it ticks nothing that the next showing would undo.
 TEST_F(SteuerentlastungAltTest, AllowanceClaimedIsOnlyShown) {
     ERBErben* e = Erbe("Kind", "Anna", 1, 1, 1);
+    // A heir stored by the versions whose older annex wrote "nein" as 0 (stand 0).
+    e->m_nAntwortStand = antwort::kStandNullIstNein;
     auto& v = Oeffne(e);
     for (int box : {A::P13FreibetragJa, A::P13FreibetragNein}) {
         EXPECT_FALSE(v.IsFormItemEnabled(box));
@@ -315,6 +321,8 @@ TEST_F(SteuerentlastungAltTest, StoresItsOwnHeir) {
 // as it was; OK with the allowance unclaimed clears number and office.
 TEST_F(SteuerentlastungAltTest, AllowanceDialogCancelChangesNothing) {
     ERBErben* e = Erbe("Kind", "Anna", 1, 1, 1);
+    // A heir stored by the versions whose older annex wrote "nein" as 0 (stand 0).
+    e->m_nAntwortStand = antwort::kStandNullIstNein;
     kvtest::Setze(e->m_bP13Freibetrag, 1);
     kvtest::Setze(e->m_bFreibetrag, 1);
     e->m_FreibetragZugerechnet = 100000;

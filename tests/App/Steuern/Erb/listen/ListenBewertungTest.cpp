@@ -354,11 +354,14 @@ TEST_F(Bewertung, AnOlderLawFarmPrintsOnceAsItsValuationSheetAndMakesNoRecord) {
     ASSERT_EQ(hoefe, 1);
     EXPECT_EQ(Angekuendigt("Dorfhof"), std::vector<int>{42});
     const std::string text = Einzeilig(Drucke(42, 0));
-    for (const char* teil : {"Anlage land- und forstw. Grundbesitzwert – Lage", "Ort Dorfhof", "Postleitzahl 29221",
-                             "Der Betrieb ist verpachtet nein", "Wohnteil und Betriebswohnungen bebaut", "Forstfläche bis 10 ha (ha) 5,00",
-                             "Geringstland (ha) 2,00", "Berechnung", "Wert des Betriebsteils 182,00", "Ermittelter Wert"})
+    for (const char* teil :
+         {"Anlage land- und forstw. Grundbesitzwert – Lage", "Ort Dorfhof", "Postleitzahl 29221", "Wohnteil und Betriebswohnungen bebaut",
+          "Forstfläche bis 10 ha (ha) 5,00", "Geringstland (ha) 2,00", "Berechnung", "Wert des Betriebsteils 182,00", "Ermittelter Wert"})
         EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;
     for (const char* teil : {"m_", "Calc", "Forstflaeche"}) EXPECT_EQ(text.find(teil), std::string::npos) << teil << "\n" << text;
+    // Nobody has answered whether the farm is leased: the sheet prints no answer for the user.
+    for (const char* teil : {"Der Betrieb ist verpachtet nein", "Der Betrieb ist verpachtet ja"})
+        EXPECT_EQ(text.find(teil), std::string::npos) << teil << "\n" << text;
     m_pAlt->m_objSetERBBBW20.ForEach([](ERBSNKBBW20& h) { EXPECT_EQ(h.m_pobjERBSNKBBW20a, nullptr); });
 }
 

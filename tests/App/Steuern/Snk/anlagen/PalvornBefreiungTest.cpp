@@ -383,7 +383,8 @@ TEST_F(PalvornBefreiungTest, FamilyHomeSelfUseAndMissingAcquirer) {
     auto* w = Familienheim(g);
     ASSERT_NE(w, nullptr);
     auto box = [&](int id) { return w->Formular()->findChild<QWidget*>(QString::number(id)); };
-    for (auto [id, wert] : {std::pair{H::SelbstGenutztJa, 1}, std::pair{H::SelbstGenutztNein, 0}}) {
+    // A plot made now stores "nein" as 16 (0 is no answer in it).
+    for (auto [id, wert] : {std::pair{H::SelbstGenutztJa, 1}, std::pair{H::SelbstGenutztNein, 16}}) {
         SCOPED_TRACE(id);
         box(id)->setFocus();
         Taste(Qt::Key_Space);

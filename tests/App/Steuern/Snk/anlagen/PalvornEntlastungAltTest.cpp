@@ -336,7 +336,9 @@ TEST_F(PalvornEntlastungAltTest, PairsByKeyboardAndStore) {
     EXPECT_EQ(kvtest::Wort(Person()->m_bVerzichtLaFo), 1);
     box(E::VerzichtNein)->setFocus();
     Taste(Qt::Key_Space);
-    EXPECT_EQ(kvtest::Wort(Person()->m_bVerzicht), 0);
+    // A recipient made now stores "nein" as 16 (only a record of the versions that wrote it as 0
+    // keeps that word); the renunciation's kind is a mark, cleared 0.
+    EXPECT_EQ(kvtest::Wort(Person()->m_bVerzicht), 16);
     EXPECT_EQ(kvtest::Wort(Person()->m_bVerzichtLaFo), 0);
     EXPECT_EQ(f->Ansicht().GetFormItemCheck(E::VerzichtNein), 1);
     EXPECT_FALSE(f->Ansicht().IsFormItemEnabled(E::VerzichtLaFo));
@@ -347,7 +349,7 @@ TEST_F(PalvornEntlastungAltTest, PairsByKeyboardAndStore) {
     EXPECT_TRUE(f->Ansicht().IsFormItemEnabled(E::FreibetragAnteil));
     box(E::MehrereErwerberNein)->setFocus();
     Taste(Qt::Key_Space);
-    EXPECT_EQ(kvtest::Wort(Person()->m_bMehrereErwerber), 0);
+    EXPECT_EQ(kvtest::Wort(Person()->m_bMehrereErwerber), 16);
     EXPECT_DOUBLE_EQ(Person()->m_P13aFreibetragAnteil, 0);
     Taste(Qt::Key_PageDown, Qt::ControlModifier);
     EXPECT_EQ(f->Dokument().m_nAktSeite, 2);

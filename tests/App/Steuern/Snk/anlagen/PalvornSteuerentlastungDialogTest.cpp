@@ -104,9 +104,9 @@ TEST_F(PalvornSteuerentlastungDialogTest, OkWritesTheRecipient) {
         // Nothing changed: OK keeps the office of the id (the master data's name).
         {"unveraendert", {}, 1, 1, 100000, "12/345/67890", "2166", "Finanzamt Nord"},
         // The attribution cleared: the share 0; the claim stays.
-        {"ohne_verteilung", {kNeinFeld}, 1, 0, 0, "12/345/67890", "2166", "Finanzamt Nord"},
-        // The claim cleared: no number, no office.
-        {"ohne_anspruch", {kClaim}, 0, 1, 100000, "", "", ""},
+        {"ohne_verteilung", {kNeinFeld}, 1, 16, 0, "12/345/67890", "2166", "Finanzamt Nord"},
+        // The claim cleared: no number, no office. (A recipient made now stores "nein" as 16.)
+        {"ohne_anspruch", {kClaim}, 16, 1, 100000, "", "", ""},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);

@@ -329,4 +329,60 @@ TEST_F(AntwortTabelleTest, EarlierGift) {
         {});
 }
 
+// A new gift declaration whose every form and annex is opened as the program opens it and saved
+// untouched answers nothing: the main return (both layouts) with its dialogs, the relief annexes
+// of every layout and the family-home annex of a plot given to the spouse, which the user marked
+// as family home. Read again from the file, every question is open.
+TEST_F(AntwortTabelleTest, ANewDeclarationAnswersNothing) {
+    ERBSNKBBW2* g = nullptr;
+    m_Ui.m_ModalResults.push_back(IDOK);
+    ASSERT_EQ(m_pApp->OnNewBBW2(g), 0);
+    ASSERT_NE(g, nullptr);
+    g->m_Ort = "Berlin";
+    g->m_bGVFamilienheim = 1;  // the user's mark: the plot is the family home
+    if (!g->m_pobjERBSNKBBW1) g->m_pobjERBSNKBBW1 = new ERBSNKBBW1(m_pApp->GetDatabase());
+    auto* e = new ERBSNKErwerber(m_pApp->GetDatabase());
+    e->m_Name = "Kind";
+    e->m_Vorname = "Anna";
+    e->m_AnteilProzent = 100;
+    ASSERT_EQ(g->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Append(e), 0);
+    Speichere();
+    auto grundstueck = [this]() -> ERBSNKBBW2* {
+        ERBSNKBBW2* p = nullptr;
+        Alt()->m_objSetERBSNKBBW2.Get(p, 0);
+        if (p) Alt()->m_objSetERBSNKBBW2.Unget(p);
+        return p;
+    };
+    const Formular mantelbogen = Mantelbogen("Mantelbogen 2017", PtDate(2017, 3, 1), true);
+    const std::vector<Formular> formulare = {
+        mantelbogen,
+        Mantelbogen("Mantelbogen 2008", PtDate(2008, 6, 1), false),
+        Knopfdialog("Sonstige Anträge", mantelbogen, F::SonstigeAntraege),
+        Knopfdialog("Anlagen", mantelbogen, F::Anlagen),
+        Knopfdialog("Schenker", mantelbogen, F::Schenker),
+        Knopfdialog("Beschenkter", mantelbogen, F::Beschenkter),
+        Entlastung("Entlastung 2016", PtDate(2017, 3, 1), true),
+        Entlastung("Entlastung 2009", PtDate(2012, 3, 1), false),
+        Entlastung("Entlastung vor 2009", PtDate(2005, 3, 1), false),
+        Entlastung("Entlastung vor 2009, § 19a", PtDate(2005, 3, 1), false, 13),
+        Fensterformular("Familienheim", PalvornBefehl::SteuerbefreiungFamilienheim,
+                        [this] {
+                            Gesetz(PtDate(2017, 3, 1), true);
+                            Alt()->m_VerwandVerhaeltnis = 0;
+                        }),
+    };
+    // The 2012 main return asks no question for land, farms and business at home: on every store
+    // its answer follows the number of annexes (here none but the plot).
+    constexpr const char* kNachAnlagen = "the 2012 main return stores the answer the annexes' count gives";
+    antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(SchenkStErklAlternative, SchenkStErklAlternative_ANTWORTEN),
+                               Ziel<SchenkStErklAlternative>([this] { return Alt(); }), formulare,
+                               {{"SchenkStErklAlternative::m_LaFoInland", kNachAnlagen},
+                                {"SchenkStErklAlternative::m_GVInland", kNachAnlagen},
+                                {"SchenkStErklAlternative::m_BVInland", kNachAnlagen},
+                                {"SchenkStErklAlternative::m_AnlageGV", "the user made the plot, which answers the land annex choice"}});
+    antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(SchenkPerson, SchenkPerson_ANTWORTEN), Ziel<SchenkPerson>([this] { return Person(); }), {},
+                               {});
+    antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck), {}, {});
+}
+
 }  // namespace
