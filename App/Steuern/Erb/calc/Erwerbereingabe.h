@@ -34,7 +34,13 @@ struct ErwerberEingabe {
     // The acquirer's and the deceased's nationality as typed (§ 2 Abs. 1 Nr. 1 Buchst. b ErbStG).
     std::string nationalitaet, nationalitaetErblasser;
     bool euroBetraege = true;  // the declaration's amounts are in euro (the record's word)
+    // The foreign assets typed behind the button "Progressionsvorbehalt" and its mark: for the
+    // rate (§ 19 Abs. 2, § 10 Abs. 2 ErbStG) they count under unlimited liability with the mark
+    // only (Progressionswert); under limited liability they are the part § 16 Abs. 2 and § 10
+    // Abs. 6 measure against.
     double auslandsvermoegen = 0;
+    bool progressionsvorbehalt = false;
+    double Progressionswert() const { return auslandZaehlt && progressionsvorbehalt ? auslandsvermoegen : 0.0; }
     bool nacherbschaft = false;  // a reversionary inheritance is entered (§ 6 ErbStG)
     bool HatQuote() const { return zaehler != 0 && nenner != 0; }
 
@@ -78,6 +84,8 @@ struct ErwerberEingabe {
     double zugDritter = 0, pflichtteil = 0, anderer = 0;
     bool pflichtteilOhneDatum = false;
     double hausratSonst = 0, andereSonst = 0, zugewinnausgleich = 0;
+    // § 5 ErbStG: the answer "Zugewinngemeinschaft" the equalisation claim rests on.
+    benvar::JaNein::Antwort zugewinngemeinschaft = benvar::JaNein::Antwort::Offen;
     // The totals typed on page 2 beside the debts, legacies and estate costs of the other
     // acquisitions: the entries are deducted, the totals only checked against them (0: nothing
     // typed).

@@ -623,8 +623,28 @@ void quemcalc::SonstigeErwerbe(const Laufeingabe& ein, Erwerberergebnis& st, Hin
         zeile(BlattText::Freitext, -a.m_Wert, a.m_Name.Str());
     });
     vermaechtnisse(e.m_objSetERBErwerberWkBezuege, quemcalc::EigeneSchuld::VermaechtnisErbanfall);
+    // § 5 ErbStG: the equalisation claim is free of tax in the community of accrued gains only.
+    // "nein": nothing is taken off, the amount typed is named; no answer: taken off as typed,
+    // the question named and the result provisional.
     if (ein.erwerber.zugewinnausgleich != 0) {
-        st.laufenderErwerb -= ein.erwerber.zugewinnausgleich;
-        zeile(BlattText::Zugewinnausgleichsforderung, -ein.erwerber.zugewinnausgleich);
+        using A = benvar::JaNein::Antwort;
+        const std::string betrag = d.Betragstext(ein.erwerber.zugewinnausgleich);
+        if (ein.erwerber.zugewinngemeinschaft == A::Nein) {
+            senke.Hinweis(BlattText::Meldung,
+                          std::vector<std::string>{"Eine Zugewinnausgleichsforderung von " + betrag +
+                                                   " ist eingetragen, die Frage „Zugewinngemeinschaft“ aber mit nein beantwortet: ohne "
+                                                   "Zugewinngemeinschaft ist sie nicht nach § 5 ErbStG steuerfrei und wird nicht "
+                                                   "abgezogen."});
+        } else {
+            st.laufenderErwerb -= ein.erwerber.zugewinnausgleich;
+            zeile(BlattText::Zugewinnausgleichsforderung, -ein.erwerber.zugewinnausgleich);
+            if (ein.erwerber.zugewinngemeinschaft == A::Offen) {
+                senke.AngabeFehltHinweis(
+                    "ob eine Zugewinngemeinschaft bestand (§ 5 ErbStG); die eingetragene "
+                    "Zugewinnausgleichsforderung von " +
+                    betrag + " ist abgezogen");
+                st.erwerberVorlaeufig = true;
+            }
+        }
     }
 }

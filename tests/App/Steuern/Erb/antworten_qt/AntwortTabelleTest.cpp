@@ -30,6 +30,7 @@
 #include "ERBSt1.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVorschenk.h"
+#include "GespeichertesWort.h"
 #include "QuemBefehlIds.h"
 #include "QuemCalcAufbau.h"
 #include "QuemErwerberAuswahlDialog.h"
@@ -239,7 +240,7 @@ TEST_F(AntwortTabelleTest, Plot) {
     g->m_PLZ = "10115";
     g->m_GrundstueckswertManuell = 400000;
     g->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(*alt, "Berlin", 400000));
-    g->m_bGVFamilienheim = 1;
+    kvtest::Setze(g->m_bGVFamilienheim, 1);
     g->m_WohnflaecheGesamt = 120;
     quemcalc::VerteileAlle(*alt);
     for (long pos = 0;; ++pos) {

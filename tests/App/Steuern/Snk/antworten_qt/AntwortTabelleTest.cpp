@@ -14,6 +14,7 @@
 #include "ERBSNKErwerber.h"
 #include "ERBSNKMatchVersion.h"
 #include "ERBSNKVorschenk.h"
+#include "GespeichertesWort.h"
 #include "PalvornBefehlIds.h"
 #include "PalvornFixture.h"
 #include "PalvornFormIds.h"
@@ -151,7 +152,7 @@ TEST_F(AntwortTabelleTest, Plot) {
     g->m_Strasse = "Hauptstr";
     g->m_Hausnummer = "1";
     g->m_PLZ = "10115";
-    g->m_bGVFamilienheim = 1;
+    kvtest::Setze(g->m_bGVFamilienheim, 1);
     if (!g->m_pobjERBSNKBBW1) g->m_pobjERBSNKBBW1 = new ERBSNKBBW1(m_pApp->GetDatabase());
     auto* e = new ERBSNKErwerber(m_pApp->GetDatabase());
     e->m_Name = "Kind";
