@@ -34,7 +34,7 @@ using benvar::JaNein::Antwort;
 
 // What a round trip gave: the word back from the file, the declared reading, and the reading of
 // the layout's generic door.
-struct Gelesen {
+struct MarkGelesen {
     int wort = -1;
     Antwort lesart = Antwort::Offen;
     Antwort tuer = Antwort::Offen;
@@ -42,17 +42,17 @@ struct Gelesen {
 
 class StoredMarks;
 
-struct Marke {
+struct FruehereMarke {
     const char* name;  // "Klasse::m_Glied"
     bool breit;        // 32 bits
-    Gelesen (*lauf)(StoredMarks&, int wort);
+    MarkGelesen (*lauf)(StoredMarks&, int wort);
 };
 
-class StoredMarks : public TempDbTest, public ::testing::WithParamInterface<std::tuple<Marke, int>> {
+class StoredMarks : public TempDbTest, public ::testing::WithParamInterface<std::tuple<FruehereMarke, int>> {
 public:
     // A mark of a record of its own: planted, stored, read back from the reopened file.
     template <class R, auto Glied>
-    static Gelesen Eigen(StoredMarks& t, int wort) {
+    static MarkGelesen Eigen(StoredMarks& t, int wort) {
         StFormularDimension* obj = nullptr;
         {
             R satz(&t.m_Db);
@@ -65,7 +65,7 @@ public:
     // A mark of a record embedded in `Traeger` (the instalment terms of a claim, the base value
     // of a business).
     template <class Traeger, auto Teil, auto Glied>
-    static Gelesen Eingebettet(StoredMarks& t, int wort) {
+    static MarkGelesen Eingebettet(StoredMarks& t, int wort) {
         StFormularDimension* obj = nullptr;
         {
             Traeger satz(&t.m_Db);
@@ -78,8 +78,8 @@ public:
 
 private:
     template <auto Glied, class S>
-    static Gelesen Lies(const S& satz, S& map) {
-        Gelesen g;
+    static MarkGelesen Lies(const S& satz, S& map) {
+        MarkGelesen g;
         g.wort = kvtest::Wort(satz.*Glied);
         g.lesart = antwort::Lies<Glied>(satz);
         const std::string name = std::string(antwort::Feld<Glied>::kName).substr(std::string(antwort::Feld<Glied>::kName).find("::") + 2);
@@ -90,50 +90,50 @@ private:
 };
 
 template <class R, auto Glied>
-Marke M(const char* name, bool breit = false) {
+FruehereMarke FruehereMarkeVon(const char* name, bool breit = false) {
     return {name, breit, &StoredMarks::Eigen<R, Glied>};
 }
 
-const Marke kMarken[] = {
-    M<ERBSNKWkBezuege, &ERBSNKWkBezuege::m_bMindestlaufzeit>("ERBSNKWkBezuege::m_bMindestlaufzeit"),
-    M<ERBSNKWkBezuege, &ERBSNKWkBezuege::m_bHoechstlaufzeit>("ERBSNKWkBezuege::m_bHoechstlaufzeit"),
-    M<ERBSNKWkBezuege, &ERBSNKWkBezuege::m_bStundung>("ERBSNKWkBezuege::m_bStundung"),
-    M<ERBSNKWkBezuege, &ERBSNKWkBezuege::m_bSchuldenzusammenhang2>("ERBSNKWkBezuege::m_bSchuldenzusammenhang2"),
-    M<ERBVersFb, &ERBVersFb::m_bMindestlaufzeit>("ERBVersFb::m_bMindestlaufzeit"),
-    M<ERBVersFb, &ERBVersFb::m_bHoechstlaufzeit>("ERBVersFb::m_bHoechstlaufzeit"),
+const FruehereMarke kMarken[] = {
+    FruehereMarkeVon<ERBSNKWkBezuege, &ERBSNKWkBezuege::m_bMindestlaufzeit>("ERBSNKWkBezuege::m_bMindestlaufzeit"),
+    FruehereMarkeVon<ERBSNKWkBezuege, &ERBSNKWkBezuege::m_bHoechstlaufzeit>("ERBSNKWkBezuege::m_bHoechstlaufzeit"),
+    FruehereMarkeVon<ERBSNKWkBezuege, &ERBSNKWkBezuege::m_bStundung>("ERBSNKWkBezuege::m_bStundung"),
+    FruehereMarkeVon<ERBSNKWkBezuege, &ERBSNKWkBezuege::m_bSchuldenzusammenhang2>("ERBSNKWkBezuege::m_bSchuldenzusammenhang2"),
+    FruehereMarkeVon<ERBVersFb, &ERBVersFb::m_bMindestlaufzeit>("ERBVersFb::m_bMindestlaufzeit"),
+    FruehereMarkeVon<ERBVersFb, &ERBVersFb::m_bHoechstlaufzeit>("ERBVersFb::m_bHoechstlaufzeit"),
     {"ERBSNKKapWAng::m_bAnnuitaet", false,
      &StoredMarks::Eingebettet<ERBSNKKapFord, &ERBSNKKapFord::m_objERBSNKKapWAng, &ERBSNKKapWAng::m_bAnnuitaet>},
-    M<ERBSNKErwerber, &ERBSNKErwerber::m_P13_1_Beantragt>("ERBSNKErwerber::m_P13_1_Beantragt"),
-    M<ERBSNKBV2009, &ERBSNKBV2009::m_P13abSockelbetrag>("ERBSNKBV2009::m_P13abSockelbetrag"),
-    M<ERBSNKBV2009, &ERBSNKBV2009::m_KapGBeguenstigtOption>("ERBSNKBV2009::m_KapGBeguenstigtOption", true),
+    FruehereMarkeVon<ERBSNKErwerber, &ERBSNKErwerber::m_P13_1_Beantragt>("ERBSNKErwerber::m_P13_1_Beantragt"),
+    FruehereMarkeVon<ERBSNKBV2009, &ERBSNKBV2009::m_P13abSockelbetrag>("ERBSNKBV2009::m_P13abSockelbetrag"),
+    FruehereMarkeVon<ERBSNKBV2009, &ERBSNKBV2009::m_KapGBeguenstigtOption>("ERBSNKBV2009::m_KapGBeguenstigtOption", true),
     {"ERBSNKBasiswert::m_bBasiswertregelung", false,
      &StoredMarks::Eingebettet<ERBSNKBV2009, &ERBSNKBV2009::m_objERBSNKBasiswert, &ERBSNKBasiswert::m_bBasiswertregelung>},
-    M<ERBErben, &ERBErben::m_P13abOptionsverschonung>("ERBErben::m_P13abOptionsverschonung"),
-    M<ERBErben, &ERBErben::m_P13cAbschmelzung>("ERBErben::m_P13cAbschmelzung"),
-    M<ERBErben, &ERBErben::m_P13abStundung>("ERBErben::m_P13abStundung"),
-    M<ERBErben, &ERBErben::m_P13abSchwellenwert>("ERBErben::m_P13abSchwellenwert"),
-    M<SchenkPerson, &SchenkPerson::m_P13abOptionsverschonung>("SchenkPerson::m_P13abOptionsverschonung"),
-    M<SchenkPerson, &SchenkPerson::m_P13cAbschmelzung>("SchenkPerson::m_P13cAbschmelzung"),
-    M<SchenkPerson, &SchenkPerson::m_P13abSchwellenwert>("SchenkPerson::m_P13abSchwellenwert"),
-    M<ERBSNKAuslBV, &ERBSNKAuslBV::m_P13abOptionsverschonung>("ERBSNKAuslBV::m_P13abOptionsverschonung"),
-    M<ERBSNKAuslLaFo, &ERBSNKAuslLaFo::m_P13abOptionsverschonung>("ERBSNKAuslLaFo::m_P13abOptionsverschonung"),
-    M<ERBSNKBBW2, &ERBSNKBBW2::m_bGVVermietet>("ERBSNKBBW2::m_bGVVermietet"),
-    M<ERBSNKBBW2, &ERBSNKBBW2::m_bGVFamilienheim>("ERBSNKBBW2::m_bGVFamilienheim"),
-    M<ERBSNKBBW2, &ERBSNKBBW2::m_bCheckVergleichswertGebaeudeOnly>("ERBSNKBBW2::m_bCheckVergleichswertGebaeudeOnly"),
-    M<ERBSNKGebaeude, &ERBSNKGebaeude::m_Abbruchverpflichtung>("ERBSNKGebaeude::m_Abbruchverpflichtung"),
-    M<ERBSNKGebaeudeSonderfall, &ERBSNKGebaeudeSonderfall::m_bEigennutzung>("ERBSNKGebaeudeSonderfall::m_bEigennutzung"),
-    M<ERBSNKSt18, &ERBSNKSt18::m_bAnteilEinflussGf>("ERBSNKSt18::m_bAnteilEinflussGf"),
-    M<ERBSNKSt18, &ERBSNKSt18::m_bHolding>("ERBSNKSt18::m_bHolding"),
+    FruehereMarkeVon<ERBErben, &ERBErben::m_P13abOptionsverschonung>("ERBErben::m_P13abOptionsverschonung"),
+    FruehereMarkeVon<ERBErben, &ERBErben::m_P13cAbschmelzung>("ERBErben::m_P13cAbschmelzung"),
+    FruehereMarkeVon<ERBErben, &ERBErben::m_P13abStundung>("ERBErben::m_P13abStundung"),
+    FruehereMarkeVon<ERBErben, &ERBErben::m_P13abSchwellenwert>("ERBErben::m_P13abSchwellenwert"),
+    FruehereMarkeVon<SchenkPerson, &SchenkPerson::m_P13abOptionsverschonung>("SchenkPerson::m_P13abOptionsverschonung"),
+    FruehereMarkeVon<SchenkPerson, &SchenkPerson::m_P13cAbschmelzung>("SchenkPerson::m_P13cAbschmelzung"),
+    FruehereMarkeVon<SchenkPerson, &SchenkPerson::m_P13abSchwellenwert>("SchenkPerson::m_P13abSchwellenwert"),
+    FruehereMarkeVon<ERBSNKAuslBV, &ERBSNKAuslBV::m_P13abOptionsverschonung>("ERBSNKAuslBV::m_P13abOptionsverschonung"),
+    FruehereMarkeVon<ERBSNKAuslLaFo, &ERBSNKAuslLaFo::m_P13abOptionsverschonung>("ERBSNKAuslLaFo::m_P13abOptionsverschonung"),
+    FruehereMarkeVon<ERBSNKBBW2, &ERBSNKBBW2::m_bGVVermietet>("ERBSNKBBW2::m_bGVVermietet"),
+    FruehereMarkeVon<ERBSNKBBW2, &ERBSNKBBW2::m_bGVFamilienheim>("ERBSNKBBW2::m_bGVFamilienheim"),
+    FruehereMarkeVon<ERBSNKBBW2, &ERBSNKBBW2::m_bCheckVergleichswertGebaeudeOnly>("ERBSNKBBW2::m_bCheckVergleichswertGebaeudeOnly"),
+    FruehereMarkeVon<ERBSNKGebaeude, &ERBSNKGebaeude::m_Abbruchverpflichtung>("ERBSNKGebaeude::m_Abbruchverpflichtung"),
+    FruehereMarkeVon<ERBSNKGebaeudeSonderfall, &ERBSNKGebaeudeSonderfall::m_bEigennutzung>("ERBSNKGebaeudeSonderfall::m_bEigennutzung"),
+    FruehereMarkeVon<ERBSNKSt18, &ERBSNKSt18::m_bAnteilEinflussGf>("ERBSNKSt18::m_bAnteilEinflussGf"),
+    FruehereMarkeVon<ERBSNKSt18, &ERBSNKSt18::m_bHolding>("ERBSNKSt18::m_bHolding"),
 };
 
 // 1 the ticked box; 0 cleared; 16 the "nein" of a pair; 2, 17, 256 and 0xFFFF words no box
 // writes; 0x10001 a word beyond 16 bits whose low half is 1 (only a 32-bit member holds it).
-const int kWorte[] = {0, 1, 2, 16, 17, 256, 0xFFFF, 0x10001};
+const int kMarkWorte[] = {0, 1, 2, 16, 17, 256, 0xFFFF, 0x10001};
 
 TEST_P(StoredMarks, TickedByOneAloneAsTheBoxShowsIt) {
     const auto& [marke, wort] = GetParam();
     const int gespeichert = marke.breit ? wort : wort & 0xFFFF;  // a 16-bit member holds its low half
-    const Gelesen g = marke.lauf(*this, wort);
+    const MarkGelesen g = marke.lauf(*this, wort);
     EXPECT_EQ(g.wort, gespeichert) << marke.name;
     // The box is ticked when the word is 1 (the form's rule, ExchangeMark): so is the reading.
     const Antwort box = gespeichert == 1 ? Antwort::Ja : Antwort::Nein;
@@ -141,7 +141,7 @@ TEST_P(StoredMarks, TickedByOneAloneAsTheBoxShowsIt) {
     EXPECT_EQ(g.tuer, box) << marke.name << " word " << wort;
 }
 
-INSTANTIATE_TEST_SUITE_P(AlleMarken, StoredMarks, ::testing::Combine(::testing::ValuesIn(kMarken), ::testing::ValuesIn(kWorte)),
+INSTANTIATE_TEST_SUITE_P(AlleMarken, StoredMarks, ::testing::Combine(::testing::ValuesIn(kMarken), ::testing::ValuesIn(kMarkWorte)),
                          [](const auto& i) {
                              std::string n = std::get<0>(i.param).name;
                              for (char& c : n)
@@ -151,20 +151,20 @@ INSTANTIATE_TEST_SUITE_P(AlleMarken, StoredMarks, ::testing::Combine(::testing::
 
 // The radio groups stored in one word: each value the form writes is read as that value; any
 // other word (a 16, a 2, a damaged word) names none, in the record and after the round trip.
-struct ChoiceWord {
+struct WahlWort {
     int wort;
     bool letzterTod, ersterTod;  // m_bBezugsende
     bool summe, raten;           // m_bTilgungsart
 };
-const ChoiceWord kWahlWorte[] = {
+const WahlWort kWahlWorteEinesWorts[] = {
     {0, false, true, false, true},    {1, true, false, true, false},    {2, false, false, false, false},
     {16, false, false, false, false}, {17, false, false, false, false}, {0xFFFF, false, false, false, false},
 };
 
-class StoredChoices : public TempDbTest, public ::testing::WithParamInterface<ChoiceWord> {};
+class StoredChoices : public TempDbTest, public ::testing::WithParamInterface<WahlWort> {};
 
 TEST_P(StoredChoices, NamedValuesOnlyAndAnyOtherWordNamesNone) {
-    const ChoiceWord& c = GetParam();
+    const WahlWort& c = GetParam();
     using gespeichert::Bezugsende;
     using gespeichert::Tilgungsart;
     StFormularDimension* bezugObj = nullptr;
@@ -197,7 +197,7 @@ TEST_P(StoredChoices, NamedValuesOnlyAndAnyOtherWordNamesNone) {
     EXPECT_EQ(wahl::Lies(k.m_bTilgungsart).has_value(), c.summe || c.raten);
 }
 
-INSTANTIATE_TEST_SUITE_P(Worte, StoredChoices, ::testing::ValuesIn(kWahlWorte),
+INSTANTIATE_TEST_SUITE_P(Worte, StoredChoices, ::testing::ValuesIn(kWahlWorteEinesWorts),
                          [](const auto& i) { return "Wort" + std::to_string(i.param.wort); });
 
 // A claim whose repayment word names neither way is named as damaged and its value provisional,

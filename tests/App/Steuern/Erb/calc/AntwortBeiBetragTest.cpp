@@ -71,7 +71,7 @@ TEST_P(AntwortBeiBetrag, ComputedAsTheAnswerSaysHereAndInTheJob) {
     }
     Rechne();
     EXPECT_EQ(Betrag("Steuerpflichtiger Erwerb"), f.erwerb);
-    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), f.steuer);
+    EXPECT_EQ(Betrag(f.vorlaeufig ? "Zu entrichtende Erbschaftsteuer (vorläufig)" : "Zu entrichtende Erbschaftsteuer"), f.steuer);
     EXPECT_EQ(HatZeile("Zugewinnausgleichsforderung"), f.zugewinnzeile);
     if (*f.hinweis) EXPECT_TRUE(HatHinweis(f.hinweis)) << ::testing::PrintToString(Hinweise());
     EXPECT_EQ(HatHinweis("Eine Zugewinnausgleichsforderung von"), f.zugewinnWort == 16);
@@ -96,7 +96,9 @@ TEST_P(AntwortBeiBetrag, ComputedAsTheAnswerSaysHereAndInTheJob) {
     const std::string text = kvtest::LiesDatei(datei);
     EXPECT_NE(text.find(blatt), std::string::npos) << text;
     EXPECT_NE(text.find(f.steuer), std::string::npos) << text;
-    if (*f.hinweis) EXPECT_NE(text.find(f.hinweis), std::string::npos) << text;
+    // The job's text wraps long hints: their opening words.
+    const std::string anfang = std::string(f.hinweis).substr(0, std::string(f.hinweis).find(' ', 40));
+    if (*f.hinweis) EXPECT_NE(text.find(anfang), std::string::npos) << text;
     ASSERT_TRUE(m_Db.Open(m_Path, PtBase::kOpenExisting).ok());
 #endif
 }

@@ -89,9 +89,10 @@ TEST_P(PalvornProgression, FollowsItsMark) {
     const std::string blatt = doc.SheetText(true);
     EXPECT_EQ(blatt.find("steuerfreier Erwerb (Progressionsvorbehalt)") != std::string::npos, f.markiert) << blatt;
     const std::string hinweise = doc.HinweisText();
-    EXPECT_EQ(hinweise.find("Steuerfreies Auslandsvermögen von 100.000 Euro ist eingetragen, der Progressionsvorbehalt (§ 19 Abs. 2 "
-                            "ErbStG) aber nicht beantragt") != std::string::npos,
-              !f.markiert)
+    // The hint as the list wraps it.
+    EXPECT_EQ(
+        hinweise.find("Steuerfreies Auslandsvermögen von 100.000 Euro ist eingetragen, der Progressionsvorbehalt") != std::string::npos,
+        !f.markiert)
         << hinweise;
 }
 INSTANTIATE_TEST_SUITE_P(Mark, PalvornProgression, ::testing::Values(ProgressionsFall{true, 114000}, ProgressionsFall{false, 90000}),
