@@ -40,7 +40,7 @@ struct AntwortFall {
     friend void PrintTo(const AntwortFall& f, std::ostream* os) { *os << f.name; }
 };
 
-const AntwortFall kFaelle[] = {
+const AntwortFall kAntwortBeiBetragFaelle[] = {
     {"ZugewinnJa", 1, -1, "144.000", "15.840", "", true, false},
     {"ZugewinnNein", 16, -1, "444.000", "66.600",
      "Eine Zugewinnausgleichsforderung von 300.000 Euro ist eingetragen, die Frage „Zugewinngemeinschaft“ aber mit nein beantwortet", false,
@@ -102,6 +102,7 @@ TEST_P(AntwortBeiBetrag, ComputedAsTheAnswerSaysHereAndInTheJob) {
     ASSERT_TRUE(m_Db.Open(m_Path, PtBase::kOpenExisting).ok());
 #endif
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, AntwortBeiBetrag, ::testing::ValuesIn(kFaelle), [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, AntwortBeiBetrag, ::testing::ValuesIn(kAntwortBeiBetragFaelle),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace
