@@ -178,7 +178,10 @@ TEST_F(AntwortTabelleTest, Plot) {
                             {"ERBSNKBBW2::m_Erbbaurecht", anderswo},
                             {"ERBSNKBBW2::m_Zivilschutz", anderswo},
                             {"ERBSNKBBW2::m_GemeinerWert", anderswo},
-                            {"ERBSNKBBW2::m_DrittstaatAmtshilfe", anderswo}});
+                            {"ERBSNKBBW2::m_DrittstaatAmtshilfe", anderswo},
+                            {"ERBSNKBBW2::m_bGVVermietet", anderswo},
+                            {"ERBSNKBBW2::m_bGVFamilienheim", anderswo},
+                            {"ERBSNKBBW2::m_bCheckVergleichswertGebaeudeOnly", anderswo}});
 }
 
 // An earlier gift's answer, asked on its sheet, which "Bearbeiten" opens from the list of earlier
