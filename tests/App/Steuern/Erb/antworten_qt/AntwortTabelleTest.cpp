@@ -263,9 +263,12 @@ TEST_F(AntwortTabelleTest, Plot) {
     antwortzeilen::Tabelle(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck),
                            {Fensterformular(
                                "Familienheim", QuemBefehl::SteuerbefreiungFamilienheim,
-                               [this] {
+                               [this, grundstueck] {
                                    Alt()->m_Besteuerungszeitpunkt = PtDate(2021, 3, 1);
                                    Alt()->m_Version = "4.0.80.0";
+                                   // The annex opens for a plot marked family home: the table's
+                                   // planted words in that mark (now a declared answer) keep it.
+                                   if (ERBSNKBBW2* p = grundstueck()) p->m_bGVFamilienheim.SetzeJa();
                                },
                                &Waehle)},
                            {{"ERBSNKBBW2::m_Wohnzwecke", kKeinFormular},

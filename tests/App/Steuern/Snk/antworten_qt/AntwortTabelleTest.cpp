@@ -169,9 +169,11 @@ TEST_F(AntwortTabelleTest, Plot) {
     const char* anderswo = "a valuation form's field, named in the inheritance module's table";
     antwortzeilen::Tabelle(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck),
                            {Fensterformular("Familienheim", PalvornBefehl::SteuerbefreiungFamilienheim,
-                                            [this] {
+                                            [this, grundstueck] {
                                                 Gesetz(PtDate(2017, 3, 1), true);
                                                 Alt()->m_VerwandVerhaeltnis = 0;
+                                                // The annex opens for a plot marked family home.
+                                                if (ERBSNKBBW2* p = grundstueck()) p->m_bGVFamilienheim.SetzeJa();
                                             })},
                            {{"ERBSNKBBW2::m_Wohnzwecke", anderswo},
                             {"ERBSNKBBW2::m_MehrAls2Wohnungen", anderswo},
