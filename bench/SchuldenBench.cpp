@@ -65,7 +65,7 @@ bool SchuldenUndForderungen(const Size& sz, ERBStErklAlternative& alt, std::vect
             auto* k = NewElement<ERBSNKKapFord>(forderung ? alt.m_objSetERBKapFord : alt.m_objSetERBDarlehen);
             if (!k) return false;
             k->m_Bezeichnung = (forderung ? "Forderung " : "Darlehen ") + std::to_string(j + 1);
-            k->m_bTilgungsart = 1;
+            k->m_bTilgungsart.Setze(gespeichert::Tilgungsart::InEinerSumme);
             k->m_nSchuldenzusammenhang = 0;
             k->m_Nennbetrag = forderung ? 1000.0 * h * (10 + j % 50) : h * (400 + j);
             k->m_Zinssatz = forderung ? 0 : 5;

@@ -34,7 +34,7 @@ ANTWORTARTEN = {"JN16", "JN32", "MARK16", "MARK32"}
 
 # Who may name what: (pattern, the folders or files where it belongs, what it is).
 ZUGANG = [
-    (re.compile(r"\bantwort::detail\b|\bWortzugang\b"), ("db/engine/Antwort.h",), "liest das gespeicherte Wort am Leser vorbei"),
+    (re.compile(r"\bantwort::detail\b|\bWortzugang\b"), ("db/engine/Antwort.h", "db/engine/Wahl.h"), "liest das gespeicherte Wort am Leser vorbei"),
     (re.compile(r"\bCTJaNeinZugang\b"), ("platform/dervint/",), "greift am Formularbaustein vorbei auf das gespeicherte Wort zu"),
     (re.compile(r"\bKvPruefWort\b|\bkvtest::(?:Wort|Setze|MitWort)\b"), ("tests/",), "nutzt den Wortzugang der Tests"),
     (re.compile(r"\bSetzeGespeichertesWort\b"), ("tests/", "platform/benvar/"), "setzt ein rohes Wort"),
@@ -48,12 +48,12 @@ def ohne_kommentare(text):
     return re.sub(r"//[^\n]*", "", text)
 
 
-# The type names its three holders of the word.
-TYP = "platform/benvar/include/benvar/JaNein.h"
+# The types name their holders of the word: the stored answer and the stored choice.
+TYP = ("platform/benvar/include/benvar/JaNein.h", "platform/benvar/include/benvar/Wahl.h")
 
 
 def erlaubt(rel, orte):
-    return rel == TYP or any(rel.startswith(o) if o.endswith("/") else rel == o for o in orte)
+    return rel in TYP or any(rel.startswith(o) if o.endswith("/") else rel == o for o in orte)
 
 
 def layouts(quelle):

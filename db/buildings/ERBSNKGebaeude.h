@@ -34,7 +34,7 @@ KV_DECLARE_COMPANIONS(ERBSNKGebaeude)
     F(INT32, m_AnzStellplaetze, 9)                                \
     F(INT32, m_ArtDerBebauung, 10)                                \
     F(INT32, m_Gebaeudeart, 11)                                   \
-    F(INT16, m_Abbruchverpflichtung, 12)                          \
+    F(MARK16, m_Abbruchverpflichtung, 12)                         \
     F(INT32, m_Modernisierung, 13)                                \
     F(INT32, m_Garagenflaeche, 14)                                \
     F(INT32, m_Carportflaeche, 15)                                \
@@ -268,5 +268,14 @@ private:
     double Anteil(law::Groesse g, const law::Date& regeln);
     void Ungueltig(const std::string& text);
     // Demolition obligation with a date (the only form that shortens lives).
-    bool AbbruchMitDatum() const { return m_Abbruchverpflichtung && !m_Abbruchzeitpunkt.IsEmpty(); }
+    bool AbbruchMitDatum() const;
 };
+
+// The single marks among the members, stored 1 when ticked; any other word ticks nothing, on the
+// form and in the computation alike (db/engine/Antwort.h).
+#define ERBSNKGebaeude_ANTWORTEN(A, K) A(K, m_Abbruchverpflichtung, Mark, Nein) /* an obligation to demolish */
+KV_ANTWORTEN(ERBSNKGebaeude, ERBSNKGebaeude_ANTWORTEN)
+
+inline bool ERBSNKGebaeude::AbbruchMitDatum() const {
+    return antwort::Ja<&ERBSNKGebaeude::m_Abbruchverpflichtung>(*this) && !m_Abbruchzeitpunkt.IsEmpty();
+}

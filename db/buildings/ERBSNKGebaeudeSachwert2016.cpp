@@ -314,7 +314,7 @@ double ERBSNKGebaeude::GetGebaeudeSachwert2016(const PtDate& stichtag, const dou
     // A demolition obligation counts only with its date; without one the ordinary rule applies
     // (the reduction would otherwise have no cap at all and could exceed the value).
     const bool abbruch = AbbruchMitDatum();
-    if (m_Abbruchverpflichtung && !abbruch)
+    if (antwort::Ja<&ERBSNKGebaeude::m_Abbruchverpflichtung>(*this) && !abbruch)
         Hinweis("Abbruchverpflichtung ohne Abbruchzeitpunkt: die Alterswertminderung folgt der üblichen Gesamtnutzungsdauer.");
     const int abbruchJahr = m_Abbruchzeitpunkt.GetYear();
     auto verkuerze = [&](int& leben, int baujahr, int alter) {

@@ -9,7 +9,7 @@ KV_DECLARE_COMPANIONS(ERBSNKGebaeudeSonderfall)
 // Written to disk: order and typed indices are the storage format.
 #define ERBSNKGebaeudeSonderfall_LAYOUT(F, R, E) \
     F(INT32, m_Lageplan, 0)                      \
-    F(INT16, m_bEigennutzung, 1)                 \
+    F(MARK16, m_bEigennutzung, 1)                \
     F(STRING, m_Gebaeudebezeichnung, 0)          \
     F(BETRAG, m_GebaeudewertAZP, 0)              \
     F(BETRAG, m_AnteiligeAfA, 1)                 \
@@ -29,3 +29,8 @@ public:
 
     KV_MEMBERS(ERBSNKGebaeudeSonderfall_LAYOUT)
 };
+
+// The single marks among the members, stored 1 when ticked; any other word ticks nothing, on the
+// form and in the computation alike (db/engine/Antwort.h).
+#define ERBSNKGebaeudeSonderfall_ANTWORTEN(A, K) A(K, m_bEigennutzung, Mark, Nein) /* used by the owner */
+KV_ANTWORTEN(ERBSNKGebaeudeSonderfall, ERBSNKGebaeudeSonderfall_ANTWORTEN)

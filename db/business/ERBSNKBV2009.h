@@ -55,11 +55,11 @@
     F(INT16, m_bIsLinkedToERBSNKSW2009, 17)                                                                     \
     F(INT32, m_bNennkapital, 18)                                                                                \
     F(INT32, m_bAusAnteile, 19)                                                                                 \
-    F(INT32, m_KapGBeguenstigtOption, 20)                                                                       \
+    F(MARK32, m_KapGBeguenstigtOption, 20)                                                                      \
     F(INT16, m_GVinBVundGV, 22)                                                                                 \
     F(INT16, m_BVinDrittland, 23)                                                                               \
     E(INT32, m_Wirtschaftsjahr, [_], 5, 24)                                                                     \
-    F(INT16, m_P13abSockelbetrag, 29)                                                                           \
+    F(MARK16, m_P13abSockelbetrag, 29)                                                                          \
     F(STRING, m_Firmenname, 0)                                                                                  \
     F(STRING, m_Telefon, 1)                                                                                     \
     F(STRING, m_StrasseHausnummer, 2)                                                                           \
@@ -266,6 +266,13 @@ public:
 
     KV_MEMBERS(ERBSNKBV2009_LAYOUT)
 };
+
+// The single marks among the members, stored 1 when ticked; any other word ticks nothing, on the
+// form and in the computation alike (db/engine/Antwort.h).
+#define ERBSNKBV2009_ANTWORTEN(A, K)                                                                      \
+    A(K, m_P13abSockelbetrag, Mark, Nein)     /* the base amount of 15 % of § 13b Abs. 4 Nr. 5 ErbStG */ \
+    A(K, m_KapGBeguenstigtOption, Mark, Nein) /* a share above 25 % or a pooling agreement (§ 13b Abs. 1 Nr. 3 ErbStG) */
+KV_ANTWORTEN(ERBSNKBV2009, ERBSNKBV2009_ANTWORTEN)
 
 // The part of a business value that stays taxable after the relief deduction of the 2009 law
 // (§ 13a Abs. 1 and 2 ErbStG 2009): `art` 1 full relief, 2 relief of 85 % with the sliding

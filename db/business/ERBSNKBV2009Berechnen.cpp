@@ -80,7 +80,7 @@ unsigned short ERBSNKBV2009::BerechnenIntern(bool weitergeben) {
     m_Lesefehler = benvar::Status::Ok();
     if (weitergeben) {
         double wert = 0;
-        if (m_objERBSNKBasiswert.m_bBasiswertregelung != 0) {
+        if (antwort::Ja<&ERBSNKBasiswert::m_bBasiswertregelung>(m_objERBSNKBasiswert)) {
             wert = m_objERBSNKBasiswert.m_Basiswert;
         } else {
             switch (m_ArtDesUnternehmens) {
@@ -300,7 +300,7 @@ unsigned short ERBSNKBV2009::BerechnenVerwaltungsvermoegenFinanzmittel() {
         SetzeGetippteNull(m_VerwvermFinanzmittelVerbleibend, GetippteNull(m_VerwvermFinanzmittel));
         v = m_AnzusGemeinerWert;
     }
-    if (v == 0 && m_objERBSNKBasiswert.m_bBasiswertregelung != 0) v = m_objERBSNKBasiswert.m_Basiswert;
+    if (v == 0 && antwort::Ja<&ERBSNKBasiswert::m_bBasiswertregelung>(m_objERBSNKBasiswert)) v = m_objERBSNKBasiswert.m_Basiswert;
 
     if (!ab7_2016) {
         // Financial means above 20 % of the business value count as administrative assets
@@ -334,8 +334,8 @@ unsigned short ERBSNKBV2009::BerechnenSumVerwaltungsvermoegen() {
     const bool persG = m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Personengesellschaft;
     const double j = persG ? JungeFinanzmittel2() : JungeFinanzmittel();
     const double v = persG ? m_PersGWertGesamt : m_AnzusGemeinerWert;
-    m_VerbleibenderWertFinanzmittel =
-        BerechnenVerbleibenderWertDerFinanzmittel(m_VerwvermFinanzmittel2, j, m_SchuldenGesamt, v, m_P13abSockelbetrag != 0);
+    m_VerbleibenderWertFinanzmittel = BerechnenVerbleibenderWertDerFinanzmittel(m_VerwvermFinanzmittel2, j, m_SchuldenGesamt, v,
+                                                                                antwort::Ja<&ERBSNKBV2009::m_P13abSockelbetrag>(*this));
     const double a = std::max(0.0, m_objERBSNKVerwVerm[0].m_SummeVerwVerm);
     m_SummeVerwvermFinanzmittel = a + m_VerwvermFinanzmittel2;
     m_SummeVerwvermGesamt = a + m_VerbleibenderWertFinanzmittel + JungeFinanzmittel();
@@ -371,7 +371,7 @@ unsigned short ERBSNKBV2009::BerechnenS4PersG() {
 unsigned short ERBSNKBV2009::BerechnenQuoteVerwverm() {
     m_QuoteVerwverm = 0;
     m_QuoteBezugswert = 1;
-    const bool basiswert = m_objERBSNKBasiswert.m_bBasiswertregelung != 0;
+    const bool basiswert = antwort::Ja<&ERBSNKBasiswert::m_bBasiswertregelung>(m_objERBSNKBasiswert);
     bool teilen = true;  // whether the kind has a value to relate the assets to
     if (m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Gewerbebetrieb ||
         m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Kapitalgesellschaft) {

@@ -174,7 +174,8 @@ unsigned short ERBSNKSt18::BerechnenS4() {
     if (m_KapitalBasis != 0) m_Beteiligungsbesitz = m_WertBeteiligungen * 100 / m_KapitalBasis;
     m_GemeinerWertp100 = m_VorlGemeinerWertp100 + m_Beteiligungsbesitz;
     if (m_bKomplementaer != 0) m_GemeinerWertp100 = m_VermoegenswertZ38;
-    if (m_bHolding != 0) m_GemeinerWertp100 = m_VermoegenswertZ44;  // the holding value stands over the partner value
+    if (antwort::Ja<&ERBSNKSt18::m_bHolding>(*this))
+        m_GemeinerWertp100 = m_VermoegenswertZ44;  // the holding value stands over the partner value
     m_GemeinerWertp100Ger = CTBetrag(m_GemeinerWertp100).dAbRunden(0);
     m_Abschlag10vHZ91 = m_GemeinerWertp100 * 0.1;
     m_GemeinerWertp100NK = m_GemeinerWertp100 - m_Abschlag10vHZ91;
@@ -213,7 +214,8 @@ double ERBSNKSt18::ItemWert() const {
             break;
         case st18::kErmittlungStuttgart:
             // A holding with influence on the management keeps the value before the 10 % reduction.
-            wert = (m_bAnteilEinflussGf != 0 ? m_GemeinerWertp100Ger : m_GemeinerWertp100NKGer) * Betrag(m_Nennkapital) / 100;
+            wert = (antwort::Ja<&ERBSNKSt18::m_bAnteilEinflussGf>(*this) ? m_GemeinerWertp100Ger : m_GemeinerWertp100NKGer) *
+                   Betrag(m_Nennkapital) / 100;
             break;
         default:
             break;

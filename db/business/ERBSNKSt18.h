@@ -58,11 +58,11 @@ public:
     F(INT32, m_bAnsatz, 2)                                                                                      \
     F(INT32, m_bSchaetzung, 3)                                                                                  \
     F(INT32, m_ArtDerErmittlung, 4)                                                                             \
-    F(INT16, m_bHolding, 5)                                                                                     \
+    F(MARK16, m_bHolding, 5)                                                                                    \
     F(INT16, m_bOrgantraeger, 6)                                                                                \
     F(INT16, m_bKomplementaer, 7)                                                                               \
     F(INT16, m_bGemeinnuetzig, 8)                                                                               \
-    F(INT16, m_bAnteilEinflussGf, 9)                                                                            \
+    F(MARK16, m_bAnteilEinflussGf, 9)                                                                           \
     F(INT16, m_bIsLinkedToERBSNKSt12, 10)                                                                       \
     F(STRING, m_Firmenname, 0)                                                                                  \
     F(STRING, m_Telefon, 1)                                                                                     \
@@ -189,3 +189,10 @@ public:
 
     KV_MEMBERS(ERBSNKSt18_LAYOUT)
 };
+
+// The single marks among the members, stored 1 when ticked; any other word ticks nothing, on the
+// form and in the computation alike (db/engine/Antwort.h).
+#define ERBSNKSt18_ANTWORTEN(A, K)                                                            \
+    A(K, m_bAnteilEinflussGf, Mark, Nein) /* influence on the management: no 10 % discount */ \
+    A(K, m_bHolding, Mark, Nein)          /* a holding company */
+KV_ANTWORTEN(ERBSNKSt18, ERBSNKSt18_ANTWORTEN)

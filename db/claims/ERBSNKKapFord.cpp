@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "benvar/CTBetrag.h"
 #include "law/CapitalClaimTables.h"
@@ -81,7 +82,7 @@ double ERBSNKKapFord::GetAbzinsung(short jahre, short monate, short tage) { retu
 
 ERBSNKKapFord::Ratenangaben ERBSNKKapFord::PruefeRatenangaben() const {
     Ratenangaben r;
-    if (m_bTilgungsart != 0) return r;  // repaid in one sum: the instalment terms are not used
+    if (!wahl::Ist(m_bTilgungsart, gespeichert::Tilgungsart::InRaten)) return r;  // the instalment terms are used by instalments only
     const ERBSNKKapWAng& w = m_objERBSNKKapWAng;
     r.zinsAbweichend = w.m_Tilgungszins != 0 && std::abs(w.m_Tilgungszins - m_Zinssatz) > 1e-9;
     r.restwertNichtBewertet = w.m_Restwert != 0 && m_WertManuell == 0;
@@ -134,9 +135,14 @@ void ERBSNKKapFord::Bewerte(PtDate stichtag) {
     m_Zinsverlust = m_Zinsgewinn = 0;
 
     const double i = m_Zinssatz;
+    const std::optional<gespeichert::Tilgungsart> tilgung = wahl::Lies(m_bTilgungsart);
     if (m_WertManuell != 0) {
         m_Wert = m_WertManuell;
-    } else if (m_bTilgungsart == 1) {
+    } else if (!tilgung) {
+        // A stored word that is neither "in einer Summe" nor "in Raten": named, never read as either.
+        NoteMissingEntry("die Tilgungsart (gespeicherter Wert " + wahl::WortText(m_bTilgungsart) +
+                         " ist beschädigt: weder in einer Summe noch in Raten); angesetzt ist der Nennwert");
+    } else if (*tilgung == gespeichert::Tilgungsart::InEinerSumme) {
         // Repaid in one sum on the due date: the term runs from the valuation date to the due
         // date as the law counts it (a claim due ten years later runs ten years, not a day more).
         // A term of more than 101 years keeps its length: Anlage 9a gives it 18.6, the discount
@@ -183,7 +189,7 @@ void ERBSNKKapFord::CalcRaten(PtDate stichtag) {
     const int a = w.m_nAnzahlRaten;
     const double h = w.m_HoeheDerRate;
     const double i = m_Zinssatz;
-    const bool annuitaet = w.m_bAnnuitaet != 0;
+    const bool annuitaet = antwort::Ja<&ERBSNKKapWAng::m_bAnnuitaet>(w);
     if (a <= 0) return;  // no instalment period: the claim keeps its nominal amount
 
     // a. Term.

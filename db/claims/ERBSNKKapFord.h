@@ -17,7 +17,7 @@ KV_DECLARE_COMPANIONS(ERBSNKKapFord)
 // when none is named, as in every record stored before it was added. Listed after the other
 // values, which keep their places.
 #define ERBSNKKapFord_LAYOUT(F, R, E)                                                                           \
-    F(INT16, m_bTilgungsart, 1)                                                                                 \
+    F(WAHL16_TILGUNGSART, m_bTilgungsart, 1)                                                                    \
     F(INT32, m_nSchuldenzusammenhang, 3)                                                                        \
     F(STRING, m_Bezeichnung, 0)                                                                                 \
     F(STRING, m_Schuldnername, 1)                                                                               \

@@ -8,7 +8,7 @@ KV_DECLARE_COMPANIONS(ERBSNKKapWAng)
 // Written to disk: order and typed indices are the storage format.
 #define ERBSNKKapWAng_LAYOUT(F, R, E) \
     F(INT32, m_nAnzahlRaten, 0)       \
-    F(INT16, m_bAnnuitaet, 1)         \
+    F(MARK16, m_bAnnuitaet, 1)        \
     F(BETRAG, m_HoeheDerRate, 0)      \
     F(BETRAG, m_Restwert, 1)          \
     F(DATE, m_NaechsteRate, 0)        \
@@ -21,3 +21,8 @@ public:
 
     KV_MEMBERS(ERBSNKKapWAng_LAYOUT)
 };
+
+// The single marks among the members, stored 1 when ticked; any other word ticks nothing, on the
+// form and in the computation alike (db/engine/Antwort.h).
+#define ERBSNKKapWAng_ANTWORTEN(A, K) A(K, m_bAnnuitaet, Mark, Nein) /* repaid as an annuity */
+KV_ANTWORTEN(ERBSNKKapWAng, ERBSNKKapWAng_ANTWORTEN)

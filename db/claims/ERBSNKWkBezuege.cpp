@@ -172,7 +172,7 @@ void ERBSNKWkBezuege::Bewerte(const PtDate& stichtag) {
         }
 
         // 4. Minimum term (§ 14 Abs. 1 with § 13 Abs. 1 BewG): the fixed-term multiplier when higher.
-        if (m_bMindestlaufzeit != 0) {
+        if (antwort::Ja<&ERBSNKWkBezuege::m_bMindestlaufzeit>(*this)) {
             const double f = TermMultiplier(st, m_MindestlaufzeitBis, a);
             if (f > m_Multiplikator) {
                 m_Multiplikator = f;
@@ -182,7 +182,7 @@ void ERBSNKWkBezuege::Bewerte(const PtDate& stichtag) {
             }
         }
         // 5. Maximum term (§ 13 Abs. 1 Satz 2 BewG): no multiplier above the fixed-term one.
-        if (m_bHoechstlaufzeit != 0) {
+        if (antwort::Ja<&ERBSNKWkBezuege::m_bHoechstlaufzeit>(*this)) {
             const double f = TermMultiplier(st, m_HoechstlaufzeitBis, a);
             m_Multiplikator = std::min(m_Multiplikator, f);
             m_MultiplikatorPerson1 = std::min(m_MultiplikatorPerson1, f);
@@ -207,7 +207,13 @@ void ERBSNKWkBezuege::Bewerte(const PtDate& stichtag) {
         // 7. Capital value, and the survivor's part when the benefit continues to the survivor.
         m_Kapitalwert = m_Multiplikator * j;
         m_KapitalwertBasis = m_Kapitalwert;
-        if (m_bBezugsende == 1) {
+        // Two lives: a stored word that says neither death is named, and only the common part
+        // up to the first death is valued, never the survivor's part on a guess.
+        if (m_MultiplikatorPerson2 != 0 && !wahl::Lies(m_bBezugsende))
+            NoteMissingEntry("Ende des Bezugs (gespeicherter Wert " + wahl::WortText(m_bBezugsende) +
+                             " ist beschädigt: weder Tod des Erstversterbenden noch des Letztversterbenden); angesetzt ist nur der "
+                             "gemeinsame Teil");
+        if (wahl::Ist(m_bBezugsende, gespeichert::Bezugsende::LetzterTod)) {
             double u = 0;
             if (GetGetippteNullFlag("m_JahreswertUeberManuell") != 0) {
                 u = m_JahreswertUeberManuell == kTypedZero ? 0 : m_JahreswertUeberManuell;
@@ -310,8 +316,8 @@ void ERBSNKWkBezuege::MultiplikatorLebenslang(const PtDate& stichtag) {
         } else {
             m_MultiplikatorPerson1 = m_Multiplikator;
             m_MultiplikatorPerson2 = m;
-            const bool nameLower = m_bBezugsende == 0 && m < m_Multiplikator;
-            const bool nameHigher = m_bBezugsende == 1 && m > m_Multiplikator;
+            const bool nameLower = wahl::Ist(m_bBezugsende, gespeichert::Bezugsende::ErsterTod) && m < m_Multiplikator;
+            const bool nameHigher = wahl::Ist(m_bBezugsende, gespeichert::Bezugsende::LetzterTod) && m > m_Multiplikator;
             if (m != 0 && (nameLower || nameHigher)) m_NamePersonLebensdauer = p->m_Name;
             if (m != 0 && m < m_Multiplikator) m_Multiplikator = m;
         }
@@ -370,7 +376,8 @@ unsigned short ERBSNKWkBezuege::GetBarwert(double& betrag, const PtDate& stichta
                 years = static_cast<int>(v.value);
                 months = static_cast<int>((v.value - years) * 12);
             }
-            if (m_bBezugsende == 0 || years > 0 || months > 0) betrag = BezuegeFinite(betrag * law::AbzinsungGenau(years, months, 0));
+            if (!wahl::Ist(m_bBezugsende, gespeichert::Bezugsende::LetzterTod) || years > 0 || months > 0)
+                betrag = BezuegeFinite(betrag * law::AbzinsungGenau(years, months, 0));
             return 1;
         }
         case kBefristet: {

@@ -18,17 +18,17 @@ KV_DECLARE_COMPANIONS(ERBSNKWkBezuege)
 // Written to disk: order and typed indices are the storage format; date slot 1 is reserved.
 #define ERBSNKWkBezuege_LAYOUT(F, R, E)                                                            \
     F(INT16, m_bGeschlecht, 0)                                                                     \
-    F(INT16, m_bMindestlaufzeit, 1)                                                                \
-    F(INT16, m_bHoechstlaufzeit, 2)                                                                \
+    F(MARK16, m_bMindestlaufzeit, 1)                                                               \
+    F(MARK16, m_bHoechstlaufzeit, 2)                                                               \
     F(INT16, m_bKapitalwertTodestag, 3)                                                            \
     F(INT32, m_Alter, 4)                                                                           \
     F(INT16, m_wLaufzeit, 5)                                                                       \
     F(INT16, m_nJaehrlicheVersteuerung, 6)                                                         \
     F(INT32, m_nSchuldenzusammenhang, 7)                                                           \
     F(INT32, m_nAnzahlRaten, 8)                                                                    \
-    F(INT16, m_bBezugsende, 9)                                                                     \
-    F(INT16, m_bStundung, 10)                                                                      \
-    F(INT16, m_bSchuldenzusammenhang2, 11)                                                         \
+    F(WAHL16_BEZUGSENDE, m_bBezugsende, 9)                                                         \
+    F(MARK16, m_bStundung, 10)                                                                     \
+    F(MARK16, m_bSchuldenzusammenhang2, 11)                                                        \
     F(STRING, m_Bezeichnung, 0)                                                                    \
     F(STRING, m_WGBezeichnung, 1)                                                                  \
     F(STRING, m_Schuldner, 2)                                                                      \
@@ -146,3 +146,12 @@ private:
 
     KV_MEMBERS(ERBSNKWkBezuege_LAYOUT)
 };
+
+// The single marks among the members, stored 1 when ticked; any other word ticks nothing, on the
+// form and in the computation alike (db/engine/Antwort.h).
+#define ERBSNKWkBezuege_ANTWORTEN(A, K)                                                                   \
+    A(K, m_bMindestlaufzeit, Mark, Nein)       /* a minimum term is agreed (its date follows the mark) */ \
+    A(K, m_bHoechstlaufzeit, Mark, Nein)       /* a maximum term is agreed */                             \
+    A(K, m_bStundung, Mark, Nein)              /* deferral of § 25 ErbStG claimed (gift before 2009) */  \
+    A(K, m_bSchuldenzusammenhang2, Mark, Nein) /* the burden is tied to favoured assets */
+KV_ANTWORTEN(ERBSNKWkBezuege, ERBSNKWkBezuege_ANTWORTEN)

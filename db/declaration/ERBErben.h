@@ -55,7 +55,7 @@ class ERBStErklAlternative;
     F(MARK16, m_bVerzichtP13aP19a, 24)                                                             \
     F(INT16, m_P13abManuelleErfassung, 25)                                                         \
     F(JN16, m_P13abFruehererErwerbEntlastet, 26)                                                   \
-    F(INT16, m_P13abOptionsverschonung, 27)                                                        \
+    F(MARK16, m_P13abOptionsverschonung, 27)                                                       \
     F(JN16, m_P13abAbzugsbetrag, 28)                                                               \
     F(JN16, m_P13abVeraeussert, 29)                                                                \
     F(MARK16, m_bVerzichtP13c, 30)                                                                 \
@@ -64,10 +64,10 @@ class ERBStErklAlternative;
     F(MARK16, m_bZuwendungUnterhalt, 33)                                                           \
     F(MARK16, m_bAnwendungP10Abs2, 34)                                                             \
     F(MARK16, m_bAnwendungP10Abs2Komplett, 35)                                                     \
-    F(INT16, m_P13abStundung, 36)                                                                  \
+    F(MARK16, m_P13abStundung, 36)                                                                 \
     F(INT32, m_P13abStundungDauer, 37)                                                             \
-    F(INT16, m_P13abSchwellenwert, 38)                                                             \
-    F(INT16, m_P13cAbschmelzung, 39)                                                               \
+    F(MARK16, m_P13abSchwellenwert, 38)                                                            \
+    F(MARK16, m_P13cAbschmelzung, 39)                                                              \
     F(JN16, m_P13abVeraeussertReinvest, 40)                                                        \
     F(INT32, m_nAntwortStand, 41) /* the stand of its answers (antwort::Stand) */                  \
     F(LONG, m_MandantID, 0)                                                                        \
@@ -307,5 +307,9 @@ private:
     A(K, m_bVerzichtP13aP19a, Mark, Nein) /* the waivers of the business and the letting relief */                                         \
     A(K, m_bVerzichtP13c, Mark, Nein)                                                                                                      \
     A(K, m_bVerzichtLaFo, Mark, Nein) /* relief annex before 2009: the waivers of farms and of shares */                                   \
-    A(K, m_bVerzichtKapital, Mark, Nein)
+    A(K, m_bVerzichtKapital, Mark, Nein)                                                                                                   \
+    A(K, m_P13abOptionsverschonung, Mark, Nein) /* the full relief chosen (§ 13a Abs. 10 ErbStG) */                                       \
+    A(K, m_P13cAbschmelzung, Mark, Nein)        /* the reduction of § 13c Abs. 1 ErbStG claimed */                                        \
+    A(K, m_P13abStundung, Mark, Nein)           /* deferral of § 28 Abs. 1 ErbStG asked for */                                            \
+    A(K, m_P13abSchwellenwert, Mark, Nein)      /* the threshold of § 13a Abs. 1 S. 2 ErbStG reached: opens its date and value */
 KV_ANTWORTEN(ERBErben, ERBErben_ANTWORTEN)

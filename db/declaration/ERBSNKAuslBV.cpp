@@ -13,6 +13,7 @@ void ERBSNKAuslBV::AfterExchange(StDataExchange* ctx) {
 }
 
 void ERBSNKAuslBV::Calc(PtDate stichtag) {
-    m_SteuerpflichtigerWert = kordavel::WertNachVerschonung(m_GemeinerWert, m_GrundbesitzwertBeguenstigt, m_LageDesBetriebs,
-                                                            m_P13abOptionsverschonung, LawDate(stichtag), m_VerschonungFehlt);
+    m_SteuerpflichtigerWert =
+        kordavel::WertNachVerschonung(m_GemeinerWert, m_GrundbesitzwertBeguenstigt, m_LageDesBetriebs,
+                                      antwort::Ja<&ERBSNKAuslBV::m_P13abOptionsverschonung>(*this), LawDate(stichtag), m_VerschonungFehlt);
 }

@@ -10,12 +10,12 @@
 KV_DECLARE_COMPANIONS(ERBSNKAuslBV)
 
 // Written to disk: order and typed indices are the storage format.
-#define ERBSNKAuslBV_LAYOUT(F, R, E)       \
-    F(INT16, m_P13abOptionsverschonung, 0) \
-    F(INT16, m_LageDesBetriebs, 1)         \
-    F(STRING, m_Bezeichnung, 0)            \
-    F(STRING, m_Lage, 1)                   \
-    F(BETRAG, m_GemeinerWert, 0)           \
+#define ERBSNKAuslBV_LAYOUT(F, R, E)        \
+    F(MARK16, m_P13abOptionsverschonung, 0) \
+    F(INT16, m_LageDesBetriebs, 1)          \
+    F(STRING, m_Bezeichnung, 0)             \
+    F(STRING, m_Lage, 1)                    \
+    F(BETRAG, m_GemeinerWert, 0)            \
     F(BETRAG, m_GrundbesitzwertBeguenstigt, 1)
 
 class ERBSNKAuslBV : public kordavel::Record<ERBSNKAuslBV> {
@@ -36,3 +36,8 @@ public:
 
     KV_MEMBERS(ERBSNKAuslBV_LAYOUT)
 };
+
+// The single marks among the members, stored 1 when ticked; any other word ticks nothing, on the
+// form and in the computation alike (db/engine/Antwort.h).
+#define ERBSNKAuslBV_ANTWORTEN(A, K) A(K, m_P13abOptionsverschonung, Mark, Nein) /* the full relief chosen (§ 13a Abs. 10 ErbStG) */
+KV_ANTWORTEN(ERBSNKAuslBV, ERBSNKAuslBV_ANTWORTEN)

@@ -14,5 +14,6 @@ void ERBSNKAuslLaFo::AfterExchange(StDataExchange* ctx) {
 
 void ERBSNKAuslLaFo::Calc(PtDate stichtag) {
     m_SteuerpflichtigerWert = kordavel::WertNachVerschonung(m_GemeinerWert, m_GrundbesitzwertBeguenstigt, m_LageDesBetriebs,
-                                                            m_P13abOptionsverschonung, LawDate(stichtag), m_VerschonungFehlt);
+                                                            antwort::Ja<&ERBSNKAuslLaFo::m_P13abOptionsverschonung>(*this),
+                                                            LawDate(stichtag), m_VerschonungFehlt);
 }

@@ -31,3 +31,7 @@ public:
 
     KV_MEMBERS(ERBSNKAuslLaFo_LAYOUT)
 };
+
+// Its single marks, as those of the foreign business assets it shares the list with.
+#define ERBSNKAuslLaFo_ANTWORTEN(A, K) A(K, m_P13abOptionsverschonung, Mark, Nein) /* the full relief chosen (§ 13a Abs. 10 ErbStG) */
+KV_ANTWORTEN(ERBSNKAuslLaFo, ERBSNKAuslLaFo_ANTWORTEN)

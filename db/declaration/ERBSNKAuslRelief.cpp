@@ -12,12 +12,12 @@ namespace {
 double ReliefFinite(double x) { return std::isfinite(x) ? x : 0.0; }
 }  // namespace
 
-double WertNachVerschonung(double gemeinerWert, double beguenstigt, unsigned short lage, unsigned short optionsverschonung,
-                           const law::Date& stichtag, std::string& fehlt) {
+double WertNachVerschonung(double gemeinerWert, double beguenstigt, unsigned short lage, bool optionsverschonung, const law::Date& stichtag,
+                           std::string& fehlt) {
     fehlt.clear();
     double wert = gemeinerWert;
     if (lage == 1) {
-        if (optionsverschonung != 0) {
+        if (optionsverschonung) {
             wert = gemeinerWert - beguenstigt;  // § 13a Abs. 10 ErbStG: 100 %
         } else {
             // § 13a Abs. 1 ErbStG: the standard relief rate of the date

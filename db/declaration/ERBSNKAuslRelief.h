@@ -13,8 +13,8 @@ namespace kordavel {
 // part, the standard relief the rate in force at `stichtag` (85 %) of it, rounded commercially. No
 // floor at zero. When that rate is not known at the date, `fehlt` says so and the value holds no
 // deduction for the standard relief; otherwise `fehlt` is cleared.
-double WertNachVerschonung(double gemeinerWert, double beguenstigt, unsigned short lage, unsigned short optionsverschonung,
-                           const law::Date& stichtag, std::string& fehlt);
+double WertNachVerschonung(double gemeinerWert, double beguenstigt, unsigned short lage, bool optionsverschonung, const law::Date& stichtag,
+                           std::string& fehlt);
 
 // Real property: a family home deducts the favoured part in full; otherwise a let dwelling
 // deducts a tenth of it, rounded up to whole euros (§ 13d ErbStG, formerly § 13c).

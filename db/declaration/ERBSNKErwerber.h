@@ -16,7 +16,7 @@ KV_DECLARE_COMPANIONS(ERBSNKErwerber)
     F(INT16, m_BescheidJa, 2)                                                        \
     F(INT16, m_P13abErbanteil, 3)                                                    \
     F(INT16, m_P13cErbanteil, 7)                                                     \
-    F(INT16, m_P13_1_Beantragt, 8)                                                   \
+    F(MARK16, m_P13_1_Beantragt, 8)                                                  \
     F(INT16, m_P13_1_Erbanteil, 9)                                                   \
     F(MARK16, m_P13abVorwegabschlag, 10)                                             \
     F(LONG, m_MandantID, 0)                                                          \
@@ -155,5 +155,7 @@ public:
 };
 
 // The yes/no answers among the members: how their stored words are read (db/engine/Antwort.h).
-#define ERBSNKErwerber_ANTWORTEN(A, K) A(K, m_P13abVorwegabschlag, Mark, Nein) /* 2016 relief annex: advance deduction claimed */
+#define ERBSNKErwerber_ANTWORTEN(A, K)                                                         \
+    A(K, m_P13abVorwegabschlag, Mark, Nein) /* 2016 relief annex: advance deduction claimed */ \
+    A(K, m_P13_1_Beantragt, Mark, Nein)     /* family-home annex: the exemption is claimed */
 KV_ANTWORTEN(ERBSNKErwerber, ERBSNKErwerber_ANTWORTEN)

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <optional>
 
 #include "law/DauerTables.h"
 #include "law/FactorTables.h"
@@ -106,14 +107,14 @@ void ERBVersFb::Calc(PtDate valuationDate, ERBErben* /*heir*/) {
     if (m_wLaufzeit != kImmerwaehrend) {
         // A guaranteed minimum term raises the multiplier; a lifelong entitlement without
         // persons is valued by its minimum term alone.
-        if (m_bMindestlaufzeit != 0) {
+        if (antwort::Ja<&ERBVersFb::m_bMindestlaufzeit>(*this)) {
             const double min = termFactor(valuationDate, m_MindestlaufzeitBis);
             if (!haveBase || min > m) m = min;
             haveBase = true;
         }
         // A maximum term limits it: the benefit ends at the latest then (§ 13 Abs. 1 BewG; for a
         // lifelong benefit, the lower of the two values).
-        if (m_bHoechstlaufzeit != 0 && haveBase) {
+        if (antwort::Ja<&ERBVersFb::m_bHoechstlaufzeit>(*this) && haveBase) {
             const double max = termFactor(valuationDate, m_HoechstlaufzeitBis);
             if (max < m) m = max;
         }
@@ -184,12 +185,19 @@ bool ERBVersFb::LifelongFactor(PtDate valuationDate, double& out) {
             m_CalcFehler = v.missing;
             return false;
         }
-        // With several persons, the first death (smallest) or the last (largest) ends it.
+        // With several persons, the first death (smallest) or the last (largest) ends it; a
+        // stored word that says neither is named, not read as either.
+        const std::optional<gespeichert::Bezugsende> ende = wahl::Lies(m_bBezugsende);
+        if (any && !ende) {
+            m_CalcFehler = "Ende des Bezugs (gespeicherter Wert " + wahl::WortText(m_bBezugsende) +
+                           " ist beschädigt: weder Tod des Erstversterbenden noch des Letztversterbenden)";
+            return false;
+        }
         if (!any)
             out = v.value;
-        else if (m_bBezugsende == 0 && v.value < out)
+        else if (*ende == gespeichert::Bezugsende::ErsterTod && v.value < out)
             out = v.value;
-        else if (m_bBezugsende == 1 && v.value > out)
+        else if (*ende == gespeichert::Bezugsende::LetzterTod && v.value > out)
             out = v.value;
         any = true;
     }

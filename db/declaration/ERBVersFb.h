@@ -17,12 +17,12 @@ KV_DECLARE_COMPANIONS(ERBVersFb)
 // m_bBezugsende: 0 the first death ends it (smallest multiplier), 1 the last (largest).
 // m_Multiplikator is stored as an amount although it is a factor with three decimals.
 #define ERBVersFb_LAYOUT(F, R, E)          \
-    F(INT16, m_bMindestlaufzeit, 1)        \
-    F(INT16, m_bHoechstlaufzeit, 2)        \
+    F(MARK16, m_bMindestlaufzeit, 1)       \
+    F(MARK16, m_bHoechstlaufzeit, 2)       \
     F(INT16, m_wLaufzeit, 3)               \
     F(INT32, m_Alter, 4)                   \
     F(INT32, m_nAnzahlRaten, 5)            \
-    F(INT16, m_bBezugsende, 6)             \
+    F(WAHL16_BEZUGSENDE, m_bBezugsende, 6) \
     F(INT16, m_bStundung, 7)               \
     F(STRING, m_Zahlungsverpflichteter, 0) \
     F(STRING, m_Anspruchsart, 1)           \
@@ -94,3 +94,10 @@ private:
 
     KV_MEMBERS(ERBVersFb_LAYOUT)
 };
+
+// The single marks among the members, stored 1 when ticked; any other word ticks nothing, on the
+// form and in the computation alike (db/engine/Antwort.h).
+#define ERBVersFb_ANTWORTEN(A, K)                                       \
+    A(K, m_bMindestlaufzeit, Mark, Nein) /* a minimum term is agreed */ \
+    A(K, m_bHoechstlaufzeit, Mark, Nein) /* a maximum term is agreed */
+KV_ANTWORTEN(ERBVersFb, ERBVersFb_ANTWORTEN)

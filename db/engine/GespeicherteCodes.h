@@ -4,6 +4,7 @@
 // stores its codes.
 #pragma once
 #include "benvar/JaNein.h"
+#include "benvar/Wahl.h"
 
 namespace gespeichert {
 
@@ -145,3 +146,29 @@ enum Code : int {
 namespace JaNein = benvar::JaNein;
 
 }  // namespace gespeichert
+
+// Choices stored in one word (benvar::Gewaehlt): their values, written to disk. A word that is
+// none of them is damaged and read as no choice (db/engine/Wahl.h).
+namespace gespeichert {
+
+// m_bBezugsende (ERBSNKWkBezuege, ERBVersFb): whose death ends a benefit on two lives.
+enum class Bezugsende : int {
+    ErsterTod = 0,   // the first death: the smaller multiplier (§ 14 Abs. 1 BewG)
+    LetzterTod = 1,  // the last death: the larger multiplier
+};
+// m_bTilgungsart (ERBSNKKapFord): how a claim or debt is repaid.
+enum class Tilgungsart : int {
+    InRaten = 0,       // by instalments (ERBSNKKapWAng)
+    InEinerSumme = 1,  // in one sum at its due date
+};
+
+}  // namespace gespeichert
+
+template <>
+struct benvar::WahlWerte<gespeichert::Bezugsende> {
+    static constexpr gespeichert::Bezugsende kWerte[] = {gespeichert::Bezugsende::ErsterTod, gespeichert::Bezugsende::LetzterTod};
+};
+template <>
+struct benvar::WahlWerte<gespeichert::Tilgungsart> {
+    static constexpr gespeichert::Tilgungsart kWerte[] = {gespeichert::Tilgungsart::InRaten, gespeichert::Tilgungsart::InEinerSumme};
+};

@@ -7,7 +7,9 @@
 // kinds: INT32 (int), INT16 (unsigned short), LONG, STRING (PtString), DATE (PtDate), BETRAG and
 // PROZENT (double). A stored yes/no answer is stored as INT16 or INT32 and declared JN16 or JN32
 // (a pair), MARK16 or MARK32 (a single check box): the same word on disk, a type of its own in the
-// class (benvar::JaNein::Gespeichert), read through its declaration (engine/Antwort.h).
+// class (benvar::JaNein::Gespeichert), read through its declaration (engine/Antwort.h). A choice
+// stored in one word (a radio group) is stored as INT16 and declared by a kind of its own
+// (WAHL16_TILGUNGSART): benvar::Gewaehlt with its named values, read through engine/Wahl.h.
 // Relation kinds: SET (owned set), SUB (sub-object, declared as a pointer), EMB (embedded map),
 // OD (on-demand reference), REFSET (reference set).
 #pragma once
@@ -22,6 +24,8 @@
 
 #include "benvar/JaNein.h"
 #include "engine/Antwort.h"
+#include "engine/GespeicherteCodes.h"
+#include "engine/Wahl.h"
 #include "tolvane/MapBase.h"
 #include "tolvane/MapSets.h"
 
@@ -60,6 +64,10 @@ struct MemberDef {
     // A stored answer (a JN or MARK line): its declared reading, for what lists a record's
     // members by its layout (a printout of the members); none for any other member.
     benvar::JaNein::Antwort (*antwort)(MapBase&) = nullptr;
+    // ... and its writer, by name (a mark's "nein" clears it), so that what exchanges a record's
+    // members by its layout writes an answer as its type says, never as a raw word.
+    void (*setzeAntwort)(MapBase&, benvar::JaNein::Antwort) = nullptr;
+    bool mark = false;  // a single check box (MARK16, MARK32), not a pair
 };
 
 struct MapLayout {
@@ -129,7 +137,11 @@ MemberDef Scalar(MemberKind kind, const char* name, int index) {
     MemberDef d{kind, name, index, ""};
     d.scalar = &ScalarAddr<C, M>;
     using T = std::remove_reference_t<decltype(std::declval<C&>().*M)>;
-    if constexpr (benvar::JaNein::kIstGespeichert<T>) d.antwort = [](MapBase& m) { return antwort::Lies<M>(static_cast<C&>(m)); };
+    if constexpr (benvar::JaNein::kIstGespeichert<T>) {
+        d.antwort = [](MapBase& m) { return antwort::Lies<M>(static_cast<C&>(m)); };
+        d.setzeAntwort = [](MapBase& m, benvar::JaNein::Antwort a) { (static_cast<C&>(m).*M).Setze(a); };
+        d.mark = T::kFrage == benvar::JaNein::Frage::Mark;
+    }
     return d;
 }
 
@@ -252,10 +264,13 @@ MemberDef ElementDef(const char* member, const char* sub, int index, const char*
     else
         d.embedded = &EmbeddedElementAt<C, M, Sub, I>;
     using Element = std::remove_reference_t<decltype(Sub{}.template operator()<I>(std::declval<C&>().*M))>;
-    if constexpr (benvar::JaNein::kIstGespeichert<Element>)
+    if constexpr (benvar::JaNein::kIstGespeichert<Element>) {
         d.antwort = [](MapBase& m) {
             return antwort::LiesElement<M>(static_cast<C&>(m), Sub{}.template operator()<I>(static_cast<C&>(m).*M));
         };
+        d.setzeAntwort = [](MapBase& m, benvar::JaNein::Antwort a) { Sub{}.template operator()<I>(static_cast<C&>(m).*M).Setze(a); };
+        d.mark = Element::kFrage == benvar::JaNein::Frage::Mark;
+    }
     return d;
 }
 
@@ -447,6 +462,9 @@ MapBase* MakeForDimension(StFormularDimension* object) {
 #define KV_TYPE_JN32 ::benvar::JaNein::Paar32
 #define KV_TYPE_MARK16 ::benvar::JaNein::Mark16
 #define KV_TYPE_MARK32 ::benvar::JaNein::Mark32
+// Choices stored in one word (benvar::Gewaehlt), one kind per choice: its values named.
+#define KV_TYPE_WAHL16_BEZUGSENDE ::benvar::Gewaehlt<unsigned short, ::gespeichert::Bezugsende>
+#define KV_TYPE_WAHL16_TILGUNGSART ::benvar::Gewaehlt<unsigned short, ::gespeichert::Tilgungsart>
 // The stored kind of a list line's kind: an answer is stored as the word of its size.
 #define KV_KIND_INT32 kINT32
 #define KV_KIND_INT16 kINT16
@@ -464,6 +482,8 @@ MapBase* MakeForDimension(StFormularDimension* object) {
 #define KV_KIND_JN32 kINT32
 #define KV_KIND_MARK16 kINT16
 #define KV_KIND_MARK32 kINT32
+#define KV_KIND_WAHL16_BEZUGSENDE kINT16
+#define KV_KIND_WAHL16_TILGUNGSART kINT16
 #define KV_KIND_(kind) KV_KIND_##kind
 #define KV_KIND(kind) ::kordavel::MemberKind::KV_KIND_(kind)
 #define KV_RTYPE_SET(T) T

@@ -42,7 +42,7 @@ public:
             out.bebauteFlaeche[s] = g.m_BebauteFlaeche[s];
             out.verbindlichkeiten[s] = g.m_Verbindlichkeiten[s];
         }
-        out.vermietet = p->m_bGVVermietet != 0;
+        out.vermietet = antwort::Ja<&ERBSNKBBW2::m_bGVVermietet>(*p);
         m_Set.Unget(p);
         return 0;
     }

@@ -69,9 +69,9 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW2)
     F(INT16, m_bZurFeststellung, 34)                                                                        \
     F(INT32, m_Nutzungsrecht, 35)                                                                           \
     F(INT32, m_Grundstuecksart, 36)                                                                         \
-    F(INT16, m_bCheckVergleichswertGebaeudeOnly, 37)                                                        \
-    F(INT16, m_bGVFamilienheim, 38)                                                                         \
-    F(INT16, m_bGVVermietet, 39)                                                                            \
+    F(MARK16, m_bCheckVergleichswertGebaeudeOnly, 37)                                                       \
+    F(MARK16, m_bGVFamilienheim, 38)                                                                        \
+    F(MARK16, m_bGVVermietet, 39)                                                                           \
     F(JN16, m_SelbstGenutzt, 40)                                                                            \
     F(INT32, m_Aussenanlagen, 41)                                                                           \
     F(INT32, m_bSachwertfaktor, 42)                                                                         \
@@ -401,12 +401,15 @@ private:
 
 // The yes/no answers among the members: how their stored words are read and what an
 // unanswered question counts as (db/engine/Antwort.h).
-#define ERBSNKBBW2_ANTWORTEN(A, K)                                                                       \
-    A(K, m_Wohnzwecke, Wort, Nein) /* 2009 rules: serves housing */                                      \
-    A(K, m_MehrAls2Wohnungen, Wort, Nein)                                                                \
-    A(K, m_Erbbaurecht, Wort, Nein)                                                                      \
-    A(K, m_Zivilschutz, Wort, Nein)                                                                      \
-    A(K, m_GemeinerWert, Wort, Nein)         /* lower fair market value shown (§ 198 BewG) */           \
-    A(K, m_SelbstGenutzt, NullIstNein, Nein) /* family-home annex: the gift's form stores "nein" as 0 */ \
-    A(K, m_DrittstaatAmtshilfe, Wort, Nein)  /* a plot stored before the question holds 0: no assistance */
+#define ERBSNKBBW2_ANTWORTEN(A, K)                                                                                      \
+    A(K, m_Wohnzwecke, Wort, Nein) /* 2009 rules: serves housing */                                                     \
+    A(K, m_MehrAls2Wohnungen, Wort, Nein)                                                                               \
+    A(K, m_Erbbaurecht, Wort, Nein)                                                                                     \
+    A(K, m_Zivilschutz, Wort, Nein)                                                                                     \
+    A(K, m_GemeinerWert, Wort, Nein)                     /* lower fair market value shown (§ 198 BewG) */              \
+    A(K, m_SelbstGenutzt, NullIstNein, Nein)             /* family-home annex: the gift's form stores "nein" as 0 */    \
+    A(K, m_DrittstaatAmtshilfe, Wort, Nein)              /* a plot stored before the question holds 0: no assistance */ \
+    A(K, m_bGVVermietet, Mark, Nein)                     /* let for housing (§ 13d ErbStG) */                          \
+    A(K, m_bGVFamilienheim, Mark, Nein)                  /* a family home (§ 13 Abs. 1 Nr. 4a-4c ErbStG) */            \
+    A(K, m_bCheckVergleichswertGebaeudeOnly, Mark, Nein) /* the comparison value is of the building alone */
 KV_ANTWORTEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN)

@@ -146,7 +146,7 @@ double ERBSNKBBW2::UnbelasteterWert2023(const PtDate& datum, const PtDate& stich
         case gespeichert::ArtDerBewertung::Sachwert:
             return BerechnenSachwert2016(datum, stichtag);
         case gespeichert::ArtDerBewertung::Vergleichswert:
-            return m_VergleichsGebäudepreis + (m_bCheckVergleichswertGebaeudeOnly ? m_BodenwertGesamt : 0);
+            return m_VergleichsGebäudepreis + (antwort::Ja<&ERBSNKBBW2::m_bCheckVergleichswertGebaeudeOnly>(*this) ? m_BodenwertGesamt : 0);
         default:
             return m_BodenwertGesamt;
     }

@@ -155,10 +155,10 @@ double ERBSNKBBW2::GetWertzahl2016(const double& sachwert, const double& bodenwe
 
 // § 183 BewG: the comparison price; a price of the building alone takes the land value beside it.
 double ERBSNKBBW2::BerechnenVergleichswert2009(const PtDate&) {
-    const bbw2::VergleichswertErgebnis r =
-        bbw2::Vergleichswert({m_VergleichsGebäudepreis, m_bCheckVergleichswertGebaeudeOnly != 0, m_BodenwertGesamt});
+    const bbw2::VergleichswertErgebnis r = bbw2::Vergleichswert(
+        {m_VergleichsGebäudepreis, antwort::Ja<&ERBSNKBBW2::m_bCheckVergleichswertGebaeudeOnly>(*this), m_BodenwertGesamt});
     m_Ergebnis.vergleichswert = r;
-    if (m_bCheckVergleichswertGebaeudeOnly) m_Berechnungswert1 = r.bodenwert;
+    if (antwort::Ja<&ERBSNKBBW2::m_bCheckVergleichswertGebaeudeOnly>(*this)) m_Berechnungswert1 = r.bodenwert;
     m_Berechnungswert2 = m_Berechnungswert3 = m_Berechnungswert4 = m_Berechnungswert5 = r.vergleichswert;
     return r.wert;
 }

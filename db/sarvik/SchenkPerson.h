@@ -20,11 +20,11 @@ KV_DECLARE_COMPANIONS(SchenkPerson)
     F(INT16, m_bManuelleErfassung, 7) /* m_bManuellErfasst: relief annex entered by hand */           \
     F(JN16, m_bP13aEntlastet, 8)                                                                      \
     F(INT16, m_bKeinFreibetragP13a, 9)                                                                \
-    F(INT16, m_P13abOptionsverschonung, 10) /* m_bOptionsverschonung */                               \
-    F(JN16, m_P13abAbzugsbetrag, 11)        /* m_bAbzugsbetragBeansprucht */                          \
-    F(JN16, m_P13abVeraeussert, 12)         /* m_bVeraeussert */                                      \
-    F(INT16, m_P13abSchwellenwert, 13)                                                                \
-    F(INT16, m_P13cAbschmelzung, 14) /* m_bAbschmelzungBeantragt */                                   \
+    F(MARK16, m_P13abOptionsverschonung, 10) /* m_bOptionsverschonung */                              \
+    F(JN16, m_P13abAbzugsbetrag, 11)         /* m_bAbzugsbetragBeansprucht */                         \
+    F(JN16, m_P13abVeraeussert, 12)          /* m_bVeraeussert */                                     \
+    F(MARK16, m_P13abSchwellenwert, 13)                                                               \
+    F(MARK16, m_P13cAbschmelzung, 14) /* m_bAbschmelzungBeantragt */                                  \
     F(JN16, m_P13abVeraeussertReinvest, 15)                                                           \
     F(INT32, m_nAntwortStand, 16) /* the stand of its answers (antwort::Stand) */                     \
     F(STRING, m_Nationalitaet, 0)                                                                     \
@@ -122,5 +122,8 @@ public:
     A(K, m_P13abVeraeussert, Wort, Nein)         /* sold within the holding period: not sold */                      \
     A(K, m_P13abVeraeussertReinvest, Wort, Nein) /* proceeds reinvested */                                           \
     A(K, m_bVerzichtLaFo, Mark, Nein)            /* relief annex before 2009: the waivers, single boxes, 1 ticked */ \
-    A(K, m_bVerzichtKapital, Mark, Nein)
+    A(K, m_bVerzichtKapital, Mark, Nein)                                                                             \
+    A(K, m_P13abOptionsverschonung, Mark, Nein) /* the full relief chosen (§ 13a Abs. 10 ErbStG) */                 \
+    A(K, m_P13cAbschmelzung, Mark, Nein)        /* the reduction of § 13c Abs. 1 ErbStG claimed */                  \
+    A(K, m_P13abSchwellenwert, Mark, Nein)      /* the threshold of § 13a Abs. 1 S. 2 ErbStG reached: opens its date and value */
 KV_ANTWORTEN(SchenkPerson, SchenkPerson_ANTWORTEN)

@@ -5,10 +5,15 @@
 #include <type_traits>
 
 #include "benvar/JaNein.h"
+#include "benvar/Wahl.h"
 
 struct KvPruefWort {
     template <class T, benvar::JaNein::Frage F>
     static int Wort(const benvar::JaNein::Gespeichert<T, F>& g) {
+        return static_cast<int>(g.m_Wort);
+    }
+    template <class T, class E>
+    static int Wort(const benvar::Gewaehlt<T, E>& g) {
         return static_cast<int>(g.m_Wort);
     }
 };
@@ -38,4 +43,16 @@ void Setze(benvar::JaNein::Gespeichert<T, F>& g, int wort) {
 template <class T>
 requires std::is_arithmetic_v<T>
 void Setze(T& zahl, int wert) { zahl = static_cast<T>(wert); }
+}  // namespace kvtest
+
+namespace kvtest {
+// The stored word of a choice (benvar::Gewaehlt), and a word planted in it.
+template <class T, class E>
+int Wort(const benvar::Gewaehlt<T, E>& g) {
+    return KvPruefWort::Wort(g);
+}
+template <class T, class E>
+void Setze(benvar::Gewaehlt<T, E>& g, int wort) {
+    g.SetzeGespeichertesWort(static_cast<T>(wort));
+}
 }  // namespace kvtest

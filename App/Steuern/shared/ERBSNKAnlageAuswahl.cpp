@@ -165,7 +165,7 @@ const char* ERBSNKBBW2P13cAuswahlDialog::Leer() const { return "Es ist kein zu W
 
 void ERBSNKBBW2P13cAuswahlDialog::Sammle(std::vector<Zeile>& zeilen) {
     std::vector<std::pair<std::string, int>> g;
-    Grundstuecke(m_pApp, m_Fehler, g, [](ERBSNKBBW2& p) { return p.m_bGVVermietet != 0; });
+    Grundstuecke(m_pApp, m_Fehler, g, [](ERBSNKBBW2& p) { return antwort::Ja<&ERBSNKBBW2::m_bGVVermietet>(p); });
     for (auto& [text, pos] : g) zeilen.push_back({text, 0, pos});
 }
 
@@ -178,7 +178,7 @@ const char* ERBSNKBBW2P13_1AuswahlDialog::Leer() const { return "Es ist kein Gru
 
 void ERBSNKBBW2P13_1AuswahlDialog::Sammle(std::vector<Zeile>& zeilen) {
     std::vector<std::pair<std::string, int>> g;
-    Grundstuecke(m_pApp, m_Fehler, g, [](ERBSNKBBW2& p) { return p.m_bGVFamilienheim != 0; });
+    Grundstuecke(m_pApp, m_Fehler, g, [](ERBSNKBBW2& p) { return antwort::Ja<&ERBSNKBBW2::m_bGVFamilienheim>(p); });
     for (auto& [text, pos] : g) zeilen.push_back({text, 0, pos});
 }
 

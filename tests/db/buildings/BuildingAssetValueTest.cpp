@@ -10,6 +10,7 @@
 #include "ERBSNKGebaeudeTabellen.h"
 #include "ERBSNKGrundstueck.h"
 #include "Faelle.h"
+#include "GespeichertesWort.h"
 #include "db/DbTestSupport.h"
 
 namespace {
@@ -89,7 +90,7 @@ TEST_P(Rnd2009, RemainingUsefulLife) {
     g.m_Bezugsfertig = PtDate(c.baujahr, 3, 1);
     g.m_Modernisierung = c.modernisierung;
     if (c.abbruchJahr) {
-        g.m_Abbruchverpflichtung = 1;
+        kvtest::Setze(g.m_Abbruchverpflichtung, 1);
         g.m_Abbruchzeitpunkt = PtDate(c.abbruchJahr, 6, 30);
     }
     EXPECT_EQ(g.GetRestnutzungsdauer2009(PtDate(2010, 6, 1)), c.rest);
@@ -405,7 +406,7 @@ TEST_P(Abbruch2016, AgeReduction) {
     g.m_Bezugsfertig = PtDate(c.baujahr, 1, 1);
     g.m_BebauteFlaeche = 100;
     g.m_RegelherstellungskostenManuell = 1000;  // x 1.272 (2020) = 1 272; x 100 = 127 200
-    g.m_Abbruchverpflichtung = c.pflicht;
+    kvtest::Setze(g.m_Abbruchverpflichtung, c.pflicht);
     if (c.abbruchJahr) g.m_Abbruchzeitpunkt = PtDate(c.abbruchJahr, 1, 1);
     const PtDate d(2020, 3, 1);
     g.GetRestnutzungsdauer2016(d);

@@ -8,6 +8,7 @@
 #include "ERBSNKAussenAnlagen.h"
 #include "ERBSNKGebaeude.h"
 #include "ERBSNKGrundstueck.h"
+#include "GespeichertesWort.h"
 #include "db/DbTestSupport.h"
 
 namespace {
@@ -65,7 +66,7 @@ TEST_F(BuildingRecords, MembersReadBackUnderTheirTypedIndexes) {
         g.m_KeineAbweichung3 = 1;
         g.m_bStellplatzmieteEnthalten = 1;
         g.m_bUntermietverhaeltnis = 1;
-        g.m_Abbruchverpflichtung = 1;
+        kvtest::Setze(g.m_Abbruchverpflichtung, 1);
         g.m_ArtDerBebauung = 1;
         g.m_Gebaeudeart = 4;
         for (int i = 0; i < 12; ++i) g.m_Ausstattung[i] = 100 + i;
@@ -184,7 +185,7 @@ TEST_F(BuildingRecords, SpecialCaseAndOutdoorFacilityReadBack) {
     {
         ERBSNKGebaeudeSonderfall sf(&m_Db);
         sf.m_Lageplan = 3;
-        sf.m_bEigennutzung = 1;
+        kvtest::Setze(sf.m_bEigennutzung, 1);
         sf.m_Gebaeudebezeichnung = "Anbau";
         sf.m_GebaeudewertBZP = 50000;
         sf.StoreMap(1, 0);

@@ -17,6 +17,7 @@
 #include "ERBStErklAlternative.h"
 #include "Faelle.h"
 #include "FaultyStorage.h"
+#include "GespeichertesWort.h"
 #include "tolvane/DataList.h"
 #include "tolvane/SteuernStoreList.h"
 
@@ -165,7 +166,7 @@ TEST_F(BV2009Record, RoundTripKeepsMembersArraysEmbeddedRecordsAndSales) {
         bv.m_JungesVerwvermoegen2 = 42;
         bv.m_KapGUmfangBet = 12.5;
         bv.m_Besteuerungszeitpunkt = PtDate(2017, 3, 1);
-        bv.m_objERBSNKBasiswert.m_bBasiswertregelung = 1;
+        kvtest::Setze(bv.m_objERBSNKBasiswert.m_bBasiswertregelung, 1);
         bv.m_objERBSNKBasiswert.m_Basiswert = 750000;
         bv.m_objERBSNKBBW1.m_Zaehler = 1;
         bv.m_objERBSNKBBW1.m_Nenner = 3;
@@ -185,7 +186,7 @@ TEST_F(BV2009Record, RoundTripKeepsMembersArraysEmbeddedRecordsAndSales) {
     EXPECT_DOUBLE_EQ(bv.m_JungesVerwvermoegen2, 42);
     EXPECT_DOUBLE_EQ(bv.m_KapGUmfangBet, 12.5);
     EXPECT_TRUE(bv.m_Besteuerungszeitpunkt == PtDate(2017, 3, 1));
-    EXPECT_EQ(bv.m_objERBSNKBasiswert.m_bBasiswertregelung, 1);
+    EXPECT_EQ(kvtest::Wort(bv.m_objERBSNKBasiswert.m_bBasiswertregelung), 1);
     EXPECT_DOUBLE_EQ(bv.m_objERBSNKBasiswert.m_Basiswert, 750000);
     EXPECT_EQ(bv.m_objERBSNKBBW1.m_Nenner, 3);
     // Stored under their typed indexes: wages of year 2 at amount 30, the last year at int 28.

@@ -12,6 +12,7 @@
 #include "DbTestSupport.h"
 #include "ERBSNKBV2009.h"
 #include "Faelle.h"
+#include "GespeichertesWort.h"
 #include "tolvane/SteuernStoreList.h"
 
 namespace {
@@ -401,7 +402,7 @@ TEST_P(BV2009Quote, QuotaAtTheReliefThresholds) {
     ERBSNKBV2009& bv = Neu(kForm7_2016, 1, 1);
     bv.m_AnzusGemeinerWert = c.wert;
     bv.m_objERBSNKVerwVerm[0].m_Wertpapiere = c.verwverm;  // the column total is refreshed first
-    bv.m_objERBSNKBasiswert.m_bBasiswertregelung = static_cast<unsigned short>(c.basiswertregel);
+    kvtest::Setze(bv.m_objERBSNKBasiswert.m_bBasiswertregelung, static_cast<unsigned short>(c.basiswertregel));
     bv.m_objERBSNKBasiswert.m_Basiswert = c.basiswert;
     bv.Berechnen();
     EXPECT_DOUBLE_EQ(bv.m_QuoteVerwverm, c.quote);
@@ -524,13 +525,13 @@ TEST_F(BV2009Valuation, BaseValueRuleHandsTheBaseValueOnAndLoadingHandsNothingOn
     {
         ERBSNKBV2009& bv = Neu(kForm2012, 1, 1);
         bv.m_VerkaufGWGewerbebetrieb = 500000;
-        bv.m_objERBSNKBasiswert.m_bBasiswertregelung = 1;
+        kvtest::Setze(bv.m_objERBSNKBasiswert.m_bBasiswertregelung, 1);
         bv.m_objERBSNKBasiswert.m_Basiswert = 321000;
         Item(bv, 0);
         bv.Berechnen();
         EXPECT_DOUBLE_EQ(ItemWert(bv), 321000);
         // The rule is dropped but the business is stored without a new valuation.
-        bv.m_objERBSNKBasiswert.m_bBasiswertregelung = 0;
+        kvtest::Setze(bv.m_objERBSNKBasiswert.m_bBasiswertregelung, 0);
         obj = RoundTrip(bv, "bv");  // stores the referenced item with it
     }
     m_Bv.reset();
@@ -665,7 +666,7 @@ TEST_P(BV2009Regeln, FinancialMeansAndQuotasByTheRulesOfTheDate) {
     bv.m_objERBSNKVerwVerm[0].m_Wertpapiere = 1500000;
     bv.m_Zahlungsmittel = 2000000;
     bv.m_VerwvermSchulden = 500000;
-    bv.m_P13abSockelbetrag = 1;
+    kvtest::Setze(bv.m_P13abSockelbetrag, 1);
     if (c.regeln >= 0) {
         EXPECT_TRUE(bv.SetzeRegeln(static_cast<Verwaltungsregeln>(c.regeln)));
     }
@@ -724,7 +725,7 @@ TEST_F(BV2009Valuation, ZeroDenominatorsLeaveEveryResultFinite) {
         bv.m_ZahlungsmittelSBV = 10;
         bv.m_EinlagenGesamthandsverm = 500;
         bv.m_objERBSNKVerwVerm[0].m_Wertpapiere = 1000;
-        bv.m_objERBSNKBasiswert.m_bBasiswertregelung = 1;  // base value 0
+        kvtest::Setze(bv.m_objERBSNKBasiswert.m_bBasiswertregelung, 1);  // base value 0
         bv.Berechnen();
         EXPECT_EQ(bv.m_PersGNenner, 0);
         const double werte[] = {bv.m_PersGAnteilRestbetrag,

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "BusinessValuationSupport.h"
+#include "GespeichertesWort.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ TEST_F(UnlistedShare, WorkedExampleStepByStep) {
     EXPECT_DOUBLE_EQ(ItemWert(*k), 63750);
 
     // With influence on the management the value before the 10 % reduction: 283 000 x 25 %.
-    k->m_bAnteilEinflussGf = 1;
+    kvtest::Setze(k->m_bAnteilEinflussGf, 1);
     k->Berechnen();
     EXPECT_DOUBLE_EQ(ItemWert(*k), 70750);
 }
@@ -106,7 +107,7 @@ TEST_F(UnlistedShare, HoldingAndGeneralPartnerTakeTheAssetValue) {
         SCOPED_TRACE(c.name);
         ERBSNKSt18* k = Share("Holding AG");
         Beispiel(*k);
-        k->m_bHolding = c.holding;
+        kvtest::Setze(k->m_bHolding, c.holding);
         k->m_bKomplementaer = c.komplementaer;
         k->Berechnen();
         EXPECT_NEAR(k->m_GemeinerWertp100, c.wert, 1e-9);
@@ -203,7 +204,7 @@ TEST_F(UnlistedShare, DiscountByYield) {
 
 TEST_F(UnlistedShare, ValuePerHundredRoundedDownBeforeAndAfterTheReduction) {
     ERBSNKSt18* k = Share("Rundung GmbH");
-    k->m_bHolding = 1;
+    kvtest::Setze(k->m_bHolding, 1);
     k->m_VermoegenswertZ44 = 123.99;
     k->BerechnenS4();
     EXPECT_DOUBLE_EQ(k->m_GemeinerWertp100Ger, 123);

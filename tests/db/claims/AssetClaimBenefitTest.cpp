@@ -11,6 +11,7 @@
 #include "ERBSNKWkBezuege.h"
 #include "ERBVermoegensgegenstand.h"
 #include "ERBVersFb.h"
+#include "GespeichertesWort.h"
 #include "db/DbTestSupport.h"
 
 namespace {
@@ -95,7 +96,7 @@ class KapFordTest : public TempDbTest {};
 TEST_F(KapFordTest, RepaidInOneSum) {
     for (const auto& c : kEinmal) {
         ERBSNKKapFord k(&m_Db);
-        k.m_bTilgungsart = 1;
+        kvtest::Setze(k.m_bTilgungsart, 1);
         k.m_Nennbetrag = c.nenn;
         k.m_Zinssatz = c.zins;
         k.m_Faelligkeit = c.faellig;
@@ -133,7 +134,7 @@ TEST_F(KapFordTest, TypedValueReplacesComputationAndReachesEstateItem) {
     auto vg = std::make_unique<ERBVermoegensgegenstand>(&m_Db);
     ERBSNKKapFord k(&m_Db);
     k.m_odERBVermoegensgegenstand.SetReference(vg.get());
-    k.m_bTilgungsart = 1;
+    kvtest::Setze(k.m_bTilgungsart, 1);
     k.m_Nennbetrag = 100000;
     k.m_Zinssatz = 2;
     k.m_Faelligkeit = PtDate(2030, 1, 1);
@@ -252,11 +253,11 @@ TEST_F(KapFordTest, RepaidInInstalments) {
         auto vg = std::make_unique<ERBVermoegensgegenstand>(&m_Db);
         ERBSNKKapFord k(&m_Db);
         k.m_odERBVermoegensgegenstand.SetReference(vg.get());
-        k.m_bTilgungsart = 0;
+        kvtest::Setze(k.m_bTilgungsart, 0);
         k.m_Nennbetrag = c.nenn;
         k.m_Zinssatz = c.zins;
         k.m_objERBSNKKapWAng.m_nAnzahlRaten = c.anzahl;
-        k.m_objERBSNKKapWAng.m_bAnnuitaet = c.annuitaet;
+        kvtest::Setze(k.m_objERBSNKKapWAng.m_bAnnuitaet, c.annuitaet);
         k.m_objERBSNKKapWAng.m_HoeheDerRate = c.rate;
         k.m_objERBSNKKapWAng.m_NaechsteRate = c.naechste;
         k.m_objERBSNKKapWAng.m_LetzteRate = c.letzte;
@@ -289,7 +290,7 @@ TEST_F(KapFordTest, AnnuityTerm) {
 
 TEST_F(KapFordTest, NoNonFiniteValue) {
     ERBSNKKapFord k(&m_Db);
-    k.m_bTilgungsart = 1;
+    kvtest::Setze(k.m_bTilgungsart, 1);
     k.m_Nennbetrag = 100000;
     k.m_Zinssatz = std::numeric_limits<double>::infinity();
     k.m_Faelligkeit = PtDate(2040, 1, 1);
@@ -445,7 +446,7 @@ TEST_F(WkBezuegeTest, ForLife) {
         w.m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
         w.m_nAnzahlRaten = 12;
         w.m_HoeheDerRate = 100;
-        w.m_bBezugsende = f.bezugsende;
+        kvtest::Setze(w.m_bBezugsende, f.bezugsende);
         w.m_JahreswertUeberManuell = f.ueber;
         AddPerson(w, "A", f.sex1, f.geb1);
         if (!f.geb2.IsEmpty()) AddPerson(w, "B", f.sex2, f.geb2);
@@ -468,7 +469,7 @@ TEST_F(WkBezuegeTest, MinimumAndMaximumTerms) {
         w.m_nAnzahlRaten = 12;
         w.m_HoeheDerRate = 100;
         AddPerson(w, "A", M, PtDate(1943, 1, 1));
-        w.m_bMindestlaufzeit = 1;
+        kvtest::Setze(w.m_bMindestlaufzeit, 1);
         w.m_MindestlaufzeitBis = PtDate(2032, 12, 31);
         w.Calc(PtDate(2023, 1, 1));
         EXPECT_DOUBLE_EQ(w.m_Multiplikator, 7.745);
@@ -482,11 +483,11 @@ TEST_F(WkBezuegeTest, MinimumAndMaximumTerms) {
         w.m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
         w.m_nAnzahlRaten = 12;
         w.m_HoeheDerRate = 100;
-        w.m_bBezugsende = 1;
+        kvtest::Setze(w.m_bBezugsende, 1);
         w.m_JahreswertUeberManuell = 1000;
         AddPerson(w, "A", W, PtDate(1983, 1, 1));
         AddPerson(w, "B", M, PtDate(1943, 1, 1));
-        w.m_bMindestlaufzeit = 1;
+        kvtest::Setze(w.m_bMindestlaufzeit, 1);
         w.m_MindestlaufzeitBis = PtDate(2032, 12, 31);
         w.Calc(PtDate(2023, 1, 1));
         EXPECT_DOUBLE_EQ(w.m_Multiplikator, 7.745);
@@ -501,11 +502,11 @@ TEST_F(WkBezuegeTest, MinimumAndMaximumTerms) {
         w.m_nAnzahlRaten = 12;
         w.m_HoeheDerRate = 100;
         AddPerson(w, "A", M, PtDate(1963, 1, 15));
-        w.m_bMindestlaufzeit = 1;
+        kvtest::Setze(w.m_bMindestlaufzeit, 1);
         w.m_MindestlaufzeitBis = PtDate(2020, 1, 1);
         w.Calc(PtDate(2023, 6, 30));
         EXPECT_DOUBLE_EQ(w.m_Multiplikator, 12.824);
-        w.m_bHoechstlaufzeit = 1;
+        kvtest::Setze(w.m_bHoechstlaufzeit, 1);
         w.m_HoechstlaufzeitBis = PtDate(2020, 1, 1);
         w.Calc(PtDate(2023, 6, 30));
         EXPECT_DOUBLE_EQ(w.m_Multiplikator, 0.0);

@@ -8,6 +8,7 @@
 #include "ERBSNKBBW70.h"
 #include "ERBSNKVermoegensgegenstand.h"
 #include "ERBVermoegensgegenstand.h"
+#include "GespeichertesWort.h"
 #include "db/DbTestSupport.h"
 
 namespace {
@@ -106,7 +107,7 @@ TEST_F(ERBSNKRecords, ClaimRoundTrip) {
     StFormularDimension* obj = nullptr;
     {
         ERBSNKKapFord k(&m_Db);
-        k.m_bTilgungsart = 1;
+        kvtest::Setze(k.m_bTilgungsart, 1);
         k.m_nSchuldenzusammenhang = 3;
         k.m_Bezeichnung = "Darlehen";
         k.m_Schuldnername = "Schmidt";
@@ -118,7 +119,7 @@ TEST_F(ERBSNKRecords, ClaimRoundTrip) {
         k.m_Faelligkeit = PtDate(2030, 1, 1);
         k.m_Zinssatz = 2;
         k.m_objERBSNKKapWAng.m_nAnzahlRaten = 4;
-        k.m_objERBSNKKapWAng.m_bAnnuitaet = 1;
+        kvtest::Setze(k.m_objERBSNKKapWAng.m_bAnnuitaet, 1);
         k.m_objERBSNKKapWAng.m_HoeheDerRate = 2500;
         k.m_objERBSNKKapWAng.m_Restwert = 1;
         k.m_objERBSNKKapWAng.m_NaechsteRate = PtDate(2020, 4, 1);
@@ -131,7 +132,7 @@ TEST_F(ERBSNKRecords, ClaimRoundTrip) {
         obj = RoundTrip(k, "kapford");
     }
     ERBSNKKapFord k(obj, 1);
-    EXPECT_EQ(k.m_bTilgungsart, 1);
+    EXPECT_EQ(kvtest::Wort(k.m_bTilgungsart), 1);
     EXPECT_EQ(k.m_nSchuldenzusammenhang, 3);
     EXPECT_STREQ(k.m_Schuldnername.StrGet(), "Schmidt");
     EXPECT_STREQ(k.m_Anschrift.StrGet(), "Hauptstraße 1");
@@ -141,7 +142,7 @@ TEST_F(ERBSNKRecords, ClaimRoundTrip) {
     EXPECT_EQ(k.m_Faelligkeit, PtDate(2030, 1, 1));
     EXPECT_DOUBLE_EQ(k.m_Zinssatz, 2);
     EXPECT_EQ(k.m_objERBSNKKapWAng.m_nAnzahlRaten, 4);
-    EXPECT_EQ(k.m_objERBSNKKapWAng.m_bAnnuitaet, 1);
+    EXPECT_EQ(kvtest::Wort(k.m_objERBSNKKapWAng.m_bAnnuitaet), 1);
     EXPECT_DOUBLE_EQ(k.m_objERBSNKKapWAng.m_HoeheDerRate, 2500);
     EXPECT_EQ(k.m_objERBSNKKapWAng.m_LetzteRate, PtDate(2029, 10, 1));
     EXPECT_DOUBLE_EQ(k.m_objERBSNKKapWAng.m_Tilgungszins, 2.5);
@@ -156,7 +157,7 @@ TEST_F(ERBSNKRecords, BenefitRoundTrip) {
         w.m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
         w.m_Alter = 60;
         w.m_nAnzahlRaten = 12;
-        w.m_bBezugsende = 1;
+        kvtest::Setze(w.m_bBezugsende, 1);
         w.m_HoeheDerRate = 100;
         w.m_WGBezeichnung = "Haus";
         w.m_MindestlaufzeitBis = PtDate(2030, 1, 1);
@@ -175,7 +176,7 @@ TEST_F(ERBSNKRecords, BenefitRoundTrip) {
     ERBSNKWkBezuege w(obj, 1);
     EXPECT_EQ(w.m_wLaufzeit, ERBSNKWkBezuege::kLebenslang);
     EXPECT_EQ(w.m_Alter, 60);
-    EXPECT_EQ(w.m_bBezugsende, 1);
+    EXPECT_EQ(kvtest::Wort(w.m_bBezugsende), 1);
     EXPECT_STREQ(w.m_WGBezeichnung.StrGet(), "Haus");
     EXPECT_STREQ(w.m_NamePersonLebensdauer.StrGet(), "Anna");
     EXPECT_DOUBLE_EQ(w.m_Multiplikator, 13.879);
@@ -223,7 +224,7 @@ TEST_F(ERBSNKRecords, JointAssetsStatementRoundTrip) {
         s.m_SummeSonstigesVermoegen = 4711;
         s.m_SummeLasten = 0.0001;
         s.m_ErwerberAnteilProzent = 33.33;
-        s.m_objERBSNKBasiswert.m_bBasiswertregelung = 1;
+        kvtest::Setze(s.m_objERBSNKBasiswert.m_bBasiswertregelung, 1);
         s.m_objERBSNKBasiswert.m_Basiswert = 250000;
         s.m_objERBSNKBBW1.m_Steuernummer = "12/345/678";
         auto* a = static_cast<ERBSNKAktie*>(s.m_objSetERBSNKWeiteresVermoegen.AddNewElement());
@@ -250,7 +251,7 @@ TEST_F(ERBSNKRecords, JointAssetsStatementRoundTrip) {
     EXPECT_DOUBLE_EQ(s.m_SummeSonstigesVermoegen, 4711);
     EXPECT_DOUBLE_EQ(s.m_SummeLasten, 0.0001);
     EXPECT_DOUBLE_EQ(s.m_ErwerberAnteilProzent, 33.33);
-    EXPECT_EQ(s.m_objERBSNKBasiswert.m_bBasiswertregelung, 1);
+    EXPECT_EQ(kvtest::Wort(s.m_objERBSNKBasiswert.m_bBasiswertregelung), 1);
     EXPECT_DOUBLE_EQ(s.m_objERBSNKBasiswert.m_Basiswert, 250000);
     EXPECT_EQ(s.m_objERBSNKBasiswert.GetObject()->GetDimensionIndex(), 0);
     EXPECT_STREQ(s.m_objERBSNKBBW1.m_Steuernummer.StrGet(), "12/345/678");
@@ -331,7 +332,8 @@ TEST_F(ERBSNKRecords, ForeignBusinessAndFarmAfterRelief) {
     for (const auto& f : faelle) {
         ERBSNKAuslBV bv(&m_Db);
         ERBSNKAuslLaFo lafo(&m_Db);
-        bv.m_P13abOptionsverschonung = lafo.m_P13abOptionsverschonung = f.option;
+        kvtest::Setze(bv.m_P13abOptionsverschonung, f.option);
+        kvtest::Setze(lafo.m_P13abOptionsverschonung, f.option);
         bv.m_LageDesBetriebs = lafo.m_LageDesBetriebs = f.lage;
         bv.m_GemeinerWert = lafo.m_GemeinerWert = f.gemeinerWert;
         bv.m_GrundbesitzwertBeguenstigt = lafo.m_GrundbesitzwertBeguenstigt = f.beguenstigt;
@@ -473,7 +475,7 @@ TEST_F(ERBSNKRecords, AcquirerNameSplitAndRoundTrip) {
         e.m_P13abHoeheVorwegabschlag = 30;
         e.m_P13_1_SelbstGenutztDatum = PtDate(2021, 3, 1);
         e.m_VerbleibenderWertDerFinanzmittel = -5;
-        e.m_P13_1_Beantragt = 1;
+        kvtest::Setze(e.m_P13_1_Beantragt, 1);
         obj = RoundTrip(e, "erwerber");
     }
     ERBSNKErwerber e(obj, 1);
@@ -482,7 +484,7 @@ TEST_F(ERBSNKRecords, AcquirerNameSplitAndRoundTrip) {
     EXPECT_DOUBLE_EQ(e.m_P13abHoeheVorwegabschlag, 30);
     EXPECT_EQ(e.m_P13_1_SelbstGenutztDatum, PtDate(2021, 3, 1));
     EXPECT_DOUBLE_EQ(e.m_VerbleibenderWertDerFinanzmittel, -5);
-    EXPECT_EQ(e.m_P13_1_Beantragt, 1);
+    EXPECT_EQ(kvtest::Wort(e.m_P13_1_Beantragt), 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ERBVersFb.h"
+#include "GespeichertesWort.h"
 #include "db/DbTestSupport.h"
 #include "tolvane/DataList.h"
 
@@ -404,11 +405,11 @@ TEST_F(Pension, CapitalValueByDurationKind) {
         v.m_Jahreswert = c.jahreswert;
         v.m_NaechsteRate = c.next;
         v.m_LetzteRate = c.last;
-        v.m_bMindestlaufzeit = c.minTo.IsEmpty() ? 0 : 1;
+        kvtest::Setze(v.m_bMindestlaufzeit, c.minTo.IsEmpty() ? 0 : 1);
         v.m_MindestlaufzeitBis = c.minTo;
-        v.m_bHoechstlaufzeit = c.maxTo.IsEmpty() ? 0 : 1;
+        kvtest::Setze(v.m_bHoechstlaufzeit, c.maxTo.IsEmpty() ? 0 : 1);
         v.m_HoechstlaufzeitBis = c.maxTo;
-        v.m_bBezugsende = static_cast<unsigned short>(c.bezugsende);
+        kvtest::Setze(v.m_bBezugsende, static_cast<unsigned short>(c.bezugsende));
         for (const Person& p : c.persons) AddPerson(v, p);
 
         v.Calc(c.valuation, nullptr);
@@ -544,13 +545,13 @@ TEST_F(Pension, RecordRoundTripAndDataList) {
         EXPECT_EQ(v.m_objSetERBSNKWkBezuegePerson.GetNum(), 1);  // a second run adds none
         AddPerson(v, {1, PtDate(1950, 3, 4)});
 
-        v.m_bMindestlaufzeit = 1;
-        v.m_bHoechstlaufzeit = 1;
+        kvtest::Setze(v.m_bMindestlaufzeit, 1);
+        kvtest::Setze(v.m_bHoechstlaufzeit, 1);
         v.m_wLaufzeit = ERBVersFb::kImmerwaehrend;
         v.m_Alter = 70;
         v.m_nAnzahlRaten = 4;
-        v.m_bBezugsende = 1;
-        v.m_bStundung = 1;
+        kvtest::Setze(v.m_bBezugsende, 1);
+        kvtest::Setze(v.m_bStundung, 1);
         v.m_Zahlungsverpflichteter = "Versorgungswerk";
         v.m_Anspruchsart = "Witwenrente";
         v.m_Anstalt = "Ärzteversorgung";
@@ -574,11 +575,11 @@ TEST_F(Pension, RecordRoundTripAndDataList) {
     auto* stored = dynamic_cast<StFormularDimension*>(m_Db.GetRoot("pension"));
     ASSERT_NE(stored, nullptr);
     ERBVersFb v(stored, 1);
-    EXPECT_EQ(v.m_bMindestlaufzeit, 1);
+    EXPECT_EQ(kvtest::Wort(v.m_bMindestlaufzeit), 1);
     EXPECT_EQ(v.m_wLaufzeit, ERBVersFb::kImmerwaehrend);
     EXPECT_EQ(v.m_Alter, 70);
     EXPECT_EQ(v.m_nAnzahlRaten, 4);
-    EXPECT_EQ(v.m_bBezugsende, 1);
+    EXPECT_EQ(kvtest::Wort(v.m_bBezugsende), 1);
     EXPECT_EQ(v.m_Anstalt, PtString("Ärzteversorgung"));
     EXPECT_DOUBLE_EQ(v.m_KapitalwertManuell, 0.0001);
     EXPECT_DOUBLE_EQ(v.m_Multiplikator, 18.6);

@@ -16,6 +16,7 @@
 #include "ERBStErklAlternative.h"
 #include "Faelle.h"
 #include "FaultyStorage.h"
+#include "GespeichertesWort.h"
 #include "db/DbTestSupport.h"
 
 namespace {
@@ -483,7 +484,7 @@ TEST_P(ReferenceReadFailureTest, BusinessValueIsNotHandedToAnUnreadableItem) {
     MapBase* m = nullptr;
     ASSERT_EQ(alt->m_objSetERBSNKBV2009.CreateNewMap(m, true, false), 0);
     auto* betrieb = static_cast<ERBSNKBV2009*>(m);
-    betrieb->m_objERBSNKBasiswert.m_bBasiswertregelung = 1;
+    kvtest::Setze(betrieb->m_objERBSNKBasiswert.m_bBasiswertregelung, 1);
     betrieb->m_objERBSNKBasiswert.m_Basiswert = 70000;
     betrieb->m_odERBVermoegensgegenstand.SetReference(item.get());
     item.Reset();

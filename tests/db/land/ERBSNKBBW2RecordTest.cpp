@@ -78,7 +78,7 @@ TEST_F(PlotRecord, RoundTripKeepsMembersHeadAndRight) {
         ERBSNKBBW2 plot(&m_Db);
         plot.m_Strasse = "Lindenweg";
         plot.m_VergleichsGebäudepreis = 250000.5;
-        plot.m_bGVFamilienheim = 1;
+        kvtest::Setze(plot.m_bGVFamilienheim, 1);
         plot.m_AnzWohneinheitenVergleichswert = 3;
         plot.m_Nenner = 4;
         plot.m_Gewerbeanteil = 49.99;
@@ -91,7 +91,7 @@ TEST_F(PlotRecord, RoundTripKeepsMembersHeadAndRight) {
     ERBSNKBBW2 plot(obj, 1);
     EXPECT_EQ(plot.m_Strasse, PtString("Lindenweg"));
     EXPECT_DOUBLE_EQ(plot.m_VergleichsGebäudepreis, 250000.5);
-    EXPECT_EQ(plot.m_bGVFamilienheim, 1);
+    EXPECT_EQ(kvtest::Wort(plot.m_bGVFamilienheim), 1);
     EXPECT_EQ(plot.m_AnzWohneinheitenVergleichswert, 3);
     EXPECT_EQ(plot.m_Nenner, 4);
     EXPECT_EQ(plot.m_ArtDesGrundstuecks, 1);

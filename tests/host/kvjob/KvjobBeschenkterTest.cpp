@@ -72,7 +72,7 @@ ERBSNKBBW2* Grundstueck(SchenkStErklAlternative& alt, PtBase& db, double wert, c
         w->m_Name = z.name;
         w->m_Vorname = z.vorname;
         w->m_AnteilProzent = z.prozent;
-        w->m_P13_1_Beantragt = z.beantragt ? 1 : 0;
+        kvtest::Setze(w->m_P13_1_Beantragt, z.beantragt ? 1 : 0);
         EXPECT_EQ(p->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Append(w), 0);
     }
     return p;
@@ -172,7 +172,7 @@ void Familienbetrieb(SchenkStErklAlternative& alt, MandantenSchenkung& s, PtBase
     alt.m_Version = "4.0.80.0";
     kvtest::Setze(alt.m_BVInland, 1);
     ASSERT_NE(alt.m_pobjBeschenkter, nullptr);
-    alt.m_pobjBeschenkter->m_P13cAbschmelzung = antrag ? 1 : 0;
+    kvtest::Setze(alt.m_pobjBeschenkter->m_P13cAbschmelzung, antrag ? 1 : 0);
     auto* item = new ERBVermoegensgegenstand(&db);
     item->m_Bezeichnung = "Betriebsvermögen - Familien KG";
     item->m_Wert = wert;
@@ -245,7 +245,7 @@ const Schenkungsfall kSchenkungsfaelle[] = {
          Grunddaten(a, s, 0, "Mutter");
          Konto(a, 600000);
          ERBSNKBBW2* p = Grundstueck(a, db, 600000, {{"Beispiel", "Mutter", 100, true}});
-         p->m_bGVFamilienheim = 1;
+         kvtest::Setze(p->m_bGVFamilienheim, 1);
          p->m_P13cWohnFlaeche = 150;
          p->m_WohnflaecheSelbstGenutzt = 150;
          kvtest::Setze(p->m_SelbstGenutzt, 1);  // "zu eigenen Wohnzwecken genutzt: ja"
@@ -259,7 +259,7 @@ const Schenkungsfall kSchenkungsfaelle[] = {
          Grunddaten(a, s, 0, "Mutter");
          Konto(a, 600000);
          ERBSNKBBW2* p = Grundstueck(a, db, 600000, {{"Beispiel", "Mutter", 100, true}});
-         p->m_bGVFamilienheim = 1;
+         kvtest::Setze(p->m_bGVFamilienheim, 1);
          p->m_P13cWohnFlaeche = 150;
          p->m_WohnflaecheSelbstGenutzt = 150;
          kvtest::Setze(p->m_SelbstGenutzt, 17);
@@ -567,7 +567,7 @@ TEST_F(KvjobEigeneNutzung, NurJaBefreitDasFamilienheim) {
             Grunddaten(a, s, 0, "Mutter");
             Konto(a, 600000);
             ERBSNKBBW2* p = Grundstueck(a, db, 600000, {{"Beispiel", "Mutter", 100, true}});
-            p->m_bGVFamilienheim = 1;
+            kvtest::Setze(p->m_bGVFamilienheim, 1);
             p->m_P13cWohnFlaeche = f.flaeche;
             p->m_WohnflaecheSelbstGenutzt = f.selbst;
             kvtest::Setze(p->m_SelbstGenutzt, static_cast<unsigned short>(f.wort));

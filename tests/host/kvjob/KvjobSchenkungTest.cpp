@@ -16,6 +16,7 @@
 #include "ERBSNKVorschenk.h"
 #include "ERBSNKWkBezuege.h"
 #include "ERBSNKWkBezuegePerson.h"
+#include "GespeichertesWort.h"
 #include "PdfText.h"
 #include "Programmlauf.h"
 #include "SchenkStErklAlternative.h"
@@ -171,7 +172,7 @@ TEST_P(KvjobStundung, DesAltenRechtsAufDasEndeDerLastAbgezinst) {
         ASSERT_EQ(alt.m_objSetNutzAuflagen.Get(w, 0), 0);
         ASSERT_NE(w, nullptr);
         w->m_KapitalwertManuell = getippt ? 232350 : 0;
-        w->m_bStundung = 1;
+        kvtest::Setze(w->m_bStundung, 1);
         w->m_wLaufzeit = ERBSNKWkBezuege::kBefristet;
         w->m_nAnzahlRaten = 1;
         w->m_HoeheDerRate = 30000;
@@ -205,6 +206,41 @@ TEST_P(KvjobStundung, DesAltenRechtsAufDasEndeDerLastAbgezinst) {
 }
 INSTANTIATE_TEST_SUITE_P(Kapitalwert, KvjobStundung, ::testing::Bool(),
                          [](const auto& i) { return std::string(i.param ? "Getippt" : "Berechnet"); });
+
+// § 19 Abs. 2 ErbStG follows its mark in the job as in the window (the same stored gift, worked
+// by hand in tests/App/Steuern/Snk/calc/PalvornCalcDocumentTest.cpp): the demonstration gift with
+// 100.000 of exempt foreign assets typed behind the button; ticked: rate 19 %, 600.000 × 19 %
+// = 114.000; cleared: 600.000 × 15 % = 90.000 and the value named.
+class KvjobProgression : public KvjobSchenkung, public ::testing::WithParamInterface<bool> {};
+TEST_P(KvjobProgression, FolgtDerMarke) {
+    const bool markiert = GetParam();
+    ASSERT_EQ(Starte({"--demo-schenkung"}).rc, 0);
+    const std::string pfad = m_Dir + "/s.kvdb";
+    std::filesystem::copy_file(m_Daten + "/kordavel/schenkung.kvdb", pfad);
+    {
+        InitDBDLL();
+        PtBase db;
+        ASSERT_TRUE(db.Open(pfad, PtBase::kOpenExisting).ok());
+        auto* obj = dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot(dolmar::kWurzelSchenkung));
+        ASSERT_NE(obj, nullptr);
+        SchenkStErklAlternative alt(obj);
+        kvtest::Setze(alt.m_bProgressionsvorbehalt, markiert ? 1 : 0);
+        alt.m_SteuerfreiProgression = 100000;
+        alt.StoreMap(1, 0);
+        ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+        GetGlobalStoreList()->Clear();
+        db.Close();
+    }
+    const kvtest::Programmlauf l = Starte({pfad});
+    ASSERT_EQ(l.rc, 0) << l.err;
+    std::string fehlt;
+    EXPECT_TRUE(InReihenfolge(l.out, {"festzusetzende Schenkungsteuer", markiert ? "114.000" : "90.000"}, &fehlt)) << fehlt << "\n"
+                                                                                                                   << l.out;
+    EXPECT_EQ(l.out.find("steuerfreier Erwerb (Progressionsvorbehalt)") != std::string::npos, markiert) << l.out;
+    EXPECT_EQ(l.out.find("Steuerfreies Auslandsvermögen von 100.000 Euro ist eingetragen") != std::string::npos, !markiert) << l.out;
+}
+INSTANTIATE_TEST_SUITE_P(Marke, KvjobProgression, ::testing::Bool(),
+                         [](const auto& i) { return std::string(i.param ? "Markiert" : "Geloescht"); });
 
 }  // namespace
 

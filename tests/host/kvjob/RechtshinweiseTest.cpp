@@ -17,6 +17,7 @@
 #include "ERBStErklAlternative.h"
 #include "ERBVersFb.h"
 #include "ERBVerteilungsLauf.h"
+#include "GespeichertesWort.h"
 #include "QuemCalcDocument.h"
 #include "Rechtshinweise.h"
 #include "TempDir.h"
@@ -83,7 +84,7 @@ protected:
                 ERBVermoegensgegenstand* item = Gegenstand((forderung ? "Forderung " : "Darlehen ") + nr, 0);
                 if (!k || !item) return false;
                 k->m_Bezeichnung = item->m_Bezeichnung;
-                k->m_bTilgungsart = 1;
+                kvtest::Setze(k->m_bTilgungsart, 1);
                 k->m_Nennbetrag = forderung ? 1000 : 400;
                 k->m_Zinssatz = forderung ? 0 : 5;
                 k->m_Faelligkeit = forderung ? PtDate(2033, 9, 14) : PtDate(2030, 1, 1);
@@ -295,7 +296,7 @@ TEST_F(RechtshinweiseTest, HeirsOwnDebtsAndLegaciesAreValuedAtTheDateByWindowAnd
     auto* schuld = Neu<ERBSNKKapFord>(heir->m_objSetERBSchulden);
     ASSERT_TRUE(schuld);
     schuld->m_Bezeichnung = "Darlehen des Erben";
-    schuld->m_bTilgungsart = 1;
+    kvtest::Setze(schuld->m_bTilgungsart, 1);
     schuld->m_Nennbetrag = 1000;
     schuld->m_Faelligkeit = PtDate(2033, 9, 14);
     auto* last = Neu<ERBSNKWkBezuege>(heir->m_objSetERBErwerberWkBezuege);

@@ -39,6 +39,7 @@
 #include "ERBStErklAlternative.h"
 #include "ERBVersFb.h"
 #include "ERBVorschenk.h"
+#include "GespeichertesWort.h"
 #include "MandantenSchenkung.h"
 #include "PalvornDialogFormIds.h"
 #include "PalvornFormIds.h"
@@ -349,7 +350,7 @@ void VarnelDurchgangTest::Referenz(ERBStErklAlternative& alt) {
     darlehen->m_Bezeichnung = kDarlehen;
     darlehen->m_Schuldnername = kDarlehenSchuldner;
     darlehen->m_Nennbetrag = 60000;
-    darlehen->m_bTilgungsart = 1;
+    kvtest::Setze(darlehen->m_bTilgungsart, 1);
     darlehen->m_Faelligkeit = PtDate(2027, 9, 14);
     darlehen->m_odERBVermoegensgegenstand.SetReference(Gegenstand(alt, std::string("Kapitalforderungen - ") + kDarlehen, 0));
     darlehen->Calc(alt.m_Besteuerungszeitpunkt);
@@ -375,7 +376,7 @@ void VarnelDurchgangTest::Referenz(ERBStErklAlternative& alt) {
     wohnung->m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::Bebaut;
     wohnung->m_ArtDerBewertung = gespeichert::ArtDerBewertung::Vergleichswert;
     wohnung->m_Grundstuecksart = gespeichert::Grundstuecksart::Wohnungseigentum;
-    wohnung->m_bGVVermietet = 1;
+    kvtest::Setze(wohnung->m_bGVVermietet, 1);
     wohnung->m_VergleichsGebäudepreis = 238000;
     wohnung->m_odERBVermoegensgegenstand.SetReference(Gegenstand(alt, "Grundvermögen", 0));
     wohnung->Berechnen(alt.m_Besteuerungszeitpunkt);

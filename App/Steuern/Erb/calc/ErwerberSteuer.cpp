@@ -115,7 +115,9 @@ void Freibetraege(const Rechtslage& recht, const ErwerberEingabe& e, ErwerberSte
     in.klasse = e.klasse;
     in.erwerb = r.erwerb;
     in.freibetrag = erbst::GetFreibetrag(recht.stichtag, e.verwandtschaft);
-    in.auslandsvermoegen = e.auslandsvermoegen;
+    // Limited liability: the part § 16 Abs. 2 measures against; unlimited: the rate's (§ 10 Abs. 2
+    // with § 19 Abs. 2 ErbStG), with the progression reserve claimed only.
+    in.auslandsvermoegen = e.auslandZaehlt ? e.Progressionswert() : e.auslandsvermoegen;
     if (e.beschraenkterFreibetrag) {
         if (recht.Ab(law::Periode::Ab25_6_2017)) {
             in.regel = steuercalc::BeschraenkteFreibetragsregel::Ab2017;
@@ -162,10 +164,16 @@ void Tarif(const Rechtslage& recht, const ErwerberEingabe& e, ErwerberSteuerErge
     in.wertgrenzen = recht.wertgrenzen;
     in.erwerb = r.erwerb;
     in.klasse = e.klasse;
-    // § 19 Abs. 2 ErbStG applies under unlimited liability only.
-    in.auslandsvermoegen = e.auslandZaehlt ? e.auslandsvermoegen : 0.0;
+    // § 19 Abs. 2 ErbStG applies under unlimited liability and when claimed only.
+    in.auslandsvermoegen = e.Progressionswert();
     const steuercalc::TarifErgebnis t = steuercalc::Tarif(in);
     Uebernimm(r, t);
+    // A value typed behind the progression reserve whose mark is cleared: not applied, named.
+    if (e.auslandZaehlt && !e.progressionsvorbehalt && e.auslandsvermoegen != 0)
+        r.Hinweis(BlattText::Meldung, std::vector<std::string>{
+                                          "Steuerfreies Auslandsvermögen von " + StrmFmt(e.auslandsvermoegen, 1, 0) + " " + recht.waehrung +
+                                          " ist eingetragen, der Progressionsvorbehalt (§ 19 Abs. 2 ErbStG) aber nicht beantragt: "
+                                          "der Steuersatz wird ohne dieses Vermögen bemessen."});
     r.satz = t.satz;
     r.effSatz = t.effSatz;
     r.steuer = t.steuer;
@@ -192,7 +200,7 @@ void Mindeststeuer(const Rechtslage& recht, const ErwerberEingabe& e, const Erwe
     in.vorerwerbWert = s.vorerwerb.wert;
     in.freibetrag = r.freibetragVoll;
     if (e.versorgung.freibetrag != 0 && e.auslandZaehlt) in.versorgungsfreibetrag = e.versorgung.freibetrag;
-    in.auslandsvermoegen = e.auslandZaehlt ? e.auslandsvermoegen : 0.0;
+    in.auslandsvermoegen = e.Progressionswert();
     in.waehrung = recht.waehrung;
     const steuercalc::MindeststeuerErgebnis m = steuercalc::MindeststeuerLetzterErwerb(in);
     Uebernimm(r, m);

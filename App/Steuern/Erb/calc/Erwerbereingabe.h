@@ -34,7 +34,13 @@ struct ErwerberEingabe {
     // The acquirer's and the deceased's nationality as typed (§ 2 Abs. 1 Nr. 1 Buchst. b ErbStG).
     std::string nationalitaet, nationalitaetErblasser;
     bool euroBetraege = true;  // the declaration's amounts are in euro (the record's word)
+    // The foreign assets typed behind the button "Progressionsvorbehalt" and its mark: for the
+    // rate (§ 19 Abs. 2, § 10 Abs. 2 ErbStG) they count under unlimited liability with the mark
+    // only (Progressionswert); under limited liability they are the part § 16 Abs. 2 and § 10
+    // Abs. 6 measure against.
     double auslandsvermoegen = 0;
+    bool progressionsvorbehalt = false;
+    double Progressionswert() const { return auslandZaehlt && progressionsvorbehalt ? auslandsvermoegen : 0.0; }
     bool nacherbschaft = false;  // a reversionary inheritance is entered (§ 6 ErbStG)
     bool HatQuote() const { return zaehler != 0 && nenner != 0; }
 

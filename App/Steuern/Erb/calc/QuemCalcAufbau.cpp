@@ -118,7 +118,7 @@ benvar::Status BaueDemoGrundstueck(ERBStErklAlternative& alt) {
     plot->m_ArtDerBewertung = G::ArtDerBewertung::Vergleichswert;
     plot->m_Grundstuecksart = G::Grundstuecksart::EinUndZweifamilienhaus;
     plot->m_VergleichsGebäudepreis = 420000;
-    plot->m_bCheckVergleichswertGebaeudeOnly = 1;
+    plot->m_bCheckVergleichswertGebaeudeOnly.SetzeJa();
     auto* boden = NewElement<ERBSNKGrundstueck>(plot->m_objSetERBSNKGrundstueck);
     if (!boden) return fehler;
     boden->m_Grundstuecksflaeche = 600;

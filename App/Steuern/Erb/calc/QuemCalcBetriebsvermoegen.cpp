@@ -83,7 +83,9 @@ void HinweiseBetrieb2009(const Laufeingabe& ein, Hinweissenke& senke, ERBSNKBV20
 // in a third country, and within the administrative-asset quotas of the law of the case.
 bool BetriebBeguenstigt(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke,
                         const ERBSNKBV2009& b) {
-    if (b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Kapitalgesellschaft && b.m_KapGBeguenstigtOption == 0) return false;
+    if (b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Kapitalgesellschaft &&
+        !antwort::Ja<&ERBSNKBV2009::m_KapGBeguenstigtOption>(b))
+        return false;
     if (b.m_SitzDesUnternehmens == 2) return false;
     return BetriebBeguenstigtQuote(ein, lauf, st, senke, b);
 }
@@ -197,7 +199,8 @@ void BetriebBeguenstigt2016(const Laufeingabe& ein, const Laufergebnis& lauf, Er
     const double r = ERBSNKBV2009::BerechnenBeguenstigtesVermoegen(v, vv, fm, jvv, jfm, sd, rf);
     double basis = std::max(0.0, r);
     if (b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Personengesellschaft) {
-        const double rf2 = ERBSNKBV2009::BerechnenVerbleibenderWertDerFinanzmittel(fmg, jfmg, sdg, wg, b.m_P13abSockelbetrag != 0);
+        const double rf2 =
+            ERBSNKBV2009::BerechnenVerbleibenderWertDerFinanzmittel(fmg, jfmg, sdg, wg, antwort::Ja<&ERBSNKBV2009::m_P13abSockelbetrag>(b));
         basis = ERBSNKBV2009::BerechnenBeguenstigtesVermoegen(wg, vvg, fmg, jvvg, jfmg, sdg, rf2);
     }
     // A partnership's advance deduction rests on its joint figures; it is never negative.
@@ -213,7 +216,8 @@ void BetriebBeguenstigt2016(const Laufeingabe& ein, const Laufergebnis& lauf, Er
 void BetriebBeguenstigt2009(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke, ERBSNKBV2009& b,
                             ERBVermoegensgegenstand& item, double v) {
     if (!BetriebBeguenstigtQuote(ein, lauf, st, senke, b)) return;
-    const bool kapGOhne = b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Kapitalgesellschaft && b.m_KapGBeguenstigtOption == 0;
+    const bool kapGOhne = b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Kapitalgesellschaft &&
+                          !antwort::Ja<&ERBSNKBV2009::m_KapGBeguenstigtOption>(b);
     if (!kapGOhne && b.m_SitzDesUnternehmens != 2) {
         st.produktivVorhanden = true;
         st.bvBeguenstigt += v;
@@ -264,7 +268,7 @@ void HinweiseBetrieb2009(const Laufeingabe& ein, Hinweissenke& senke, ERBSNKBV20
             senke.Hinweis(steuercalc::BlattText::VsAbschlussNachStichtagSW, firma);
     }
     if (!ein.erwerber.verzichtP13aP19a && b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Kapitalgesellschaft &&
-        b.m_KapGBeguenstigtOption == 0) {
+        !antwort::Ja<&ERBSNKBV2009::m_KapGBeguenstigtOption>(b)) {
         senke.Hinweis(steuercalc::BlattText::VsAnlageBetriebsvermoegen, firma);
         senke.Hinweis(steuercalc::BlattText::VsKeineMindestbeteiligung);
     }

@@ -53,6 +53,7 @@ ErwerberEingabe LeseErwerber(ERBErben& e, const ERBStErklAlternative& alt, bool 
     in.beschraenkterFreibetrag = (alt.m_nSteuerpflicht == 2 || alt.m_nSteuerpflicht == 4) && beschraenkt;
     in.euroBetraege = alt.m_BetragInEuro != 0;
     in.auslandsvermoegen = e.m_AuslVermoegenSteuerwert;
+    in.progressionsvorbehalt = antwort::Ja<&ERBErben::m_bProgressionsvorbehalt>(e);
     in.nacherbschaft = e.m_objSetERBNacherbschaft.GetNum() > 0;
 
     SteuerbefreiungenEingabe& b = in.befreiungen;
@@ -80,14 +81,14 @@ ErwerberEingabe LeseErwerber(ERBErben& e, const ERBStErklAlternative& alt, bool 
     in.verzichtLaFo = antwort::Ja<&ERBErben::m_bVerzichtLaFo>(e);
     in.verzichtKapital = antwort::Ja<&ERBErben::m_bVerzichtKapital>(e);
     in.verzichtVermietet = antwort::Ja<&ERBErben::m_bVerzichtP13c>(e);
-    in.option = e.m_P13abOptionsverschonung != 0;
+    in.option = antwort::Ja<&ERBErben::m_P13abOptionsverschonung>(e);
     in.freibetragZugeordnet = antwort::Ja<&ERBErben::m_bFreibetrag>(e);
     in.freibetragZugerechnet = e.m_FreibetragZugerechnet;
     in.p13aFreibetragVerbraucht = antwort::Ja<&ERBErben::m_bP13Freibetrag>(e);
     in.manuelleErfassung = e.m_P13abManuelleErfassung != 0;
     in.schwellenwert = e.m_P13abSchwellenwertWert;
     in.schwellenwertDatum = e.m_P13abSchwellenwertDatum;
-    in.abschmelzung = e.m_P13cAbschmelzung != 0;
+    in.abschmelzung = antwort::Ja<&ERBErben::m_P13cAbschmelzung>(e);
     in.veraeussert = antwort::Ja<&ERBErben::m_P13abVeraeussert>(e);
     // What follows the sale is read only after its "ja", the reinvestment's date only after the
     // reinvestment's: an answer left behind by an earlier "ja" says nothing.

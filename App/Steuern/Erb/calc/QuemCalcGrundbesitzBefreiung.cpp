@@ -34,7 +34,7 @@ bool FamilienheimAngabenLeer(const ERBSNKErwerber& e) {
                            e.m_P13_1_WohnflaecheJetztSelbstGenutzt, e.m_P13_1_NachlassteilungHingegebenesBeguenstigtesVermoegen,
                            e.m_P13_1_NachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen})
         if (b != 0) return false;
-    return e.m_P13_1_Beantragt == 0 && e.m_P13_1_Erbanteil == 0 && e.m_P13_1_SelbstGenutztDatum.IsEmpty();
+    return !antwort::Ja<&ERBSNKErwerber::m_P13_1_Beantragt>(e) && e.m_P13_1_Erbanteil == 0 && e.m_P13_1_SelbstGenutztDatum.IsEmpty();
 }
 
 // The heading of a section in the detail list `liste`, made when the first plot reaches it;
@@ -67,7 +67,7 @@ double BerechnenSteuerbefreiungP13c(const quemcalc::Laufeingabe& ein, quemcalc::
     in.drittland =
         steuercalc::VermietetDrittstaatAusgeschlossen(g.m_LageDesGrundstuecks == gespeichert::Lage::Drittstaat,
                                                       antwort::Ja<&ERBSNKBBW2::m_DrittstaatAmtshilfe>(g), LawDate(recht.Datum()));
-    in.vermietet = g.m_bGVVermietet != 0;
+    in.vermietet = antwort::Ja<&ERBSNKBBW2::m_bGVVermietet>(g);
     in.anteilwert = anteil.m_Anteilwert;
     in.wohnflaeche = g.m_P13cWohnFlaeche;
     in.wohnflaecheVermietet = g.m_WohnflaecheVermietet;
@@ -102,14 +102,14 @@ steuercalc::FamilienheimErgebnis BerechnenSteuerbefreiungP13_1(const quemcalc::L
             if (!eintrag) zeileGesucht = false;
             if (eintrag) {
                 in.erwerberEingetragen = true;
-                in.beantragt = eintrag->m_P13_1_Beantragt != 0;
+                in.beantragt = antwort::Ja<&ERBSNKErwerber::m_P13_1_Beantragt>(*eintrag);
                 in.angabenLeer = FamilienheimAngabenLeer(*eintrag);
                 in.flaecheJetzt = eintrag->m_P13_1_WohnflaecheJetztSelbstGenutzt;
                 in.schulden = eintrag->m_P13_1_Schulden;
             }
         }
     }
-    in.familienheim = g.m_bGVFamilienheim != 0;
+    in.familienheim = antwort::Ja<&ERBSNKBBW2::m_bGVFamilienheim>(g);
     in.selbstGenutzt = SelbstGenutzt(g);
     in.selbstGenutztOffen = SelbstGenutztOffen(g);
     in.anteilwert = anteil.m_Anteilwert;

@@ -258,7 +258,7 @@ void quemcalc::HinweiseBetriebsvermoegen2009(const Laufeingabe& ein, Hinweissenk
         if (b.m_pobjERBSNKSW2009 && !b.m_pobjERBSNKSW2009->GetBerechnungsStatus().ok())
             senke.BewertungAbgebrochen(BlattText::SubstanzwertUnvollstaendig,
                                        {firma, b.m_pobjERBSNKSW2009->GetBerechnungsStatus().message});
-        if (b.m_objERBSNKBasiswert.m_bBasiswertregelung) senke.Hinweis(BlattText::Basiswertregelung);
+        if (antwort::Ja<&ERBSNKBasiswert::m_bBasiswertregelung>(b.m_objERBSNKBasiswert)) senke.Hinweis(BlattText::Basiswertregelung);
         if (b.m_pobjERBSNKEW2009 && b.m_pobjERBSNKEW2009->m_Ertragswert < 0)
             senke.Hinweis(BlattText::ErtragswertNegativ, {b.m_Firmenname.Str()});
     });

@@ -623,21 +623,23 @@ void quemcalc::SonstigeErwerbe(const Laufeingabe& ein, Erwerberergebnis& st, Hin
         zeile(BlattText::Freitext, -a.m_Wert, a.m_Name.Str());
     });
     vermaechtnisse(e.m_objSetERBErwerberWkBezuege, quemcalc::EigeneSchuld::VermaechtnisErbanfall);
-    // The equalisation claim is free only where the community of accrued gains ended with the
-    // death (§ 5 Abs. 1 ErbStG): beside "nein" it is not deducted and that is said; beside the
-    // open question it is deducted as typed, the question named and the result provisional.
+    // § 5 Abs. 1 ErbStG: the equalisation claim is free only where the community of accrued gains
+    // ended with the death. "nein": not deducted, the amount typed named; no answer (or a word that
+    // is none): deducted as typed, the question named and the result provisional.
     if (ein.erwerber.zugewinnausgleich != 0) {
-        const benvar::JaNein::Antwort gemeinschaft = ein.erwerber.zugewinngemeinschaft;
-        if (gemeinschaft == benvar::JaNein::Antwort::Nein) {
-            senke.Hinweis(BlattText::ZugewinnausgleichOhneGemeinschaft, std::string());
+        using A = benvar::JaNein::Antwort;
+        const std::string betrag = d.Betragstext(ein.erwerber.zugewinnausgleich);
+        if (ein.erwerber.zugewinngemeinschaft == A::Nein) {
+            senke.Hinweis(BlattText::ZugewinnausgleichOhneGemeinschaft, betrag);
         } else {
             st.laufenderErwerb -= ein.erwerber.zugewinnausgleich;
             zeile(BlattText::Zugewinnausgleichsforderung, -ein.erwerber.zugewinnausgleich);
-            if (gemeinschaft != benvar::JaNein::Antwort::Ja) {
-                st.erwerberVorlaeufig = true;
+            if (ein.erwerber.zugewinngemeinschaft != A::Ja) {
                 senke.AngabeFehltHinweis(
-                    "Zugewinngemeinschaft mit dem Erblasser ja/nein (Anlage Erwerber); die Zugewinnausgleichsforderung ist wie "
-                    "eingegeben abgezogen");
+                    "ob eine Zugewinngemeinschaft bestand (§ 5 ErbStG); die eingetragene "
+                    "Zugewinnausgleichsforderung von " +
+                    betrag + " ist abgezogen");
+                st.erwerberVorlaeufig = true;
             }
         }
     }

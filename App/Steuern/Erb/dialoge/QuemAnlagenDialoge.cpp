@@ -52,7 +52,7 @@ QuemAnlagenZaehler QuemZaehleAnlagen(ERBStErklAlternative* alt) {
     pruefe(alt->m_objSetERBBBW2.ReadEach([&](ERBSNKBBW2& bbw) {
         if (const int n = bbw.m_objSetERBSNKGebaeude.GetNum(); n > 0) z.gebaeude += n - 1;
         if (bbw.m_pobjERBSNKBBW1) z.grundErwerber += bbw.m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.GetNum();
-        if (bbw.m_bGVFamilienheim) ++z.familienheime;
+        if (antwort::Ja<&ERBSNKBBW2::m_bGVFamilienheim>(bbw)) ++z.familienheime;
     }));
     if (quem::Recht2009(alt)) {
         pruefe(alt->m_objSetERBSNKBV2009.ReadEach([&](ERBSNKBV2009& bv) {

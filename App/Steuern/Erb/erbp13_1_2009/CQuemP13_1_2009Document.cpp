@@ -93,7 +93,7 @@ void CQuemP13_1_2009Document::GetDocPageInfo(CNPageInfo& info) {
     ERBMainApp* app = GetApp();
     ERBStErklAlternative* alt = GetERBStErklAlternative();
     GrundstueckEintraege(
-        info, [](const ERBSNKBBW2& g) { return g.m_bGVFamilienheim; }, "Familienheim",
+        info, [](const ERBSNKBBW2& g) { return antwort::Ja<&ERBSNKBBW2::m_bGVFamilienheim>(g); }, "Familienheim",
         [&](ERBSNKBBW2& g, int pos, const std::string& label) {
             ERBSNKBBW1& head = *g.m_pobjERBSNKBBW1;
             int erbePos = 0;
@@ -104,7 +104,8 @@ void CQuemP13_1_2009Document::GetDocPageInfo(CNPageInfo& info) {
                 if (z.m_Art == ErwerberZuordnung::Mehrdeutig) info.m_Hinweise.push_back(z.m_Hinweis);
                 if (z.m_Art != ErwerberZuordnung::Gefunden) return;
                 auto erw = head.m_objSetERBSNKErwerber.Fetch(z.m_nIndex);
-                if (!erw || !erw->m_P13_1_Beantragt || !QuemFamilienheimBerechtigt(e.m_VerwandVerhaeltnis)) return;
+                if (!erw || !antwort::Ja<&ERBSNKErwerber::m_P13_1_Beantragt>(*erw) || !QuemFamilienheimBerechtigt(e.m_VerwandVerhaeltnis))
+                    return;
                 info.Add(label + " Erbe: " + steueranlage::PersonName(e.m_Name, e.m_Vorname));
                 app->m_PrtP13_1_2009.push_back(ERBSNKApp::PrtEntry(pos, hier));
             });

@@ -116,8 +116,7 @@ void CQuemP13A2016FormView::ExchangeS2(CDataExchange* pDX, CQuemP13A2016Document
         TauscheVorwegabschlag(pDX, *e);
     }
     if (ERBErben* h = doc->GetErbe()) anlage::Tausche(pDX, *this, kAntwortenS2, *h);
-    if (ERBSNKBV2009* b = doc->GetERBSNKBV2009())
-        _TDX_Mark(pDX, E16::Sockelbetrag, b->m_P13abSockelbetrag, static_cast<unsigned short>(1), GetFormData(), this);
+    if (ERBSNKBV2009* b = doc->GetERBSNKBV2009()) _TDX_Mark(pDX, E16::Sockelbetrag, b->m_P13abSockelbetrag, 1, GetFormData(), this);
 }
 
 void CQuemP13A2016FormView::ExchangeS3(CDataExchange* pDX, CQuemP13A2016Document* doc) {
@@ -152,6 +151,6 @@ void CQuemP13A2016FormView::EnableFormItemErwerber() {
     if (doc->m_nAktSeite == 3 && h) {
         anlage::FreigebenMarken(*this, kAntwortenS3, *h, rw);
         FreigebenReinvest(h, rw);
-        EnableFormItem(E16::StundungDauer, rw && h->m_P13abStundung != 0);
+        EnableFormItem(E16::StundungDauer, rw && antwort::Ja<&ERBErben::m_P13abStundung>(*h));
     }
 }

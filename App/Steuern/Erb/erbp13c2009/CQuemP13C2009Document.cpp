@@ -91,7 +91,7 @@ std::vector<uint32_t>& CQuemP13C2009Document::Druckliste() const { return GetApp
 void CQuemP13C2009Document::GetDocPageInfo(CNPageInfo& info) {
     ERBMainApp* app = GetApp();
     GrundstueckEintraege(
-        info, [](const ERBSNKBBW2& g) { return g.m_bGVVermietet; }, "Vermietetes Grundstück",
+        info, [](const ERBSNKBBW2& g) { return antwort::Ja<&ERBSNKBBW2::m_bGVVermietet>(g); }, "Vermietetes Grundstück",
         [&](ERBSNKBBW2& g, int pos, const std::string& label) {
             auto& set = g.m_pobjERBSNKBBW1->m_objSetERBSNKErwerber;
             int erwPos = 0;

@@ -91,8 +91,10 @@ void CQuemSt1FormView::GetLaufzeit(PtString& text, ERBSNKWkBezuege* b) {
     switch (b->m_wLaufzeit) {
         case 1:
             if (!b->m_NamePersonLebensdauer.Str().empty()) t = "Tod von " + b->m_NamePersonLebensdauer.Str();
-            if (b->m_bMindestlaufzeit && !b->m_MindestlaufzeitBis.IsEmpty()) t += ", mindestens bis " + StrmFmt(b->m_MindestlaufzeitBis, 0);
-            if (b->m_bHoechstlaufzeit && !b->m_HoechstlaufzeitBis.IsEmpty()) t += ", maximal bis " + StrmFmt(b->m_HoechstlaufzeitBis, 0);
+            if (antwort::Ja<&ERBSNKWkBezuege::m_bMindestlaufzeit>(*b) && !b->m_MindestlaufzeitBis.IsEmpty())
+                t += ", mindestens bis " + StrmFmt(b->m_MindestlaufzeitBis, 0);
+            if (antwort::Ja<&ERBSNKWkBezuege::m_bHoechstlaufzeit>(*b) && !b->m_HoechstlaufzeitBis.IsEmpty())
+                t += ", maximal bis " + StrmFmt(b->m_HoechstlaufzeitBis, 0);
             break;
         case 16:
             if (!b->m_LetzteRate.IsEmpty()) t = StrmFmt(b->m_LetzteRate, 0);

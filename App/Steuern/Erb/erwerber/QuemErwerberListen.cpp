@@ -308,8 +308,8 @@ BOOL CQuemVersFbPage2::OnInitDialog() {
         default:
             break;
     }
-    EnableFormItem(kMindestBis, m_pVersFb->m_bMindestlaufzeit != 0 && IsFormItemEnabled(kMindest) ? 1 : 0);
-    EnableFormItem(kHoechstBis, m_pVersFb->m_bHoechstlaufzeit != 0 && IsFormItemEnabled(kHoechst) ? 1 : 0);
+    EnableFormItem(kMindestBis, antwort::Ja<&ERBVersFb::m_bMindestlaufzeit>(*m_pVersFb) && IsFormItemEnabled(kMindest) ? 1 : 0);
+    EnableFormItem(kHoechstBis, antwort::Ja<&ERBVersFb::m_bHoechstlaufzeit>(*m_pVersFb) && IsFormItemEnabled(kHoechst) ? 1 : 0);
     if (m_Personen.Anzahl() > 0) m_Grid.SetCurrentCell(static_cast<ROWCOL>(m_Personen.Anzahl()), 1);
     return 1;
 }
@@ -359,10 +359,10 @@ void CQuemVersFbPage2::DoDataExchange(CDataExchange* pDX) {
             }
         }
     }
-    _TDX_Mark(pDX, kLetzterTod, v.m_bBezugsende, static_cast<unsigned short>(1), f, this);
-    _TDX_Mark(pDX, kErsterTod, v.m_bBezugsende, static_cast<unsigned short>(0), f, this);
-    _TDX_Mark(pDX, kMindest, v.m_bMindestlaufzeit, static_cast<unsigned short>(1), f, this);
-    _TDX_Mark(pDX, kHoechst, v.m_bHoechstlaufzeit, static_cast<unsigned short>(1), f, this);
+    _TDX_Mark(pDX, kLetzterTod, v.m_bBezugsende, gespeichert::Bezugsende::LetzterTod, f, this);
+    _TDX_Mark(pDX, kErsterTod, v.m_bBezugsende, gespeichert::Bezugsende::ErsterTod, f, this);
+    _TDX_Mark(pDX, kMindest, v.m_bMindestlaufzeit, 1, f, this);
+    _TDX_Mark(pDX, kHoechst, v.m_bHoechstlaufzeit, 1, f, this);
     _TDX_Datum(pDX, kMindestBis, v.m_MindestlaufzeitBis, f, this);
     _TDX_Datum(pDX, kHoechstBis, v.m_HoechstlaufzeitBis, f, this);
 }
@@ -395,10 +395,11 @@ void CQuemVersFbPage2::OnLaufzeitEreignis() {
     EnableFormItem(kHoechstBis, GetFormItemCheck(kHoechst));
 }
 
-void CQuemVersFbPage2::Grenze(int check, int datum, unsigned short& flag) {
-    flag = GetFormItemCheck(check) ? 1 : 0;
-    EnableFormItem(datum, flag ? 1 : 0);
-    if (!flag) SetFormItemText(datum, "");
+void CQuemVersFbPage2::Grenze(int check, int datum, benvar::JaNein::Mark16& mark) {
+    const bool an = GetFormItemCheck(check) != 0;
+    mark.Setze(an ? benvar::JaNein::Antwort::Ja : benvar::JaNein::Antwort::Nein);
+    EnableFormItem(datum, an ? 1 : 0);
+    if (!an) SetFormItemText(datum, "");
 }
 
 void CQuemVersFbPage2::OnMindestlaufzeit() {

@@ -107,7 +107,7 @@ protected:
 
 private:
     void DisableLaufzeitLebenszeit();
-    void Grenze(int check, int datum, unsigned short& flag);
+    void Grenze(int check, int datum, benvar::JaNein::Mark16& mark);
     void FillListBox();
     ERBVersFb* m_pVersFb;
     QuemVersFbPersonen& m_Personen;

@@ -135,8 +135,8 @@ struct Sammler {
         auto lage = [](auto& f) { return f.m_Ort.Str() + "  " + f.m_Strasse.Str() + " " + f.m_Hausnummer.Str(); };
         bool ok = Alle(alt.m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& f) {
             return EigenerAnteil(f, [&](ERBAnteil& a, ERBVermoegensgegenstand&) {
-                const quemcalc::LaFoTeil teil =
-                    quemcalc::LaFo2009Teil(steuercalc::LaFo2009TeilVon(f, a.m_Anteilwert, e.m_P13abOptionsverschonung != 0));
+                const quemcalc::LaFoTeil teil = quemcalc::LaFo2009Teil(
+                    steuercalc::LaFo2009TeilVon(f, a.m_Anteilwert, antwort::Ja<&ERBErben::m_P13abOptionsverschonung>(e)));
                 if (teil.gezaehlt) LaFoZeile(a, lage(f), teil.wert);
             });
         });

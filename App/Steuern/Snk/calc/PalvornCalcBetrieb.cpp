@@ -211,7 +211,7 @@ namespace {
 void BetriebsLeser::Statements2009(bool beschraenkt) {
     SchenkSt1& st1 = *alt.m_pobjSchenkSt1;
     SchenkPerson* person = alt.m_pobjBeschenkter;
-    const bool option = person && person->m_P13abOptionsverschonung != 0;
+    const bool option = person && antwort::Ja<&SchenkPerson::m_P13abOptionsverschonung>(*person);
     const Betriebsregeln regeln = RegelnDerSchenkung(alt);
     const steuercalc::Verwaltungsgrenzen g2009 = steuercalc::VerwaltungsgrenzenDesRechts(false);
     const steuercalc::Verwaltungsgrenzen g2016 = steuercalc::VerwaltungsgrenzenDesRechts(true);
@@ -234,10 +234,10 @@ void BetriebsLeser::Statements2009(bool beschraenkt) {
         a.kapitalgesellschaft = kapG;
         a.personengesellschaft = (b.m_ArtDesUnternehmens & gespeichert::ArtDesUnternehmens::Personengesellschaft) != 0;
         a.drittstaat = dritt;
-        a.kapGOption = b.m_KapGBeguenstigtOption != 0;
+        a.kapGOption = antwort::Ja<&ERBSNKBV2009::m_KapGBeguenstigtOption>(b);
         a.quote = b.m_QuoteVerwverm;
         a.quoteGesamt = b.m_QuoteVerwvermGesamt;
-        a.sockel = b.m_P13abSockelbetrag != 0;
+        a.sockel = antwort::Ja<&ERBSNKBV2009::m_P13abSockelbetrag>(b);
         a.ohneGewinnverteilung = b.m_PersGNenner == 0;
         a.mitSubstanzwert = b.m_pobjERBSNKSW2009 != nullptr;
         if (b.m_pobjERBSNKSW2009) a.abschluss = b.m_pobjERBSNKSW2009->m_Abschlusszeitpunkt;

@@ -153,7 +153,7 @@ GrundbesitzLesen LiesGrundbesitz(SchenkStErklAlternative& alt, const std::string
         steuercalc::VermietetEingabe ve;
         ve.recht2009 = true;
         ve.p13d = law::Ab(law::Periode::Verschonung2016, alt.m_SchenkungsDatum, law::LeeresDatum::NeuesRecht);
-        ve.vermietet = p.m_bGVVermietet != 0;
+        ve.vermietet = antwort::Ja<&ERBSNKBBW2::m_bGVVermietet>(p);
         ve.anteilwert = z;
         ve.wohnflaeche = p.m_P13cWohnFlaeche;
         ve.wohnflaecheVermietet = p.m_WohnflaecheVermietet;
@@ -170,8 +170,8 @@ GrundbesitzLesen LiesGrundbesitz(SchenkStErklAlternative& alt, const std::string
         Familienheim4aEingabe fe;
         fe.text = text;
         fe.verwandtschaft = alt.m_VerwandVerhaeltnis;
-        fe.familienheim = p.m_bGVFamilienheim != 0 && !drittstaat;
-        fe.beantragt = erwerber && erwerber->m_P13_1_Beantragt != 0;
+        fe.familienheim = antwort::Ja<&ERBSNKBBW2::m_bGVFamilienheim>(p) && !drittstaat;
+        fe.beantragt = erwerber && antwort::Ja<&ERBSNKErwerber::m_P13_1_Beantragt>(*erwerber);
         fe.wert = z;
         if (erwerber) {
             fe.verpflichtungen = erwerber->m_P13_1_Verpflichtungen;

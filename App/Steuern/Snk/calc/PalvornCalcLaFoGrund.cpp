@@ -83,7 +83,7 @@ struct Liste {
         const PtDate& d = alt.m_SchenkungsDatum;
         const bool quotenregel = law::Ab(law::Periode::Recht2009, d, law::LeeresDatum::NeuesRecht) &&
                                  !law::Ab(law::Periode::Verschonung2016, d, law::LeeresDatum::NeuesRecht);
-        const bool option = alt.m_pobjBeschenkter && alt.m_pobjBeschenkter->m_P13abOptionsverschonung != 0;
+        const bool option = alt.m_pobjBeschenkter && antwort::Ja<&SchenkPerson::m_P13abOptionsverschonung>(*alt.m_pobjBeschenkter);
         Fehler(alt.m_objSetERBSNKBBW202009.ForEach([&](ERBSNKBBW202009& f) {
             if (Drittstaat(f.m_LageDesBetriebs)) return;
             const double z = Annex(f, &f.m_objERBSNKBBW1, summe);

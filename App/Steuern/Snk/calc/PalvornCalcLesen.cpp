@@ -290,7 +290,7 @@ void PruefeBetriebsanlagen(Lesung& l) {
         if (bv.RegelnDerForm() != regeln && bv.HatFinanzmittelAngaben())
             h.Hinweis(BlattText::BetriebRechtDesStichtags, {bv.m_Firmenname.Str() + ", " + bv.m_Ort.Str(),
                                                             ERBSNKBV2009::RechtText(bv.RegelnDerForm()), ERBSNKBV2009::RechtText(regeln)});
-        if (bv.m_objERBSNKBasiswert.m_bBasiswertregelung) h.Hinweis(BlattText::Basiswertregelung);
+        if (antwort::Ja<&ERBSNKBasiswert::m_bBasiswertregelung>(bv.m_objERBSNKBasiswert)) h.Hinweis(BlattText::Basiswertregelung);
         if (bv.m_pobjERBSNKEW2009 && bv.m_pobjERBSNKEW2009->m_Ertragswert < 0)
             h.Hinweis(BlattText::ErtragswertNegativ, {bv.m_Firmenname.Str()});
         l.Zeige(h);
@@ -439,7 +439,7 @@ void PruefeLaFoQuoten(Lesung& l) {
     if (!l.recht2009 || l.recht.Ab(law::Periode::Verschonung2016) || !alt.m_pobjSchenkSt1 ||
         alt.m_pobjSchenkSt1->m_bManuellLaFoInlandWert != 0 || (l.name.empty() && l.vorname.empty()))
         return;
-    const bool option = alt.m_pobjBeschenkter && alt.m_pobjBeschenkter->m_P13abOptionsverschonung != 0;
+    const bool option = alt.m_pobjBeschenkter && antwort::Ja<&SchenkPerson::m_P13abOptionsverschonung>(*alt.m_pobjBeschenkter);
     l.Walk(alt.m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& f) {
         if (f.m_ArtDesBetriebs == 8) return;
         const double q = f.m_QuoteVerwverm;
@@ -559,7 +559,14 @@ void LiesAngabenZurSteuer(Lesung& l) {
     e.erwerbsnebenkosten = alt.m_Erwerbsnebenkosten;
     e.erwerbsnebenkostenLaFo = alt.m_ErwerbsnebenkostenLaFo;
     e.erwerbsnebenkostenKapG = alt.m_ErwerbsnebenkostenKapG;
-    e.steuerfreiProgression = alt.m_SteuerfreiProgression;
+    // § 19 Abs. 2 ErbStG: the tax-free foreign assets count for the rate with the progression
+    // reserve claimed only; a value behind a cleared mark is named, not applied.
+    if (antwort::Ja<&SchenkStErklAlternative::m_bProgressionsvorbehalt>(alt))
+        e.steuerfreiProgression = alt.m_SteuerfreiProgression;
+    else if (alt.m_SteuerfreiProgression != 0)
+        l.Hinweis("Steuerfreies Auslandsvermögen von " + BetragText(l, alt.m_SteuerfreiProgression) +
+                  " ist eingetragen, der Progressionsvorbehalt (§ 19 Abs. 2 ErbStG) aber nicht beantragt: der Steuersatz wird ohne "
+                  "dieses Vermögen bemessen.");
     // § 27 ErbStG lowers only the tax on an acquisition on death, never a gift's.
     if (antwort::Ja<&SchenkStErklAlternative::m_bMehrfacherwerb>(alt))
         l.Hinweis(
@@ -598,7 +605,8 @@ double Stundungslasten(Lesung& l, ERBSNKWkBezuege& w, bool leistung) {
         const double anteil = index == 1 ? (100 - w.m_JahreswertAnteil) / 100 : w.m_JahreswertAnteil / 100;
         const double eigen = index == 1 ? w.m_MultiplikatorPerson1 : w.m_MultiplikatorPerson2;
         const double ander = index == 1 ? w.m_MultiplikatorPerson2 : w.m_MultiplikatorPerson1;
-        const double ueber = w.m_bBezugsende == 1 && eigen > ander ? (eigen - ander) * w.m_JahreswertUeber : 0;
+        const double ueber =
+            wahl::Ist(w.m_bBezugsende, gespeichert::Bezugsende::LetzterTod) && eigen > ander ? (eigen - ander) * w.m_JahreswertUeber : 0;
         const double teil = anteil * w.m_KapitalwertBasis + ueber;
         if (p.m_nRolle != 1 && p.m_nRolle != 2) {
             if (p.m_nRolle == 3) abziehbar += teil;
@@ -674,11 +682,11 @@ Zusammenhang LiesVerbindlichkeiten(Lesung& l) {
         // the code counts, and a box ticked beside a code of no favoured assets is named.
         const int code = w.m_nSchuldenzusammenhang;
         const bool beguenstigt = code == 1 || code == 2 || (code >= 4 && code <= 7);
-        if (w.m_bSchuldenzusammenhang2 == 1 && !beguenstigt)
+        if (antwort::Ja<&ERBSNKWkBezuege::m_bSchuldenzusammenhang2>(w) && !beguenstigt)
             l.Hinweis("Leistungsauflage - " + w.m_Bezeichnung.Str() +
                       ": \"Zusammenhang mit begünstigtem Vermögen\" ist angekreuzt, der wirtschaftliche Zusammenhang nennt aber kein "
                       "begünstigtes Vermögen; gerechnet ist nach dem wirtschaftlichen Zusammenhang.");
-        if (w.m_bStundung != 0 && !l.recht2009) {
+        if (antwort::Ja<&ERBSNKWkBezuege::m_bStundung>(w) && !l.recht2009) {
             e.leistungsauflagen += Stundungslasten(l, w, true);
             return;
         }
@@ -694,7 +702,7 @@ Zusammenhang LiesVerbindlichkeiten(Lesung& l) {
             return;
         }
         // § 25 ErbStG a.F.: a burden for the donor or his spouse with deferral is not deducted.
-        if (w.m_bStundung != 0 && !l.recht2009) {
+        if (antwort::Ja<&ERBSNKWkBezuege::m_bStundung>(w) && !l.recht2009) {
             e.duldungsauflagen += CTBetrag((Stundungslasten(l, w, false) - 0.49999999) / 100).dKaufmaennischRunden(0) * 100;
         } else {
             e.duldungsauflagen += w.m_Kapitalwert;
@@ -895,8 +903,8 @@ void Entlastung2009(Lesung& l, const Beguenstigt& werte, const BetriebeLesen& be
     v.vorerwerbeDatum = LawDate(b.m_P13abSchwellenwertDatum);
     // The option as the law grants it: under the 2016 law a business beyond the option's limit
     // takes it away, the standard relief staying (§ 13a Abs. 10 Satz 2 ErbStG).
-    v.option = b.m_P13abOptionsverschonung != 0 && !betriebe.optionEntfaellt;
-    v.abschmelzungBeantragt = b.m_P13cAbschmelzung != 0;
+    v.option = antwort::Ja<&SchenkPerson::m_P13abOptionsverschonung>(b) && !betriebe.optionEntfaellt;
+    v.abschmelzungBeantragt = antwort::Ja<&SchenkPerson::m_P13cAbschmelzung>(b);
     // A sale whose proceeds were reinvested in time takes nothing back; the sheet says which it is.
     // What follows the sale is read only after its "ja", the reinvestment's date only after the
     // reinvestment's: an answer left behind by an earlier "ja" says nothing.

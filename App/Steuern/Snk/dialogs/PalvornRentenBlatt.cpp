@@ -129,8 +129,8 @@ void CPalvornRentenAllgSeite::DoDataExchange(CDataExchange* pDX) {
     }
     if (!m_bErste) return;
     TauscheZusammenhang(pDX, *this, b.m_nSchuldenzusammenhang, m_b2012);
-    _TDX_Mark(pDX, kStundung, b.m_bStundung, static_cast<unsigned short>(1), f, this);
-    if (leist) _TDX_Mark(pDX, kZusammenhang2, b.m_bSchuldenzusammenhang2, static_cast<unsigned short>(1), f, this);
+    _TDX_Mark(pDX, kStundung, b.m_bStundung, 1, f, this);
+    if (leist) _TDX_Mark(pDX, kZusammenhang2, b.m_bSchuldenzusammenhang2, 1, f, this);
 }
 
 void CPalvornRentenAllgSeite::OnFormItemClicked(int id) {
@@ -178,8 +178,8 @@ void CPalvornRentenBlatt::OnOK() {
         bool schenker = false;
         for (int i = 0; i < 2; ++i)
             if (ERBSNKWkBezuegePerson* p = Person(i); p && (p->m_nRolle == kSchenker || p->m_nRolle == kEhegatte)) schenker = true;
-        const unsigned short vorher = m_pBezug->m_bStundung;
-        m_pBezug->m_bStundung = schenker ? 1 : 0;
+        const benvar::JaNein::Mark16 vorher = m_pBezug->m_bStundung;
+        m_pBezug->m_bStundung.Setze(schenker ? benvar::JaNein::Antwort::Ja : benvar::JaNein::Antwort::Nein);
         CSteuerRentenBlatt::OnOK();
         if (!IsEnded()) m_pBezug->m_bStundung = vorher;  // OK refused: nothing of it stays
         return;

@@ -137,7 +137,7 @@ bool Bezuege(SchenkStErklAlternative& alt, ERBSNKWkBezuegeSet& set, std::vector<
         // Deferral under § 25 ErbStG only for gifts before 2009, when the section was repealed.
         std::string lang;
         if (b.m_nJaehrlicheVersteuerung != 0) lang = "Antrag auf jährliche Versteuerung gemäß § 23 ErbStG";
-        if (b.m_bStundung != 0 && !NeuesRecht(alt)) lang = "Stundung gemäß § 25 ErbStG";
+        if (antwort::Ja<&ERBSNKWkBezuege::m_bStundung>(b) && !NeuesRecht(alt)) lang = "Stundung gemäß § 25 ErbStG";
         if (!lang.empty()) z.Zelle("Spalte 1 lang", lang);
         z.m_dWert = j;
         out.m_Teile[0].m_Zeilen.push_back(std::move(z));

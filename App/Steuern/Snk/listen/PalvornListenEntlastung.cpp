@@ -134,8 +134,8 @@ struct Sammler {
             }
             if (!item) return;
             // The gift's whole item is its share.
-            const steuercalc::LaFoTeil teil =
-                steuercalc::LaFo2009Teil(steuercalc::LaFo2009TeilVon(f, item->m_Wert, person->m_P13abOptionsverschonung != 0));
+            const steuercalc::LaFoTeil teil = steuercalc::LaFo2009Teil(
+                steuercalc::LaFo2009TeilVon(f, item->m_Wert, antwort::Ja<&SchenkPerson::m_P13abOptionsverschonung>(*person)));
             if (teil.gezaehlt) l.lafo.push_back({f.m_Ort.Str() + "  " + f.m_Strasse.Str() + " " + f.m_Hausnummer.Str(), 0, teil.wert});
         });
         return rc == 0 ? ok : Fehler("Ein land- und forstwirtschaftliches Vermögen");
@@ -223,10 +223,10 @@ struct Sammler {
             const Zeile z{b.m_Bezeichnung.Str(), 0, b.m_Kapitalwert};
             if (b.m_nSchuldenzusammenhang == 1) {
                 l.nutzung.push_back(z);
-                if (p25 && b.m_bStundung) l.nutzungP25.push_back(z);
+                if (p25 && antwort::Ja<&ERBSNKWkBezuege::m_bStundung>(b)) l.nutzungP25.push_back(z);
             } else if (b.m_nSchuldenzusammenhang == 2) {
                 l.kapNutzung.push_back(z);
-                if (p25 && b.m_bStundung) l.kapNutzungP25.push_back(z);
+                if (p25 && antwort::Ja<&ERBSNKWkBezuege::m_bStundung>(b)) l.kapNutzungP25.push_back(z);
             }
         });
         return rc == 0 || Fehler("Eine Nutzungsauflage");

@@ -60,9 +60,9 @@ const CTBindung<Owner> kOwner[] = {
 // (§ 16 Abs. 2 ErbStG 2017); the field is open only then.
 using A = SchenkStErklAlternative;
 const CTBindung<A> kSteuerpflicht[] = {
-    Bindung::Mark<A>(SNK_AUSW_ERB::Unbeschraenkt, &A::m_nSteuerpflicht, 1),
-    Bindung::Mark<A>(SNK_AUSW_ERB::Beschraenkt, &A::m_nSteuerpflicht, 2),
-    Bindung::Mark<A>(SNK_AUSW_ERB::ErweitertBeschraenkt, &A::m_nSteuerpflicht, 4),
+    Bindung::Radio<A>(SNK_AUSW_ERB::Unbeschraenkt, &A::m_nSteuerpflicht, 1),
+    Bindung::Radio<A>(SNK_AUSW_ERB::Beschraenkt, &A::m_nSteuerpflicht, 2),
+    Bindung::Radio<A>(SNK_AUSW_ERB::ErweitertBeschraenkt, &A::m_nSteuerpflicht, 4),
     Bindung::Betrag<A>(SNK_AUSW_ERB::WertNichtBeschraenkt, &A::m_WertNichtBeschraenkt).AktivWenn([](const CTFormZustand<A>& z) {
         const int pflicht = z.Wert(&A::m_nSteuerpflicht);
         return pflicht == 2 || pflicht == 4;

@@ -363,9 +363,9 @@ std::string CPalvornGegenleistungenUndAuflagenFormView::Laufzeittext(ERBSNKWkBez
                     erste = false;
                 });
             }
-            if (r.m_bMindestlaufzeit && GegenNachLeer(r.m_MindestlaufzeitBis))
+            if (antwort::Ja<&ERBSNKWkBezuege::m_bMindestlaufzeit>(r) && GegenNachLeer(r.m_MindestlaufzeitBis))
                 text += ", mindestens bis " + StrmFmt(r.m_MindestlaufzeitBis, 0);
-            if (r.m_bHoechstlaufzeit && GegenNachLeer(r.m_HoechstlaufzeitBis))
+            if (antwort::Ja<&ERBSNKWkBezuege::m_bHoechstlaufzeit>(r) && GegenNachLeer(r.m_HoechstlaufzeitBis))
                 text += ", maximal bis " + StrmFmt(r.m_HoechstlaufzeitBis, 0);
             return text;
         }

@@ -20,7 +20,9 @@ bool CPalvornP13_1_2009Document::DarfBeantragen() const {
 std::vector<uint32_t>& CPalvornP13_1_2009Document::Druckliste() const { return GetApp()->m_PrtP13_1_2009; }
 
 bool CPalvornP13_1_2009Document::NimmtGrundstueck(const ERBSNKBBW2& plot) const {
-    return plot.m_bGVFamilienheim != 0 && GetSchenkStErklAlternative();
+    return antwort::Ja<&ERBSNKBBW2::m_bGVFamilienheim>(plot) && GetSchenkStErklAlternative();
 }
 
-bool CPalvornP13_1_2009Document::DrucktErwerber(const ERBSNKErwerber& e) { return e.m_P13_1_Beantragt != 0 && DarfBeantragen(); }
+bool CPalvornP13_1_2009Document::DrucktErwerber(const ERBSNKErwerber& e) {
+    return antwort::Ja<&ERBSNKErwerber::m_P13_1_Beantragt>(e) && DarfBeantragen();
+}

@@ -211,10 +211,10 @@ void Auflagen(SchenkStErklAlternative& alt, Werte& w, bool& fehler) {
         Durchlaufe(*set, fehler, [&](ERBSNKWkBezuege& b) {
             if (b.m_nSchuldenzusammenhang == 1) {
                 w.auflagenLaFo += b.m_Kapitalwert;
-                if (b.m_bStundung) w.auflagenLaFoP25 += b.m_Kapitalwert;
+                if (antwort::Ja<&ERBSNKWkBezuege::m_bStundung>(b)) w.auflagenLaFoP25 += b.m_Kapitalwert;
             } else if (b.m_nSchuldenzusammenhang == 2) {
                 w.auflagenKapG += b.m_Kapitalwert;
-                if (b.m_bStundung) w.auflagenKapGP25 += b.m_Kapitalwert;
+                if (antwort::Ja<&ERBSNKWkBezuege::m_bStundung>(b)) w.auflagenKapGP25 += b.m_Kapitalwert;
             }
         });
 }

@@ -95,7 +95,7 @@ void CPalvornP13A2016FormView::ExchangeS1(CDataExchange* pDX, CPalvornP13A2016Do
         TauscheVerwaltung(pDX, *e, s);
     }
     if (SchenkPerson* p = doc->GetBeschenkter()) {
-        _TDX_Mark(pDX, E16::Optionsverschonung, p->m_P13abOptionsverschonung, static_cast<unsigned short>(1), GetFormData(), this);
+        _TDX_Mark(pDX, E16::Optionsverschonung, p->m_P13abOptionsverschonung, 1, GetFormData(), this);
         Paar(pDX, E16::AbzugsbetragJa, E16::AbzugsbetragNein, p->m_P13abAbzugsbetrag);
         Paar(pDX, E16::VeraeussertJa, E16::VeraeussertNein, p->m_P13abVeraeussert);
         _TDX_Text(pDX, E16::AbzugsbetragFinanzamt, p->m_P13abAbzugsbetragFinanzamt, GetFormData(), this);
@@ -118,7 +118,7 @@ void CPalvornP13A2016FormView::ExchangeS1(CDataExchange* pDX, CPalvornP13A2016Do
             ZeigeWert(pDX, E16::BVAnteilwert, s);
             ZeigeProzent(pDX, E16::BVProzent, b->m_BeteiligungvH);
         }
-        _TDX_Mark(pDX, E16::Sockelbetrag, b->m_P13abSockelbetrag, static_cast<unsigned short>(1), GetFormData(), this);
+        _TDX_Mark(pDX, E16::Sockelbetrag, b->m_P13abSockelbetrag, 1, GetFormData(), this);
     } else if (ERBSNKAktie* k = doc->GetERBSNKAktie(); k && laden) {
         Zeige(pDX, E16::KapGName, k->m_Name.Str());
         ZeigeProzent(pDX, E16::KapGProzent, k->m_Anteil);

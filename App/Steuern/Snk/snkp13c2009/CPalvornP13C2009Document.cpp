@@ -38,7 +38,7 @@ void CPalvornP13C2009Document::GetDocInfo(CNDocInfo& info) {
 std::vector<uint32_t>& CPalvornP13C2009Document::Druckliste() const { return GetApp()->m_PrtP13C2009; }
 
 bool CPalvornP13C2009Document::NimmtGrundstueck(const ERBSNKBBW2& plot) const {
-    return plot.m_bGVVermietet != 0 && GetMandantenSchenkung();
+    return antwort::Ja<&ERBSNKBBW2::m_bGVVermietet>(plot) && GetMandantenSchenkung();
 }
 
 bool CPalvornP13C2009Document::DrucktErwerber(const ERBSNKErwerber& e) {

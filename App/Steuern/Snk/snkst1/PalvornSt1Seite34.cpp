@@ -124,8 +124,10 @@ std::string CPalvornSt1FormView::Ereignis(ERBSNKWkBezuege& r) {
         case 1: {
             std::string text;
             if (!r.m_NamePersonLebensdauer.IsEmpty()) text = "Tod von " + r.m_NamePersonLebensdauer.Str();
-            if (r.m_bMindestlaufzeit && NachLeer(r.m_MindestlaufzeitBis)) text += ", mindestens bis " + StrmFmt(r.m_MindestlaufzeitBis, 0);
-            if (r.m_bHoechstlaufzeit && NachLeer(r.m_HoechstlaufzeitBis)) text += ", maximal bis " + StrmFmt(r.m_HoechstlaufzeitBis, 0);
+            if (antwort::Ja<&ERBSNKWkBezuege::m_bMindestlaufzeit>(r) && NachLeer(r.m_MindestlaufzeitBis))
+                text += ", mindestens bis " + StrmFmt(r.m_MindestlaufzeitBis, 0);
+            if (antwort::Ja<&ERBSNKWkBezuege::m_bHoechstlaufzeit>(r) && NachLeer(r.m_HoechstlaufzeitBis))
+                text += ", maximal bis " + StrmFmt(r.m_HoechstlaufzeitBis, 0);
             return text;
         }
         case 16:

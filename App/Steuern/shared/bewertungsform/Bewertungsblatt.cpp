@@ -37,8 +37,13 @@ long BlattGanzzahl(const kordavel::MemberDef& d, void* p) {
 
 // The value of field `f` as the sheet prints it; empty for a field without a value (nothing
 // typed, 0, an unmarked mark), which the sheet leaves out.
-std::string BlattWert(const Feld& f, const kordavel::MemberDef& d, void* p, MapBase& wurzel) {
+std::string BlattWert(const Feld& f, const kordavel::MemberDef& d, void* p, MapBase& satz, MapBase& wurzel) {
     using K = kordavel::MemberKind;
+    // A declared answer through its reading: a mark prints "ja" when ticked, a pair its answer.
+    if (d.antwort) {
+        const benvar::JaNein::Antwort a = d.antwort(satz);
+        return d.mark && a != benvar::JaNein::Antwort::Ja ? std::string() : std::string(antwort::Text(a));
+    }
     if (d.kind == K::kSTRING) return static_cast<PtString*>(p)->Str();
     if (d.kind == K::kDATE) return dervint::FormatDatum(*static_cast<PtDate*>(p));
     if (d.kind == K::kBETRAG || d.kind == K::kPROZENT) {
@@ -82,7 +87,7 @@ struct BlattBau {
             const kordavel::MemberDef* d = BlattMitglied(layout, f.member.name);
             void* p = d ? d->scalar(satz) : nullptr;
             if (!p || !gedruckt.insert({&satz, f.member.name}).second) continue;
-            const std::string wert = BlattWert(f, *d, p, wurzel);
+            const std::string wert = BlattWert(f, *d, p, satz, wurzel);
             if (wert.empty()) continue;
             if (!kopf) zeilen.push_back({"Abschnitt", titel, ""});
             kopf = true;

@@ -295,8 +295,43 @@ void TauscheFaktor(CDataExchange* pDX, CNFormBase& view, int id, double& wert) {
     _TDX_Prozent(pDX, id, wert, kFaktoren, &view);
 }
 
+// A declared answer (a mark or a yes/no pair) through its declared reading and its writer, never
+// as its raw word: a mark's box is ticked by "ja" alone, a pair's choice shows "ja", "nein" or
+// nothing (not answered, or a word that says neither); only a changed field writes.
+void TauscheAntwort(CDataExchange* pDX, CNFormBase& view, int id, const Feld& f, const kordavel::MemberDef& d, MapBase& satz,
+                    MapBase& wurzel, law::Periode periode) {
+    using A = benvar::JaNein::Antwort;
+    const A a = d.antwort(satz);
+    if (f.art == Art::Ja) {
+        if (!pDX->m_bSaveAndValidate) {
+            view.SetFormItemCheck(id, a == A::Ja ? 1 : 0);
+            return;
+        }
+        if (!view.IsFormItemEnabled(id) || !dervint::ZielHaltbar(pDX, id, d.scalar(satz))) return;
+        const bool ja = view.GetFormItemCheck(id) != 0;
+        if (ja == (a == A::Ja)) return;  // unchanged: the stored word stays as it is
+        pDX->Write([&satz, &d, ja] { d.setzeAntwort(satz, ja ? A::Ja : d.mark ? A::Nein : A::Offen); });
+        return;
+    }
+    if (f.art == Art::Wahl) {
+        const std::vector<Wahl>& alle = f.liste ? f.liste(wurzel) : f.wahl;
+        const int start = a == A::Ja ? gespeichert::JaNein::Ja : a == A::Nein ? gespeichert::JaNein::Nein : 0;
+        int& code = pDX->Halte<int>(start);
+        TauscheWahl(pDX, view, id, pDX->m_bSaveAndValidate ? alle : WahlIn(alle, periode, start), code, periode);
+        if (!pDX->m_bSaveAndValidate) return;
+        pDX->Write([&satz, &d, c = &code, start] {
+            if (*c == start) return;
+            d.setzeAntwort(satz, *c == gespeichert::JaNein::Ja ? A::Ja : *c == gespeichert::JaNein::Nein ? A::Nein : A::Offen);
+        });
+        return;
+    }
+    // Any other kind only shows the answer.
+    if (!pDX->m_bSaveAndValidate) view.SetFormItemText(id, antwort::Text(a));
+}
+
 void TauscheFeld(CDataExchange* pDX, CNFormBase& view, int id, const Feld& f, const kordavel::MemberDef& d, MapBase& satz, MapBase& wurzel,
                  law::Periode periode) {
+    if (d.antwort) return TauscheAntwort(pDX, view, id, f, d, satz, wurzel, periode);
     void* p = d.scalar(satz);
     if (f.art == Art::Ergebnis) {
         if (!pDX->m_bSaveAndValidate) view.SetFormItemText(id, Anzeige(d, p));

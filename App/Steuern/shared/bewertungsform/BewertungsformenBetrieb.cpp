@@ -169,7 +169,7 @@ void ErtragswertSchritte(Ergebnis& e, ERBSNKEW2009& ew, const PtDate& stichtag) 
 }
 
 double BetriebWert(const ERBSNKBV2009& b) {
-    if (b.m_objERBSNKBasiswert.m_bBasiswertregelung != 0) return b.m_objERBSNKBasiswert.m_Basiswert;
+    if (antwort::Ja<&ERBSNKBasiswert::m_bBasiswertregelung>(b.m_objERBSNKBasiswert)) return b.m_objERBSNKBasiswert.m_Basiswert;
     switch (b.m_ArtDesUnternehmens) {
         case gespeichert::ArtDesUnternehmens::Personengesellschaft:
             return b.m_PersGWertGesamt;

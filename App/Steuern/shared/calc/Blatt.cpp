@@ -379,8 +379,8 @@ constexpr EigenerText kEigene[] = {
      "obwohl kein begünstigtes Vermögen (§§ 13a Abs. 1, 19a Abs. 2 ErbStG) vorliegt, da laut Eingabe die zulässige Grenze des "
      "Verwaltungsvermögens (§ 13b Abs. 2 ErbStG) überschritten wurde. Bitte berücksichtigen Sie dies."},
     {BlattText::ZugewinnausgleichOhneGemeinschaft,
-     "Die Zugewinnausgleichsforderung wurde nicht abgezogen: Die Zugewinngemeinschaft mit dem Erblasser ist mit nein beantwortet (§ 5 Abs. "
-     "1 ErbStG)."},
+     "Die Zugewinnausgleichsforderung von %1 wurde nicht abgezogen: Die Zugewinngemeinschaft mit dem Erblasser ist mit nein "
+     "beantwortet (§ 5 Abs. 1 ErbStG)."},
     {BlattText::ErblasserLedig, "Der Erblasser ist ledig gewesen, daher kann das Verschwandschaftsverhältnis nicht '%1' sein."},
     {BlattText::RenteOhneKapitalwert,
      "Der Kapitalwert der Rente/ des wiederkehrenden Bezugs konnte nicht ermittelt werden. Bitte vervollständigen Sie Ihre Angaben."},

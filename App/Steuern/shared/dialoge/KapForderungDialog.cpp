@@ -67,12 +67,12 @@ void CSteuerKapDatenSeite::DoDataExchange(CDataExchange* pDX) {
     TdxSatzBetrag(pDX, kZinsen, k, k.m_NichtGutgeschrZinsen, f, this);
     TdxSatzBetrag(pDX, kWertManuell, k, k.m_WertManuell, f, this);
     _TDX_Datum(pDX, kFaelligkeit, k.m_Faelligkeit, f, this);
-    _TDX_Mark(pDX, kInEinerSumme, k.m_bTilgungsart, static_cast<unsigned short>(1), f, this);
-    _TDX_Mark(pDX, kInRaten, k.m_bTilgungsart, static_cast<unsigned short>(0), f, this);
+    _TDX_Mark(pDX, kInEinerSumme, k.m_bTilgungsart, gespeichert::Tilgungsart::InEinerSumme, f, this);
+    _TDX_Mark(pDX, kInRaten, k.m_bTilgungsart, gespeichert::Tilgungsart::InRaten, f, this);
 }
 
 void CSteuerKapDatenSeite::SetzeTilgungsart() {
-    const bool summe = m_pKapFord && m_pKapFord->m_bTilgungsart != 0;
+    const bool summe = m_pKapFord && wahl::Ist(m_pKapFord->m_bTilgungsart, gespeichert::Tilgungsart::InEinerSumme);
     EnableFormItem(kFaelligkeit, summe ? 1 : 0);
     EnableFormItem(kWeitere, summe ? 0 : 1);
 }
@@ -254,14 +254,14 @@ void CSteuerWeitereAngabenDialog::DoDataExchange(CDataExchange* pDX) {
     _TDX_Datum(pDX, kNaechste, w.m_NaechsteRate, f, this);
     _TDX_Datum(pDX, kLetzte, w.m_LetzteRate, f, this);
     _TDX_Integer(pDX, kAnzahl, w.m_nAnzahlRaten, f, this);
-    _TDX_Mark(pDX, kAnnuitaet, w.m_bAnnuitaet, static_cast<unsigned short>(1), f, this);
+    _TDX_Mark(pDX, kAnnuitaet, w.m_bAnnuitaet, 1, f, this);
     _TDX_Betrag(pDX, kRestwert, w.m_Restwert, f, this);
 }
 
 BOOL CSteuerWeitereAngabenDialog::OnInitDialog() {
     CTDialog::OnInitDialog();
     SetWindowText("Weitere Angaben");
-    EnableFormItem(kLetzte, m_pKapWAng && m_pKapWAng->m_bAnnuitaet == 0 ? 1 : 0);
+    EnableFormItem(kLetzte, m_pKapWAng && !antwort::Ja<&ERBSNKKapWAng::m_bAnnuitaet>(*m_pKapWAng) ? 1 : 0);
     return 1;
 }
 

@@ -325,8 +325,8 @@ BOOL CSteuerWkBezuegePage2::OnInitDialog() {
         default:
             break;
     }
-    EnableFormItem(kMindestBis, m_pBezug->m_bMindestlaufzeit != 0 && IsFormItemEnabled(kMindest) ? 1 : 0);
-    EnableFormItem(kHoechstBis, m_pBezug->m_bHoechstlaufzeit != 0 && IsFormItemEnabled(kHoechst) ? 1 : 0);
+    EnableFormItem(kMindestBis, antwort::Ja<&WkB::m_bMindestlaufzeit>(*m_pBezug) && IsFormItemEnabled(kMindest) ? 1 : 0);
+    EnableFormItem(kHoechstBis, antwort::Ja<&WkB::m_bHoechstlaufzeit>(*m_pBezug) && IsFormItemEnabled(kHoechst) ? 1 : 0);
     return 1;
 }
 
@@ -344,10 +344,10 @@ void CSteuerWkBezuegePage2::DoDataExchange(CDataExchange* pDX) {
             if (GetFormItemCheck(a[0])) neu = static_cast<unsigned short>(a[1]);
         pDX->Write([&b, neu] { b.m_wLaufzeit = neu; });
     }
-    _TDX_Mark(pDX, kLetzterTod, b.m_bBezugsende, static_cast<unsigned short>(1), f, this);
-    _TDX_Mark(pDX, kErsterTod, b.m_bBezugsende, static_cast<unsigned short>(0), f, this);
-    _TDX_Mark(pDX, kMindest, b.m_bMindestlaufzeit, static_cast<unsigned short>(1), f, this);
-    _TDX_Mark(pDX, kHoechst, b.m_bHoechstlaufzeit, static_cast<unsigned short>(1), f, this);
+    _TDX_Mark(pDX, kLetzterTod, b.m_bBezugsende, gespeichert::Bezugsende::LetzterTod, f, this);
+    _TDX_Mark(pDX, kErsterTod, b.m_bBezugsende, gespeichert::Bezugsende::ErsterTod, f, this);
+    _TDX_Mark(pDX, kMindest, b.m_bMindestlaufzeit, 1, f, this);
+    _TDX_Mark(pDX, kHoechst, b.m_bHoechstlaufzeit, 1, f, this);
     _TDX_Datum(pDX, kMindestBis, b.m_MindestlaufzeitBis, f, this);
     _TDX_Datum(pDX, kHoechstBis, b.m_HoechstlaufzeitBis, f, this);
     _TDX_Datum(pDX, kWkNaechste, b.m_NaechsteRate, f, this);
@@ -377,10 +377,11 @@ void CSteuerWkBezuegePage2::DoDataExchange(CDataExchange* pDX) {
     }
 }
 
-void CSteuerWkBezuegePage2::Laufzeitgrenze(int check, int datum, unsigned short& flag) {
-    flag = GetFormItemCheck(check) ? 1 : 0;
-    EnableFormItem(datum, flag && IsFormItemEnabled(check) ? 1 : 0);
-    if (!flag) SetFormItemText(datum, "");
+void CSteuerWkBezuegePage2::Laufzeitgrenze(int check, int datum, benvar::JaNein::Mark16& mark) {
+    const bool an = GetFormItemCheck(check) != 0;
+    mark.Setze(an ? benvar::JaNein::Antwort::Ja : benvar::JaNein::Antwort::Nein);
+    EnableFormItem(datum, an && IsFormItemEnabled(check) ? 1 : 0);
+    if (!an) SetFormItemText(datum, "");
 }
 
 void CSteuerWkBezuegePage2::OnMindestlaufzeit() {
@@ -568,7 +569,7 @@ void CSteuerWkBezuegePage4::DoDataExchange(CDataExchange* pDX) {
     // 2. Two persons: the difference of their multipliers carries the value after the first death.
     const double m1 = b.m_MultiplikatorPerson1, m2 = b.m_MultiplikatorPerson2, u = b.m_JahreswertUeber;
     double d = std::fabs(m1 - m2), v = 0;
-    if (b.m_bBezugsende == 0) {
+    if (!wahl::Ist(b.m_bBezugsende, gespeichert::Bezugsende::LetzterTod)) {
         d = 0;
         v = u;
     } else {

@@ -138,7 +138,7 @@ private:
     // Greys what only a term for life offers; `leeren` also clears the minimum and maximum term.
     void DisableLaufzeitLebenszeit(bool leeren);
     void Ereignis(bool leeren);
-    void Laufzeitgrenze(int check, int datum, unsigned short& flag);
+    void Laufzeitgrenze(int check, int datum, benvar::JaNein::Mark16& mark);
     // Takes the role chosen in `liste` into the person; a role it has already changes nothing.
     bool FillCombo(int liste, ERBSNKWkBezuegePerson& person);
     void ZeigePerson(int index);

@@ -116,13 +116,13 @@ private:
     // without an acquirer row there is nothing to apply for.
     void TauscheAntrag(CDataExchange* pDX, Dokument& doc, ERBSNKErwerber* e) {
         const int id = T::Ids::Beantragt;
-        if (e) _TDX_Mark(pDX, id, e->m_P13_1_Beantragt, static_cast<unsigned short>(1), this->GetFormData(), this);
+        if (e) _TDX_Mark(pDX, id, e->m_P13_1_Beantragt, 1, this->GetFormData(), this);
         const bool darf = e && T::DarfBeantragen(doc);
         if (!pDX->m_bSaveAndValidate) {
             this->EnableFormItem(id, darf && !this->IsReadOnly());
             if (!darf) this->SetFormItemCheck(id, 0);
         } else if (e && !darf) {
-            pDX->Write([e] { e->m_P13_1_Beantragt = 0; });
+            pDX->Write([e] { e->m_P13_1_Beantragt.SetzeNein(); });
         }
     }
 

@@ -44,7 +44,7 @@ void Kapitalwert(ERBSNKWkBezuege& b, const BezuegeDruckart& art, Folge& f, int k
     const bool lebenslang = b.m_wLaufzeit == ERBSNKWkBezuege::kLebenslang;
     f.Zeile(kZeile, {{"Spalte 1 fett", "Anzusetzender Jahreswert"}, {"Spalte 2 fett", Zahl(j)}}, kopf);
     f.Zeile(kTitel, {{"Titel", " "}}, kopf);
-    if (art.jahreswertUeberlebender && lebenslang && b.m_bBezugsende == 1)
+    if (art.jahreswertUeberlebender && lebenslang && wahl::Ist(b.m_bBezugsende, gespeichert::Bezugsende::LetzterTod))
         f.Zeile(kZeile, {{"Spalte 1 fett", "Jahreswert des Überlebenden"}, {"Spalte 2 fett", Zahl(b.m_JahreswertUeber)}}, kopf);
     if (b.m_MultiplikatorPerson1 != 0)
         f.Zeile(kZeile, {{"Spalte 1", "Vervielfältiger 1. Person"}, {"Spalte 1a", Dn(b.m_MultiplikatorPerson1, 3)}}, kopf);
@@ -54,7 +54,7 @@ void Kapitalwert(ERBSNKWkBezuege& b, const BezuegeDruckart& art, Folge& f, int k
     f.Zeile(kZeile, {{"Spalte 1", Zahl(j) + " * " + Dn(m, 5) + " = "}, {"Spalte 2", Zahl(j * m)}}, kopf);
     // The survivor's part exactly when the computation added it (§ 14 Abs. 3 BewG).
     const double d = std::fabs(b.m_MultiplikatorPerson1 - b.m_MultiplikatorPerson2);
-    const bool ueberlebender = b.m_bBezugsende == 1 && b.m_MultiplikatorPerson2 != 0 && d != 0;
+    const bool ueberlebender = wahl::Ist(b.m_bBezugsende, gespeichert::Bezugsende::LetzterTod) && b.m_MultiplikatorPerson2 != 0 && d != 0;
     if (ueberlebender) {
         f.Zeile(kTitel, {{"Titel", "Kapitalwert des Überlebenden"}}, kopf);
         f.Zeile(kZeile, {{"Spalte 1", Zahl(b.m_JahreswertUeber) + " * " + Dn(d, 5) + " = "}, {"Spalte 2", Zahl(b.m_JahreswertUeber * d)}},
@@ -71,7 +71,8 @@ void Kapitalwert(ERBSNKWkBezuege& b, const BezuegeDruckart& art, Folge& f, int k
     }
     f.Zeile(kZeile, {{"Spalte 1 fett", ueberlebender ? "Gesamter Kapitalwert" : "Kapitalwert"}, {"Spalte 2 fett", Betrag(b.m_Kapitalwert)}},
             kopf);
-    if (!art.aufteilung || b.m_bBezugsende == 0 || lebenslang != art.aufteilungLebenslang) return;
+    if (!art.aufteilung || !wahl::Ist(b.m_bBezugsende, gespeichert::Bezugsende::LetzterTod) || lebenslang != art.aufteilungLebenslang)
+        return;
     // Split of the common part between the two persons by the second person's share.
     const double c = b.m_KapitalwertBasis, p = b.m_JahreswertAnteil;
     const double u = std::round(d * b.m_JahreswertUeber);
@@ -161,7 +162,7 @@ bool Kapitalforderungen(ERBSNKKapFordSet& set, const PtDate& stichtag, Folge& f,
             ok = false;
             return;
         }
-        const bool raten = k.m_bTilgungsart != 1;
+        const bool raten = wahl::Ist(k.m_bTilgungsart, gespeichert::Tilgungsart::InRaten);
         const int kopf = f.Kopf("Abschnitt", {{"Spalte 1", k.m_Bezeichnung.Str()}});
         if (raten && k.m_WertManuell == 0) {
             const ERBSNKKapWAng& w = k.m_objERBSNKKapWAng;

@@ -2,6 +2,8 @@
 // benefits.
 #include "ListenReport.h"
 
+#include <optional>
+
 #include "ERBSNKWkBezuege.h"
 #include "ERBSNKWkBezuegePerson.h"
 #include "dervint/StrmFmt.h"
@@ -14,14 +16,19 @@ std::string LaufzeitText(ERBSNKWkBezuege& b, const PtDate* stichtag) {
             const int personen = b.m_objSetERBSNKWkBezuegePerson.GetNum();
             // The second person only when there is one: with a single person the multipliers
             // compare against an absent second.
-            int wahl = 0;
+            int zweite = 0;
             if (personen > 1) {
                 const double m1 = b.m_MultiplikatorPerson1, m2 = b.m_MultiplikatorPerson2;
-                if ((m1 > m2 && b.m_bBezugsende == 0) || (m1 < m2 && b.m_bBezugsende != 0)) wahl = 1;
+                const std::optional<gespeichert::Bezugsende> ende = wahl::Lies(b.m_bBezugsende);
+                if (!ende) return "Ende des Bezugs beschädigt (gespeicherter Wert " + wahl::WortText(b.m_bBezugsende) + ")";
+                if ((m1 > m2 && *ende == gespeichert::Bezugsende::ErsterTod) || (m1 < m2 && *ende == gespeichert::Bezugsende::LetzterTod))
+                    zweite = 1;
             }
-            if (auto p = b.m_objSetERBSNKWkBezuegePerson.Fetch(wahl)) text = "Tod von " + p->m_Name.Str();
-            if (b.m_bMindestlaufzeit && !b.m_MindestlaufzeitBis.IsEmpty()) text += ", mindestens bis " + StrmFmt(b.m_MindestlaufzeitBis, 0);
-            if (b.m_bHoechstlaufzeit && !b.m_HoechstlaufzeitBis.IsEmpty()) text += ", maximal bis " + StrmFmt(b.m_HoechstlaufzeitBis, 0);
+            if (auto p = b.m_objSetERBSNKWkBezuegePerson.Fetch(zweite)) text = "Tod von " + p->m_Name.Str();
+            if (antwort::Ja<&ERBSNKWkBezuege::m_bMindestlaufzeit>(b) && !b.m_MindestlaufzeitBis.IsEmpty())
+                text += ", mindestens bis " + StrmFmt(b.m_MindestlaufzeitBis, 0);
+            if (antwort::Ja<&ERBSNKWkBezuege::m_bHoechstlaufzeit>(b) && !b.m_HoechstlaufzeitBis.IsEmpty())
+                text += ", maximal bis " + StrmFmt(b.m_HoechstlaufzeitBis, 0);
             return text;
         }
         case ERBSNKWkBezuege::kBefristet:

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "benvar/JaNein.h"
+#include "benvar/Wahl.h"
 #include "dervint/TDX.h"
 #include "dervint/TDialog.h"
 #include "odb/PtDate.h"
@@ -64,6 +65,23 @@ struct CTJaNeinZugang {
     static int Wort(const benvar::JaNein::Gespeichert<W, F>& g) {
         return static_cast<int>(g.m_Wort);
     }
+};
+
+// The form layer's hold of a stored choice's word (benvar::Gewaehlt): its radios tick the word's
+// value and write the value of the radio ticked; a word that is none of its values ticks none
+// and stays as it is until a radio is ticked.
+struct CTWahlZugang {
+    template <class W, class E>
+    static W& Wort(benvar::Gewaehlt<W, E>& g) {
+        return g.m_Wort;
+    }
+};
+
+// A record's member (a class with a member list): its marks, pairs and choices are bound by
+// their declared types, never as a plain word.
+template <class T>
+concept CTSatz = requires {
+    T::Layout();
 };
 
 namespace Bindung {
@@ -134,6 +152,12 @@ void _TDX_Mark(CDataExchange* pDX, int id, benvar::JaNein::Gespeichert<W, F>& va
     _TDX_Mark(pDX, id, CTJaNeinZugang::Wort(value), static_cast<W>(benvar::JaNein::Ja), data, form);
 }
 
+// One radio of a stored choice: ticked for the word `wert`, ticking it stores `wert`.
+template <class W, class E>
+void _TDX_Mark(CDataExchange* pDX, int id, benvar::Gewaehlt<W, E>& value, E wert, CNFormData* data = nullptr, CNFormBase* form = nullptr) {
+    _TDX_Mark(pDX, id, CTWahlZugang::Wort(value), static_cast<W>(wert), data, form);
+}
+
 // One row: `austausch` runs the exchange helper of its kind on the member of the target. A
 // yes/no pair is one row over two boxes and one word; a pair or a mark may open items with its
 // answer (`folgen`) and clear texts with a "nein" (`leeren`), which a form page's driver does.
@@ -176,6 +200,8 @@ struct CTBindung {
           nein(n),
           folgen(std::move(f)),
           leeren(std::move(l)) {
+        static_assert(!CTSatz<T> || !std::is_same_v<M, unsigned short>,
+                      "a record's short word is bound by its declared type: a mark MARK16, a pair JN16, a number with Bindung::Integer");
         a = art;
         if (a == CTBindArt::JaNein) wort = CTJaNein::Eindeutig;
         if (a == CTBindArt::JaNeinOffen) wort = CTJaNein::Offen;
@@ -396,9 +422,12 @@ CTBindung<T> Datum(int id, PtDate T::*member) {
     return {CTBindArt::Datum, id, 0,
             [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Datum(dx, id, t.*member, d, f); }, member};
 }
-// A mark that stands for `value` of the member (radios of one group share the member).
+// A mark that stands for `value` of the member (radios of one group share the member), of a
+// dialog's own state. A record's mark is a stored answer, its radio group a stored choice.
 template <class T, class M>
-requires(!benvar::JaNein::kIstGespeichert<M>) CTBindung<T> Mark(int id, M T::*member, std::type_identity_t<M> value) {
+requires(!benvar::JaNein::kIstGespeichert<M> && !benvar::kIstGewaehlt<M>) CTBindung<T> Mark(int id, M T::*member,
+                                                                                            std::type_identity_t<M> value) {
+    static_assert(!CTSatz<T>, "a record's mark is a stored answer (MARK16 in its member list), its radio group a stored choice");
     return {CTBindArt::Mark, id, static_cast<int>(value),
             [id, member, value](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Mark(dx, id, t.*member, value, d, f); },
             member};
@@ -410,6 +439,21 @@ CTBindung<T> Mark(int id, benvar::JaNein::Gespeichert<W, F> T::*member, int = 1)
     return {CTBindArt::Mark, id, 1,
             [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Mark(dx, id, t.*member, 1, d, f); }, member};
 }
+// One radio of a record's choice stored as a code word whose values are not yet a type of their
+// own (the marital status, the tax liability, the kind of the declaration).
+template <class T, class M>
+requires(std::is_integral_v<M>) CTBindung<T> Radio(int id, M T::*member, std::type_identity_t<M> value) {
+    return {CTBindArt::Mark, id, static_cast<int>(value),
+            [id, member, value](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Mark(dx, id, t.*member, value, d, f); },
+            member};
+}
+// One radio of a stored choice (benvar::Gewaehlt): ticked for `wert`.
+template <class T, class W, class E>
+CTBindung<T> Wahl(int id, benvar::Gewaehlt<W, E> T::*member, E wert) {
+    return {CTBindArt::Mark, id, static_cast<int>(wert),
+            [id, member, wert](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Mark(dx, id, t.*member, wert, d, f); },
+            member};
+}
 template <class T>
 CTBindung<T> Combo(int id, int T::*member) {
     return {CTBindArt::Combo, id, 0,
@@ -419,6 +463,7 @@ CTBindung<T> Combo(int id, int T::*member) {
 // as `wort` says (a dialog's pair: each box its bit).
 template <class T, class M>
 CTBindung<T> JaNein(int ja, int nein, M T::*member, CTJaNein wort = CTJaNein::Paar) {
+    static_assert(!CTSatz<T> || benvar::JaNein::kIstGespeichert<M>, "a record's yes/no pair is a stored answer (JN16 in its member list)");
     CTBindung<T> b{wort == CTJaNein::Offen ? CTBindArt::JaNeinOffen : CTBindArt::JaNein, ja, 0,
                    [ja, nein, member, wort](CDataExchange* dx, CNFormBase* f, CNFormData*, T& t) {
                        TauscheJaNein(dx, *f, ja, nein, t.*member, JaNeinIn(wort, t));

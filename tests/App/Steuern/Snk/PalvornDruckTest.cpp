@@ -747,7 +747,7 @@ TEST_F(PalvornDruckTest, RecurringBenefitRows) {
         w->m_JahreswertManuell = f.jahreswert;
         w->m_Maximalwert = f.maximal;
         w->m_nJaehrlicheVersteuerung = f.jaehrlich;
-        w->m_bStundung = f.stundung;
+        kvtest::Setze(w->m_bStundung, f.stundung);
         ListenInhalt l;
         ASSERT_TRUE(palvorndruck::SammleSchenkListe(10, m_pApp, l));
         ASSERT_EQ(l.m_Teile.at(0).m_Zeilen.size(), 1u);
@@ -835,7 +835,7 @@ TEST_F(PalvornDruckTest, CapitalValuePrintoutsOfTheGift) {
         ERBSNKWkBezuege* w = set.AddNew();
         w->m_Bezeichnung = f.lebenslang ? "Leibrente" : "Dauerlast";
         w->m_JahreswertManuell = f.jahreswert;
-        w->m_bBezugsende = 1;
+        kvtest::Setze(w->m_bBezugsende, 1);
         if (f.lebenslang) {
             w->m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
             w->m_JahreswertUeberManuell = 6000;
@@ -989,7 +989,7 @@ TEST_F(PalvornDruckTest, ReliefList) {
         ERBSNKWkBezuege* w = m_pAlt->m_objSetNutzAuflagen.AddNew();
         w->m_Bezeichnung = "Nießbrauch";
         w->m_nSchuldenzusammenhang = 2;
-        w->m_bStundung = 1;
+        kvtest::Setze(w->m_bStundung, 1);
         ListenInhalt l;
         ASSERT_TRUE(palvorndruck::SammleSchenkListe(42, m_pApp, l)) << l.m_Fehler;
         std::string alles;
@@ -1083,7 +1083,7 @@ TEST_F(PalvornDruckTest, ReliefListUnderEachLaw) {
         auto* b = new ERBSNKBV2009(db);
         ASSERT_EQ(m_pApp->OnNewBetriebsvermoegen(b), 0);
         b->m_Firmenname = "Werkstatt KG";
-        b->m_objERBSNKBasiswert.m_bBasiswertregelung = 1;
+        kvtest::Setze(b->m_objERBSNKBasiswert.m_bBasiswertregelung, 1);
         b->m_objERBSNKBasiswert.m_Basiswert = 400000;
         ERBSNKErwerber* e = b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.AddNew();
         e->m_Name = "Kind";
@@ -1109,7 +1109,7 @@ TEST_F(PalvornDruckTest, ReliefListUnderEachLaw) {
         ERBSNKWkBezuege* w = m_pAlt->m_objSetNutzAuflagen.AddNew();
         w->m_Bezeichnung = "Nießbrauch";
         w->m_nSchuldenzusammenhang = 1;
-        w->m_bStundung = 1;
+        kvtest::Setze(w->m_bStundung, 1);
         w->m_Kapitalwert = 12000;
         ListenInhalt l;
         ASSERT_TRUE(palvorndruck::SammleSchenkListe(42, m_pApp, l)) << l.m_Fehler;

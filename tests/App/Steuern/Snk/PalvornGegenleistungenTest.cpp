@@ -13,6 +13,7 @@
 #include "ERBSNKWkBezuege.h"
 #include "ERBSNKWkBezuegePerson.h"
 #include "FaultyStorage.h"
+#include "GespeichertesWort.h"
 #include "PalvornAuswahllisten.h"
 #include "PalvornFixture.h"
 #include "PalvornFormIds.h"
@@ -147,7 +148,7 @@ TEST_F(PalvornGegenleistungenTest, BurdenCapTermTextAndDebtTexts) {
     ASSERT_NE(b, nullptr);
     b->m_Maximalwert = 500;
     b->m_wLaufzeit = 1;
-    b->m_bMindestlaufzeit = 1;
+    kvtest::Setze(b->m_bMindestlaufzeit, 1);
     b->m_MindestlaufzeitBis = PtDate(2030, 12, 31);
     // A new burden comes with its first person entry: the person of the term.
     ASSERT_EQ(b->m_objSetERBSNKWkBezuegePerson.GetNum(), 1);

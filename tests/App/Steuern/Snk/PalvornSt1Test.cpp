@@ -274,7 +274,7 @@ TEST_F(PalvornSt1Test, NewGiftDateValuesTheDatedRecordsWithTheStore) {
         ERBSNKKapFord* k = set->AddNew();
         ASSERT_NE(k, nullptr);
         k->m_Nennbetrag = 100000;
-        k->m_bTilgungsart = 1;
+        kvtest::Setze(k->m_bTilgungsart, 1);
         k->m_Faelligkeit = PtDate(2020, 1, 1);
         k->Calc(Alt()->m_SchenkungsDatum);
     }

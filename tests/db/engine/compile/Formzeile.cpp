@@ -1,16 +1,23 @@
-// Form rows over stored answers, rightly or with one fault chosen by KV_FAULT: a single mark is
-// asked by one box, a pair by its two; a row function of the other kind, or one that shows the
-// answer as a number, must stop the compiler. Built only by the tests of
-// tests/db/engine/compile/CMakeLists.txt.
+// Form rows over stored answers and choices, rightly or with one fault chosen by KV_FAULT: a single
+// mark is asked by one box, a pair by its two, a radio group by its named values; a row function
+// of the other kind, one that shows the answer as a number, or one that binds a record's plain
+// number as a mark, a pair or a choice must stop the compiler, as must a raw read of a choice or
+// of a former plain mark. Built only by the tests of tests/db/engine/compile/CMakeLists.txt.
 #include "ERBErben.h"
+#include "ERBSNKBBW2.h"
+#include "ERBSNKKapFord.h"
+#include "ERBSt1.h"
 #include "dervint/Bindung.h"
+#include "engine/Wahl.h"
 
 using E = ERBErben;
+using K = ERBSNKKapFord;
+using S = ERBSt1;
 
 const CTBindung<E> kZeilen[] = {
-    Bindung::Mark<E>(10, &E::m_bAnwendungP10Abs2),
-    Bindung::JaNein<E>(11, 12, &E::m_P13abVeraeussert, CTJaNein::Eindeutig),
-    {CTBindArt::JaNeinOffen, 13, &E::m_bFreibetrag, 14},
+    Bindung::Mark<E>(10, &E::m_bAnwendungP10Abs2),       Bindung::JaNein<E>(11, 12, &E::m_P13abVeraeussert, CTJaNein::Eindeutig),
+    {CTBindArt::JaNeinOffen, 13, &E::m_bFreibetrag, 14}, Bindung::Mark<E>(15, &E::m_P13abOptionsverschonung),
+    {CTBindArt::Mark, 16, &E::m_P13cAbschmelzung},
 #if KV_FAULT == 1
     Bindung::Mark<E>(20, &E::m_P13abVeraeussert),
 #elif KV_FAULT == 2
@@ -19,3 +26,31 @@ const CTBindung<E> kZeilen[] = {
     Bindung::Integer<E>(23, &E::m_bFreibetrag),
 #endif
 };
+
+const CTBindung<K> kTilgung[] = {
+    Bindung::Wahl<K>(30, &K::m_bTilgungsart, gespeichert::Tilgungsart::InEinerSumme),
+    Bindung::Wahl<K>(31, &K::m_bTilgungsart, gespeichert::Tilgungsart::InRaten),
+};
+
+const CTBindung<S> kSt1[] = {
+    Bindung::Radio<S>(40, &S::m_nFamilienstand, 1),
+    Bindung::Integer<S>(41, &S::m_bZugewinngemeinschaft),
+#if KV_FAULT == 4
+    Bindung::Mark<S>(42, &S::m_bZugewinngemeinschaft, 1),
+#elif KV_FAULT == 5
+    {CTBindArt::Mark, 43, &S::m_bZugewinngemeinschaft},
+#elif KV_FAULT == 6
+    Bindung::JaNein<S>(44, 45, &S::m_bZugewinngemeinschaft),
+#endif
+};
+
+bool Gelesen(const K& k, const ERBSNKBBW2& g) {
+    bool summe = wahl::Ist(k.m_bTilgungsart, gespeichert::Tilgungsart::InEinerSumme);
+    summe = summe && antwort::Ja<&ERBSNKBBW2::m_bGVFamilienheim>(g);
+#if KV_FAULT == 7
+    summe = k.m_bTilgungsart == 1;
+#elif KV_FAULT == 8
+    summe = g.m_bGVFamilienheim != 0;
+#endif
+    return summe;
+}

@@ -31,6 +31,7 @@
 #include "ERBSt1.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVorschenk.h"
+#include "GespeichertesWort.h"
 #include "QuemBefehlIds.h"
 #include "QuemCalcAufbau.h"
 #include "QuemErwerberAuswahlDialog.h"
@@ -52,6 +53,11 @@ using antwortzeilen::Formular;
 // Why a field is worked through no form of the table.
 constexpr const char* kWahlfeld = "asked on a valuation form as a choice field \"ja\"/\"nein\" (no pair, no box)";
 constexpr const char* kKeinFormular = "asked by no form: the word of older files, read by the computation";
+// Single marks that were plain numbers until now: each is read over every stored word in
+// tests/db/engine/StoredMarksAndChoicesTest.cpp; their rows through the forms are still to come.
+constexpr const char* kFruehereMarke =
+    "a former plain mark, asked on a valuation form or an annex this table does not open yet; read over every word in "
+    "StoredMarksAndChoicesTest";
 
 // What each question opens on its form (FolgeZeilen.h): by the captions of the forms.
 const std::vector<antwortzeilen::Folge> kFolgen = {
@@ -343,7 +349,7 @@ TEST_F(AntwortTabelleTest, Plot) {
     g->m_PLZ = "10115";
     g->m_GrundstueckswertManuell = 400000;
     g->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(*alt, "Berlin", 400000));
-    g->m_bGVFamilienheim = 1;
+    kvtest::Setze(g->m_bGVFamilienheim, 1);
     g->m_WohnflaecheGesamt = 120;
     quemcalc::VerteileAlle(*alt);
     for (long pos = 0;; ++pos) {
@@ -361,9 +367,12 @@ TEST_F(AntwortTabelleTest, Plot) {
     Tabelle(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck),
             {Fensterformular(
                 "Familienheim", QuemBefehl::SteuerbefreiungFamilienheim,
-                [this] {
+                [this, grundstueck] {
                     Alt()->m_Besteuerungszeitpunkt = PtDate(2021, 3, 1);
                     Alt()->m_Version = "4.0.80.0";
+                    // The annex opens for a plot marked family home: the table's
+                    // planted words in that mark (now a declared answer) keep it.
+                    if (ERBSNKBBW2* p = grundstueck()) p->m_bGVFamilienheim.SetzeJa();
                 },
                 &Waehle)},
             {{"ERBSNKBBW2::m_Wohnzwecke", kKeinFormular},
@@ -371,7 +380,10 @@ TEST_F(AntwortTabelleTest, Plot) {
              {"ERBSNKBBW2::m_Erbbaurecht", kKeinFormular},
              {"ERBSNKBBW2::m_Zivilschutz", kKeinFormular},
              {"ERBSNKBBW2::m_GemeinerWert", kWahlfeld},
-             {"ERBSNKBBW2::m_DrittstaatAmtshilfe", kWahlfeld}});
+             {"ERBSNKBBW2::m_DrittstaatAmtshilfe", kWahlfeld},
+             {"ERBSNKBBW2::m_bGVVermietet", kFruehereMarke},
+             {"ERBSNKBBW2::m_bGVFamilienheim", kFruehereMarke},
+             {"ERBSNKBBW2::m_bCheckVergleichswertGebaeudeOnly", kFruehereMarke}});
 }
 
 // The valuation records: each field with the reason no form of the table shows it. A field declared later
@@ -417,7 +429,7 @@ TEST_F(AntwortTabelleTest, AcquirerOfTheBusiness) {
         return e;
     };
     Tabelle(KV_ANTWORTZEILEN(ERBSNKErwerber, ERBSNKErwerber_ANTWORTEN), Ziel<ERBSNKErwerber>(erwerber),
-            {Entlastung("Entlastung 2016", PtDate(2017, 3, 1), "4.0.80.0")}, {});
+            {Entlastung("Entlastung 2016", PtDate(2017, 3, 1), "4.0.80.0")}, {{"ERBSNKErwerber::m_P13_1_Beantragt", kFruehereMarke}});
 }
 
 // An earlier gift's answer, asked on its sheet, which "Bearbeiten" opens from the list of earlier
@@ -510,7 +522,12 @@ TEST(AntwortTabellen, EveryRecordWithAnswersHasItsTable) {
                                             "ERBSt1", "ERBStErklAlternative", "ERBErben", "ERBSNKBBW2", "ERBSNKBBW20", "ERBSNKBBW20b",
                                             "ERBSNKRaum", "ERBSNKErbbaurecht", "ERBVorschenk", "ERBSNKErwerber",
                                             // the gift module's
-                                            "SchenkStErklAlternative", "SchenkPerson", "ERBSNKVorschenk"};
+                                            "SchenkStErklAlternative", "SchenkPerson", "ERBSNKVorschenk",
+                                            // former plain marks and one-word choices whose form tables are still
+                                            // to come: read over every stored word in tests/db/engine/
+                                            // StoredMarksAndChoicesTest.cpp
+                                            "ERBSNKAuslBV", "ERBSNKAuslLaFo", "ERBSNKBV2009", "ERBSNKBasiswert", "ERBSNKGebaeude",
+                                            "ERBSNKGebaeudeSonderfall", "ERBSNKKapWAng", "ERBSNKSt18", "ERBSNKWkBezuege", "ERBVersFb"};
     const std::regex deklaration(R"(\nKV_ANTWORTEN\((\w+),)");
     std::set<std::string> gefunden;
     for (const auto& e : std::filesystem::recursive_directory_iterator(std::string(KV_SOURCE_DIR) + "/db")) {

@@ -61,7 +61,7 @@ const KategorieFall kKategorieFaelle[] = {
     {"LaFo2009OptionUeberZehnProzent",
      [](Kategorie& t) {
          t.LaFo2009(60000);
-         t.erbe->m_P13abOptionsverschonung = 1;
+         kvtest::Setze(t.erbe->m_P13abOptionsverschonung, 1);
      },
      {"Hof Feldweg | 300.000"},
      {},

@@ -488,7 +488,7 @@ public:
         ASSERT_EQ(Alt().m_objSetERBDarlehen.CreateNewMap(m, true, false), 0);
         auto* kredit = static_cast<ERBSNKKapFord*>(m);
         kredit->m_Bezeichnung = "Privatkredit";
-        kredit->m_bTilgungsart = 1;
+        kvtest::Setze(kredit->m_bTilgungsart, 1);
         kredit->m_WertManuell = 40000;
         kredit->m_Wert = 40000;
         kredit->m_nSchuldenzusammenhang = 0;

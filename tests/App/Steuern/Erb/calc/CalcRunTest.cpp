@@ -175,6 +175,7 @@ TEST_F(CalcTest, LegateeWithoutQuotaHasNoEstateBlock) {
 TEST_F(CalcTest, HardshipWithProgressionScalesByTheRateBase) {
     Datum(2012, 6, 30);
     ERBErben* k = Erbe("Kind", "", 1, 1, 1);
+    k->m_bProgressionsvorbehalt.SetzeJa();  // as the applications dialog stores it with the value
     k->m_AuslVermoegenSteuerwert = 100000;
     Bank("Depot", 630300);
     Rechne();

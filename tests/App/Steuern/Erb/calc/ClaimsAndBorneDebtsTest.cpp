@@ -10,6 +10,7 @@
 #include "ERBSNKWkBezuege.h"
 #include "ERBSNKWkBezuegePerson.h"
 #include "Faelle.h"
+#include "GespeichertesWort.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ TEST_P(ForderungRaten, TermNeedsTheNextInstalmentDate) {
     auto* k = NeueForderung<ERBSNKKapFord>(Alt().m_objSetERBKapFord);
     ASSERT_NE(k, nullptr);
     k->m_Bezeichnung = "Darlehen an Nachbarn";
-    k->m_bTilgungsart = 0;
+    kvtest::Setze(k->m_bTilgungsart, 0);
     k->m_Nennbetrag = 24000;
     k->m_objERBSNKKapWAng.m_nAnzahlRaten = 12;
     k->m_objERBSNKKapWAng.m_HoeheDerRate = 1000;
@@ -97,7 +98,7 @@ TEST_P(Ratenangaben, OwnRateAndResidualValueAreNamed) {
     auto* k = NeueForderung<ERBSNKKapFord>(Alt().m_objSetERBKapFord);
     ASSERT_NE(k, nullptr);
     k->m_Bezeichnung = "Darlehen an Nachbarn";
-    k->m_bTilgungsart = 0;
+    kvtest::Setze(k->m_bTilgungsart, 0);
     k->m_Nennbetrag = 24000;
     k->m_WertManuell = f.manuell;
     k->m_objERBSNKKapWAng.m_nAnzahlRaten = 12;
@@ -147,7 +148,7 @@ TEST_F(CalcTest, BorneDebtOnAMissingPublishedFigureMakesTheResultProvisional) {
     auto* k = NeueForderung<ERBSNKKapFord>(e->m_objSetERBSchulden);
     ASSERT_NE(k, nullptr);
     k->m_Bezeichnung = "Ratendarlehen";
-    k->m_bTilgungsart = 0;
+    kvtest::Setze(k->m_bTilgungsart, 0);
     k->m_Nennbetrag = 100000;
     k->m_Zinssatz = 2;
     k->m_objERBSNKKapWAng.m_nAnzahlRaten = 1;
@@ -182,7 +183,7 @@ TEST_F(CalcTest, BorneDebtsAreValuedAtTheDateALegacyOnAMissingFigureKeepsItsStor
     auto* k = NeueForderung<ERBSNKKapFord>(e->m_objSetERBSchulden);
     ASSERT_NE(k, nullptr);
     k->m_Bezeichnung = "Zinsloses Darlehen";
-    k->m_bTilgungsart = 1;
+    kvtest::Setze(k->m_bTilgungsart, 1);
     k->m_Nennbetrag = 100000;
     k->m_Faelligkeit = PtDate(2030, 1, 1);
     k->m_Wert = 44800;

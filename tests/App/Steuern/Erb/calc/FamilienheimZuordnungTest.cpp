@@ -29,7 +29,7 @@ TEST_F(FamilienheimZuordnung, EachHeirTakesTheRowWithHerBirthday) {
     auto* haus = static_cast<ERBSNKBBW2*>(m);
     haus->m_GrundstueckswertManuell = 400000;
     haus->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Haus", 400000));
-    haus->m_bGVFamilienheim = 1;
+    kvtest::Setze(haus->m_bGVFamilienheim, 1);
     kvtest::Setze(haus->m_SelbstGenutzt, 1);
     haus->m_P13cWohnFlaeche = 180;
     const struct {
@@ -44,7 +44,7 @@ TEST_F(FamilienheimZuordnung, EachHeirTakesTheRowWithHerBirthday) {
         e->m_Name = "Kind";
         e->m_Vorname = "Anna";
         e->m_Geburtstag = z.geburtstag;
-        e->m_P13_1_Beantragt = static_cast<short>(z.beantragt);
+        kvtest::Setze(e->m_P13_1_Beantragt, static_cast<short>(z.beantragt));
         e->m_P13_1_WohnflaecheJetztSelbstGenutzt = z.genutzt;
     }
     Rechne();
@@ -93,7 +93,7 @@ TEST_P(FamilienheimAntrag, AnEmptyRowLeavesTheApplicationOpen) {
     auto* haus = static_cast<ERBSNKBBW2*>(m);
     haus->m_GrundstueckswertManuell = 300000;
     haus->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Haus", 300000));
-    haus->m_bGVFamilienheim = f.familienheim ? 1 : 0;
+    kvtest::Setze(haus->m_bGVFamilienheim, f.familienheim ? 1 : 0);
     kvtest::Setze(haus->m_SelbstGenutzt, 1);
     haus->m_P13cWohnFlaeche = 120;
     if (f.zeile != Zeile::Keine) {
@@ -105,7 +105,7 @@ TEST_P(FamilienheimAntrag, AnEmptyRowLeavesTheApplicationOpen) {
         e->m_AnteilZaehler = 1;
         e->m_AnteilNenner = 1;
         if (f.zeile == Zeile::Beantragt) {
-            e->m_P13_1_Beantragt = 1;
+            kvtest::Setze(e->m_P13_1_Beantragt, 1);
             e->m_P13_1_WohnflaecheJetztSelbstGenutzt = 120;
         }
         if (f.zeile == Zeile::OhneAntragAusgefuellt) e->m_P13_1_SelbstNutzung = "wohnt im Pflegeheim";

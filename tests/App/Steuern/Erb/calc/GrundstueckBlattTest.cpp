@@ -8,6 +8,7 @@
 #include "CalcTestSupport.h"
 #include "ERBSNKBBW2.h"
 #include "Faelle.h"
+#include "GespeichertesWort.h"
 #include "QuemCalcLauf.h"
 
 namespace {
@@ -25,7 +26,7 @@ protected:
         p->m_Strasse = strasse;
         p->m_Hausnummer = nr;
         p->m_GrundstueckswertManuell = wert;
-        p->m_bGVVermietet = 1;
+        kvtest::Setze(p->m_bGVVermietet, 1);
         p->m_P13cWohnFlaeche = flaeche;
         p->m_WohnflaecheVermietet = vermietet;
         p->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Grundvermögen", wert));

@@ -102,7 +102,7 @@ protected:
     void Kapitalforderung(ERBSNKKapFordSet& set, const char* name, double wert, int zusammenhang, bool item = true) {
         auto* k = NeuerInlandsSatz<ERBSNKKapFord>(set);
         k->m_Bezeichnung = name;
-        k->m_bTilgungsart = 1;
+        kvtest::Setze(k->m_bTilgungsart, 1);
         k->m_WertManuell = wert;
         k->m_Wert = wert;
         k->m_nSchuldenzusammenhang = zusammenhang;

@@ -48,10 +48,10 @@ protected:
     ERBSNKBBW2* Familienheim(const char* name, double wert, double flaeche, double genutzt, double schulden) {
         ERBSNKErwerber* w = nullptr;
         ERBSNKBBW2* p = Grundstueck(name, wert, w, "Kind", "Anna");
-        p->m_bGVFamilienheim = 1;
+        kvtest::Setze(p->m_bGVFamilienheim, 1);
         kvtest::Setze(p->m_SelbstGenutzt, 1);
         p->m_P13cWohnFlaeche = flaeche;
-        w->m_P13_1_Beantragt = 1;
+        kvtest::Setze(w->m_P13_1_Beantragt, 1);
         w->m_P13_1_WohnflaecheJetztSelbstGenutzt = genutzt;
         w->m_P13_1_Schulden = schulden;
         return p;
@@ -101,7 +101,7 @@ TEST_F(LandVorerwerb, LetLand2015Child) {
     Erbe("Kind", "Anna", 1, 1, 1);
     ERBSNKErwerber* w = nullptr;
     ERBSNKBBW2* p = Grundstueck("Mietshaus Bonn", 1000000, w, "Kind", "Anna");
-    p->m_bGVVermietet = 1;
+    kvtest::Setze(p->m_bGVVermietet, 1);
     p->m_P13cWohnFlaeche = 400;
     p->m_WohnflaecheVermietet = 300;
     w->m_P13cSchulden = 150000;
@@ -158,7 +158,7 @@ TEST_P(LetLandParagraph, HeadingAndWaiverByTheDate) {
     ERBErben* k = Erbe("Kind", "Anna", 1, 1, 1);
     ERBSNKErwerber* w = nullptr;
     ERBSNKBBW2* p = Grundstueck("Mietshaus Bonn", 1000000, w, "Kind", "Anna");
-    p->m_bGVVermietet = 1;
+    kvtest::Setze(p->m_bGVVermietet, 1);
     p->m_P13cWohnFlaeche = 400;
     p->m_WohnflaecheVermietet = 300;
     Rechne();
@@ -437,7 +437,7 @@ TEST_P(Familienheime, ExemptValueAndDebts) {
         if (!h.beantragt) {
             ERBSNKErwerber* w = nullptr;
             p->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Get(w, 0);
-            w->m_P13_1_Beantragt = 0;
+            kvtest::Setze(w->m_P13_1_Beantragt, 0);
         }
         if (h.schulden != 0) Darlehen(("Darlehen " + name).c_str(), h.schulden);
     }
@@ -593,7 +593,7 @@ TEST_F(LandVorerwerb, LetLandReceivedInTheDivisionCountsUpToWhatWasGivenForIt) {
     Erbe("Kind", "Anna", 1, 1, 1);
     ERBSNKErwerber* w = nullptr;
     ERBSNKBBW2* p = Grundstueck("Mietshaus Bonn", 1000000, w, "Kind", "Anna");
-    p->m_bGVVermietet = 1;
+    kvtest::Setze(p->m_bGVVermietet, 1);
     p->m_P13cWohnFlaeche = 400;
     p->m_WohnflaecheVermietet = 300;
     w->m_P13cNachlassteilungErhaltenesVermoegen = 200000;
@@ -628,7 +628,7 @@ TEST_P(VermietetDrittstaat, FavouredWithAdministrativeAssistanceFrom2025) {
     ERBSNKBBW2* p = Grundstueck("Mietshaus Zürich", 1000000, w, "Kind", "Anna");
     p->m_LageDesGrundstuecks = gespeichert::Lage::Drittstaat;
     kvtest::Setze(p->m_DrittstaatAmtshilfe, f.amtshilfe);
-    p->m_bGVVermietet = 1;
+    kvtest::Setze(p->m_bGVVermietet, 1);
     p->m_P13cWohnFlaeche = 400;
     p->m_WohnflaecheVermietet = 300;
     Rechne();
@@ -746,7 +746,7 @@ TEST_F(LandVorerwerb, LetLandReceivedInTheDivisionCountsAtMostWithItsValue) {
     Erbe("Kind", "Anna", 1, 1, 1);
     ERBSNKErwerber* w = nullptr;
     ERBSNKBBW2* p = Grundstueck("Mietshaus Bonn", 1000000, w, "Kind", "Anna");
-    p->m_bGVVermietet = 1;
+    kvtest::Setze(p->m_bGVVermietet, 1);
     p->m_P13cWohnFlaeche = 400;
     p->m_WohnflaecheVermietet = 300;
     w->m_P13cNachlassteilungErhaltenesVermoegen = 100000;
@@ -770,7 +770,7 @@ TEST_F(LandVorerwerb, NegativeLivingAreasGiveNoExemptionAndNoInfiniteAmount) {
     Darlehen("Darlehen Einfamilienhaus", 50000);
     ERBSNKErwerber* w = nullptr;
     ERBSNKBBW2* p = Grundstueck("Mietshaus Bonn", 1000000, w, "Kind", "Anna");
-    p->m_bGVVermietet = 1;
+    kvtest::Setze(p->m_bGVVermietet, 1);
     p->m_P13cWohnFlaeche = 400;
     p->m_WohnflaecheVermietet = -100;
     Rechne();
@@ -929,7 +929,7 @@ TEST_F(Optionsrecht2008, LetLandIsExemptAtTenPercent) {
     Erbe("Kind", "Anna", 1, 1, 1);
     ERBSNKErwerber* w = nullptr;
     ERBSNKBBW2* p = Grundstueck("Mietshaus Bonn", 1000000, w, "Kind", "Anna");
-    p->m_bGVVermietet = 1;
+    kvtest::Setze(p->m_bGVVermietet, 1);
     p->m_P13cWohnFlaeche = 400;
     p->m_WohnflaecheVermietet = 400;
     w->m_P13cSchulden = 200000;

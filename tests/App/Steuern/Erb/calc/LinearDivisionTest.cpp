@@ -17,6 +17,7 @@
 #include "ERBSNKBV2009.h"
 #include "ERBSNKKapFord.h"
 #include "ERBVerteilungsLauf.h"
+#include "GespeichertesWort.h"
 #include "Vermoegenszeilen.h"
 
 namespace {
@@ -95,7 +96,7 @@ TEST_P(LinearDivisionTest, RevaluingEveryDebtAndClaimAtTheDateWalksEachHeirOnce)
             ASSERT_EQ(set->CreateNewMap(m, true, false), 0);
             auto* k = static_cast<ERBSNKKapFord*>(m);
             k->m_Bezeichnung = (forderung ? "Forderung " : "Darlehen ") + nr;
-            k->m_bTilgungsart = 1;
+            kvtest::Setze(k->m_bTilgungsart, 1);
             k->m_Nennbetrag = forderung ? 1000 : 400;
             k->m_Zinssatz = forderung ? 0 : 5;
             k->m_Faelligkeit = forderung ? PtDate(2033, 9, 14) : PtDate(2030, 1, 1);
@@ -165,7 +166,7 @@ TEST_P(LinearDivisionTest, RevaluingEveryAnnexAtTheDateWalksEachHeirOnce) {
         auto* betrieb = Alt().m_objSetERBSNKBV2009.AddNew();
         ASSERT_NE(betrieb, nullptr);
         betrieb->m_Firmenname = ("Betrieb " + nr).c_str();
-        betrieb->m_objERBSNKBasiswert.m_bBasiswertregelung = 1;
+        kvtest::Setze(betrieb->m_objERBSNKBasiswert.m_bBasiswertregelung, 1);
         betrieb->m_objERBSNKBasiswert.m_Basiswert = 2000;
         betrieb->m_odERBVermoegensgegenstand.SetReference(gegenstand("Betrieb " + nr));
         auto* hof = Alt().m_objSetERBBBW20.AddNew();

@@ -124,7 +124,7 @@ TEST_P(SeiteZweiSchulden, EntriesDeductedOnceTotalChecked) {
     ASSERT_EQ(e->m_objSetERBSchuldenSonst.CreateNewMap(m, true, false), 0);
     auto* k = static_cast<ERBSNKKapFord*>(m);
     k->m_Bezeichnung = "Darlehen der Schwester";
-    k->m_bTilgungsart = 1;
+    kvtest::Setze(k->m_bTilgungsart, 1);
     k->m_Nennbetrag = 20000;
     k->m_Faelligkeit = PtDate(2023, 9, 14);
     k->m_Wert = 20000;

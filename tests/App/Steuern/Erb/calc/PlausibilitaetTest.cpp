@@ -243,7 +243,7 @@ const HinweisFall kFaelle[] = {
      {},
      {"Ländererlasses", "Lohnsummenfrist"}},
     {"H17_Basiswertregelung",
-     [](Plausi& t) { t.Betrieb2009()->m_objERBSNKBasiswert.m_bBasiswertregelung = 1; },
+     [](Plausi& t) { kvtest::Setze(t.Betrieb2009()->m_objERBSNKBasiswert.m_bBasiswertregelung, 1); },
      {"Die Anwendung der Basiswertregelung wurde ausgewählt. Der dort erfasste Wert wird für die Berechnung, unabhängig von "
       "weiteren Formulareingaben, zur Berechnung herangezogen. Lediglich das Verwaltungsvermögen wird berücksichtigt. Bitte prüfen "
       "und ergänzen Sie gegebenenfalls Ihre Eingabe."},
@@ -263,7 +263,7 @@ const HinweisFall kFaelle[] = {
          ERBSNKBV2009* b = t.Betrieb2009();
          b->m_pobjERBSNKEW2009 = new ERBSNKEW2009(b->GetDatabase());
          b->m_pobjERBSNKEW2009->m_Ertragswert = -5000;
-         b->m_objERBSNKBasiswert.m_bBasiswertregelung = 1;
+         kvtest::Setze(b->m_objERBSNKBasiswert.m_bBasiswertregelung, 1);
      },
      {},
      {"Ertragswert", "Basiswertregelung"}},

@@ -60,7 +60,7 @@ TEST_F(Betrieb2009, July2016AdvanceDeductionAndMelting) {
     Datum(2017, 3, 1);
     Alt().m_Version = "4.0.80.0";
     ERBErben* k = Erbe("Kind", "Anna", 1, 1, 1);
-    k->m_P13cAbschmelzung = 1;
+    kvtest::Setze(k->m_P13cAbschmelzung, 1);
     ERBSNKBV2009* b = Betrieb("Muster Maschinenbau", 40000000, "4.0.80.0");
     ASSERT_NE(b, nullptr);
     ERBSNKErwerber* w = Eintrag(*b, "Kind", "Anna");
@@ -117,7 +117,7 @@ TEST_P(NeunzigTest, NoReliefFromNinetyPercent) {
     Datum(2017, 3, 1);
     Alt().m_Version = c.version;
     ERBErben* k = Erbe("Kind", "Anna", 1, 1, 1);
-    k->m_P13cAbschmelzung = 1;
+    kvtest::Setze(k->m_P13cAbschmelzung, 1);
     ERBSNKBV2009* b = Betrieb("Muster Maschinenbau", 40000000, c.version);
     ASSERT_NE(b, nullptr);
     b->m_objERBSNKVerwVerm[0].m_Wertpapiere = c.verwaltungsvermoegen;
@@ -147,7 +147,7 @@ TEST_F(Betrieb2009, CorporationSharesWithoutMinimumHoldingGetNoRelief) {
     // the run values the record anew.
     b->m_Nennkapital = 100000;
     b->m_Beteiligung = 100000;
-    b->m_KapGBeguenstigtOption = 0;
+    kvtest::Setze(b->m_KapGBeguenstigtOption, 0);
     Rechne();
     EXPECT_TRUE(HatZeile("Beispiel GmbH | 500.000"));
     EXPECT_FALSE(HatZeile("Verschonungsabschlag"));
@@ -273,7 +273,7 @@ TEST_P(QuotenHinweisTest, HintOnTheQuota) {
     Datum(c.jahr, 6, 30);
     Alt().m_Version = c.version;
     ERBErben* k = Erbe("Kind", "Anna", 1, 1, 1);
-    k->m_P13abOptionsverschonung = c.option ? 1 : 0;
+    kvtest::Setze(k->m_P13abOptionsverschonung, c.option ? 1 : 0);
     ERBSNKBV2009* b = Betrieb("Muster", 1000000, c.version);
     ASSERT_NE(b, nullptr);
     b->m_objERBSNKVerwVerm[0].m_Wertpapiere = c.verwaltungsvermoegen;
@@ -412,7 +412,7 @@ TEST_P(Option20Test, OptionalReliefUpToTwentyPercent) {
     Datum(2017, 6, 30);
     Alt().m_Version = "4.0.80.0";
     ERBErben* k = Erbe("Kind", "Anna", 1, 1, 1);
-    k->m_P13abOptionsverschonung = 1;
+    kvtest::Setze(k->m_P13abOptionsverschonung, 1);
     ERBSNKBV2009* b = Betrieb("Muster", 10000000, "4.0.80.0");
     ASSERT_NE(b, nullptr);
     b->m_objERBSNKVerwVerm[0].m_Wertpapiere = c.verwaltungsvermoegen;
@@ -495,7 +495,7 @@ TEST_P(RechtDesDatumsTest, ReliefRulesFollowTheDateNotTheForm) {
     b->m_objERBSNKVerwVerm[0].m_Wertpapiere = c.wertpapiere;
     b->m_Zahlungsmittel = 2000000;
     b->m_VerwvermSchulden = 500000;
-    b->m_P13abSockelbetrag = 1;
+    kvtest::Setze(b->m_P13abSockelbetrag, 1);
     ERBSNKErwerber* w = Eintrag(*b, "Kind", "Anna");
     ASSERT_NE(w, nullptr);
     w->m_AnteilZaehler = 1;

@@ -86,8 +86,8 @@ TEST_P(SchmelzeTest, ReliefLineAndStop) {
     Datum(2017, 3, 1);
     Alt().m_Version = c.version;
     ERBErben* k = Erbe("Kind", "Anna", 1, 1, 1);
-    k->m_P13abOptionsverschonung = c.option ? 1 : 0;
-    k->m_P13cAbschmelzung = c.antrag ? 1 : 0;
+    kvtest::Setze(k->m_P13abOptionsverschonung, c.option ? 1 : 0);
+    kvtest::Setze(k->m_P13cAbschmelzung, c.antrag ? 1 : 0);
     St1().m_bManuellBVInlandWert = 1;
     quemcalc::NeuesSt1Item(Alt(), St1().m_odBVInland, "Betriebsvermögen", c.wert);
     Rechne();
@@ -168,7 +168,7 @@ TEST_F(ReliefCase, SaleWithinFiveYearsCutsTheReliefAndLosesTheDeductionAmount) {
 TEST_F(ReliefCase, SaleWithinSevenYearsCutsTheOptionalRelief) {
     Datum(2009, 6, 30);
     ERBErben* k = Erbe("Kind", "A", 1, 1, 1);
-    k->m_P13abOptionsverschonung = 1;
+    kvtest::Setze(k->m_P13abOptionsverschonung, 1);
     kvtest::Setze(k->m_P13abVeraeussert, 1);
     k->m_P13abVeraeussertDatum = PtDate(2012, 7, 1);
     BetriebsvermoegenManuell(1000000);

@@ -11,6 +11,7 @@
 #include "ERBSNKErwerber.h"
 #include "ERBSNKKapFord.h"
 #include "ERBSNKMatchVersion.h"
+#include "GespeichertesWort.h"
 
 namespace {
 
@@ -229,7 +230,7 @@ TEST_F(Relief, Standard2009WithHalvedDeductionAmount) {
 TEST_F(Relief, Optional2009FullRelief) {
     Datum(2009, 6, 30);
     ERBErben* k = Erbe("Kind", "Anna", 1, 1, 1);
-    k->m_P13abOptionsverschonung = 1;
+    kvtest::Setze(k->m_P13abOptionsverschonung, 1);
     BetriebsvermoegenManuell("Betriebsvermögen Schreinerei", 2000000);
     Bank("Girokonto", 700000);
     Rechne();
@@ -267,7 +268,7 @@ TEST_F(Relief, July2016MeltingAbove26Million) {
     Datum(2017, 3, 1);
     VersionJuli2016();
     ERBErben* k = Erbe("Kind", "Anna", 1, 1, 1);
-    k->m_P13cAbschmelzung = 1;
+    kvtest::Setze(k->m_P13cAbschmelzung, 1);
     BetriebsvermoegenManuell("Betriebsvermögen Maschinenbau", 30000000);
     Rechne();
     PruefeBlatt({"1. Erwerber: Kind, Anna   Stkl. I | Erbanteil: 1 / 1",

@@ -150,7 +150,7 @@ TEST_P(NeubewertungAnteile, ShareValuationReadsItsCompanyAtTheDateOfDeath) {
     st18->m_Nennkapital = 100000;
     st18->m_Eingezahlt = 100000;
     st18->m_BeteiligungvH = 30;
-    st18->m_bAnteilEinflussGf = 1;
+    kvtest::Setze(st18->m_bAnteilEinflussGf, 1);
     st18->m_ZukunftJahresertrag = 40000;
     st18->m_odERBSNKSt12.SetReference(firma);
     st18->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Anteile Muster GmbH", 0));

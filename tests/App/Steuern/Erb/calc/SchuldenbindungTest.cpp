@@ -120,10 +120,10 @@ protected:
     ERBSNKBBW2* Familienheim(const char* name, double wert, double schulden, const char* erwerber = "Kind", const char* vorname = "Anna") {
         ERBSNKErwerber* w = nullptr;
         ERBSNKBBW2* p = Grundstueck(name, wert, &w, erwerber, vorname);
-        p->m_bGVFamilienheim = 1;
+        kvtest::Setze(p->m_bGVFamilienheim, 1);
         kvtest::Setze(p->m_SelbstGenutzt, 1);
         p->m_P13cWohnFlaeche = 200;
-        w->m_P13_1_Beantragt = 1;
+        kvtest::Setze(w->m_P13_1_Beantragt, 1);
         w->m_P13_1_WohnflaecheJetztSelbstGenutzt = 200;
         w->m_P13_1_Schulden = schulden;
         return p;
@@ -219,7 +219,7 @@ TEST_P(Vermietetfall, LoanTiedToLetLandByItsConnection) {
     Erbe("Kind", "Anna", 1, 1, 1);
     ERBSNKErwerber* w = nullptr;
     ERBSNKBBW2* p = Grundstueck("Mietshaus Bonn", 1000000, &w);
-    p->m_bGVVermietet = f.vermietet ? 1 : 0;
+    kvtest::Setze(p->m_bGVVermietet, f.vermietet ? 1 : 0);
     p->m_P13cWohnFlaeche = 400;
     p->m_WohnflaecheVermietet = f.vermietet ? 300 : 0;
     w->m_P13cSchulden = f.anlage;
@@ -253,7 +253,7 @@ TEST_F(Bindungsfall, SpreadTakesTheLetLandsDebtsAsTied) {
     Erbe("Kind", "Anna", 1, 1, 1);
     ERBSNKErwerber* w = nullptr;
     ERBSNKBBW2* p = Grundstueck("Mietshaus Bonn", 1000000, &w);
-    p->m_bGVVermietet = 1;
+    kvtest::Setze(p->m_bGVVermietet, 1);
     p->m_P13cWohnFlaeche = 400;
     p->m_WohnflaecheVermietet = 300;
     w->m_P13cSchulden = 50000;
@@ -423,7 +423,7 @@ TEST_P(Gutfall, LoanNamingAnAssetIsTiedToWhatItIs) {
             Datum(2015, 6, 30);
             ERBSNKErwerber* w = nullptr;
             ERBSNKBBW2* p = Grundstueck("Mietshaus Bonn", 1000000, &w);
-            p->m_bGVVermietet = 1;
+            kvtest::Setze(p->m_bGVVermietet, 1);
             p->m_P13cWohnFlaeche = 400;
             p->m_WohnflaecheVermietet = 300;
             Bank("Girokonto", 100000);
@@ -483,11 +483,11 @@ TEST_P(Markfall, MarkedHomeWithoutAnnexIsNamedAndProvisional) {
     Erbe("Erbe", "Eva", 1, 1, f.code);
     ERBSNKErwerber* w = nullptr;
     ERBSNKBBW2* p = Grundstueck("Wohnhaus Celle", 500000, f.zeile ? &w : nullptr, "Erbe", "Eva");
-    p->m_bGVFamilienheim = 1;
+    kvtest::Setze(p->m_bGVFamilienheim, 1);
     kvtest::Setze(p->m_SelbstGenutzt, 1);
     p->m_P13cWohnFlaeche = 150;
     if (w) {
-        w->m_P13_1_Beantragt = f.zeile == 2 ? 1 : 0;
+        kvtest::Setze(w->m_P13_1_Beantragt, f.zeile == 2 ? 1 : 0);
         w->m_P13_1_WohnflaecheJetztSelbstGenutzt = 150;
     }
     Bank("Girokonto", 500000);

@@ -32,7 +32,7 @@ protected:
         auto* p = static_cast<ERBSNKBBW2*>(m);
         p->m_GrundstueckswertManuell = wert;
         p->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), name, wert));
-        p->m_bGVFamilienheim = 1;
+        kvtest::Setze(p->m_bGVFamilienheim, 1);
         kvtest::Setze(p->m_SelbstGenutzt, 1);
         p->m_P13cWohnFlaeche = 200;
         m = nullptr;
@@ -40,7 +40,7 @@ protected:
         auto* w = static_cast<ERBSNKErwerber*>(m);
         w->m_Name = "Kind";
         w->m_Vorname = "Anna";
-        w->m_P13_1_Beantragt = 1;
+        kvtest::Setze(w->m_P13_1_Beantragt, 1);
         w->m_P13_1_WohnflaecheJetztSelbstGenutzt = 200;
     }
     // Business assets typed on the return, favoured whole.

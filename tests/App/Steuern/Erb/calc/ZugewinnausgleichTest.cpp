@@ -47,8 +47,8 @@ TEST_P(ZugewinnausgleichTest, ClaimIsDeductedOnlyBesideTheCommunity) {
               f.abgezogen ? "141.360" : "236.360")
         << blatt;
     EXPECT_EQ(Doc().IstVorlaeufig(), f.offen) << blatt;
-    EXPECT_EQ(HatHinweis("Fehlende Angabe: Zugewinngemeinschaft mit dem Erblasser"), f.offen) << blatt;
-    EXPECT_EQ(HatHinweis("Die Zugewinnausgleichsforderung wurde nicht abgezogen"), !f.abgezogen) << blatt;
+    EXPECT_EQ(HatHinweis("Fehlende Angabe: ob eine Zugewinngemeinschaft bestand"), f.offen) << blatt;
+    EXPECT_EQ(HatHinweis("Die Zugewinnausgleichsforderung von 500.000 Euro wurde nicht abgezogen"), !f.abgezogen) << blatt;
 }
 
 INSTANTIATE_TEST_SUITE_P(Worte, ZugewinnausgleichTest, ::testing::ValuesIn(kZugewinnFaelle), [](const auto& i) { return i.param.name; });

@@ -210,7 +210,7 @@ TEST_F(AllgAngabenTest, ChangedDateOfDeathValuesAnew) {
     auto* k = new ERBSNKKapFord(m_pApp->GetProjectBase());
     k->m_Bezeichnung = "Darlehen an Nachbarn";
     k->m_Nennbetrag = 10000;
-    k->m_bTilgungsart = 1;  // repaid in one sum on the due date
+    kvtest::Setze(k->m_bTilgungsart, 1);  // repaid in one sum on the due date
     k->m_Faelligkeit = PtDate(2020, 1, 1);
     ASSERT_EQ(Alt()->m_objSetERBKapFord.Append(k), 0);
     k->Calc(PtDate(2018, 1, 1));
@@ -267,7 +267,7 @@ TEST_F(AllgAngabenTest, ChangedDateOfDeathValuesEveryDebtWithEachHeirRecomputedO
             ERBVermoegensgegenstand* item = gegenstand((forderung ? "Forderung " : "Darlehen ") + nr);
             ASSERT_TRUE(k && item);
             k->m_Bezeichnung = item->m_Bezeichnung;
-            k->m_bTilgungsart = 1;
+            kvtest::Setze(k->m_bTilgungsart, 1);
             k->m_Nennbetrag = forderung ? 1000 : 400;
             k->m_Zinssatz = forderung ? 0 : 5;
             k->m_Faelligkeit = forderung ? PtDate(2033, 9, 14) : PtDate(2030, 1, 1);

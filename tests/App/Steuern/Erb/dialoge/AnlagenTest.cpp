@@ -29,7 +29,7 @@ protected:
         // The plot made its head record when it was made; a second one would be lost.
         if (!p->m_pobjERBSNKBBW1) p->m_pobjERBSNKBBW1 = new ERBSNKBBW1(db);
         for (int i = 0; i < erwerber; ++i) ASSERT_EQ(p->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Append(new ERBSNKErwerber(db)), 0);
-        p->m_bGVFamilienheim = familienheim ? 1 : 0;
+        kvtest::Setze(p->m_bGVFamilienheim, familienheim ? 1 : 0);
         ASSERT_EQ(Alt()->m_objSetERBBBW2.Append(p), 0);
     }
     void Betrieb(bool substanzwert, int ermittlung) {

@@ -19,6 +19,7 @@
 #include "ERBAnteil.h"
 #include "ERBAnteilEx.h"
 #include "ERBErben.h"
+#include "GespeichertesWort.h"
 #include "KapForderungDialog.h"
 #include "Programmlauf.h"
 #include "QuemAuswahllisten.h"
@@ -82,7 +83,7 @@ protected:
     ERBSNKKapFord* Forderung(const char* name, double nenn, int dritter = -1) {
         auto* k = Satz<ERBSNKKapFord>(Alt().m_objSetERBKapFord, name, dritter);
         k->m_Nennbetrag = nenn;
-        k->m_bTilgungsart = 1;
+        kvtest::Setze(k->m_bTilgungsart, 1);
         k->m_Faelligkeit = PtDate(2010, 6, 30);
         k->Calc(Alt().m_Besteuerungszeitpunkt);
         Speichere();
@@ -237,7 +238,7 @@ TEST_F(BlattTest, ClaimCancelLeavesRecordAndFile) {
     EXPECT_EQ(std::string(k->m_Bezeichnung.Str()), "Sparbrief");
     EXPECT_DOUBLE_EQ(k->m_Nennbetrag, 2000);
     EXPECT_DOUBLE_EQ(k->m_objERBSNKKapWAng.m_HoeheDerRate, 0);
-    EXPECT_EQ(k->m_bTilgungsart, 1);
+    EXPECT_EQ(kvtest::Wort(k->m_bTilgungsart), 1);
     EXPECT_EQ(ItemName(*k), "Sparbrief");
     ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
     EXPECT_EQ(Datei(), vorher);
@@ -313,7 +314,7 @@ TEST_P(VersionTest, LoanConnectionList) {
     Alt().m_Besteuerungszeitpunkt = f.datum;
     auto* l = Satz<ERBSNKKapFord>(Alt().m_objSetERBDarlehen, "Hypothek");
     l->m_Nennbetrag = 50000;
-    l->m_bTilgungsart = 1;
+    kvtest::Setze(l->m_bTilgungsart, 1);
     l->m_nSchuldenzusammenhang = 3;
     l->m_Faelligkeit = f.datum;
     Speichere();
@@ -377,7 +378,7 @@ TEST_P(BelastetTest, LoanChoosesTheAssetItBurdens) {
     Satz<ERBSNKKapFord>(Alt().m_objSetERBKapFord, "Ferienhaus Sylt")->m_Nennbetrag = 30000;
     auto* l = Satz<ERBSNKKapFord>(Alt().m_objSetERBDarlehen, "Grundschuld");
     l->m_Nennbetrag = 100000;
-    l->m_bTilgungsart = 1;
+    kvtest::Setze(l->m_bTilgungsart, 1);
     l->m_Faelligkeit = f.datum;
     l->m_WGBezeichnung = f.vorher;
     Speichere();
@@ -433,7 +434,7 @@ TEST_P(VermietetTest, LetResidentialPlotsNamedByTheLawOfTheDate) {
     Alt().m_Besteuerungszeitpunkt = f.datum;
     auto* l = Satz<ERBSNKKapFord>(Alt().m_objSetERBDarlehen, "Hypothek");
     l->m_Nennbetrag = 50000;
-    l->m_bTilgungsart = 1;
+    kvtest::Setze(l->m_bTilgungsart, 1);
     l->m_nSchuldenzusammenhang = 2;
     l->m_Faelligkeit = f.datum;
     W* v = Satz<W>(Alt().m_objSetERBSonstVerb, "Pacht");
@@ -734,9 +735,9 @@ const LaufzeitFall kLaufzeiten[] = {
 TEST_P(LaufzeitTest, EnabledAndCleared) {
     const LaufzeitFall& f = GetParam();
     W* b = Bezug(Alt().m_objSetERBWkBezuege, "Rente", f.laufzeit);
-    b->m_bMindestlaufzeit = 1;
+    kvtest::Setze(b->m_bMindestlaufzeit, 1);
     b->m_MindestlaufzeitBis = PtDate(2015, 12, 31);
-    b->m_bHoechstlaufzeit = 1;
+    kvtest::Setze(b->m_bHoechstlaufzeit, 1);
     b->m_HoechstlaufzeitBis = PtDate(2030, 12, 31);
     Speichere();
     CSteuerWkBezuegeDialog d(b, &Alt(), nullptr);
@@ -754,8 +755,8 @@ TEST_P(LaufzeitTest, EnabledAndCleared) {
     EXPECT_EQ(p.IsFormItemEnabled(18795), f.grenzen && f.grenzenBleiben);
     d.OnCommand(IDOK);
     ASSERT_EQ(d.GetEndCode(), IDOK);
-    EXPECT_EQ(b->m_bMindestlaufzeit != 0, f.grenzenBleiben);
-    EXPECT_EQ(b->m_bHoechstlaufzeit != 0, f.grenzenBleiben);
+    EXPECT_EQ(kvtest::Wort(b->m_bMindestlaufzeit) != 0, f.grenzenBleiben);
+    EXPECT_EQ(kvtest::Wort(b->m_bHoechstlaufzeit) != 0, f.grenzenBleiben);
     EXPECT_EQ(b->m_HoechstlaufzeitBis, f.grenzenBleiben ? PtDate(2030, 12, 31) : PtDate());
 }
 INSTANTIATE_TEST_SUITE_P(Arten, LaufzeitTest, ::testing::ValuesIn(kLaufzeiten), [](const auto& i) { return std::string(i.param.name); });

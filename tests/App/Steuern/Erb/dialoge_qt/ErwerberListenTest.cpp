@@ -14,6 +14,7 @@
 
 #include "DialogTestUmgebung.h"
 #include "ERBErben.h"
+#include "GespeichertesWort.h"
 #include "Programmlauf.h"
 #include "QuemErwerberListen.h"
 #include "QuemErwerberWkBezuege.h"
@@ -500,7 +501,7 @@ INSTANTIATE_TEST_SUITE_P(Werte, RentenwertTest, ::testing::ValuesIn(kWerte), [](
 // minimum and maximum term; until an event greys the persons and offers both.
 TEST_F(ErwerberListenTest, TermKinds) {
     V* v = Rente(V::kLebenslang);
-    v->m_bMindestlaufzeit = 1;
+    kvtest::Setze(v->m_bMindestlaufzeit, 1);
     v->m_MindestlaufzeitBis = PtDate(2015, 12, 31);
     CQuemVersFbDialog d(v, &Alt(), m_pErbe, nullptr);
     d.OnModalStart();
@@ -517,7 +518,7 @@ TEST_F(ErwerberListenTest, TermKinds) {
     EXPECT_FALSE(p.IsFormItemEnabled(18790));
     EXPECT_EQ(p.GetFormItemCheck(18790), 0);
     EXPECT_EQ(p.GetFormItemText(18795), "");
-    EXPECT_EQ(v->m_bMindestlaufzeit, 0);
+    EXPECT_EQ(kvtest::Wort(v->m_bMindestlaufzeit), 0);
 }
 
 // The debt's page: the connection list by form version, no contract in favour of a third party.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ERBSNKBV2009.h"
+#include "GespeichertesWort.h"
 #include "GrundstueckAnlageFixture.h"
 #include "PdfText.h"
 #include "repalt/RepPdfSammlung.h"
@@ -37,7 +38,7 @@ TEST_F(AnlagenStapelTest, RegisteredAnnexesPrintEveryEntryIntoTheCollection) {
         if (!m_pApp->EnumErwerber(pos, e) || !e) break;
         b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(e);
     }
-    Erwerber(g, 0)->m_P13_1_Beantragt = 1;
+    kvtest::Setze(Erwerber(g, 0)->m_P13_1_Beantragt, 1);
     // A choice of the user (the plot and its head), which the print leaves alone.
     m_pApp->m_pAktBBW2 = g;
     m_pApp->m_pAktBBW1 = g->m_pobjERBSNKBBW1;
@@ -112,7 +113,7 @@ TEST_F(AnlagenStapelTest, FamilyHomePrintAsksNothingAndTheWindowSaysItOnce) {
     ERBSNKBBW2* g = Grundstueck("Berlin", "Hauptstraße", 400000, true, false, 250);
     quemcalc::VerteileAlle(*m_pAlt);
     ErwerberUebernehmen(g);
-    Erwerber(g, 0)->m_P13_1_Beantragt = 1;
+    kvtest::Setze(Erwerber(g, 0)->m_P13_1_Beantragt, 1);
     ERBSNKBBW2* h = Grundstueck("Hamburg", "Elbchaussee", 300000, true, false, 120);
     quemcalc::VerteileAlle(*m_pAlt);
     ErwerberUebernehmen(h);

@@ -127,7 +127,7 @@ TEST_F(BefreiungFensterTest, FamilyHomeCommandTicksTheApplicationByKeyboard) {
     ASSERT_NE(alt, nullptr);
     ERBSNKErwerber* erster = GespeicherterErwerber(alt, 1, 0);
     ASSERT_NE(erster, nullptr);
-    EXPECT_EQ(erster->m_P13_1_Beantragt, 1);
+    EXPECT_EQ(kvtest::Wort(erster->m_P13_1_Beantragt), 1);
     EXPECT_DOUBLE_EQ(erster->m_P13_1_WohnflaecheJetztSelbstGenutzt, 180);
 }
 
@@ -293,7 +293,7 @@ TEST_P(FamilienheimReihenfolgeTest, TheApplicationIsOpenUntilAnsweredWhicheverCa
         QuoteGetippt(witwe);
         // Her row was made with her quota, and holds nothing of the annex.
         ASSERT_EQ(g->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.GetNum(), 1);
-        EXPECT_EQ(Erwerber(g, 0)->m_P13_1_Beantragt, 0);
+        EXPECT_EQ(kvtest::Wort(Erwerber(g, 0)->m_P13_1_Beantragt), 0);
     } else {
         QuoteGetippt(witwe);
         g = Haus();

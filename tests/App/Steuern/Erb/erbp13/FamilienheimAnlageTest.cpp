@@ -45,12 +45,12 @@ TEST_P(FamilienheimVerwandtTest, OnlyTheCloseFamilyMayApply) {
     ERBSNKBBW2* g = Grundstueck("Berlin", "Weg", 300000, true, false, 120);
     quemcalc::VerteileAlle(*m_pAlt);
     ErwerberUebernehmen(g);
-    Erwerber(g, 0)->m_P13_1_Beantragt = 1;
+    kvtest::Setze(Erwerber(g, 0)->m_P13_1_Beantragt, 1);
     auto& v = Familienheim(g);
     EXPECT_EQ(v.IsFormItemEnabled(FH::Beantragt), f.darf);
     EXPECT_EQ(v.GetFormItemCheck(FH::Beantragt) != 0, f.darf);
     ASSERT_TRUE(v.UpdateData(TRUE));
-    EXPECT_EQ(Erwerber(g, 0)->m_P13_1_Beantragt, f.darf ? 1 : 0);
+    EXPECT_EQ(kvtest::Wort(Erwerber(g, 0)->m_P13_1_Beantragt), f.darf ? 1 : 0);
     CNPageInfo info;
     m_pFDoc->GetDocPageInfo(info);
     EXPECT_EQ(info.m_Eintraege.size(), f.darf ? 1u : 0u);
@@ -224,8 +224,8 @@ TEST_F(FamilienheimTest, PrintEntriesPerApplyingHeirAndPdfPages) {
     quemcalc::VerteileAlle(*m_pAlt);
     for (ERBSNKBBW2* g : plots) {
         ErwerberUebernehmen(g);
-        Erwerber(g, 0)->m_P13_1_Beantragt = 1;
-        Erwerber(g, 1)->m_P13_1_Beantragt = 1;
+        kvtest::Setze(Erwerber(g, 0)->m_P13_1_Beantragt, 1);
+        kvtest::Setze(Erwerber(g, 1)->m_P13_1_Beantragt, 1);
     }
     auto& v = Familienheim(plots[0]);
     for (int runde = 0; runde < 2; ++runde) {
@@ -355,7 +355,7 @@ TEST_F(FamilienheimTest, BatchPrintAsksNothingAndNamesMissingAcquirers) {
     ERBSNKBBW2* mit = Grundstueck("Köln", "Gasse", 200000, true, false, 90);
     quemcalc::VerteileAlle(*m_pAlt);
     ErwerberUebernehmen(mit);
-    Erwerber(mit, 0)->m_P13_1_Beantragt = 1;
+    kvtest::Setze(Erwerber(mit, 0)->m_P13_1_Beantragt, 1);
     BatchUi stapel;
     UiService::Set(&stapel);
     auto& v = Familienheim(mit);

@@ -9,6 +9,7 @@
 #include "ERBSNKBV2009.h"
 #include "ERBSt1.h"
 #include "Faelle.h"
+#include "GespeichertesWort.h"
 #include "PdfText.h"
 #include "QuemAnlageFenster.h"
 #include "QuemBefehlIds.h"
@@ -127,7 +128,7 @@ protected:
             if (!m_pApp->EnumErwerber(pos, e) || !e) break;
             b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(e);
         }
-        Erwerber(g, 0)->m_P13_1_Beantragt = 1;
+        kvtest::Setze(Erwerber(g, 0)->m_P13_1_Beantragt, 1);
         ERBSt1* st1 = m_pApp->GetERBSt1();
         ASSERT_NE(st1, nullptr);
         st1->m_Standesamt = "Standesamt Nord";

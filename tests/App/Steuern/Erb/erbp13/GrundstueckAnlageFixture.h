@@ -9,6 +9,7 @@
 #include "ERBSNKBBW1.h"
 #include "ERBSNKBBW2.h"
 #include "ERBSNKErwerber.h"
+#include "GespeichertesWort.h"
 #include "QuemCalcAufbau.h"
 #include "QuemFixture.h"
 #include "ambrel/FormFile.h"
@@ -44,8 +45,8 @@ protected:
         g->m_PLZ = "10115";
         g->m_GrundstueckswertManuell = wert;
         g->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(*m_pAlt, ort, wert));
-        g->m_bGVFamilienheim = familienheim ? 1 : 0;
-        g->m_bGVVermietet = vermietet ? 1 : 0;
+        kvtest::Setze(g->m_bGVFamilienheim, familienheim ? 1 : 0);
+        kvtest::Setze(g->m_bGVVermietet, vermietet ? 1 : 0);
         g->m_WohnflaecheGesamt = flaeche;
         return g;
     }

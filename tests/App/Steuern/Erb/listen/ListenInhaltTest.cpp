@@ -292,8 +292,8 @@ TEST_F(ListenTest, DurationOfOnePersonWithMinimumTerm) {
     a.m_Besteuerungszeitpunkt = PtDate(2012, 6, 30);
     auto* b = Neu<ERBSNKWkBezuege>(a.m_objSetERBWkBezuege);
     b->m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
-    b->m_bBezugsende = 1;
-    b->m_bMindestlaufzeit = 1;
+    kvtest::Setze(b->m_bBezugsende, 1);
+    kvtest::Setze(b->m_bMindestlaufzeit, 1);
     b->m_MindestlaufzeitBis = PtDate(2020, 12, 31);
     b->m_JahreswertManuell = 1200;
     auto* p = Neu<ERBSNKWkBezuegePerson>(b->m_objSetERBSNKWkBezuegePerson);
@@ -303,7 +303,7 @@ TEST_F(ListenTest, DurationOfOnePersonWithMinimumTerm) {
     EXPECT_EQ(LaufzeitText(*b, &a), "Tod von Kern, Ida, mindestens bis 31.12.2020");
     auto* ohne = Neu<ERBSNKWkBezuege>(a.m_objSetERBWkBezuege);
     ohne->m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
-    ohne->m_bHoechstlaufzeit = 1;
+    kvtest::Setze(ohne->m_bHoechstlaufzeit, 1);
     ohne->m_HoechstlaufzeitBis = PtDate(2030, 1, 1);
     EXPECT_EQ(LaufzeitText(*ohne, &a), ", maximal bis 01.01.2030");
 }

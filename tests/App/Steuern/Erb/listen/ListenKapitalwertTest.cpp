@@ -10,6 +10,7 @@
 #include "ERBSNKWkBezuege.h"
 #include "ERBSNKWkBezuegePerson.h"
 #include "ERBVersFb.h"
+#include "GespeichertesWort.h"
 #include "ListenFixture.h"
 
 namespace {
@@ -232,7 +233,7 @@ TEST_P(Kapitalwerte, FormulaHoldsAndValueReachesItsItem) {
     b->m_JahreswertManuell = f.jahreswert;
     b->m_JahreswertUeberManuell = f.ueber;
     b->m_WGSteuerwert = f.wgSteuerwert;
-    b->m_bBezugsende = f.bezugsende;
+    kvtest::Setze(b->m_bBezugsende, f.bezugsende);
     b->m_NaechsteRate = f.naechste;
     b->m_LetzteRate = f.letzte;
     b->m_odERBVermoegensgegenstand.SetReference(item);
@@ -343,7 +344,7 @@ TEST_P(Kapitalforderungen, BranchOfTheValuationAndItsFormula) {
     k->m_Bezeichnung = f.name;
     k->m_Nennbetrag = f.raten ? 0 : 10000;
     k->m_Zinssatz = f.zins;
-    k->m_bTilgungsart = f.raten ? 2 : 1;
+    kvtest::Setze(k->m_bTilgungsart, f.raten ? 0 : 1);  // the form's words: 0 by instalments, 1 in one sum
     k->m_Faelligkeit = PtDate(2014 + f.jahre, 6, 30);
     if (f.raten) {
         k->m_objERBSNKKapWAng.m_nAnzahlRaten = 1;
@@ -384,7 +385,7 @@ TEST_F(ListenTest, AnnexesOfManyRecordsRecomputeEachHeirOnce) {
         ERBVermoegensgegenstand* item = quemcalc::NeuerGegenstand(*m_pAlt, ("Forderung " + nr).c_str(), 0);
         ASSERT_TRUE(k && item);
         k->m_Bezeichnung = item->m_Bezeichnung;
-        k->m_bTilgungsart = 1;
+        kvtest::Setze(k->m_bTilgungsart, 1);
         k->m_Nennbetrag = 1000;
         k->m_Faelligkeit = PtDate(2024, 6, 30);
         k->m_odERBVermoegensgegenstand.SetReference(item);

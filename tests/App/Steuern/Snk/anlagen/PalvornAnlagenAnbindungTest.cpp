@@ -11,6 +11,7 @@
 #include "ERBSNKMatchVersion.h"
 #include "ERBVermoegensgegenstand.h"
 #include "Faelle.h"
+#include "GespeichertesWort.h"
 #include "HostAuftraege.h"
 #include "PalvornAnlageFixture.h"
 #include "PalvornBefehlIds.h"
@@ -47,8 +48,8 @@ protected:
         if (!g) return nullptr;
         g->m_Ort = ort;
         g->m_PLZ = "10115";
-        g->m_bGVVermietet = vermietet ? 1 : 0;
-        g->m_bGVFamilienheim = familienheim ? 1 : 0;
+        kvtest::Setze(g->m_bGVVermietet, vermietet ? 1 : 0);
+        kvtest::Setze(g->m_bGVFamilienheim, familienheim ? 1 : 0);
         if (!g->m_pobjERBSNKBBW1) g->m_pobjERBSNKBBW1 = new ERBSNKBBW1(m_pApp->GetDatabase());
         auto item = g->m_odERBVermoegensgegenstand.Fetch();
         EXPECT_TRUE(item);
@@ -144,12 +145,12 @@ TEST_F(PalvornAnlagenAnbindungTest, FormPrintOfAFamilyHomeAsksNothing) {
     erste->m_Name = "Ehe";
     erste->m_Vorname = "Berta";
     erste->m_AnteilProzent = 50;
-    erste->m_P13_1_Beantragt = 1;
+    kvtest::Setze(erste->m_P13_1_Beantragt, 1);
     auto* zweite = new ERBSNKErwerber(m_pApp->GetDatabase());
     zweite->m_Name = "Ehe";
     zweite->m_Vorname = "Carl";
     zweite->m_AnteilProzent = 50;
-    zweite->m_P13_1_Beantragt = 1;
+    kvtest::Setze(zweite->m_P13_1_Beantragt, 1);
     ASSERT_EQ(erwerber.Append(zweite), 0);
     m_pApp->m_pAktBBW2 = g;
     m_pApp->m_pAktBBW1 = g->m_pobjERBSNKBBW1;

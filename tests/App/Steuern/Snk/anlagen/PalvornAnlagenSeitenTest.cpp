@@ -41,8 +41,8 @@ protected:
         g->m_Strasse = strasse;
         g->m_Hausnummer = "1";
         g->m_PLZ = "10115";
-        g->m_bGVVermietet = vermietet ? 1 : 0;
-        g->m_bGVFamilienheim = familienheim ? 1 : 0;
+        kvtest::Setze(g->m_bGVVermietet, vermietet ? 1 : 0);
+        kvtest::Setze(g->m_bGVFamilienheim, familienheim ? 1 : 0);
         if (!g->m_pobjERBSNKBBW1) g->m_pobjERBSNKBBW1 = new ERBSNKBBW1(m_pApp->GetDatabase());
         auto item = g->m_odERBVermoegensgegenstand.Fetch();
         EXPECT_TRUE(item);

@@ -51,8 +51,8 @@ protected:
         g->m_Strasse = strasse;
         g->m_Hausnummer = nr;
         g->m_PLZ = "10115";
-        g->m_bGVVermietet = vermietet ? 1 : 0;
-        g->m_bGVFamilienheim = familienheim ? 1 : 0;
+        kvtest::Setze(g->m_bGVVermietet, vermietet ? 1 : 0);
+        kvtest::Setze(g->m_bGVFamilienheim, familienheim ? 1 : 0);
         if (!g->m_pobjERBSNKBBW1) g->m_pobjERBSNKBBW1 = new ERBSNKBBW1(m_pApp->GetDatabase());
         auto item = g->m_odERBVermoegensgegenstand.Fetch();
         EXPECT_TRUE(item);
@@ -66,7 +66,7 @@ protected:
         e->m_AnteilProzent = prozent;
         e->m_AnteilZaehler = z;
         e->m_AnteilNenner = n;
-        e->m_P13_1_Beantragt = beantragt;
+        kvtest::Setze(e->m_P13_1_Beantragt, beantragt);
         EXPECT_EQ(g->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Append(e), 0);
         return e;
     }
@@ -333,9 +333,9 @@ TEST_F(PalvornBefreiungTest, FamilyHomeApplicationOfOthersClearedWhenStored) {
     auto* w = Familienheim(g);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Ansicht().GetFormItemCheck(H::Beantragt), 0);
-    EXPECT_EQ(e->m_P13_1_Beantragt, 1);
+    EXPECT_EQ(kvtest::Wort(e->m_P13_1_Beantragt), 1);
     ASSERT_TRUE(w->Ansicht().UpdateData(TRUE));
-    EXPECT_EQ(e->m_P13_1_Beantragt, 0);
+    EXPECT_EQ(kvtest::Wort(e->m_P13_1_Beantragt), 0);
     w->Dokument().SetModifiedFlag(0);
 }
 

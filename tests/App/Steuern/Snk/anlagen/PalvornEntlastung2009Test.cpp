@@ -550,11 +550,11 @@ TEST_F(PalvornEntlastung2009Test, AnswersOfPageTwoShownAndStored) {
     p->m_P13abVeraeussertDatum = PtDate(2018, 3, 1);
     p->m_P13abVeraeussertProzent = 25;
     kvtest::Setze(p->m_P13abVeraeussertReinvest, 16);
-    p->m_P13abOptionsverschonung = 1;
-    p->m_P13abSchwellenwert = 1;
+    kvtest::Setze(p->m_P13abOptionsverschonung, 1);
+    kvtest::Setze(p->m_P13abSchwellenwert, 1);
     p->m_P13abSchwellenwertDatum = PtDate(2014, 5, 1);
     p->m_P13abSchwellenwertBetrag = 1000000;
-    p->m_P13cAbschmelzung = 1;
+    kvtest::Setze(p->m_P13cAbschmelzung, 1);
     auto* w = AnlageFenster<CPalvornP13A2016Document, CPalvornP13A2016FormView>("CPalvornP13A2016Document");
     ASSERT_NE(w, nullptr);
     Taste(Qt::Key_PageDown, Qt::ControlModifier);
@@ -581,7 +581,8 @@ TEST_F(PalvornEntlastung2009Test, AnswersOfPageTwoShownAndStored) {
     EXPECT_EQ(kvtest::Wort(p->m_P13abVeraeussertReinvest), 16);
     EXPECT_EQ(kvtest::Wort(p->m_P13abAbzugsbetrag), 1);
     EXPECT_EQ(kvtest::Wort(p->m_P13abVeraeussert), 1);
-    for (unsigned short a : {p->m_P13abOptionsverschonung, p->m_P13abSchwellenwert, p->m_P13cAbschmelzung}) EXPECT_EQ(a, 1);
+    for (int a : {kvtest::Wort(p->m_P13abOptionsverschonung), kvtest::Wort(p->m_P13abSchwellenwert), kvtest::Wort(p->m_P13cAbschmelzung)})
+        EXPECT_EQ(a, 1);
     w->Dokument().SetModifiedFlag(0);
 }
 

@@ -100,7 +100,7 @@ protected:
         ASSERT_NE(b, nullptr);
         b->m_nSchuldenzusammenhang = zusammenhang;
         b->m_Kapitalwert = kapital;
-        b->m_bStundung = stundung;
+        kvtest::Setze(b->m_bStundung, stundung);
     }
     std::string Text(AltFenster* f, int id) { return f->Ansicht().GetFormItemText(id); }
 };

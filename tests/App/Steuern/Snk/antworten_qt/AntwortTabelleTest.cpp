@@ -15,6 +15,7 @@
 #include "ERBSNKErwerber.h"
 #include "ERBSNKMatchVersion.h"
 #include "ERBSNKVorschenk.h"
+#include "GespeichertesWort.h"
 #include "PalvornBefehlIds.h"
 #include "PalvornFixture.h"
 #include "PalvornFormIds.h"
@@ -279,7 +280,7 @@ TEST_F(AntwortTabelleTest, Plot) {
     g->m_Strasse = "Hauptstr";
     g->m_Hausnummer = "1";
     g->m_PLZ = "10115";
-    g->m_bGVFamilienheim = 1;
+    kvtest::Setze(g->m_bGVFamilienheim, 1);
     if (!g->m_pobjERBSNKBBW1) g->m_pobjERBSNKBBW1 = new ERBSNKBBW1(m_pApp->GetDatabase());
     auto* e = new ERBSNKErwerber(m_pApp->GetDatabase());
     e->m_Name = "Kind";
@@ -296,16 +297,21 @@ TEST_F(AntwortTabelleTest, Plot) {
     const char* anderswo = "a valuation form's field, named in the inheritance module's table";
     Tabelle(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck),
             {Fensterformular("Familienheim", PalvornBefehl::SteuerbefreiungFamilienheim,
-                             [this] {
+                             [this, grundstueck] {
                                  Gesetz(PtDate(2017, 3, 1), true);
                                  Alt()->m_VerwandVerhaeltnis = 0;
+                                 // The annex opens for a plot marked family home.
+                                 if (ERBSNKBBW2* p = grundstueck()) p->m_bGVFamilienheim.SetzeJa();
                              })},
             {{"ERBSNKBBW2::m_Wohnzwecke", anderswo},
              {"ERBSNKBBW2::m_MehrAls2Wohnungen", anderswo},
              {"ERBSNKBBW2::m_Erbbaurecht", anderswo},
              {"ERBSNKBBW2::m_Zivilschutz", anderswo},
              {"ERBSNKBBW2::m_GemeinerWert", anderswo},
-             {"ERBSNKBBW2::m_DrittstaatAmtshilfe", anderswo}});
+             {"ERBSNKBBW2::m_DrittstaatAmtshilfe", anderswo},
+             {"ERBSNKBBW2::m_bGVVermietet", anderswo},
+             {"ERBSNKBBW2::m_bGVFamilienheim", anderswo},
+             {"ERBSNKBBW2::m_bCheckVergleichswertGebaeudeOnly", anderswo}});
 }
 
 // An earlier gift's answer, asked on its sheet, which "Bearbeiten" opens from the list of earlier

@@ -63,6 +63,41 @@ TEST_F(PalvornCalcDocumentTest, Demofall) {
     EXPECT_NE(blatt.find("90.000"), std::string::npos) << blatt;
 }
 
+// § 19 Abs. 2 ErbStG follows its mark: the demonstration gift with foreign assets exempt by a
+// treaty of 100.000 typed behind the button "Progressionsvorbehalt". Worked by hand:
+//   mark ticked: 600.000 taxable, rate of 700.000: 19 % (hardship: 600.000 × 15 % + ½ × 100.000
+//     = 140.000 against 700.000 × 19 % = 133.000: none), 600.000 × 19 % = 114.000;
+//   mark cleared: the value is not applied, 600.000 × 15 % = 90.000, and a hint names it.
+// The same stored gifts computed by the job: tests/host/kvjob/KvjobSchenkungTest.cpp.
+struct ProgressionsFall {
+    bool markiert;
+    double steuer;
+};
+class PalvornProgression : public PalvornCalcDocumentTest, public ::testing::WithParamInterface<ProgressionsFall> {};
+TEST_P(PalvornProgression, FollowsItsMark) {
+    const ProgressionsFall& f = GetParam();
+    StFormularDimension* obj = Gespeichert([&](SchenkStErklAlternative& a) {
+        kvtest::Setze(a.m_bProgressionsvorbehalt, f.markiert ? 1 : 0);
+        a.m_SteuerfreiProgression = 100000;
+    });
+    ASSERT_NE(obj, nullptr);
+    SchenkStErklAlternative alt(obj);
+    CPalvornCalcDocument doc;
+    doc.DoCalc(&alt);
+    EXPECT_DOUBLE_EQ(doc.Ergebnis().steuerpflichtig, 600000);
+    EXPECT_DOUBLE_EQ(doc.Ergebnis().steuer, f.steuer);
+    const std::string blatt = doc.SheetText(true);
+    EXPECT_EQ(blatt.find("steuerfreier Erwerb (Progressionsvorbehalt)") != std::string::npos, f.markiert) << blatt;
+    const std::string hinweise = doc.HinweisText();
+    // The hint as the list wraps it.
+    EXPECT_EQ(
+        hinweise.find("Steuerfreies Auslandsvermögen von 100.000 Euro ist eingetragen, der Progressionsvorbehalt") != std::string::npos,
+        !f.markiert)
+        << hinweise;
+}
+INSTANTIATE_TEST_SUITE_P(Mark, PalvornProgression, ::testing::Values(ProgressionsFall{true, 114000}, ProgressionsFall{false, 90000}),
+                         [](const auto& i) { return std::string(i.param.markiert ? "Markiert" : "Geloescht"); });
+
 // Shares typed by hand on the main return: listed with both values, favoured (§ 13b Abs. 1 Nr. 3
 // ErbStG). Worked by hand: 900.000 + 50.000 = 950.000, market value the same; less the usufruct
 // 200.000; relief 85 % of 50.000 = 42.500 and the deduction amount on the remaining 7.500

@@ -43,7 +43,7 @@ ERBSNKBBW2* Grundstueck(SchenkStErklAlternative& a) {
 ERBSNKWkBezuege* NutzungsauflageFuerDenSchenker(SchenkStErklAlternative& a) {
     ERBSNKWkBezuege* w = a.m_objSetNutzAuflagen.AddNew();
     w->m_Bezeichnung = "Wohnrecht des Vaters";
-    w->m_bStundung = 1;
+    kvtest::Setze(w->m_bStundung, 1);
     ERBSNKWkBezuegePerson* p = w->m_objSetERBSNKWkBezuegePerson.AddNew();
     p->m_Name = "Vater";
     p->m_nRolle = 1;
@@ -231,7 +231,7 @@ const Eingabefall kPruefFaelle[] = {
          a.m_SchenkungsDatum = PtDate(2023, 6, 30);
          ERBSNKKapFord* k = a.m_objSetKapForderungen.AddNew();
          k->m_Bezeichnung = "Darlehen an den Sohn";
-         k->m_bTilgungsart = 0;
+         kvtest::Setze(k->m_bTilgungsart, 0);
          k->m_Nennbetrag = 24000;
          k->m_objERBSNKKapWAng.m_nAnzahlRaten = 12;
          k->m_objERBSNKKapWAng.m_HoeheDerRate = 1000;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ERBSNKWkBezuege.h"
+#include "GespeichertesWort.h"
 #include "PalvornCalcDocument.h"
 #include "SchenkStErklAlternative.h"
 #include "TempDir.h"
@@ -45,7 +46,7 @@ TEST_P(SchenkungAuflageZusammenhang, TheCodeCounts) {
         ASSERT_NE(a, nullptr);
         a->m_Bezeichnung = "Zahlung an die Schwester";
         a->m_nSchuldenzusammenhang = f.code;
-        a->m_bSchuldenzusammenhang2 = static_cast<unsigned short>(f.kasten);
+        kvtest::Setze(a->m_bSchuldenzusammenhang2, static_cast<unsigned short>(f.kasten));
         CPalvornCalcDocument doc;
         doc.DoCalc(&alt);
         ASSERT_FALSE(doc.HatLesefehler()) << doc.HinweisText();

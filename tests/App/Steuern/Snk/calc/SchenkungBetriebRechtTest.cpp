@@ -104,7 +104,7 @@ TEST_P(SchenkungBetriebRecht, ReliefRulesFollowTheGiftDateNotTheForm) {
         b->m_objERBSNKVerwVerm[0].m_Wertpapiere = f.wertpapiere;
         b->m_Zahlungsmittel = 2000000;
         b->m_VerwvermSchulden = 500000;
-        b->m_P13abSockelbetrag = 1;
+        kvtest::Setze(b->m_P13abSockelbetrag, 1);
         ASSERT_EQ(b->m_odERBVermoegensgegenstand.SetReference(&item), 0);
         b->Berechnen();  // by the rules of its form, as the form leaves it
         ASSERT_EQ(alt.StoreMap(1, 0), 0);

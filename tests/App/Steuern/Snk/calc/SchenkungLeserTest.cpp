@@ -303,6 +303,7 @@ TEST_P(SchenkungLeserAngaben, TraegerUndKosten) {
         a.m_pobjSchenkSt1->m_SteuerTraeger = f.code;
         a.m_Erwerbsnebenkosten = 3000;
         a.m_ErwerbsnebenkostenLaFo = 1000;
+        a.m_bProgressionsvorbehalt.SetzeJa();  // as the applications dialog stores it with the value
         a.m_SteuerfreiProgression = 70000;
     });
     Lesung lesung = l.Lesen();
@@ -362,7 +363,7 @@ const SchuldFall kSchulden[] = {
          a.m_SchenkungsDatum = PtDate(2008, 6, 1);
          ERBSNKWkBezuege* w = a.m_objSetNutzAuflagen.AddNew();
          w->m_Bezeichnung = "Nießbrauch";
-         w->m_bStundung = 1;
+         kvtest::Setze(w->m_bStundung, 1);
          w->m_Kapitalwert = 100000;
          w->m_KapitalwertBasis = 100000;
          w->m_Multiplikator = 10;
@@ -376,7 +377,7 @@ const SchuldFall kSchulden[] = {
          a.m_SchenkungsDatum = PtDate(2009, 6, 1);
          ERBSNKWkBezuege* w = a.m_objSetNutzAuflagen.AddNew();
          w->m_Bezeichnung = "Nießbrauch";
-         w->m_bStundung = 1;
+         kvtest::Setze(w->m_bStundung, 1);
          w->m_Kapitalwert = 100000;
          ERBSNKWkBezuegePerson* p = w->m_objSetERBSNKWkBezuegePerson.AddNew();
          p->m_Name = "Vater";
@@ -428,7 +429,7 @@ TEST_F(SchenkungLeserStundung, WirdAufDasEndeDerLastAbgezinst) {
             a.m_SchenkungsDatum = PtDate(2008, 6, 1);
             ERBSNKWkBezuege* w = a.m_objSetNutzAuflagen.AddNew();
             w->m_Bezeichnung = "Nießbrauch";
-            w->m_bStundung = 1;
+            kvtest::Setze(w->m_bStundung, 1);
             w->m_wLaufzeit = ERBSNKWkBezuege::kBefristet;
             w->m_nAnzahlRaten = f.raten;
             w->m_NaechsteRate = PtDate(2008, 6, 1);
@@ -589,8 +590,8 @@ TEST_P(SchenkungLeserDrittstaat, VermietetMitAmtshilfeAb2025) {
         ERBSNKBBW2* p = a.m_objSetERBSNKBBW2.AddNew();
         p->m_LageDesGrundstuecks = gespeichert::Lage::Drittstaat;
         kvtest::Setze(p->m_DrittstaatAmtshilfe, f.amtshilfe);
-        p->m_bGVVermietet = 1;
-        p->m_bGVFamilienheim = 1;
+        kvtest::Setze(p->m_bGVVermietet, 1);
+        kvtest::Setze(p->m_bGVFamilienheim, 1);
         p->m_P13cWohnFlaeche = 200;
         p->m_WohnflaecheVermietet = 200;
         auto* item = new ERBVermoegensgegenstand(&db);
@@ -604,7 +605,7 @@ TEST_P(SchenkungLeserDrittstaat, VermietetMitAmtshilfeAb2025) {
         auto* w = new ERBSNKErwerber(&db);
         w->m_Name = "Ehegatte";
         w->m_AnteilProzent = 100;
-        w->m_P13_1_Beantragt = 1;
+        kvtest::Setze(w->m_P13_1_Beantragt, 1);
         EXPECT_EQ(p->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Append(w), 0);
     });
     const palvorncalc::GrundbesitzLesen r = palvorncalc::LiesGrundbesitz(l.alt, "Ehegatte", "");
@@ -648,7 +649,7 @@ TEST_P(SchenkungLeserQuoten, HinweisUndMarke) {
     const LeserQuotenFall& f = GetParam();
     Leserfall l(m_Db, [&](SchenkStErklAlternative& a, PtBase&) {
         a.m_SchenkungsDatum = f.datum;
-        a.m_pobjBeschenkter->m_P13abOptionsverschonung = f.option ? 1 : 0;
+        kvtest::Setze(a.m_pobjBeschenkter->m_P13abOptionsverschonung, f.option ? 1 : 0);
         ERBSNKBBW202009* b = a.m_objSetERBSNKBBW202009.AddNew();
         b->m_Ort = "Bonn";
         b->m_Strasse = "Hofweg";

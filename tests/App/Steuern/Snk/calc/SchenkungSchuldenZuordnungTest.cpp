@@ -163,7 +163,7 @@ TEST_F(ZuordnungGabe, Code9OfTheOneFavouredBusinessIsItsOwnDebt) {
 TEST_F(ZuordnungGabe, Code9OfTheOneFamilyHomeIsItsOwnDebt) {
     m_Alt->m_VerwandVerhaeltnis = 0;
     ERBSNKBBW2* p = m_Alt->m_objSetERBSNKBBW2.AddNew();
-    p->m_bGVFamilienheim = 1;
+    kvtest::Setze(p->m_bGVFamilienheim, 1);
     p->m_P13cWohnFlaeche = 200;
     p->m_WohnflaecheSelbstGenutzt = 200;
     kvtest::Setze(p->m_SelbstGenutzt, 1);  // "zu eigenen Wohnzwecken genutzt: ja"
@@ -177,7 +177,7 @@ TEST_F(ZuordnungGabe, Code9OfTheOneFamilyHomeIsItsOwnDebt) {
     auto* w = new ERBSNKErwerber(&m_Db);
     w->m_Name = "Ehegatte";
     w->m_AnteilProzent = 100;
-    w->m_P13_1_Beantragt = 1;
+    kvtest::Setze(w->m_P13_1_Beantragt, 1);
     ASSERT_EQ(p->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Append(w), 0);
     Schuld(120000, 9);
     Lesung l = Lesen("Ehegatte");

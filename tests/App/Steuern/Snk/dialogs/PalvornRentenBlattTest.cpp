@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "ERBSNKMatchVersion.h"
+#include "GespeichertesWort.h"
 #include "PalvornKapForderungDialog.h"
 #include "PalvornRentenBlatt.h"
 #include "Programmlauf.h"
@@ -266,7 +267,7 @@ TEST_F(RentenBlattTest, UsageBurdenDeferralFromRoles) {
         p.ChooseItem(18715, 1);
         d.OnCommand(IDOK);
         ASSERT_EQ(d.GetEndCode(), IDOK) << rolle;
-        EXPECT_EQ(b->m_bStundung, rolle == 1 ? 1 : 0);
+        EXPECT_EQ(kvtest::Wort(b->m_bStundung), rolle == 1 ? 1 : 0);
     }
 }
 

@@ -1,0 +1,45 @@
+// The one reading of a choice stored in one word (benvar::Gewaehlt): the value its word names,
+// or none when the word is none of the choice's values (a damaged or foreign word), which every
+// reader names as such and never reads as one of the values. Forms, computations, lists,
+// printouts and jobs read a choice here.
+//
+//   if (auto art = wahl::Lies(kap.m_bTilgungsart)) ... *art == Tilgungsart::InEinerSumme ...
+//   else ... name the entry as damaged ...
+#pragma once
+#include <optional>
+#include <string>
+
+#include "benvar/Wahl.h"
+
+namespace wahl {
+
+namespace detail {
+struct Wortzugang {
+    template <class T, class E>
+    static constexpr int Wort(const benvar::Gewaehlt<T, E>& g) {
+        return static_cast<int>(g.m_Wort);
+    }
+};
+}  // namespace detail
+
+// The value the stored word names; none when it names none of them.
+template <class T, class E>
+constexpr std::optional<E> Lies(const benvar::Gewaehlt<T, E>& g) {
+    const int wort = detail::Wortzugang::Wort(g);
+    for (E e : benvar::WahlWerte<E>::kWerte)
+        if (static_cast<int>(e) == wort) return e;
+    return std::nullopt;
+}
+// Whether the stored word names `e` (a damaged word names nothing).
+template <class T, class E>
+constexpr bool Ist(const benvar::Gewaehlt<T, E>& g, E e) {
+    const std::optional<E> w = Lies(g);
+    return w && *w == e;
+}
+// The stored word as a number, for the message that names a damaged word.
+template <class T, class E>
+std::string WortText(const benvar::Gewaehlt<T, E>& g) {
+    return std::to_string(detail::Wortzugang::Wort(g));
+}
+
+}  // namespace wahl
