@@ -369,7 +369,7 @@ const Schenkungsfall kSchenkungsfaelle[] = {
          Familienbetrieb(a, s, db, 1000000, false, 0, 0);
          Konto(a, 600000);
          SchenkPerson& p = *a.m_pobjBeschenkter;
-         p.m_P13abOptionsverschonung = 1;
+         kvtest::Setze(p.m_P13abOptionsverschonung, 1);
          kvtest::Setze(p.m_P13abVeraeussert, 1);
          p.m_P13abVeraeussertDatum = PtDate(2020, 3, 2);
          p.m_P13abVeraeussertProzent = 50;
@@ -435,14 +435,14 @@ const Schenkungsfall kSchenkungsfaelle[] = {
      [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) {
          Grunddaten(a, s, 0, "Mutter");
          Konto(a, 600000);
-         Grundstueck(a, db, 600000, {})->m_bGVFamilienheim = 1;
+         kvtest::Setze(Grundstueck(a, db, 600000, {})->m_bGVFamilienheim, 1);
      },
      133000, "Fehlende Angabe: Anlage Familienheim (§ 13 Abs. 1 Nr. 4a ErbStG) des Beschenkten"},
     {"FamilienheimZeileLeer",
      [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) {
          Grunddaten(a, s, 0, "Mutter");
          Konto(a, 600000);
-         Grundstueck(a, db, 600000, {{"Beispiel", "Mutter", 100, false}})->m_bGVFamilienheim = 1;
+         kvtest::Setze(Grundstueck(a, db, 600000, {{"Beispiel", "Mutter", 100, false}})->m_bGVFamilienheim, 1);
      },
      133000, "Fehlende Angabe: Antrag auf Steuerbefreiung des Familienheims (§ 13 Abs. 1 Nr. 4a ErbStG)"},
     // The business sold under the 2016 law (VerkaufterBetrieb2016), reinvested too late: the

@@ -187,9 +187,9 @@ GrundbesitzLesen LiesGrundbesitz(SchenkStErklAlternative& alt, const std::string
         if (fe.familienheim && ehegatte && z > 0 && !(name.empty() && vorname.empty())) {
             // Nothing of the annex answered: no application, no amounts, no own-use area and no
             // "ja" to the own use (the form stores an untouched answer as its "nein").
-            const bool leer = erwerber && erwerber->m_P13_1_Beantragt == 0 && erwerber->m_P13_1_Verpflichtungen == 0 &&
-                              erwerber->m_P13_1_NachtraeglicherAufwand == 0 && p.m_WohnflaecheSelbstGenutzt == 0 &&
-                              fe.eigeneWohnzwecke != benvar::JaNein::Antwort::Ja;
+            const bool leer = erwerber && !antwort::Ja<&ERBSNKErwerber::m_P13_1_Beantragt>(*erwerber) &&
+                              erwerber->m_P13_1_Verpflichtungen == 0 && erwerber->m_P13_1_NachtraeglicherAufwand == 0 &&
+                              p.m_WohnflaecheSelbstGenutzt == 0 && fe.eigeneWohnzwecke != benvar::JaNein::Antwort::Ja;
             if (!erwerber || leer) {
                 r.hinweise.push_back(
                     steuercalc::Textzeile(steuercalc::BlattText::FehlendeAngabe, steuercalc::Zeilenformat::Standard,

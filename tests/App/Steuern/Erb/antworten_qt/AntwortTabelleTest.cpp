@@ -467,7 +467,7 @@ TEST_F(AntwortTabelleTest, ANewDeclarationAnswersNothing) {
     g->m_Ort = "Berlin";
     g->m_GrundstueckswertManuell = 400000;
     g->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(*alt, "Berlin", 400000));
-    g->m_bGVFamilienheim = 1;  // the user's mark: the plot is the family home
+    kvtest::Setze(g->m_bGVFamilienheim, 1);  // the user's mark: the plot is the family home
     quemcalc::VerteileAlle(*alt);
     for (long pos = 0;; ++pos) {
         ERBSNKErwerber* e = nullptr;

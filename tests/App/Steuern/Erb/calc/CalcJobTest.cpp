@@ -512,14 +512,14 @@ public:
         ASSERT_EQ(Alt().m_objSetERBKapFord.CreateNewMap(m, true, false), 0);
         auto* f = static_cast<ERBSNKKapFord*>(m);
         f->m_Bezeichnung = "Darlehen an Nachbarn";
-        f->m_bTilgungsart = 1;
+        kvtest::Setze(f->m_bTilgungsart, 1);
         f->m_Nennbetrag = 100000;
         f->m_Faelligkeit = faellig;
         f->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Darlehen an Nachbarn", 0));
         ASSERT_EQ(e->m_objSetERBSchulden.CreateNewMap(m, true, false), 0);
         auto* d = static_cast<ERBSNKKapFord*>(m);
         d->m_Bezeichnung = "Zinsloses Darlehen";
-        d->m_bTilgungsart = 1;
+        kvtest::Setze(d->m_bTilgungsart, 1);
         d->m_Nennbetrag = 100000;
         d->m_Faelligkeit = faellig;
     }

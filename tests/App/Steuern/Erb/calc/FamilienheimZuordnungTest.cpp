@@ -163,7 +163,7 @@ TEST_P(FamilienheimSelbstnutzung, AnOpenQuestionIsNamedAndNeverANein) {
     EXPECT_EQ(antwort::Lies<&ERBSNKBBW2::m_SelbstGenutzt>(*haus), antwort::Antwort::Offen);
     haus->m_GrundstueckswertManuell = 400000;
     haus->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Haus", 400000));
-    haus->m_bGVFamilienheim = 1;
+    kvtest::Setze(haus->m_bGVFamilienheim, 1);
     haus->m_P13cWohnFlaeche = 150;
     if (f.antwort == Selbst::Ja) haus->m_SelbstGenutzt.SetzeJa();
     if (f.antwort == Selbst::Nein) haus->m_SelbstGenutzt.SetzeNein();
@@ -174,7 +174,7 @@ TEST_P(FamilienheimSelbstnutzung, AnOpenQuestionIsNamedAndNeverANein) {
     e->m_Vorname = "Erna";
     e->m_AnteilZaehler = 1;
     e->m_AnteilNenner = 1;
-    e->m_P13_1_Beantragt = 1;
+    kvtest::Setze(e->m_P13_1_Beantragt, 1);
     e->m_P13_1_WohnflaecheJetztSelbstGenutzt = 150;
     Rechne();
     std::string blatt;

@@ -345,7 +345,7 @@ TEST_F(AntwortTabelleTest, ANewDeclarationAnswersNothing) {
     ASSERT_EQ(m_pApp->OnNewBBW2(g), 0);
     ASSERT_NE(g, nullptr);
     g->m_Ort = "Berlin";
-    g->m_bGVFamilienheim = 1;  // the user's mark: the plot is the family home
+    kvtest::Setze(g->m_bGVFamilienheim, 1);  // the user's mark: the plot is the family home
     if (!g->m_pobjERBSNKBBW1) g->m_pobjERBSNKBBW1 = new ERBSNKBBW1(m_pApp->GetDatabase());
     auto* e = new ERBSNKErwerber(m_pApp->GetDatabase());
     e->m_Name = "Kind";
