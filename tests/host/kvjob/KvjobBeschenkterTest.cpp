@@ -543,8 +543,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, KvjobBeschenkter, ::testing::ValuesIn(kSchenkun
 
 // The spouse's family home of 600.000 beside an account of 600.000 (gift of 01.06.2023,
 // allowance 500.000), every stored word of "zu eigenen Wohnzwecken genutzt" with each kind of
-// area. Only "ja" (1) exempts (§ 13 Abs. 1 Nr. 4a ErbStG); 0 and 16 are "nein" (this form stores
-// "nein" as 0), 17 is no answer: named and provisional.
+// area. Only "ja" (1) exempts (§ 13 Abs. 1 Nr. 4a ErbStG); 16 is "nein"; in a plot made now 0 is no
+// answer (only the older versions stored "nein" as 0), as is 17: named and provisional.
 //   ja, 150 of 150 m² or no areas typed: 600.000 exempt; 1.200.000 − 600.000 − 500.000 = 100.000
 //     at 11 % = 11.000.
 //   ja, 100 of 150 m²: 600.000 × 100 / 150 = 400.000 exempt; 300.000 at 11 % = 33.000.
@@ -576,10 +576,10 @@ TEST_F(KvjobEigeneNutzung, NurJaBefreitDasFamilienheim) {
         double steuer = -1;
         Desktop(blatt, hinweise, steuer);
         EXPECT_DOUBLE_EQ(steuer, f.steuer) << blatt << hinweise;
-        EXPECT_EQ(hinweise.find("Fehlende Angabe: Nutzung zu eigenen Wohnzwecken") != std::string::npos, f.wort == 17) << hinweise;
-        // An area beside an answer that is not "ja" is named as left out.
-        EXPECT_EQ(hinweise.find("widerspricht dieser Antwort") != std::string::npos, f.wort != 1 && f.wort != 17 && f.selbst > 0)
+        EXPECT_EQ(hinweise.find("Fehlende Angabe: Nutzung zu eigenen Wohnzwecken") != std::string::npos, f.wort == 17 || f.wort == 0)
             << hinweise;
+        // An area beside the answer "nein" is named as left out.
+        EXPECT_EQ(hinweise.find("widerspricht dieser Antwort") != std::string::npos, f.wort == 16 && f.selbst > 0) << hinweise;
     }
 }
 

@@ -1219,7 +1219,9 @@ TEST_F(VarnelDurchgangTest, GiftChosenByItsNumberInTheGiftChoice) {
         for (int n = 1; std::getline(in, z);) {
             const std::string vorn = "  " + std::to_string(n) + ": ";
             if (z.rfind(vorn, 0) != 0) continue;
-            gelistet.push_back(z.substr(vorn.size()));
+            // The job adds the gift's own number, which the choice's columns do not show.
+            const std::string zeile = z.substr(vorn.size());
+            gelistet.push_back(zeile.substr(0, zeile.rfind(" (Nr. ")));
             ++n;
         }
     }

@@ -415,9 +415,11 @@ TEST_F(PalvornDruckTest, AnOlderLawFarmPrintsOnceAsItsValuationSheetAndMakesNoRe
     for (char c : Drucke(Info(28)))
         if (!(c == ' ' && !text.empty() && text.back() == ' ')) text += c;
     for (const char* teil :
-         {"Anlage land- und forstw. Grundbesitzwert – Lage", "Ort Zuckerhof", "Postleitzahl 29221", "Der Betrieb ist verpachtet nein",
-          "Forstfläche bis 10 ha (ha) 5,00", "Geringstland (ha) 2,00", "Berechnung", "Wert des Betriebsteils 182,00", "Ermittelter Wert"})
+         {"Anlage land- und forstw. Grundbesitzwert – Lage", "Ort Zuckerhof", "Postleitzahl 29221", "Forstfläche bis 10 ha (ha) 5,00",
+          "Geringstland (ha) 2,00", "Berechnung", "Wert des Betriebsteils 182,00", "Ermittelter Wert"})
         EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;
+    // The lease question was not answered on the new farm: no answer is printed for it.
+    EXPECT_EQ(text.find("Der Betrieb ist verpachtet"), std::string::npos) << text;
     for (const char* teil : {"m_", "Calc", "Forstflaeche"}) EXPECT_EQ(text.find(teil), std::string::npos) << teil << "\n" << text;
     ohneZupacht();
     CloseApp();

@@ -61,6 +61,11 @@ constexpr const char* kFruehereMarke =
 
 // What each question opens on its form (FolgeZeilen.h): by the captions of the forms.
 const std::vector<antwortzeilen::Folge> kFolgen = {
+    {"Entlastung 2009", "ERBErben::m_P13abOptionsverschonung", "Optionsverschonung", {}, {}, {}},
+    {"Entlastung 2016", "ERBErben::m_P13abOptionsverschonung", "Optionsverschonung", {}, {}, {}},
+    {"Entlastung 2016", "ERBErben::m_P13abSchwellenwert", "Schwellenwert", {"SchwellenwertDatum", "SchwellenwertWert"}, {}, {}},
+    {"Entlastung 2016", "ERBErben::m_P13abStundung", "Stundung", {}, {}, {}},
+    {"Entlastung 2016", "ERBErben::m_P13cAbschmelzung", "Abschmelzung", {}, {}, {}},
     {"Allgemeine Angaben", "ERBSt1::m_bAufenthalt", "Aufenthalt", {}, {}, {}},
     {"Allgemeine Angaben", "ERBSt1::m_bGesetzlGueterstand", "Gesetzlich", {}, {}, {}},
     {"Allgemeine Angaben", "ERBSt1::m_bGueterstand13FGB", "FGB", {}, {}, {}},
@@ -512,7 +517,8 @@ TEST_F(AntwortTabelleTest, ANewDeclarationAnswersNothing) {
                                 {"ERBStErklAlternative::m_BVInland", kNachAnlagen}});
     antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSt1, ERBSt1_ANTWORTEN), Ziel<ERBSt1>([this] { return m_pApp->GetERBSt1(); }), {}, {});
     antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBErben, ERBErben_ANTWORTEN), Ziel<ERBErben>([this] { return Erbe(); }), {}, {});
-    antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck), {}, {});
+    antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck), {},
+                               {{"ERBSNKBBW2::m_bGVFamilienheim", "ticked by the user to open the family-home annex"}});
 }
 
 // Every record that declares answers has its table in this test or in the gift module's; a record

@@ -117,7 +117,9 @@ TEST_F(AnlagenTest, FamilyHomeOnlyWithRealEstate) {
 
 // Opening and Cancel write nothing; OK writes 1 for a mark set and 16 for one left clear, marks
 // the document modified and rebuilds the project tree.
-TEST_F(AnlagenTest, CancelWritesNothingOkWritesOneOrSixteen) {
+// OK writes only the marks the user changed: the ticked one as 1; the others keep what they held
+// (0, open, stays open: no answer is given for the user).
+TEST_F(AnlagenTest, CancelWritesNothingOkWritesWhatWasChanged) {
     // The older law, whose marks no page answers.
     Alt()->m_Besteuerungszeitpunkt = PtDate(2008, 6, 1);
     kvtest::Setze(Alt()->m_LaFoInland, 0);
@@ -139,10 +141,10 @@ TEST_F(AnlagenTest, CancelWritesNothingOkWritesOneOrSixteen) {
     d->ClickItem(ANL::LaFoInland);
     d->OnCommand(IDOK);
     EXPECT_EQ(kvtest::Wort(Alt()->m_LaFoInland), 1);
-    EXPECT_EQ(kvtest::Wort(Alt()->m_BVInland), 16);
+    EXPECT_EQ(kvtest::Wort(Alt()->m_BVInland), 0);
     EXPECT_EQ(kvtest::Wort(Alt()->m_GVInland), 1);
     EXPECT_EQ(kvtest::Wort(Alt()->m_KapAnteil), 16);
-    EXPECT_EQ(kvtest::Wort(Alt()->m_GVFamilienheim), 16);
+    EXPECT_EQ(kvtest::Wort(Alt()->m_GVFamilienheim), 0);
     EXPECT_TRUE(m_pDoc->IsModified());
     EXPECT_GT(m_Host.m_nTreeResets, baeume);
 }

@@ -31,6 +31,10 @@ namespace F = FormIds::SNK_MB12_1;
 
 // What each question opens on its form (FolgeZeilen.h): by the captions of the forms.
 const std::vector<antwortzeilen::Folge> kFolgen = {
+    {"Entlastung 2009", "SchenkPerson::m_P13abOptionsverschonung", "Optionsverschonung", {}, {}, {}},
+    {"Entlastung 2016", "SchenkPerson::m_P13abOptionsverschonung", "Optionsverschonung", {}, {}, {}},
+    {"Entlastung 2016", "SchenkPerson::m_P13abSchwellenwert", "Schwellenwert", {"SchwellenwertDatum", "SchwellenwertWert"}, {}, {}},
+    {"Entlastung 2016", "SchenkPerson::m_P13cAbschmelzung", "Abschmelzung", {}, {}, {}},
     {"Anlagen", "SchenkStErklAlternative::m_AnlageBV", "BVInland", {}, {}, {}},
     {"Anlagen", "SchenkStErklAlternative::m_AnlageFamilienheim", "Familienheim", {}, {}, {}},
     {"Anlagen", "SchenkStErklAlternative::m_AnlageGV", "GVInland", {}, {}, {}},
@@ -388,7 +392,8 @@ TEST_F(AntwortTabelleTest, ANewDeclarationAnswersNothing) {
                                 {"SchenkStErklAlternative::m_AnlageGV", "the user made the plot, which answers the land annex choice"}});
     antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(SchenkPerson, SchenkPerson_ANTWORTEN), Ziel<SchenkPerson>([this] { return Person(); }), {},
                                {});
-    antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck), {}, {});
+    antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck), {},
+                               {{"ERBSNKBBW2::m_bGVFamilienheim", "ticked by the user to open the family-home annex"}});
 }
 
 }  // namespace

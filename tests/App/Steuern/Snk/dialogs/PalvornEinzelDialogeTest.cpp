@@ -237,7 +237,8 @@ TEST_F(EinzelTest, AnnexOpeningWritesNothingEscapeKeepsNothing) {
         EXPECT_EQ(kvtest::Wort(Schenkung().m_AnlageFamilienheim), 0);
         EXPECT_EQ(m_pS->m_nBaumNeu, 0);
     }
-    // OK takes the marks shown: the one ticked as "ja", the others as "nein".
+    // OK takes the marks the user changed: the one ticked as "ja"; the others stay open (no answer
+    // is given for the user).
     Oeffne(new CPalvornAnlagenDialog(Umg(), nullptr, nullptr));
     auto* gv = m_pFenster->findChild<QCheckBox*>(QString::number(ANL::GVInland));
     ASSERT_NE(gv, nullptr);
@@ -246,8 +247,8 @@ TEST_F(EinzelTest, AnnexOpeningWritesNothingEscapeKeepsNothing) {
     m_pDlg->ClickItem(IDOK);
     EXPECT_TRUE(m_pDlg->IsEnded());
     EXPECT_EQ(kvtest::Wort(Schenkung().m_AnlageGV), 1);
-    EXPECT_EQ(kvtest::Wort(Schenkung().m_AnlageLaFo), 16);
-    EXPECT_EQ(kvtest::Wort(Schenkung().m_AnlageFamilienheim), 16);
+    EXPECT_EQ(kvtest::Wort(Schenkung().m_AnlageLaFo), 0);
+    EXPECT_EQ(kvtest::Wort(Schenkung().m_AnlageFamilienheim), 0);
     EXPECT_EQ(m_pS->m_nBaumNeu, 1);
 }
 
