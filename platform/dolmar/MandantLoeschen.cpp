@@ -79,7 +79,7 @@ LoeschSperre::~LoeschSperre() { GibZurueck(); }
 int LoeschSperre::Halte(PtObject* objekt, int art) {
     const int rc = PtLockObject(objekt, kSchreiben);
     if (rc == 0) {
-        m_Gehalten.push_back(objekt);
+        m_Gehalten.push_back(objekt->GetOid());
         return 0;
     }
     m_nCode = rc;
@@ -90,8 +90,9 @@ int LoeschSperre::Halte(PtObject* objekt, int art) {
 }
 
 void LoeschSperre::GibZurueck() {
-    // Also the locks of records the deletion removed: their rows in the lock table go.
-    for (PtObject* o : m_Gehalten) PtUnlockObject(o, kSchreiben);
+    // Also the locks of records the deletion removed and freed: by their ids, their rows in the
+    // lock table go.
+    for (PtOid oid : m_Gehalten) PtUnlockOid(m_pBase, oid, kSchreiben);
     m_Gehalten.clear();
 }
 

@@ -148,12 +148,15 @@ int PtLockObject(PtObject* object, const PtLockSpec& spec) {
 }
 
 int PtUnlockObject(PtObject* object, const PtLockSpec& spec) {
-    PtBase* base = object ? object->GetBase() : nullptr;
+    return PtUnlockOid(object ? object->GetBase() : nullptr, object ? object->GetOid() : 0, spec);
+}
+
+int PtUnlockOid(PtBase* base, PtOid oid, const PtLockSpec& spec) {
     if (!base || !spec.IsValid()) return kPtLockInvalid;
-    auto it = Table().find({base, object->GetOid()});
+    auto it = Table().find({base, oid});
     if (it == Table().end()) return 0;
     Holds& h = it->second;
-    const std::string res = Resource(object->GetOid());
+    const std::string res = Resource(oid);
     if (spec.IsWrite()) {
         if (h.writes == 0) return 0;
         if (--h.writes == 0 && h.reads > 0) {

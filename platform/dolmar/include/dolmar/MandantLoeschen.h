@@ -46,7 +46,7 @@ private:
     void GibZurueck();
 
     PtBase* m_pBase = nullptr;
-    std::vector<PtObject*> m_Gehalten;
+    std::vector<PtOid> m_Gehalten;  // by id: what the deletion frees is gone when they are given back
     int m_nCode = 0;
     PtObject* m_pVerweigert = nullptr;
     int m_nVerweigertArt = 0;

@@ -43,6 +43,9 @@ int PtLockObject(PtObject* object, const PtLockSpec& spec);
 // table cannot be changed, the storage's error code, and the hold stays counted (the lock is
 // still in the table): a later unlock gives it back.
 int PtUnlockObject(PtObject* object, const PtLockSpec& spec);
+// The same for the object with id `oid` of `base`, which need not be in memory any more (a
+// deletion gives back the locks of what it freed).
+int PtUnlockOid(PtBase* base, PtOid oid, const PtLockSpec& spec);
 // Holds of this process on the object (for tests and traces).
 int PtLockHolds(const PtObject* object, bool write);
 // Gives back every lock this process holds in `base` (before the database is closed).
