@@ -40,6 +40,8 @@ HonorarUebernahme UebernimmGegenstandswerte(std::vector<dolmar::AbrechnungsWert>
             alt->gegenstandswert = euro;
             continue;
         }
+        // A declaration with nothing yet to bill makes no position: the user adds one with "Neu".
+        if (euro == 0) continue;
         dolmar::AbrechnungsWert p;
         p.datum = heute;
         p.gegenstandswert = euro;

@@ -20,7 +20,8 @@ struct HonorarUebernahme {
 // Adds the positions for `werte` to `liste`, or updates the fee basis of the positions an earlier
 // hand-over made. The declaration's whole value (the first) is the work of § 24 Abs. 1 Nr.
 // `stbvvNummer` StBVV with the proposal's fee at the middle of the frame when the regulation is
-// held for `heute` (else 0, to be typed); a value determined separately is listed with fee 0.
+// held for `heute` (else 0, to be typed); a value determined separately is listed with fee 0. A
+// value of 0 (nothing yet to bill) makes no position.
 HonorarUebernahme UebernimmGegenstandswerte(std::vector<dolmar::AbrechnungsWert>& liste, const std::vector<TGegenstandswert>& werte,
                                             int stbvvNummer, const PtDate& heute);
 

@@ -65,6 +65,11 @@ const UebernahmeFall kUebernahmen[] = {
      {{0, kHeute, "Anfertigung der Schenkungsteuererklärung: Kind, Karl", 500000, 1940.40, "", ""},
       {0, kHeute, "Gesondert ermittelter Wert: Haus", 10000, 0, "", ""}},
      "a gift of 2001 kept in DM: 977 915 DM / 1,95583 = 500 000,00 Euro, 6/10 of 3 234 = 1 940,40; 19 558,30 DM = 10 000,00 Euro"},
+    {"NichtsZuAbrechnen",
+     {{130, 0, kHeute, "", 100}, {71, 0, kHeute, "Haus", 101}},
+     kHeute,
+     {},
+     "a declaration not yet filled in: both values 0, nothing to bill, no position of 0,00"},
 };
 
 class HonorarUebernahme : public ::testing::TestWithParam<UebernahmeFall> {};

@@ -1,14 +1,15 @@
 // Abbrechen keeps nothing, and no close throws typed work away without a word: a loan added in
 // "Auswahl Darlehen" with Neu and OK leaves the file again when the list is cancelled; the
 // program's end asks about a valuation form's typed input the question the form's own close
-// asks, and "Abbrechen" there keeps the program open with the input. Driven through the real
-// widgets offscreen.
+// asks, and "Abbrechen" there keeps the program open with the input; Abbrechen in the legal state
+// of a new gift makes no gift. Driven through the real widgets offscreen.
 #include <sqlite3.h>
 
 #include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QTabBar>
 #include <map>
@@ -186,6 +187,47 @@ TEST_F(VarnelAbbrechenTest, EndOfTheProgramAsksAboutAValuationFormsInput) {
     EXPECT_EQ(feld->text().toStdString(), "04299");
     const auto nachher = Bestand(m_Pfad);
     EXPECT_EQ(vorher, nachher) << "stored without the question";
+}
+
+// The gift choice's "Neu", the client as donor with OK, then Abbrechen in "Auswahl Rechtsstand":
+// the gift choice is still there, and after its own Abbrechen the file holds the records it held
+// before (read over its own connection). The gift project itself is opened
+// first, by the file menu, with Abbrechen in its gift choice.
+TEST_F(VarnelAbbrechenTest, CancelledLegalStateOfANewGiftMakesNoGift) {
+    ASSERT_TRUE(m_pW->LadeSchenkungsmodul(PALVORN_LIBRARY));
+    Dann([&](QDialog& d) { Klicke(&d, IDCANCEL); });
+    QAction* oeffnen = Menueeintrag(*m_pW, "&Datei", "Schen&kungsteuer-Projekt öffnen");
+    ASSERT_NE(oeffnen, nullptr);
+    oeffnen->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(m_pW->IstSchenkungAktiv());
+    const auto vorher = Bestand(m_Pfad);
+    std::vector<std::string> titel;
+    bool wiederDa = false;
+    Dann([&](QDialog& d) {
+        titel.push_back(d.windowTitle().toStdString());
+        Dann([&](QDialog& o) {
+            titel.push_back(o.windowTitle().toStdString());
+            if (auto* schenker = o.findChild<QRadioButton*>("14303")) schenker->click();
+            Klicke(&o, IDOK);
+        });
+        Dann([&](QDialog& r) {
+            titel.push_back(r.windowTitle().toStdString());
+            Klicke(&r, IDCANCEL);
+        });
+        Klicke(&d, 11201);  // "Neu"
+        // The choice is there again after the legal state was cancelled; its own Abbrechen.
+        wiederDa = d.isVisible();
+        if (wiederDa) Klicke(&d, IDCANCEL);
+    });
+    m_pW->Befehl(94);  // the gift choice
+    QApplication::processEvents();
+    EXPECT_EQ(titel, (std::vector<std::string>{"Auswahl Schenkung", "Auswahl des Schenker/Beschenkter", "Auswahl Rechtsstand"}));
+    EXPECT_TRUE(wiederDa);
+    m_Ui.m_Schritte.clear();
+    ASSERT_TRUE(m_pW->Speichern());
+    EXPECT_EQ(NeuOderWeg(vorher, Bestand(m_Pfad)), "");
+    EXPECT_TRUE(m_Ui.m_Unerwartet.empty()) << m_Ui.m_Unerwartet.front();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -286,6 +287,40 @@ TEST_F(VarnelArbeitsschritte, CancelInTheBillingListSaysNothing) {
     QApplication::processEvents();
     EXPECT_EQ(titel.rfind("Abrechnungspositionen", 0), 0u) << titel << (m_Ui.m_Shown.empty() ? "" : " / " + m_Ui.m_Shown.front());
     EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+}
+
+// The billing list of a declaration with nothing yet to bill (the new project, computed) shows no
+// position: none of 0,00 is made that the user never asked for; "Neu" makes the first one.
+TEST_F(VarnelArbeitsschritte, BillingListOfAnEmptyDeclarationMakesNoPosition) {
+    QAction* berechnung = Menueeintrag(*m_pW, "A&uswertung", "&Berechnung");
+    ASSERT_NE(berechnung, nullptr);
+    berechnung->trigger();
+    QApplication::processEvents();
+    std::vector<std::string> zeilen;
+    int nachNeu = -1;
+    BeiQtDialog([&](QDialog& d) {
+        auto* tabelle = d.findChild<QTableWidget*>("Positionen");
+        for (int r = 0; tabelle && r < tabelle->rowCount(); ++r) {
+            std::string z;
+            for (int c = 0; c < tabelle->columnCount(); ++c)
+                z += (c ? " | " : "") + (tabelle->item(r, c) ? tabelle->item(r, c)->text().toStdString() : "");
+            zeilen.push_back(z);
+        }
+        if (auto* neu = d.findChild<QPushButton*>("Neu")) {
+            neu->click();
+            if (tabelle) nachNeu = tabelle->rowCount();
+        }
+        for (QPushButton* b : d.findChildren<QPushButton*>())
+            if (b->text() == "Abbrechen") {
+                b->click();
+                return;
+            }
+        d.reject();
+    });
+    Menueeintrag(*m_pW, "A&uswertung", "&Erstellen Abrechnungspositionen")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(zeilen, std::vector<std::string>{});
+    EXPECT_EQ(nachNeu, 1);
 }
 
 // The explanation entries of the evaluation menu stand in the same order in both modules.

@@ -727,6 +727,7 @@ TEST_F(VarnelFensterTest, OfficeDetailsAskOnceForOneEscape) {
     m_Ui.m_BeiDialog = nullptr;
     ASSERT_EQ(fragen.size(), 2u);
     EXPECT_EQ(fragen[0], 1u);
+    // The question every window asks: Ja stores, Nein discards.
     EXPECT_NE(frage.find("Sollen sie gespeichert werden?"), std::string::npos) << frage;
     EXPECT_TRUE(nochOffen);
     EXPECT_EQ(fragen[1], 0u);

@@ -725,4 +725,34 @@ TEST_F(VarnelSchenkungTest, SecondWorkstationOpensTheGiftProjectForReading) {
     w.BeendeModul();
 }
 
+// A desktop that holds the gift only for reading and only computed it closes without asking about
+// changes: computing changes nothing the user typed.
+TEST_F(VarnelSchenkungTest, ReadOnlyDesktopThatOnlyComputedClosesWithoutAQuestion) {
+    GespeicherteSchenkung(m_Db, m_Ui, 4711, "Schenker Muster");
+    SchenkungArbeitsplatz anderer(m_Path, 4711);
+    ASSERT_TRUE(anderer.Haelt());
+    MainWindow w(&m_Db, &m_Ui);
+    w.show();
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    ASSERT_TRUE(w.LadeSchenkungsmodul(PALVORN_LIBRARY));
+    m_bWahlAuswaehlen = true;
+    OeffneSchenkungUeberMenue(w, 4711);
+    m_bWahlAuswaehlen = false;
+    ASSERT_TRUE(w.IstSchenkungAktiv());
+    ASSERT_NE(w.windowTitle().toStdString().find("[schreibgeschützt]"), std::string::npos);
+    QAction* berechnung = durchgang::Menueeintrag(w, "A&uswertung", "&Berechnung");
+    ASSERT_NE(berechnung, nullptr);
+    m_Ui.m_Shown.clear();
+    berechnung->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+    EXPECT_FALSE(w.GetMdiArea()->subWindowList().isEmpty()) << "the sheet did not open";
+    m_Ui.m_Shown.clear();
+    w.close();
+    QApplication::processEvents();
+    EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+    EXPECT_FALSE(w.isVisible());
+    w.BeendeModul();
+}
+
 }  // namespace

@@ -300,9 +300,15 @@ void CPalvornAuswahlSchenkungDialog::OnNew() {
         EndDialog(IDOK);
         return;
     }
-    // Abbrechen in the question of the client's side makes no gift: the list stays as it was.
+    // Abbrechen in the question of the client's side or in the legal state makes no gift: the list
+    // stays as it was. Both are asked before anything is written.
     CPalvornAuswahlOwnerDialog owner(this);
     if (owner.DoModal() != IDOK) {
+        PtUnlockObject(pobj, steuerprojekt::kSchreiben);
+        return;
+    }
+    CPalvornAuswahlVersionDlg version(PtDate(), this);
+    if (version.DoModal() != IDOK) {
         PtUnlockObject(pobj, steuerprojekt::kSchreiben);
         return;
     }
@@ -336,6 +342,7 @@ void CPalvornAuswahlSchenkungDialog::OnNew() {
         m_pAktuell->AddRef();
         AddZeile(objekt, true);
         Zeige(GetRowCount() - 1);
+        m_NeueVersion = version.GewaehlteVersion();
     }
     PtUnlockObject(pobj, steuerprojekt::kSchreiben);
     EndDialog(IDOK);
@@ -485,6 +492,13 @@ CPalvornAuswahlVersionDlg::CPalvornAuswahlVersionDlg(SchenkStErklAlternative* al
     : CTTabellenDialog(AUSW_VERSION::kFormFile, parent, kRechtsstand<CPalvornAuswahlVersionDlg>),
       m_nMarke(RechtsstandMarke(datum)),
       m_pAlternative(alternative) {}
+
+CPalvornAuswahlVersionDlg::CPalvornAuswahlVersionDlg(const PtDate& datum, CWnd* parent)
+    : CPalvornAuswahlVersionDlg(nullptr, datum, parent) {
+    m_bWahlAllein = true;
+}
+
+PtString CPalvornAuswahlVersionDlg::GewaehlteVersion() const { return ERBSNKMatchVersion::VersionText(Versionsliste(m_nMarke)); }
 
 BOOL CPalvornAuswahlVersionDlg::OnInitDialog() {
     // The state the gift date calls for holds until the user takes another one with OK.

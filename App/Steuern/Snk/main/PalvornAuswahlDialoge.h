@@ -66,10 +66,14 @@ public:
 
     // The gift chosen or made, with a reference taken for the caller; none.
     StFormularDimension* GetCurrentSchenkung();
+    // The legal state chosen for the gift made with "Neu" (its first alternative takes it); empty
+    // when no gift was made.
+    const PtString& GetNeueVersion() const { return m_NeueVersion; }
     int GetHoechsteNr() const { return m_nHoechsteNr; }
 
 private:
     bool NurLesen() const;
+    PtString m_NeueVersion;
     struct Zeile {
         StFormularDimension* m_pObjekt = nullptr;  // referenced
         std::unique_ptr<MandantenSchenkung> m_pSchenkung;
@@ -134,15 +138,19 @@ public:
     // Marks of the form: no version, the 2009 law, from 2016, from 1.7.2016.
     enum Marke { kOhne = 13226, kAb2009 = 13228, kAb2016 = 13230, kAb7_2016 = 13232 };
     CPalvornAuswahlVersionDlg(SchenkStErklAlternative* alternative, const PtDate& datum, CWnd* parent = nullptr);
+    // The choice alone, for a gift not yet made: OK gives the version text, nothing is written.
+    explicit CPalvornAuswahlVersionDlg(const PtDate& datum, CWnd* parent);
     BOOL OnInitDialog() override;
     void OnOK() override;
+    PtString GewaehlteVersion() const;
     int m_nMarke = kAb7_2016;
 
 protected:
-    CPalvornAuswahlVersionDlg* Ziel() override { return m_pAlternative ? this : nullptr; }
+    CPalvornAuswahlVersionDlg* Ziel() override { return m_pAlternative || m_bWahlAllein ? this : nullptr; }
 
 private:
     SchenkStErklAlternative* m_pAlternative;
+    bool m_bWahlAllein = false;
     DECLARE_MESSAGE_MAP()
 };
 

@@ -281,6 +281,7 @@ private:
 
     int m_bToolbarSchenkung = 0;
     std::string m_TBTextSchenkung;                          // the name of the gift's tool bar the host shows
+    PtString m_NeueVersion;                                 // the legal state chosen with a gift just made, while its alternative is made
     PtOid m_VorwahlSchenkung = 0;                           // the gift the host's list picked, during one activation
     CPalvornCalcDocument* m_pCalcDocument = nullptr;        // owned
     CSteuCalcFensterPlatz* m_pCalcFenster = nullptr;        // owned

@@ -295,7 +295,10 @@ int SchenkMainApp::InitMandantenSchenkung(const PtString& name, std::string& tex
         return rc;
     }
     if (m_pobjSchenkung) {
+        // A gift just made takes the legal state chosen with it.
+        m_NeueVersion = dlg.GetNeueVersion();
         rc = InitStErklAlternative(name, m_bNurLesen ? 0 : 1);
+        m_NeueVersion = PtString();
         if (rc == 0) {
             SetTBTextSchenkung();
             SetTBTextAlternative(name);
@@ -336,7 +339,9 @@ int SchenkMainApp::InitStErklAlternative(const PtString& name, int create) {
     // date calls for is chosen before anything is written.
     m_pAlternative = new SchenkStErklAlternative(GetDatabase());
     m_pAlternative->m_SchenkungsDatum = m_pSchenkung->m_Datum;
-    {
+    if (!m_NeueVersion.IsEmpty()) {
+        m_pAlternative->m_Version = m_NeueVersion;
+    } else {
         BereiteDialogeVor();
         CPalvornAuswahlVersionDlg version(m_pAlternative, m_pSchenkung->m_Datum);
         version.DoModal();

@@ -51,6 +51,7 @@ struct PalvornSkript {
                           CPalvornAuswahlVersionDlg::kAb7_2016})
                 if (version->GetFormItemCheck(m) == 1) s_VorgeschlageneMarke = m;
             if (s_Versionsmarke) version->ClickItem(s_Versionsmarke);
+            version->ClickItem(IDOK);  // Abbrechen after "Neu" would make no gift
         }
     }
 };
