@@ -190,9 +190,11 @@ int CPalvornAuswahlSchenkungDialog::FillMandantenSchenkungSet() {
         }
     }
     if (rc != 0) {
-        // Without the links the other clients' gifts cannot be listed; the own ones are.
-        ++m_nUnlesbar;
-        m_Lesefehler.push_back("Verweise auf Schenkungen anderer Mandanten: " + TModulDll::Ursache(rc));
+        // Without the links the other clients' gifts cannot be listed; the own ones are, and new
+        // gifts can still be made (only an unread own gift may hold the next number).
+        std::string ursache = TModulDll::Ursache(rc);
+        if (ursache.empty()) ursache = "Der Datensatz kann nicht gelesen werden.";
+        m_Lesefehler.push_back("Verweise auf Schenkungen anderer Mandanten: " + ursache);
     }
     if (!liste.nichtErreichbar.empty()) {
         benvar::MessageQueue& q = benvar::GetMessageQueue();
