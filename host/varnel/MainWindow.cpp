@@ -28,6 +28,7 @@
 #include <algorithm>
 
 #include "Arbeitsschritte.h"
+#include "Fensterorte.h"
 #include "HostAuftraege.h"
 #include "Listenansicht.h"
 #include "MandantenSchenkung.h"
@@ -1018,12 +1019,19 @@ bool MainWindow::ShowMdiChild(QWidget* child, const std::string& title) {
     if (const QSize platz = m_pMdi->viewport()->size(); platz.width() >= 320 && platz.height() >= 240) groesse = groesse.boundedTo(platz);
     sub->resize(groesse);
     sub->show();
+    // A kind of window opened before opens where the user left the last one of it; a kind new
+    // in this session where the area has room.
+    const QString art = Fensterorte::Art(*child, Q(title));
+    m_Fensterorte.Setze(*sub, art, true);
+    if (const QSize platz = m_pMdi->viewport()->size(); platz.width() >= 320 && platz.height() >= 240)
+        sub->resize(sub->size().boundedTo(platz));
     // A window placed below the others is moved back inside the area, with all of it in sight.
     if (const QSize platz = m_pMdi->viewport()->size(); platz.width() >= 320 && platz.height() >= 240) {
         const QPoint ort(std::clamp(sub->x(), 0, std::max(0, platz.width() - sub->width())),
                          std::clamp(sub->y(), 0, std::max(0, platz.height() - sub->height())));
         if (ort != sub->pos()) sub->move(ort);
     }
+    m_Fensterorte.Verfolge(*sub, art);
     m_pMdi->setActiveSubWindow(sub);
     return true;
 }

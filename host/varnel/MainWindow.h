@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "Fensterorte.h"
 #include "ModulLader.h"
 #include "QtUi.h"
 #include "benvar/Status.h"
@@ -212,6 +213,7 @@ private:
     std::map<std::string, QToolBar*> m_Toolbars;
     int m_nBefehlTiefe = 0;
     std::vector<QPointer<QObject>> m_Abgeloest;
-    std::string m_BaumStand;  // Speicherstand() when the client tree was last filled
+    std::string m_BaumStand;    // Speicherstand() when the client tree was last filled
+    Fensterorte m_Fensterorte;  // where each kind of MDI window was last
     bool m_bStandGeplant = false;
 };

@@ -136,6 +136,10 @@ int QtUi::RunModal(CModalTarget& target) {
     int result = IDCANCEL;
     {
         CNQtDialog window(*dialog, m_pParent);
+        // A form dialog opens where the last one of its kind was left.
+        const QString art = Fensterorte::Art(window, QString::fromStdString(dialog->GetFormFileName()) + ' ' + window.windowTitle());
+        m_Orte.Setze(window, art, false);
+        m_Orte.Verfolge(window, art);
         if (m_BeiDialog) {
             auto bei = m_BeiDialog;  // the hook may replace itself while it runs
             QTimer::singleShot(0, &window, [bei, &window] { bei(window); });

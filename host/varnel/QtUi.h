@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "Fensterorte.h"
 #include "mfc/UiService.h"
 
 class QDialog;
@@ -38,4 +39,5 @@ public:
 private:
     int ZeigeSendeDialog(JK_SendDialog& modell);
     QWidget* m_pParent;
+    Fensterorte m_Orte;  // where each kind of form dialog was last
 };

@@ -1,11 +1,12 @@
 // The module's windows in the desktop program's MDI area, offscreen at the size the walkthrough
 // uses: the acquirer annex's title names the acquirer as soon as he has a name (and after a
-// rename); a window opens no larger than the area, with all its buttons in sight; a list's
-// column is as wide as its longest entry.
+// rename); a window opens no larger than the area, with all its buttons in sight, and where the
+// last window of its kind was left; a list's column is as wide as its longest entry.
 #include <QAbstractButton>
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 
@@ -173,6 +174,73 @@ TEST_F(VarnelMdiFensterTest, WindowsOpenInsideTheAreaWithEveryButtonInSight) {
         sub->close();
         QApplication::processEvents();
     }
+}
+
+// A window opens where the last one of its kind was left, whatever else is open: the main return
+// and the acquirer annex (of a new acquirer) each moved, sized and closed, then opened again with
+// the other one open in its own place. The form dialogs the same (the alternatives and the name
+// dialog over it).
+TEST_F(VarnelMdiFensterTest, WindowsOpenWhereTheLastOfTheirKindWasLeft) {
+    const struct {
+        const char* eintrag;
+        QRect ort;
+        bool neu;  // "Neu" in the list the entry opens
+    } formen[] = {{"&Mantelbogen", QRect(150, 70, 700, 500), false}, {"Anlage &Erwerber", QRect(40, 120, 760, 520), true}};
+    const auto oeffne = [&](const auto& f) {
+        if (f.neu) Dann([](QDialog& d) { Klicke(&d, F4F::Neu); });
+        const auto vorher = m_pW->GetMdiArea()->subWindowList();
+        QMdiSubWindow* sub = Oeffne(f.eintrag);
+        return vorher.contains(sub) ? nullptr : sub;
+    };
+    std::vector<QPointer<QMdiSubWindow>> offen;
+    for (const auto& f : formen) {
+        QMdiSubWindow* sub = oeffne(f);
+        ASSERT_NE(sub, nullptr) << f.eintrag;
+        sub->setGeometry(f.ort);
+        offen.push_back(sub);
+    }
+    // Each closed and opened again while the other stays open where it is (twice: the second
+    // time each is opened last).
+    for (int runde = 0; runde < 2; ++runde)
+        for (size_t i = 0; i < std::size(formen); ++i) {
+            SCOPED_TRACE(std::string(formen[i].eintrag) + " Runde " + std::to_string(runde));
+            ASSERT_TRUE(offen[i]);
+            offen[i]->close();
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_FALSE(offen[i]) << "the window is still there";
+            QMdiSubWindow* sub = oeffne(formen[i]);
+            ASSERT_NE(sub, nullptr);
+            EXPECT_EQ(sub->geometry(), formen[i].ort);
+            offen[i] = sub;
+            const size_t anderes = 1 - i;
+            ASSERT_TRUE(offen[anderes]);
+            EXPECT_EQ(offen[anderes]->geometry(), formen[anderes].ort) << "the other kind moved";
+        }
+
+    // The dialogs: the alternatives moved and closed, its name dialog (Neu, then Abbrechen) moved
+    // elsewhere; opened again, each is where it was left.
+    const QPoint liste(333, 222), name(12, 34);
+    std::vector<QPoint> orte;
+    for (int runde = 0; runde < 2; ++runde) {
+        Dann([&](QDialog& d) {
+            orte.push_back(d.pos());
+            d.move(liste);
+            Dann([&](QDialog& n) {
+                orte.push_back(n.pos());
+                n.move(name);
+                Klicke(&n, IDCANCEL);
+            });
+            Klicke(&d, 11201);  // "Neu ..."
+            Klicke(&d, IDCANCEL);
+        });
+        m_pW->Befehl(45451);
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(orte.size(), 4u);
+    EXPECT_EQ(orte[2], liste);
+    EXPECT_EQ(orte[3], name);
+    for (auto& t : m_Ui.m_Unerwartet) ADD_FAILURE() << "dialog not waited for: " << t;
 }
 
 // The bank list at the walkthrough's size: an IBAN written in groups fits its column, and every
