@@ -81,6 +81,14 @@ bool CQuemP13A2009Document::HalteErwerberDesErben(ERBSNKBBW1& head, bool fragen)
     const ErwerberPerson person{m_pErbe->m_MandantID, m_pErbe->m_Name, m_pErbe->m_Vorname, m_pErbe->m_Geburtstag};
     ErwerberZuordnung z = head.FindeErwerber(person);
     if (z.m_Art == ErwerberZuordnung::Keiner) {
+        // A heir without a name yet (just made with "Neu" in the acquirers' list) gets no row:
+        // nothing tells it from the next nameless one, and the row would stay in the
+        // determination when the new heir is given up.
+        if (m_pErbe->m_Name.IsEmpty() && m_pErbe->m_Vorname.IsEmpty()) {
+            m_Hinweis =
+                "Der Erwerber an dieser Stelle hat noch keinen Namen; er wird hier geführt, sobald er in der Anlage Erwerber einen hat.";
+            return false;
+        }
         if (!fragen) {
             m_Hinweis = "Der Erwerber " + steueranlage::PersonName(m_pErbe->m_Name, m_pErbe->m_Vorname) +
                         " ist in der Feststellung nicht eingetragen.";

@@ -14,6 +14,7 @@
 #include "QuemAnlageFormFenster.h"
 #include "QuemBefehlIds.h"
 #include "QuemCalcDocument.h"
+#include "QuemErwerberAuswahlDialog.h"
 #include "QuemFormIds.h"
 
 namespace {
@@ -265,4 +266,67 @@ TEST_F(EntlastungFensterTest, SaleDateOpensWithJaAndTheSheetComputesWithIt) {
     EXPECT_TRUE(hat("Verschonungsabschlag 85% | -850.000")) << blatt;
     EXPECT_TRUE(hat("Abzugsbetrag | -150.000")) << blatt;
 }
+// "Neu" in the acquirers' list makes a heir without a name; the relief annex of the business
+// open beside it steps onto him with Alt+PgDown and away again with Alt+PgUp, and the annex is
+// closed with "Ja" to its question: the determination gets no row for him, and when his form
+// is given up he is gone with nothing of him left (read from the file again).
+TEST_F(EntlastungFensterTest, SteppingOverANamelessNewHeirKeepsNoRowOfHim) {
+    Erbe("Kind", "Anna", 1, 2, 1);
+    Erbe("Kind", "Bernd", 1, 2, 1);
+    MapBase* m = nullptr;
+    ASSERT_EQ(m_pAlt->m_objSetERBSNKBV2009.CreateNewMap(m, true, false), 0);
+    auto* b = static_cast<ERBSNKBV2009*>(m);
+    b->m_Firmenname = "Muster KG";
+    b->m_Ort = "Hannover";
+    b->m_Version = "4.0.80.0";
+    b->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(*m_pAlt, "Muster KG", 1000000));
+    quemcalc::VerteileAlle(*m_pAlt);
+    for (long pos = 0;; ++pos) {
+        ERBSNKErwerber* e = nullptr;
+        if (!m_pApp->EnumErwerber(pos, e) || !e) break;
+        b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(e);
+    }
+    ASSERT_EQ(m_pAlt->StoreMap(1, 0), 0);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    auto& zeilen = b->m_objERBSNKBBW1.m_objSetERBSNKErwerber;
+    ASSERT_EQ(zeilen.GetNum(), 2);
+
+    m_Ui.m_OnModal = [](CModalTarget& t) { dynamic_cast<CQuemErwerberAuswahlDialog&>(t).OnCommand(FormIds::F4F::Neu); };
+    ASSERT_NE(Befehl<QWidget>(QuemBefehl::Erwerber), nullptr);
+    ASSERT_EQ(m_pAlt->m_objSetERBErben.GetNum(), 3);
+    m_Ui.m_OnModal = [](CModalTarget& t) {
+        auto& d = dynamic_cast<ERBSNKAnlageAuswahlDialog&>(t);
+        d.ChooseItem(20010, 0);
+        d.ClickItem(IDOK);
+    };
+    auto* f = Befehl<EntlastungFenster>(QuemBefehl::Steuerentlastungen);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->Dokument().GetSchrittAnzahl(), 3);
+    f->Formular()->ItemWidget(E::Name)->setFocus();
+    Taste(Qt::Key_PageDown, Qt::AltModifier);
+    Taste(Qt::Key_PageDown, Qt::AltModifier);
+    EXPECT_EQ(f->Dokument().m_nErwerber, 2);
+    EXPECT_EQ(zeilen.GetNum(), 2) << "a row for the nameless heir";
+    EXPECT_NE(f->Dokument().GetHinweis().find("noch keinen Namen"), std::string::npos) << f->Dokument().GetHinweis();
+    Taste(Qt::Key_PageUp, Qt::AltModifier);
+    EXPECT_EQ(f->Dokument().m_nErwerber, 1);
+    EXPECT_EQ(zeilen.GetNum(), 2);
+
+    // Every window closed, each question answered "Ja" (the annex stores what it holds); the
+    // nameless heir's form gives him up.
+    m_Ui.m_Answers.assign(4, IDYES);
+    m_Mdi.m_Mdi.closeAllSubWindows();
+    QApplication::processEvents();
+    ERBStErklAlternative* alt = WiederGeoeffnet();
+    ASSERT_NE(alt, nullptr);
+    EXPECT_EQ(alt->m_objSetERBErben.GetNum(), 2);
+    auto bv = alt->m_objSetERBSNKBV2009.Fetch(0);
+    ASSERT_TRUE(bv);
+    std::vector<std::string> namen;
+    auto& gespeichert = bv->m_objERBSNKBBW1.m_objSetERBSNKErwerber;
+    for (int i = 0; i < gespeichert.GetNum(); ++i)
+        if (auto e = gespeichert.Fetch(i)) namen.push_back(e->m_Vorname.Str());
+    EXPECT_EQ(namen, (std::vector<std::string>{"Anna", "Bernd"}));
+}
+
 }  // namespace
