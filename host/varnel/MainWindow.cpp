@@ -1020,9 +1020,10 @@ bool MainWindow::ShowMdiChild(QWidget* child, const std::string& title) {
     sub->resize(groesse);
     sub->show();
     // A kind of window opened before opens where the user left the last one of it; a kind new
-    // in this session where the area has room.
+    // in this session where the area has room. A window shown maximized (as the one in front
+    // was) stays so.
     const QString art = Fensterorte::Art(*child, Q(title));
-    m_Fensterorte.Setze(*sub, art, true);
+    if (!sub->isMaximized()) m_Fensterorte.Setze(*sub, art, true);
     if (const QSize platz = m_pMdi->viewport()->size(); platz.width() >= 320 && platz.height() >= 240)
         sub->resize(sub->size().boundedTo(platz));
     // A window placed below the others is moved back inside the area, with all of it in sight.
