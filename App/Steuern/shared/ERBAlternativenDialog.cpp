@@ -1,6 +1,8 @@
 // Management of the declaration alternatives of a project year or a gift.
 #include "ERBAlternativenDialog.h"
 
+#include <algorithm>
+
 #include "AlternativeNameAendernDlg.h"
 #include "ERBAnteil.h"
 #include "ERBAnteilEx.h"
@@ -52,7 +54,7 @@ int FuerJedenAnteil(ERBStErklAlternative* alt, F f) {
 }  // namespace
 
 BEGIN_MESSAGE_MAP(AlternativeDialog, CTDialog)
-ON_COMMAND(IDOK, OnCancel)
+ON_COMMAND(IDOK, OnSchliessen)
 ON_COMMAND(IDCANCEL, OnCancel)
 ON_COMMAND(ERBALTER::Auswaehlen, OnOK)
 ON_COMMAND(ERBALTER::Neu, OnNeu)
@@ -145,10 +147,71 @@ void AlternativeDialog::OnOK() {
     EndDialog(IDOK);
 }
 
+void AlternativeDialog::OnSchliessen() { Beende(); }
+
 void AlternativeDialog::OnCancel() {
+    // Abbrechen (Escape, the window's ×) keeps nothing of what "Neu" made here; when that cannot
+    // be written the dialog stays open with the alternatives as they are, and OK keeps them.
+    if (!NimmNeueZurueck()) return;
+    Beende();
+}
+
+void AlternativeDialog::Beende() {
     if (m_bAktuelleGeloescht && m_pApp && m_pApp->ChangeAlternative(kStandardName, 0) != 0)
         AlternativenMeldung("Fehler beim Setzen der Standard-Alternative");
     EndDialog(0);
+}
+
+bool AlternativeDialog::NimmNeueZurueck() {
+    if (m_Neue.empty() || !m_pApp) return true;
+    const auto fehler = [] {
+        AlternativenMeldung("Die neu angelegten Alternativen konnten nicht verworfen werden; sie sind noch da.");
+        return false;
+    };
+    // The new ones among the owner's alternatives, by their ids; every one of them must be found
+    // (a list that cannot be read to its end takes back nothing).
+    struct Neue {
+        StSteuerErklaerungsAlternative* alt;
+        PtString name;
+    };
+    std::vector<Neue> weg;
+    for (long row = 0;; ++row) {
+        auto alt = m_pApp->HoldAlternative(row);
+        if (!alt) break;
+        if (std::find(m_Neue.begin(), m_Neue.end(), alt->GetOid()) != m_Neue.end())
+            weg.push_back({alt.get(), m_pApp->GetAlternativenBez(alt.get())});
+    }
+    if (weg.size() != m_Neue.size()) return fehler();
+    PtBase* db = weg.front().alt->GetBase();
+    if (!db) return fehler();
+    // Everything the delete takes is read before anything changes.
+    for (const Neue& n : weg)
+        if (!db->ReadOwned(n.alt).ok()) return fehler();
+    // Out of the owner's list, the trees marked, and then one save writes the list and removes
+    // the records together: the file never names an alternative whose records are gone, and a
+    // save that fails leaves everything as it was.
+    size_t entfernt = 0;
+    bool ok = true;
+    for (; entfernt < weg.size() && ok; ++entfernt) ok = m_pApp->RemoveAlternative(weg[entfernt].alt) == 0;
+    if (!ok) --entfernt;
+    std::vector<PtObject*> markiert;
+    for (size_t i = 0; ok && i < weg.size(); ++i) {
+        std::vector<PtObject*> baum;
+        ok = db->ReadOwned(weg[i].alt, &baum).ok() && LoescheObjektbaum(weg[i].alt) == 0;
+        markiert.insert(markiert.end(), baum.begin(), baum.end());
+    }
+    if (ok) ok = m_pApp->StoreProjektVj() == 0;
+    if (!ok) {
+        db->Undelete(markiert);
+        for (size_t i = 0; i < entfernt; ++i) {
+            m_pApp->AppendAlternative(weg[i].alt);
+            m_pApp->SetAlternativenBez(weg[i].alt, weg[i].name);
+        }
+        RefreshListbox();
+        return fehler();
+    }
+    m_Neue.clear();
+    return true;
 }
 
 int AlternativeDialog::DeleteAllErbanteilEx(ERBStErklAlternative* alt, std::vector<AnteilVerweise>* cleared) {
@@ -236,6 +299,7 @@ void AlternativeDialog::OnNeu() {
         m_pApp->AppendAlternative(neu);
         m_pApp->StoreAlternative(neu);
         m_pApp->StoreProjektVj();
+        m_Neue.push_back(neu->GetOid());  // until the dialog is confirmed
     }
     gehalten.Reset();
     if (!neu) AlternativenMeldung("Die Alternative konnte nicht kopiert werden.");
@@ -284,6 +348,7 @@ void AlternativeDialog::OnDelete() {
         return;
     }
     if (LoescheObjektbaum(alt) != 0) AlternativenMeldung("Fehler beim Löschen der Alternative");
+    std::erase(m_Neue, alt->GetOid());
     RefreshListbox();
     if (alt == m_pAktuelle) m_bAktuelleGeloescht = 1;
 }
@@ -316,6 +381,8 @@ void AlternativeDialog::OnStandard() {
     }
     m_pApp->SetAlternativenBez(alt, kStandardName);
     m_pApp->StoreAlternative(alt);
+    // The standard is confirmed in its own dialog: Abbrechen never takes it away.
+    std::erase(m_Neue, alt->GetOid());
     if (m_pApp->ChangeAlternative(kStandardName, 1) != 0) AlternativenMeldung("Fehler beim Alternativenwechsel");
     m_pApp->StandardGewechselt();
     RefreshListbox();

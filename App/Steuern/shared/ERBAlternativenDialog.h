@@ -1,7 +1,8 @@
 // The dialog that manages the declaration alternatives of a project year (inheritance) or of a
 // gift: choose the one to work on, create one as a full copy of another, delete one, make one
-// the standard and rename one in place in the list. Changes take effect in the database at once.
-// Both modules open it over their own AlternativenUmgebung.
+// the standard and rename one in place in the list. Changes take effect in the database at once;
+// the alternatives "Neu" made are taken back by Abbrechen (Escape, ×) and kept by OK or by
+// choosing one. Both modules open it over their own AlternativenUmgebung.
 #pragma once
 #include <vector>
 
@@ -25,6 +26,7 @@ public:
 
     void OnOK() override;
     void OnCancel() override;
+    void OnSchliessen();
     void OnNeu();
     void OnDelete();
     void OnStandard();
@@ -54,11 +56,17 @@ protected:
 private:
     // The alternative of the selected row, held; none without selection.
     AlternativenUmgebung::AlternativeHold GetAusgewaehlte();
+    // Deletes the alternatives "Neu" made in this dialog, in one save; false (said) when that
+    // failed and they are all still there.
+    bool NimmNeueZurueck();
+    // Ends the dialog with 0, on the standard when the current alternative was deleted.
+    void Beende();
 
     AlternativenUmgebung* m_pApp;
     bool m_bHatProjektVj;
     StSteuerErklaerungsAlternative* m_pAktuelle;  // current when the dialog opened
     int m_bAktuelleGeloescht = 0;
+    std::vector<PtOid> m_Neue;  // made by "Neu" here and not yet confirmed
 
     DECLARE_MESSAGE_MAP()
 };

@@ -11,11 +11,13 @@
 // confirmed; OK and "Schließen" keep it. A list where "Neu" cannot be followed by Abbrechen, or is
 // greyed, is named with the reason. A form file of the modules with a "Neu" button that no list of
 // the walk showed fails the test, so a new list cannot be passed over.
+// After entries kept in every list, a later Abbrechen still writes nothing.
 #include <sqlite3.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -118,7 +120,10 @@ std::vector<QPushButton*> Formknoepfe(QWidget& w) {
 }
 int Zeilen(QDialog& d) {
     auto* grid = d.findChild<CGXGridView*>();
-    return grid && grid->model() ? grid->model()->rowCount() : -1;
+    if (grid && grid->model()) return grid->model()->rowCount();
+    // A list of names (the alternatives).
+    auto* liste = d.findChild<QListWidget*>();
+    return liste ? liste->count() : -1;
 }
 
 // How a list is ended after "Neu": its Abbrechen, Escape, Enter in the list, × (the window's
@@ -215,9 +220,15 @@ const std::map<std::string, const char*> kOhneAbbrechen = {
     // "Neu" makes the acquirer or the gift and opens it at once; the list ends with it.
     {"Auswahl Erwerber", "Neu legt den Erwerber an und öffnet ihn"},
     {"Auswahl Schenkung", "Neu legt die Schenkung an und öffnet sie"},
-    // Each command of the alternatives is a step of its own, confirmed in its own dialog ("Neu
-    // ..." asks the name); the list has no Abbrechen, only Schließen.
-    {"Alternative auswählen", "jeder Befehl bestätigt sich selbst; die Liste hat nur „Schließen“"},
+};
+
+// The lists whose Abbrechen takes back every record "Neu" made, but whose "Neu" writes the
+// records it copies from again (the same values, written anew): their Abbrechen is checked for
+// records new or gone, not byte for byte.
+const std::map<std::string, const char*> kNeuSchreibtQuelle = {
+    {"Alternative auswählen",
+     "Neu kopiert die gewählte Alternative mit allen Sätzen; deren Verweise werden dafür gelöst und "
+     "wiederhergestellt, die Sätze der Quelle also neu geschrieben"},
 };
 
 // The lists whose "Neu" is greyed in the declarations of the test, with the reason.
@@ -559,6 +570,9 @@ protected:
             if (blatt && ende != Ende::Enter) {
                 EXPECT_NE(unterschied.find(" neu "), std::string::npos) << "the new entry is gone";
             }
+        } else if (kNeuSchreibtQuelle.count(l.titel)) {
+            EXPECT_EQ(unterschied.find(" neu "), std::string::npos) << unterschied;
+            EXPECT_EQ(unterschied.find("entfernt"), std::string::npos) << unterschied;
         } else {
             EXPECT_EQ(unterschied, "");
         }
@@ -620,6 +634,32 @@ TEST_P(VarnelAuswahllistenTest, SchliessenKeepsTheEntryAndWithoutAbbrechenSoDoKr
         if (!hatAbbrechen)
             for (Ende ende : {Ende::Kreuz, Ende::Escape}) NeuUndEnde(l, ende);
     }
+    EXPECT_TRUE(m_Ui.m_Unerwartet.empty()) << m_Ui.m_Unerwartet.front();
+}
+
+// An entry kept first in every list (Neu, OK in its sheet, the list's close button), then in every
+// list with Abbrechen "Neu", OK in its sheet and Abbrechen: each Abbrechen leaves the file as the
+// project's save left it, byte for byte. A list that kept its entry but left a change of the
+// declaration only in memory would have it written by the next list's Abbrechen.
+TEST_P(VarnelAuswahllistenTest, AbbrechenAfterEntriesKeptElsewhereWritesNothing) {
+    const std::vector<Auswahlliste> listen = Listen();
+    std::vector<const Auswahlliste*> mitAbbrechen;
+    for (const Auswahlliste& l : listen) {
+        if (kOhneAbbrechen.count(l.titel)) continue;
+        bool hatAbbrechen = true;
+        Dann([&](QDialog& d) {
+            hatAbbrechen = KnopfMitText(d, "Abbrechen") != nullptr;
+            d.reject();
+        });
+        Oeffne(l.weg);
+        m_Ui.m_Schritte.clear();
+        if (hatAbbrechen) mitAbbrechen.push_back(&l);
+        // A kept alternative is a copy of the whole declaration, and its name could not be
+        // given twice: the alternatives are only cancelled.
+        if (l.titel != "Alternative auswählen") NeuUndEnde(l, Ende::Schliessen);
+    }
+    ASSERT_FALSE(mitAbbrechen.empty());
+    for (const Auswahlliste* l : mitAbbrechen) NeuUndEnde(*l, Ende::Abbrechen);
     EXPECT_TRUE(m_Ui.m_Unerwartet.empty()) << m_Ui.m_Unerwartet.front();
 }
 

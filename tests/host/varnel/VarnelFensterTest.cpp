@@ -209,7 +209,7 @@ TEST_F(VarnelFensterTest, AlternativesDialogWindowMakesAndChoosesAnAlternative) 
         auto* liste = d.findChild<QListWidget*>("20010");
         ASSERT_NE(liste, nullptr);
         zeilenVorher = zeilen(liste);
-        for (const char* id : {"11200", "11201", "11202", "11203", "2"})
+        for (const char* id : {"11200", "11201", "11202", "11203", "1", "2"})
             if (auto* b = d.findChild<QPushButton*>(id)) knoepfe.push_back(b->text().toStdString());
         liste->setCurrentRow(0);
         d.findChild<QPushButton*>("11201")->click();  // "Neu ...": the name dialog opens
@@ -224,7 +224,7 @@ TEST_F(VarnelFensterTest, AlternativesDialogWindowMakesAndChoosesAnAlternative) 
     EXPECT_EQ(titel, (std::vector<std::string>{"Alternative auswählen", "Neuer Name"}));
     EXPECT_EQ(zeilenVorher, std::vector<std::string>{"Standard"});
     EXPECT_EQ(zeilenNachher, (std::vector<std::string>{"Standard", "Variante Ü"}));
-    EXPECT_EQ(knoepfe, (std::vector<std::string>{"Auswählen", "Neu ...", "Löschen", "Als Standard", "Schließen"}));
+    EXPECT_EQ(knoepfe, (std::vector<std::string>{"Auswählen", "Neu ...", "Löschen", "Als Standard", "OK", "Abbrechen"}));
     EXPECT_TRUE(bildGespeichert);
     // The module works on the chosen alternative; the status line says so.
     bool angezeigt = false;

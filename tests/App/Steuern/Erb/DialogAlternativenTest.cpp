@@ -4,6 +4,7 @@
 // name dialog.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -127,6 +128,74 @@ TEST_F(AlternativenTest, OkAndCancelCloseWithoutSwitching) {
     }
     EXPECT_TRUE(m_pU->m_Wechsel.empty());
     EXPECT_EQ(m_pU->GetAktAlternative(), m_pVariante);
+}
+
+// Alternatives made with "Neu" stay with OK, with choosing one and when one of them became the
+// standard (confirmed in its own dialog); Abbrechen (Escape and × reach it) takes back every
+// other one, with its records, and leaves the rest as it was.
+struct NeuEndeFall {
+    const char* name;
+    unsigned befehl;                 // what ends the dialog
+    bool alsStandard;                // the second new one made the standard before
+    std::vector<std::string> namen;  // the alternatives afterwards
+};
+const NeuEndeFall kNeuEnde[] = {
+    {"abbrechen", IDCANCEL, false, {"Standard", "Variante A", "Variante B"}},
+    {"ok", IDOK, false, {"Standard", "Variante A", "Variante B", "Kopie 1", "Kopie 2"}},
+    {"auswaehlen", ERBALTER::Auswaehlen, false, {"Standard", "Variante A", "Variante B", "Kopie 1", "Kopie 2"}},
+    {"standardBleibt", IDCANCEL, true, {"Erster Entwurf", "Variante A", "Variante B", "Standard"}},
+};
+class NeuEndeTest : public AlternativenTest, public ::testing::WithParamInterface<NeuEndeFall> {};
+
+TEST_P(NeuEndeTest, AbbrechenTakesBackWhatNeuMade) {
+    const NeuEndeFall& f = GetParam();
+    std::vector<StSteuerErklaerungsAlternative*> neue;
+    for (const char* name : {"Kopie 1", "Kopie 2"}) {
+        Tippe(name);
+        Waehle(0);
+        m_pDlg->OnCommand(ERBALTER::Neu);
+        ASSERT_EQ(m_pU->GetAlternativenBez(m_pU->m_Alternativen.back()), PtString(name));
+        neue.push_back(m_pU->m_Alternativen.back());
+    }
+    if (f.alsStandard) {
+        Als<AlternativeNameAendernDlg>([](AlternativeNameAendernDlg& d) {
+            d.SetFormItemText(ERBNALT::Name, "Erster Entwurf");
+            d.ClickItem(IDOK);
+        });
+        Waehle(4);
+        m_pDlg->OnCommand(ERBALTER::AlsStandard);
+    }
+    if (f.befehl == ERBALTER::Auswaehlen) Waehle(1);
+    const int gespeichert = m_pU->m_nProjektVjGespeichert;
+    m_pDlg->OnCommand(f.befehl);
+    EXPECT_TRUE(m_pDlg->IsEnded());
+    EXPECT_EQ(m_pU->Namen(), f.namen);
+    for (size_t i = 0; i < neue.size(); ++i) {
+        const bool bleibt = std::count(m_pU->m_Alternativen.begin(), m_pU->m_Alternativen.end(), neue[i]) != 0;
+        EXPECT_EQ(neue[i]->IsDeleted(), !bleibt) << i;
+    }
+    // One save takes them back; a dialog that keeps them writes nothing more.
+    const bool zurueck = f.namen.size() < 5;
+    EXPECT_EQ(m_pU->m_nProjektVjGespeichert - gespeichert, zurueck ? 1 : 0);
+    EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+    EXPECT_EQ(m_pU->m_nGehalten, 0);
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, NeuEndeTest, ::testing::ValuesIn(kNeuEnde), FallName());
+
+// A new alternative deleted again in the dialog is not taken back a second time.
+TEST_F(AlternativenTest, NewAlternativeDeletedInTheDialogIsGoneOnce) {
+    Tippe("Kopie");
+    Waehle(0);
+    m_pDlg->OnCommand(ERBALTER::Neu);
+    Waehle(3);
+    m_Ui.m_Answers.push_back(IDYES);
+    m_pDlg->OnCommand(ERBALTER::Loeschen);
+    const int gespeichert = m_pU->m_nProjektVjGespeichert;
+    m_pDlg->OnCommand(IDCANCEL);
+    EXPECT_TRUE(m_pDlg->IsEnded());
+    EXPECT_EQ(m_pU->Namen(), (std::vector<std::string>{"Standard", "Variante A", "Variante B"}));
+    EXPECT_EQ(m_pU->m_nProjektVjGespeichert, gespeichert);
+    EXPECT_EQ(m_pU->m_nGehalten, 0);
 }
 
 TEST_F(AlternativenTest, StandardCannotBeDeleted) {

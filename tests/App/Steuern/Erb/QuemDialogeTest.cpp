@@ -56,9 +56,10 @@ protected:
     // Opens the alternatives dialog through the module's menu command; `user` acts in it, then
     // closes it with Cancel unless it ended already.
     void Alternativen(std::function<void(AlternativeDialog&)> user, std::function<void(CModalTarget&)> name = {}) {
+        // A dialog the step leaves open is closed with OK, which keeps what was done in it.
         Benutzer({Bei<AlternativeDialog>([user](AlternativeDialog& d) {
                       user(d);
-                      if (!d.IsEnded()) d.ClickItem(IDCANCEL);
+                      if (!d.IsEnded()) d.ClickItem(IDOK);
                   }),
                   name ? name : [](CModalTarget&) {}});
         EXPECT_EQ(m_pApp->HandleMainMenu(Client(), nullptr, QuemBefehl::Alternativen), 0);
