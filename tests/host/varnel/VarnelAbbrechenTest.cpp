@@ -2,10 +2,12 @@
 // "Auswahl Darlehen" with Neu and OK leaves the file again when the list is cancelled; the
 // program's end asks about a valuation form's typed input the question the form's own close
 // asks, and "Abbrechen" there keeps the program open with the input; Abbrechen in the legal state
-// of a new gift makes no gift. Driven through the real widgets offscreen.
+// of a new gift makes no gift; Escape in the alternatives takes back the one "Neu" made. Driven
+// through the real widgets offscreen.
 #include <sqlite3.h>
 
 #include <QComboBox>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -227,6 +229,58 @@ TEST_F(VarnelAbbrechenTest, CancelledLegalStateOfANewGiftMakesNoGift) {
     m_Ui.m_Schritte.clear();
     ASSERT_TRUE(m_pW->Speichern());
     EXPECT_EQ(NeuOderWeg(vorher, Bestand(m_Pfad)), "");
+    EXPECT_TRUE(m_Ui.m_Unerwartet.empty()) << m_Ui.m_Unerwartet.front();
+}
+
+// "Neu ..." in the alternatives (a copy of the demo's declaration named in the name dialog), then
+// Escape in the list: no record is new or gone in the file (read over its own connection), the
+// list shows the standard alone, and the sheet computes what it computed before.
+TEST_F(VarnelAbbrechenTest, EscapeInTheAlternativesTakesBackTheNewOne) {
+    const auto blatt = [this] {
+        QAction* berechnung = Menueeintrag(*m_pW, "A&uswertung", "&Berechnung");
+        if (!berechnung) return std::vector<std::string>{};
+        berechnung->trigger();
+        QApplication::processEvents();
+        std::vector<std::string> zeilen;
+        for (QMdiSubWindow* s : m_pW->GetMdiArea()->subWindowList())
+            if (s->windowTitle() == "Berechnung") {
+                zeilen = Blattzeilen(s->widget());
+                s->close();
+            }
+        QApplication::processEvents();
+        return zeilen;
+    };
+    const std::vector<std::string> vorher = blatt();
+    ASSERT_FALSE(vorher.empty());
+    ASSERT_TRUE(m_pW->Speichern());
+    const auto bestand = Bestand(m_Pfad);
+    int zeilenMitNeu = -1, zeilenDanach = -1;
+    for (const bool escape : {true, false}) {
+        Dann([&](QDialog& d) {
+            auto* liste = d.findChild<QListWidget*>("20010");
+            ASSERT_NE(liste, nullptr);
+            if (!escape) {
+                zeilenDanach = liste->count();
+                return Klicke(&d, IDOK);
+            }
+            liste->setCurrentRow(0);
+            Dann([](QDialog& n) {
+                Tippe(&n, 10150, "Probe");
+                Klicke(&n, IDOK);
+            });
+            Klicke(&d, 11201);  // "Neu ..."
+            zeilenMitNeu = liste->count();
+            liste->setFocus();
+            QTest::keyClick(liste, Qt::Key_Escape);
+        });
+        m_pW->Befehl(45451);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(zeilenMitNeu, 2);
+    EXPECT_EQ(zeilenDanach, 1);
+    ASSERT_TRUE(m_pW->Speichern());
+    EXPECT_EQ(NeuOderWeg(bestand, Bestand(m_Pfad)), "");
+    EXPECT_EQ(blatt(), vorher);
     EXPECT_TRUE(m_Ui.m_Unerwartet.empty()) << m_Ui.m_Unerwartet.front();
 }
 
