@@ -15,7 +15,9 @@
 #include "ERBSNKErwerber.h"
 #include "ERBSNKMatchVersion.h"
 #include "ERBSNKVorschenk.h"
+#include "ERBSNKWkBezuege.h"
 #include "GespeichertesWort.h"
+#include "HalvexBefehlIds.h"
 #include "PalvornBefehlIds.h"
 #include "PalvornFixture.h"
 #include "PalvornFormIds.h"
@@ -86,6 +88,18 @@ const std::vector<antwortzeilen::Folge> kFolgen = {
     {"Entlastung vor 2009, § 19a", "SchenkPerson::m_bVerzichtKapital", "VerzichtKapital", {}, {}, {}},
     {"Entlastung vor 2009, § 19a", "SchenkPerson::m_bVerzichtLaFo", "VerzichtLaFo", {}, {}, {}},
     {"Familienheim", "ERBSNKBBW2::m_SelbstGenutzt", "SelbstGenutztJa", {}, {}, {}},
+    {"Familienheim", "ERBSNKErwerber::m_P13_1_Beantragt", "Beantragt", {}, {}, {}},
+    {"Leistungsauflage, Bezugsdauer", "ERBSNKWkBezuege::m_bMindestlaufzeit", "Mindestlaufzeit", {"MindestBis"}, {}, {}},
+    {"Leistungsauflage, Bezugsdauer", "ERBSNKWkBezuege::m_bHoechstlaufzeit", "Hoechstlaufzeit", {"HoechstBis"}, {}, {}},
+    {"Leistungsauflage, allgemein", "ERBSNKWkBezuege::m_bStundung", "Stundung", {}, {}, {}},
+    {"Leistungsauflage, allgemein", "ERBSNKWkBezuege::m_bSchuldenzusammenhang2", "Schuldenzusammenhang2", {}, {}, {}},
+    {"Nutzungsauflage, Bezugsdauer", "ERBSNKWkBezuege::m_bMindestlaufzeit", "Mindestlaufzeit", {"MindestBis"}, {}, {}},
+    {"Nutzungsauflage, Bezugsdauer", "ERBSNKWkBezuege::m_bHoechstlaufzeit", "Hoechstlaufzeit", {"HoechstBis"}, {}, {}},
+    {"Nutzungsauflage, allgemein", "ERBSNKWkBezuege::m_bStundung", "Stundung", {}, {}, {}},
+    // The valuation form's marks open nothing (its items go by their ids: page and row).
+    {"Grundstückswert", "ERBSNKBBW2::m_bCheckVergleichswertGebaeudeOnly", "20801", {}, {}, {}},
+    {"Grundstückswert", "ERBSNKBBW2::m_bGVFamilienheim", "20405", {}, {}, {}},
+    {"Grundstückswert", "ERBSNKBBW2::m_bGVVermietet", "20404", {}, {}, {}},
     {"Mantelbogen 2008", "SchenkStErklAlternative::m_BVAusland", "BVAuslandJa", {"BVAuslandText", "BVAuslandWert"}, {}, {}},
     {"Mantelbogen 2008", "SchenkStErklAlternative::m_BVInland", "BVInlandJa", {"BVWert"}, {}, {}},
     {"Mantelbogen 2008", "SchenkStErklAlternative::m_Buchwertklausel", "BuchwertJa", {"BuchwertklauselWert"}, {}, {}},
@@ -273,8 +287,9 @@ TEST_F(AntwortTabelleTest, Acquirer) {
 }
 
 // The plot's family home in own use, asked on the family-home annex of a plot given to the
-// spouse; the valuation forms (shared with the inheritance module, whose table names their
-// fields) ask the plot's other answers as choice fields or not at all.
+// spouse; its marks for the reliefs and the comparison value on its valuation form "Anlage
+// Grundstückswert" (shared with the inheritance module, whose table names the fields its forms
+// ask as choice fields or not at all). The plot's acquirer claims the exemption on the annex.
 TEST_F(AntwortTabelleTest, Plot) {
     ERBSNKBBW2* g = nullptr;
     m_Ui.m_ModalResults.push_back(IDOK);
@@ -298,24 +313,74 @@ TEST_F(AntwortTabelleTest, Plot) {
         if (p) Alt()->m_objSetERBSNKBBW2.Unget(p);
         return p;
     };
+    const Formular familienheim = Fensterformular("Familienheim", PalvornBefehl::SteuerbefreiungFamilienheim, [this, grundstueck] {
+        Gesetz(PtDate(2017, 3, 1), true);
+        Alt()->m_VerwandVerhaeltnis = 0;
+        // The annex opens for a plot marked family home.
+        if (ERBSNKBBW2* p = grundstueck()) p->m_bGVFamilienheim.SetzeJa();
+    });
     const char* anderswo = "a valuation form's field, named in the inheritance module's table";
-    Tabelle(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck),
-            {Fensterformular("Familienheim", PalvornBefehl::SteuerbefreiungFamilienheim,
-                             [this, grundstueck] {
-                                 Gesetz(PtDate(2017, 3, 1), true);
-                                 Alt()->m_VerwandVerhaeltnis = 0;
-                                 // The annex opens for a plot marked family home.
-                                 if (ERBSNKBBW2* p = grundstueck()) p->m_bGVFamilienheim.SetzeJa();
-                             })},
-            {{"ERBSNKBBW2::m_Wohnzwecke", anderswo},
-             {"ERBSNKBBW2::m_MehrAls2Wohnungen", anderswo},
-             {"ERBSNKBBW2::m_Erbbaurecht", anderswo},
-             {"ERBSNKBBW2::m_Zivilschutz", anderswo},
-             {"ERBSNKBBW2::m_GemeinerWert", anderswo},
-             {"ERBSNKBBW2::m_DrittstaatAmtshilfe", anderswo},
-             {"ERBSNKBBW2::m_bGVVermietet", anderswo},
-             {"ERBSNKBBW2::m_bGVFamilienheim", anderswo},
-             {"ERBSNKBBW2::m_bCheckVergleichswertGebaeudeOnly", anderswo}});
+    Tabelle(
+        KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck),
+        {familienheim, Bewertungsformular("Grundstückswert", ERBSNKBefehl::Grundstueckswert, [this] { Gesetz(PtDate(2017, 3, 1), true); })},
+        {{"ERBSNKBBW2::m_Wohnzwecke", anderswo},
+         {"ERBSNKBBW2::m_MehrAls2Wohnungen", anderswo},
+         {"ERBSNKBBW2::m_Erbbaurecht", anderswo},
+         {"ERBSNKBBW2::m_Zivilschutz", anderswo},
+         {"ERBSNKBBW2::m_GemeinerWert", anderswo},
+         {"ERBSNKBBW2::m_DrittstaatAmtshilfe", anderswo}});
+    Tabelle(KV_ANTWORTZEILEN(ERBSNKErwerber, ERBSNKErwerber_ANTWORTEN), Ziel<ERBSNKErwerber>([grundstueck]() -> ERBSNKErwerber* {
+                ERBSNKBBW2* p = grundstueck();
+                if (!p || !p->m_pobjERBSNKBBW1) return nullptr;
+                ERBSNKErwerber* x = nullptr;
+                p->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Get(x, 0);
+                if (x) p->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Unget(x);
+                return x;
+            }),
+            {familienheim},
+            {{"ERBSNKErwerber::m_P13abVorwegabschlag",
+              "claimed on the 2016 relief annex for an acquirer of a business, not of a plot: worked through the inheritance "
+              "module's annex in its table"}});
+}
+
+// The burdens of the gift with their recurring payments (performance burdens) and uses (usage
+// burdens): the deferral of § 25 ErbStG and the tie to favoured assets on the first page of
+// their sheet, the minimum and maximum term on its page "Bezugsdauer"; each sheet opened by
+// "Bearbeiten" from its list, which its button on the form "Gegenleistungen und Auflagen" opens.
+TEST_F(AntwortTabelleTest, Burdens) {
+    namespace G = FormIds::SNK_GEGEN12_1;
+    const Formular gegen =
+        Fensterformular("Gegenleistungen und Auflagen", PalvornBefehl::Gegenleistungen, [this] { Gesetz(PtDate(2008, 6, 1), false); });
+    struct Liste {
+        const char* name;
+        ERBSNKWkBezuegeSet SchenkStErklAlternative::*set;
+        int knopf;
+        int bezugsdauer;  // the tab of the term
+    };
+    for (const Liste& l : {Liste{"Leistungsauflage", &SchenkStErklAlternative::m_objSetLeistAuflagen, G::Leistungsauflagen, 1},
+                           Liste{"Nutzungsauflage", &SchenkStErklAlternative::m_objSetNutzAuflagen, G::Nutzungsauflagen, 2}}) {
+        SCOPED_TRACE(l.name);
+        ERBSNKWkBezuege* b = (Alt()->*l.set).AddNew();
+        ASSERT_NE(b, nullptr);
+        b->m_Bezeichnung = "Pflege";
+        b->m_JahreswertManuell = 1200;
+        b->m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+        Speichere();
+        const auto set = l.set;
+        const Formular liste = Knopfdialog(std::string(l.name) + "en", gegen, l.knopf);
+        std::vector<antwortzeilen::Ausnahme> ausnahmen;
+        if (l.knopf != G::Leistungsauflagen)
+            ausnahmen.push_back({"ERBSNKWkBezuege::m_bSchuldenzusammenhang2", "asked for performance burdens only: worked on their sheet"});
+        Tabelle(KV_ANTWORTZEILEN(ERBSNKWkBezuege, ERBSNKWkBezuege_ANTWORTEN), Ziel<ERBSNKWkBezuege>([this, set]() -> ERBSNKWkBezuege* {
+                    ERBSNKWkBezuege* r = nullptr;
+                    (Alt()->*set).Get(r, 0);
+                    if (r) (Alt()->*set).Unget(r);
+                    return r;
+                }),
+                {Blattformular(std::string(l.name) + ", allgemein", liste, 11200, 0),
+                 Blattformular(std::string(l.name) + ", Bezugsdauer", liste, 11200, l.bezugsdauer)},
+                ausnahmen);
+    }
 }
 
 // An earlier gift's answer, asked on its sheet, which "Bearbeiten" opens from the list of earlier
