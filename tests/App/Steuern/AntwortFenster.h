@@ -112,6 +112,20 @@ protected:
             }
             SchliesseFenster();
         };
+        f.drucke = [](CNFormWidget& widget, const std::string& pdf, std::string& fehler) {
+            CSteuerAnlageFenster* fenster = nullptr;
+            for (QWidget* w = &widget; w && !fenster; w = w->parentWidget()) fenster = dynamic_cast<CSteuerAnlageFenster*>(w);
+            if (!fenster) {
+                fehler = "no window";
+                return false;
+            }
+            PrinterInfo ziel;
+            ziel.m_Art = PrinterInfo::Pdf;
+            ziel.m_PdfDatei = pdf;
+            // An annex prints one entry for each record it holds an application for: with none,
+            // nothing (and no box).
+            return fenster->Drucke(ziel, &fehler) == 1 || fehler.rfind("Es gibt nichts zu drucken", 0) == 0;
+        };
         return f;
     }
     // A valuation form in its window that the command `befehl` opens, showing the first record of

@@ -1,8 +1,9 @@
 // Every declared yes/no answer and single mark of the inheritance module, worked through the
 // forms the program opens in its MDI area (and the dialogs they open): each found on its form,
 // ticked "ja", "nein" or nothing (a mark: ticked and cleared) with the keyboard, saved as the
-// user saves, the file opened again and the field read through its declared reading; words of
-// older files as the forms show them. The fields come from the records' declarations.
+// user saves, the file opened again and the field read through its declared reading, the form
+// printed by its window; words of older files as the forms show them. The fields come from the
+// records' declarations.
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -342,16 +343,21 @@ protected:
         if (r) set.Unget(r);
         return r;
     }
-    // The family-home annex of the plot marked family home, for the heir.
-    Formular Familienheimanlage() {
+    // The family-home annex of the plot marked family home, for the heir; `beantragt`: the heir
+    // claims the exemption, so that the annex prints (it prints one entry per claim).
+    Formular Familienheimanlage(bool beantragt = false) {
         return Fensterformular(
             "Familienheim", QuemBefehl::SteuerbefreiungFamilienheim,
-            [this] {
+            [this, beantragt] {
                 Alt()->m_Besteuerungszeitpunkt = PtDate(2021, 3, 1);
                 Alt()->m_Version = "4.0.80.0";
                 // The annex opens for a plot marked family home: the table's planted words in
                 // that mark keep it.
-                if (ERBSNKBBW2* p = Grundstueck()) p->m_bGVFamilienheim.SetzeJa();
+                ERBSNKBBW2* p = Grundstueck();
+                if (p) p->m_bGVFamilienheim.SetzeJa();
+                if (beantragt && p && p->m_pobjERBSNKBBW1)
+                    if (ERBSNKErwerber* e = Erster<ERBSNKErwerber>(p->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber))
+                        e->m_P13_1_Beantragt.SetzeJa();
             },
             &Waehle);
     }
@@ -448,7 +454,7 @@ TEST_F(AntwortTabelleTest, Plot) {
     LegeGrundstueckAn(true);
     Speichere();
     Tabelle(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>([this] { return Grundstueck(); }),
-            {Familienheimanlage(), Bewertung("Grundstückswert", ERBSNKBefehl::Grundstueckswert, PtDate(2021, 3, 1))},
+            {Familienheimanlage(true), Bewertung("Grundstückswert", ERBSNKBefehl::Grundstueckswert, PtDate(2021, 3, 1))},
             {{"ERBSNKBBW2::m_Wohnzwecke", kKeinFormular},
              {"ERBSNKBBW2::m_MehrAls2Wohnungen", kKeinFormular},
              {"ERBSNKBBW2::m_Erbbaurecht", kKeinFormular},
@@ -683,8 +689,10 @@ TEST_F(AntwortTabelleTest, EarlierGift) {
 
 // A new declaration whose every form and annex is opened as the program opens it and saved
 // untouched answers nothing: the main return (both layouts) with its dialogs, the acquirer's
-// form with its dialogs, the relief annexes of every layout and the family-home annex of a plot
-// that the user marked as family home. Read again from the file, every question is open.
+// form with its dialogs, the relief annexes of every layout, the family-home annex of a plot
+// that the user marked as family home and the valuation forms of the plot and the business.
+// Read again from the file, every question is open, and each window prints its boxes as it
+// shows them.
 TEST_F(AntwortTabelleTest, ANewDeclarationAnswersNothing) {
     ERBStErklAlternative* alt = Alt();
     MapBase* m = nullptr;
@@ -740,6 +748,24 @@ TEST_F(AntwortTabelleTest, ANewDeclarationAnswersNothing) {
     antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBErben, ERBErben_ANTWORTEN), Ziel<ERBErben>([this] { return Erbe(); }), {}, {});
     antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck), {},
                                {{"ERBSNKBBW2::m_bGVFamilienheim", "ticked by the user to open the family-home annex"}});
+    antwortzeilen::OhneAntwort(
+        KV_ANTWORTZEILEN(ERBSNKErwerber, ERBSNKErwerber_ANTWORTEN), Ziel<ERBSNKErwerber>([this]() -> ERBSNKErwerber* {
+            ERBSNKBBW2* p = Grundstueck();
+            return p && p->m_pobjERBSNKBBW1 ? Erster<ERBSNKErwerber>(p->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber) : nullptr;
+        }),
+        {}, {});
+    // The valuation forms of the plot and of the business, opened and stored untouched with OK.
+    antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck),
+                               {Bewertung("Grundstückswert", ERBSNKBefehl::Grundstueckswert, PtDate(2021, 3, 1))},
+                               {{"ERBSNKBBW2::m_bGVFamilienheim", "ticked by the user to open the family-home annex"}});
+    antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSNKBV2009, ERBSNKBV2009_ANTWORTEN), Ziel<ERBSNKBV2009>([this] { return Betrieb(); }),
+                               {Bewertung("Betriebsvermögen", ERBSNKBefehl::Betriebsvermoegen, PtDate(2017, 3, 1))}, {});
+    antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSNKBasiswert, ERBSNKBasiswert_ANTWORTEN),
+                               Ziel<ERBSNKBasiswert>([this]() -> ERBSNKBasiswert* {
+                                   ERBSNKBV2009* b = Betrieb();
+                                   return b ? &b->m_objERBSNKBasiswert : nullptr;
+                               }),
+                               {}, {});
 }
 
 // Every record that declares answers has its table in this test or in the gift module's; a record

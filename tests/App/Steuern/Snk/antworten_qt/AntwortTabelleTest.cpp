@@ -1,8 +1,9 @@
 // Every declared yes/no answer and single mark of the gift module, worked through the forms the
 // program opens in its MDI area (and the dialogs they open): each found on its form, ticked
 // "ja", "nein" or nothing (a mark: ticked and cleared) with the keyboard, saved as the user
-// saves, the file opened again and the field read through its declared reading; words of older
-// files as the forms show them. The fields come from the records' declarations.
+// saves, the file opened again and the field read through its declared reading, the form
+// printed by its window; words of older files as the forms show them. The fields come from the
+// records' declarations.
 #include <QApplication>
 #include <typeinfo>
 
@@ -313,31 +314,36 @@ TEST_F(AntwortTabelleTest, Plot) {
         if (p) Alt()->m_objSetERBSNKBBW2.Unget(p);
         return p;
     };
-    const Formular familienheim = Fensterformular("Familienheim", PalvornBefehl::SteuerbefreiungFamilienheim, [this, grundstueck] {
-        Gesetz(PtDate(2017, 3, 1), true);
-        Alt()->m_VerwandVerhaeltnis = 0;
-        // The annex opens for a plot marked family home.
-        if (ERBSNKBBW2* p = grundstueck()) p->m_bGVFamilienheim.SetzeJa();
-    });
+    auto erwerber = [grundstueck]() -> ERBSNKErwerber* {
+        ERBSNKBBW2* p = grundstueck();
+        if (!p || !p->m_pobjERBSNKBBW1) return nullptr;
+        ERBSNKErwerber* x = nullptr;
+        p->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Get(x, 0);
+        if (x) p->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Unget(x);
+        return x;
+    };
+    // `beantragt`: the acquirer claims the exemption, so that the annex prints (one entry per
+    // claim).
+    auto familienheim = [this, grundstueck, erwerber](bool beantragt) {
+        return Fensterformular("Familienheim", PalvornBefehl::SteuerbefreiungFamilienheim, [this, grundstueck, erwerber, beantragt] {
+            Gesetz(PtDate(2017, 3, 1), true);
+            Alt()->m_VerwandVerhaeltnis = 0;
+            // The annex opens for a plot marked family home.
+            if (ERBSNKBBW2* p = grundstueck()) p->m_bGVFamilienheim.SetzeJa();
+            if (ERBSNKErwerber* e = erwerber(); beantragt && e) e->m_P13_1_Beantragt.SetzeJa();
+        });
+    };
     const char* anderswo = "a valuation form's field, named in the inheritance module's table";
-    Tabelle(
-        KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck),
-        {familienheim, Bewertungsformular("Grundstückswert", ERBSNKBefehl::Grundstueckswert, [this] { Gesetz(PtDate(2017, 3, 1), true); })},
-        {{"ERBSNKBBW2::m_Wohnzwecke", anderswo},
-         {"ERBSNKBBW2::m_MehrAls2Wohnungen", anderswo},
-         {"ERBSNKBBW2::m_Erbbaurecht", anderswo},
-         {"ERBSNKBBW2::m_Zivilschutz", anderswo},
-         {"ERBSNKBBW2::m_GemeinerWert", anderswo},
-         {"ERBSNKBBW2::m_DrittstaatAmtshilfe", anderswo}});
-    Tabelle(KV_ANTWORTZEILEN(ERBSNKErwerber, ERBSNKErwerber_ANTWORTEN), Ziel<ERBSNKErwerber>([grundstueck]() -> ERBSNKErwerber* {
-                ERBSNKBBW2* p = grundstueck();
-                if (!p || !p->m_pobjERBSNKBBW1) return nullptr;
-                ERBSNKErwerber* x = nullptr;
-                p->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Get(x, 0);
-                if (x) p->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Unget(x);
-                return x;
-            }),
-            {familienheim},
+    Tabelle(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck),
+            {familienheim(true),
+             Bewertungsformular("Grundstückswert", ERBSNKBefehl::Grundstueckswert, [this] { Gesetz(PtDate(2017, 3, 1), true); })},
+            {{"ERBSNKBBW2::m_Wohnzwecke", anderswo},
+             {"ERBSNKBBW2::m_MehrAls2Wohnungen", anderswo},
+             {"ERBSNKBBW2::m_Erbbaurecht", anderswo},
+             {"ERBSNKBBW2::m_Zivilschutz", anderswo},
+             {"ERBSNKBBW2::m_GemeinerWert", anderswo},
+             {"ERBSNKBBW2::m_DrittstaatAmtshilfe", anderswo}});
+    Tabelle(KV_ANTWORTZEILEN(ERBSNKErwerber, ERBSNKErwerber_ANTWORTEN), Ziel<ERBSNKErwerber>(erwerber), {familienheim(false)},
             {{"ERBSNKErwerber::m_P13abVorwegabschlag",
               "claimed on the 2016 relief annex for an acquirer of a business, not of a plot: worked through the inheritance "
               "module's annex in its table"}});
@@ -406,8 +412,9 @@ TEST_F(AntwortTabelleTest, EarlierGift) {
 
 // A new gift declaration whose every form and annex is opened as the program opens it and saved
 // untouched answers nothing: the main return (both layouts) with its dialogs, the relief annexes
-// of every layout and the family-home annex of a plot given to the spouse, which the user marked
-// as family home. Read again from the file, every question is open.
+// of every layout, the family-home annex of a plot given to the spouse, which the user marked
+// as family home, and the plot's valuation form. Read again from the file, every question is
+// open, and each window prints its boxes as it shows them.
 TEST_F(AntwortTabelleTest, ANewDeclarationAnswersNothing) {
     ERBSNKBBW2* g = nullptr;
     m_Ui.m_ModalResults.push_back(IDOK);
@@ -459,6 +466,21 @@ TEST_F(AntwortTabelleTest, ANewDeclarationAnswersNothing) {
                                {});
     antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck), {},
                                {{"ERBSNKBBW2::m_bGVFamilienheim", "ticked by the user to open the family-home annex"}});
+    antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSNKErwerber, ERBSNKErwerber_ANTWORTEN),
+                               Ziel<ERBSNKErwerber>([grundstueck]() -> ERBSNKErwerber* {
+                                   ERBSNKBBW2* p = grundstueck();
+                                   if (!p || !p->m_pobjERBSNKBBW1) return nullptr;
+                                   ERBSNKErwerber* x = nullptr;
+                                   p->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Get(x, 0);
+                                   if (x) p->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Unget(x);
+                                   return x;
+                               }),
+                               {}, {});
+    // The plot's valuation form, opened and stored untouched with OK.
+    antwortzeilen::OhneAntwort(
+        KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck),
+        {Bewertungsformular("Grundstückswert", ERBSNKBefehl::Grundstueckswert, [this] { Gesetz(PtDate(2017, 3, 1), true); })},
+        {{"ERBSNKBBW2::m_bGVFamilienheim", "ticked by the user to open the family-home annex"}});
 }
 
 }  // namespace
