@@ -206,7 +206,9 @@ protected:
                     bool geoeffnet = false;
                     s_Modal = ImDialog(tun, speichern, geoeffnet);
                     // A button locked (its answer not given) opens nothing: the rows are not shown.
-                    if (Leertaste(widget, knopf)) EXPECT_TRUE(geoeffnet) << "the button " << knopf << " opened no dialog";
+                    if (Leertaste(widget, knopf)) {
+                        EXPECT_TRUE(geoeffnet) << "the button " << knopf << " opened no dialog";
+                    }
                     s_Modal = nullptr;
                 },
                 speichern);

@@ -445,7 +445,9 @@ void OhneAntwort(const std::vector<Feld<R>>& felder, const Ziel<R>& ziel, const 
         const std::map<int, int> druck = Gedruckt(f, ids, f.name, &gezeigt);
         for (const auto& [id, mark] : gezeigt) {
             const auto d = druck.find(id);
-            if (d != druck.end()) EXPECT_EQ(d->second, mark ? 1 : 0) << f.name << ": the box " << id << " printed otherwise than shown";
+            if (d != druck.end()) {
+                EXPECT_EQ(d->second, mark ? 1 : 0) << f.name << ": the box " << id << " printed otherwise than shown";
+            }
         }
         satz = ziel.gelesen();
         ASSERT_NE(satz, nullptr);

@@ -13,6 +13,7 @@
 #include "ERBSNKAnlageAuswahl.h"
 #include "ERBSNKBBW1.h"
 #include "ERBSNKBBW2.h"
+#include "ERBSNKBV2009.h"
 #include "ERBSNKErwerber.h"
 #include "ERBSNKMatchVersion.h"
 #include "ERBSNKVorschenk.h"
@@ -97,7 +98,10 @@ const std::vector<antwortzeilen::Folge> kFolgen = {
     {"Nutzungsauflage, Bezugsdauer", "ERBSNKWkBezuege::m_bMindestlaufzeit", "Mindestlaufzeit", {"MindestBis"}, {}, {}},
     {"Nutzungsauflage, Bezugsdauer", "ERBSNKWkBezuege::m_bHoechstlaufzeit", "Hoechstlaufzeit", {"HoechstBis"}, {}, {}},
     {"Nutzungsauflage, allgemein", "ERBSNKWkBezuege::m_bStundung", "Stundung", {}, {}, {}},
-    // The valuation form's marks open nothing (its items go by their ids: page and row).
+    {"Entlastung 2016", "ERBSNKBV2009::m_P13abSockelbetrag", "Sockelbetrag", {}, {}, {}},
+    // The valuation forms' marks open nothing (their items go by their ids: page and row).
+    {"Betriebsvermögen", "ERBSNKBV2009::m_KapGBeguenstigtOption", "20610", {}, {}, {}},
+    {"Betriebsvermögen", "ERBSNKBV2009::m_P13abSockelbetrag", "22004", {}, {}, {}},
     {"Grundstückswert", "ERBSNKBBW2::m_bCheckVergleichswertGebaeudeOnly", "20801", {}, {}, {}},
     {"Grundstückswert", "ERBSNKBBW2::m_bGVFamilienheim", "20405", {}, {}, {}},
     {"Grundstückswert", "ERBSNKBBW2::m_bGVVermietet", "20404", {}, {}, {}},
@@ -387,6 +391,27 @@ TEST_F(AntwortTabelleTest, Burdens) {
                  Blattformular(std::string(l.name) + ", Bezugsdauer", liste, 11200, l.bezugsdauer)},
                 ausnahmen);
     }
+}
+
+// A business given: the base amount asked on the gift module's 2016 relief annex, which the
+// relief command opens for the business (the first row of its choice, before the share), and on
+// the valuation form "Anlage Betriebsvermögen" with the favoured holding (shared with the
+// inheritance module, whose table works its base value).
+TEST_F(AntwortTabelleTest, Business) {
+    ERBSNKBV2009* b = Alt()->m_objSetERBSNKBV2009.AddNew();
+    ASSERT_NE(b, nullptr);
+    b->m_Firmenname = "Muster KG";
+    b->m_Ort = "Hannover";
+    Speichere();
+    Tabelle(KV_ANTWORTZEILEN(ERBSNKBV2009, ERBSNKBV2009_ANTWORTEN), Ziel<ERBSNKBV2009>([this]() -> ERBSNKBV2009* {
+                ERBSNKBV2009* x = nullptr;
+                Alt()->m_objSetERBSNKBV2009.Get(x, 0);
+                if (x) Alt()->m_objSetERBSNKBV2009.Unget(x);
+                return x;
+            }),
+            {Entlastung("Entlastung 2016", PtDate(2017, 3, 1), true),
+             Bewertungsformular("Betriebsvermögen", ERBSNKBefehl::Betriebsvermoegen, [this] { Gesetz(PtDate(2017, 3, 1), true); })},
+            {});
 }
 
 // An earlier gift's answer, asked on its sheet, which "Bearbeiten" opens from the list of earlier
