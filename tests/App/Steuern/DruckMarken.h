@@ -1,9 +1,6 @@
-// The boxes of a form as its print shows them: the form printed into a PDF file by its window's
-// print, the file read back word by word with their places (pdftotext -bbox), and each box asked
-// whether an "X" stands in it on the pages of its form page. A page of the print is laid out as
-// the form's dialog units on A4 without margins: the form's width over the page, its height
-// between a header and a footer of 4 % each; a box is 7 units square at the left of its item,
-// centred in its height.
+// The boxes of a form as its print shows them: the form printed into a PDF file by its window,
+// the file read back word by word with their places (pdftotext -bbox), each box asked whether an
+// "X" stands in it on the pages of its form page.
 #pragma once
 #include <QProcess>
 #include <QRegularExpression>
@@ -55,6 +52,9 @@ inline int PdfSeiten(const std::vector<PdfWort>& worte) {
     return n;
 }
 
+// A page of the print is laid out in the form's dialog units on A4 without margins: the form's
+// width over the page, its height between a header and a footer of 4 % each; a box is 7 units
+// square at the left of its item, centred in its height.
 // For each box of `ids` that the print of `form` shows (`pdf`, its pages one set per print entry,
 // `seiten` pages a set): whether an "X" stands in it, on every page of its form page alike (1:
 // ticked, 0: clear, -1: ticked on some of them only). A box on no printed page is not in the result.
