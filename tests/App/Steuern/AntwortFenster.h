@@ -1,20 +1,29 @@
 // The forms of a module as the table over its answers opens them (AntwortZeilen.h): a window in
 // the MDI area of a host stand-in that a menu command opens, a dialog that a button of such a
-// window or a menu command opens, shown in its own window. `Basis` is the module's test fixture
+// window or a menu command opens, shown in its own window, a page of a tab sheet (a pension's or
+// a claim's) that a list dialog opens for its first row, a valuation form in its window that a
+// menu command opens on the first record of its kind. `Basis` is the module's test fixture
 // (its module object, client, scripted answers); `vorgabe` answers every dialog the table does
 // not act in (the module's scripted choices).
 #pragma once
 #include <QApplication>
+#include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <deque>
 #include <functional>
 #include <string>
 
 #include "AntwortZeilen.h"
+#include "BewertungsFenster.h"
 #include "ModulTestHost.h"
 #include "SteuerAnlageFenster.h"
+#include "SteuerBlatt.h"
 #include "ambrel/NDialog.h"
 #include "ambrel_qt/FormWidget.h"
 #include "ambrel_qt/QtDialogs.h"
@@ -103,6 +112,65 @@ protected:
             }
             SchliesseFenster();
         };
+        f.drucke = [](CNFormWidget& widget, const std::string& pdf, std::string& fehler) {
+            CSteuerAnlageFenster* fenster = nullptr;
+            for (QWidget* w = &widget; w && !fenster; w = w->parentWidget()) fenster = dynamic_cast<CSteuerAnlageFenster*>(w);
+            if (!fenster) {
+                fehler = "no window";
+                return false;
+            }
+            PrinterInfo ziel;
+            ziel.m_Art = PrinterInfo::Pdf;
+            ziel.m_PdfDatei = pdf;
+            // An annex prints one entry for each record it holds an application for: with none,
+            // nothing (and no box).
+            return fenster->Drucke(ziel, &fehler) == 1 || fehler.rfind("Es gibt nichts zu drucken", 0) == 0;
+        };
+        return f;
+    }
+    // A valuation form in its window that the command `befehl` opens, showing the first record of
+    // its kind and, where the form has sub-records, the row `unter` of their choice (chosen with
+    // the arrow keys; -1: the one the window opens with); stored with its OK button, pressed with
+    // the space key, which stores and closes the window.
+    Formular Bewertungsformular(std::string name, unsigned befehl, std::function<void()> vorher = {}, int unter = -1) {
+        Formular f;
+        f.name = name;
+        f.bearbeite = [this, befehl, vorher, unter](const Formular::Tun& tun, bool speichern) {
+            if (vorher) vorher();
+            Anbinden();
+            ASSERT_EQ(this->m_pApp->HandleMainMenu(this->Client(), nullptr, befehl), 0);
+            QApplication::processEvents();
+            ASSERT_FALSE(m_Mdi.m_Mdi.subWindowList().empty());
+            QMdiSubWindow* sub = m_Mdi.m_Mdi.subWindowList().back();
+            m_Mdi.m_Mdi.setActiveSubWindow(sub);
+            QApplication::setActiveWindow(&m_Mdi.m_Mdi);
+            QApplication::processEvents();
+            QPointer<CBewertungsFenster> fenster = dynamic_cast<CBewertungsFenster*>(sub->widget());
+            ASSERT_FALSE(fenster.isNull());
+            ASSERT_NE(fenster->Satz(), nullptr) << "the form shows no record";
+            if (unter >= 0) {
+                auto* wahl = fenster->findChild<QComboBox*>(QStringLiteral("Unterauswahl"));
+                ASSERT_NE(wahl, nullptr);
+                ASSERT_LT(unter, wahl->count());
+                wahl->setFocus();
+                QTest::keyClick(wahl, Qt::Key_Home);
+                for (int i = 0; i < unter; ++i) QTest::keyClick(wahl, Qt::Key_Down);
+                QApplication::processEvents();
+                ASSERT_EQ(fenster->Unterposition(), unter);
+            }
+            tun(fenster->Ansicht(), *fenster->Formular());
+            if (speichern) {
+                auto* ok = fenster->findChild<QPushButton*>(QStringLiteral("OK"));
+                ASSERT_NE(ok, nullptr);
+                this->m_Ui.m_Shown.clear();
+                ok->setFocus();
+                QTest::keyClick(ok, Qt::Key_Space);
+                QApplication::processEvents();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                EXPECT_TRUE(fenster.isNull() || fenster->IstZu()) << (this->m_Ui.m_Shown.empty() ? "" : this->m_Ui.m_Shown.back());
+            }
+            SchliesseFenster();
+        };
         return f;
     }
     // The user in a modal dialog: shown in its own window, `tun`, then OK with the space key
@@ -138,7 +206,44 @@ protected:
                     bool geoeffnet = false;
                     s_Modal = ImDialog(tun, speichern, geoeffnet);
                     // A button locked (its answer not given) opens nothing: the rows are not shown.
-                    if (Leertaste(widget, knopf)) EXPECT_TRUE(geoeffnet) << "the button " << knopf << " opened no dialog";
+                    if (Leertaste(widget, knopf)) {
+                        EXPECT_TRUE(geoeffnet) << "the button " << knopf << " opened no dialog";
+                    }
+                    s_Modal = nullptr;
+                },
+                speichern);
+        };
+        return f;
+    }
+    // The page `seite` (0-based) of the tab sheet that the button `knopf` of the dialog `liste`
+    // opens (a list, with its first row chosen as it opens: "Bearbeiten"); the tab chosen with the
+    // mouse as the user chooses it. Stored with the sheet's OK, then the list's and its form's.
+    Formular Blattformular(std::string name, Formular liste, int knopf, int seite) {
+        Formular f;
+        f.name = name;
+        f.bearbeite = [this, liste, knopf, seite](const Formular::Tun& tun, bool speichern) {
+            const Formular::Tun aufSeite = [&tun, seite](CNFormBase& form, CNFormWidget& widget) {
+                auto* blatt = dynamic_cast<CSteuerBlattDialog*>(&form);
+                ASSERT_NE(blatt, nullptr) << "no tab sheet";
+                auto* reiter = widget.findChild<QTabWidget*>();
+                ASSERT_NE(reiter, nullptr);
+                ASSERT_LT(seite, reiter->count());
+                QTabBar* leiste = reiter->tabBar();
+                QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(seite).center());
+                QApplication::processEvents();
+                ASSERT_EQ(reiter->currentIndex(), seite) << "the tab " << seite << " cannot be chosen";
+                auto* seitenWidget = dynamic_cast<CNFormWidget*>(reiter->widget(seite));
+                CNPropertyPage* page = blatt->Page(seite);
+                ASSERT_NE(seitenWidget, nullptr);
+                ASSERT_NE(page, nullptr);
+                tun(*page, *seitenWidget);
+            };
+            liste.bearbeite(
+                [&](CNFormBase&, CNFormWidget& widget) {
+                    bool geoeffnet = false;
+                    s_Modal = ImDialog(aufSeite, speichern, geoeffnet);
+                    EXPECT_TRUE(Leertaste(widget, knopf)) << "the button " << knopf << " is not there";
+                    EXPECT_TRUE(geoeffnet) << "the button " << knopf << " opened no sheet";
                     s_Modal = nullptr;
                 },
                 speichern);

@@ -7,13 +7,17 @@
 // nothing (a mark: ticks or clears it) with the space key where the box takes the keyboard focus,
 // else with the mouse, saves as the program lets him, and the record is read afresh from the file:
 // its declared reading must give what was ticked. Words of older files (0, 1, 16, 17, 256 and
-// damaged ones) are stored as they stand and must read as the reopened form shows them.
+// damaged ones) are stored as they stand and must read as the reopened form shows them. A form
+// with a print of its own (a window's) is printed after each save: its boxes print as the
+// reading says (DruckMarken.h).
 #pragma once
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
@@ -24,6 +28,7 @@
 #include <vector>
 
 #include "AntwortWorte.h"
+#include "DruckMarken.h"
 #include "ambrel/FormBase.h"
 #include "ambrel_qt/FormWidget.h"
 #include "benvar/JaNein.h"
@@ -94,7 +99,32 @@ struct Formular {
     std::function<void(const Tun& tun, bool speichern)> bearbeite;
     // Why showing this form may store an answer in place of an older word (empty: it must not).
     std::string abgeleitet;
+    // Prints the form shown (`widget`, in its window) into the PDF file `pdf` as its window's
+    // print does; false with `fehler`. None: the form has no print of its own (a dialog).
+    std::function<bool(CNFormWidget& widget, const std::string& pdf, std::string& fehler)> drucke;
 };
+
+// The form opened as the program opens it and printed: the boxes `ids` as the print shows them
+// (DruckMarken); none for a form without a print of its own, or with nothing to print. `gezeigt`: the marks of the boxes as
+// the form shows them, taken on each of its pages before the print.
+inline std::map<int, int> Gedruckt(const Formular& formular, const std::vector<int>& ids, const std::string& wo,
+                                   std::map<int, int>* gezeigt = nullptr) {
+    std::map<int, int> marken;
+    if (!formular.drucke) return marken;
+    // A file of this process: the tables may run side by side.
+    const std::string pdf = ::testing::TempDir() + "antwort_druck_" + std::to_string(::getpid()) + ".pdf";
+    formular.bearbeite(
+        [&](CNFormBase& form, CNFormWidget& widget) {
+            if (gezeigt) JedeSeite(form, widget, [&] { Marken(form, widget, *gezeigt); });
+            std::remove(pdf.c_str());
+            std::string fehler;
+            ASSERT_TRUE(formular.drucke(widget, pdf, fehler)) << wo << ": not printed: " << fehler;
+            marken = DruckMarken(form, pdf, ids);
+        },
+        false);
+    std::remove(pdf.c_str());
+    return marken;
+}
 
 // The boxes of a field on a form: of a pair its "ja" and its "nein" box; of a mark its box.
 struct Zeile {
@@ -242,6 +272,24 @@ void Pruefe(const std::vector<Feld<R>>& felder, const Feld<R>& feld, const Zeile
         if (neinGezeigt && !jaGezeigt) {
             EXPECT_NE(Text(ist), std::string("ja")) << wo;
         }
+        // Printed from the file as stored: "X" in the "ja" box for "ja" alone, in a pair's "nein"
+        // box for "nein" alone.
+        if (formular.drucke) {
+            std::vector<int> ids{zeile.ja};
+            if (zeile.nein) ids.push_back(zeile.nein);
+            const std::map<int, int> druck = Gedruckt(formular, ids, wo);
+            const auto ja = druck.find(zeile.ja);
+            if (ja == druck.end()) {
+                // Not printed at all (an annex with no entry, a page not printed): no "ja" then.
+                EXPECT_NE(ist, Antwort::Ja) << wo << ": the box " << zeile.ja << " is on no printed page";
+            } else {
+                EXPECT_EQ(ja->second, ist == Antwort::Ja ? 1 : 0) << wo << ": printed (gespeichert " << feld.wort(*satz) << ")";
+            }
+            if (const auto nein = druck.find(zeile.nein); zeile.nein && nein != druck.end()) {
+                EXPECT_EQ(nein->second, ist == Antwort::Nein ? 1 : 0)
+                    << wo << ": printed \"nein\" (gespeichert " << feld.wort(*satz) << ")";
+            }
+        }
     }
     if (zeile.andereJa) Andere(felder, feld, *ziel.satz(), 0);
     feld.setze(*ziel.satz(), 0);
@@ -381,6 +429,29 @@ void OhneAntwort(const std::vector<Feld<R>>& felder, const Ziel<R>& ziel, const 
     }
     R* satz = ziel.gelesen();
     ASSERT_NE(satz, nullptr);
+    // Each form with a print of its own, printed from the file: every box prints as the form
+    // shows it (the questions the form shows open print with no "X").
+    for (const Formular& f : formulare) {
+        if (!f.drucke) continue;
+        SCOPED_TRACE(f.name + ", gedruckt");
+        std::map<int, int> gezeigt;
+        std::vector<int> ids;
+        f.bearbeite(
+            [&](CNFormBase& form, CNFormWidget&) {
+                for (const auto& item : form.Items())
+                    if (item->GetKind() == CNItemKind::Check || item->GetKind() == CNItemKind::Radio) ids.push_back(item->GetItemID());
+            },
+            false);
+        const std::map<int, int> druck = Gedruckt(f, ids, f.name, &gezeigt);
+        for (const auto& [id, mark] : gezeigt) {
+            const auto d = druck.find(id);
+            if (d != druck.end()) {
+                EXPECT_EQ(d->second, mark ? 1 : 0) << f.name << ": the box " << id << " printed otherwise than shown";
+            }
+        }
+        satz = ziel.gelesen();
+        ASSERT_NE(satz, nullptr);
+    }
     for (const Feld<R>& f : felder) {
         const Antwort ohne = f.lesart == Lesart::Mark ? Antwort::Nein : Antwort::Offen;
         const Antwort ist = f.lies(*satz);

@@ -1,8 +1,9 @@
 // Every declared yes/no answer and single mark of the inheritance module, worked through the
 // forms the program opens in its MDI area (and the dialogs they open): each found on its form,
 // ticked "ja", "nein" or nothing (a mark: ticked and cleared) with the keyboard, saved as the
-// user saves, the file opened again and the field read through its declared reading; words of
-// older files as the forms show them. The fields come from the records' declarations.
+// user saves, the file opened again and the field read through its declared reading, the form
+// printed by its window; words of older files as the forms show them. The fields come from the
+// records' declarations.
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -20,18 +21,29 @@
 #include "ERBErben.h"
 #include "ERBMainApp.h"
 #include "ERBSNKAnlageAuswahl.h"
+#include "ERBSNKAuslBV.h"
+#include "ERBSNKAuslLaFo.h"
 #include "ERBSNKBBW1.h"
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW20.h"
 #include "ERBSNKBBW20b.h"
 #include "ERBSNKBV2009.h"
+#include "ERBSNKBasiswert.h"
 #include "ERBSNKErbbaurecht.h"
 #include "ERBSNKErwerber.h"
+#include "ERBSNKGebaeude.h"
+#include "ERBSNKGebaeudeSonderfall.h"
+#include "ERBSNKKapFord.h"
+#include "ERBSNKKapWAng.h"
 #include "ERBSNKRaum.h"
+#include "ERBSNKSt18.h"
+#include "ERBSNKWkBezuege.h"
 #include "ERBSt1.h"
 #include "ERBStErklAlternative.h"
+#include "ERBVersFb.h"
 #include "ERBVorschenk.h"
 #include "GespeichertesWort.h"
+#include "HalvexBefehlIds.h"
 #include "QuemBefehlIds.h"
 #include "QuemCalcAufbau.h"
 #include "QuemErwerberAuswahlDialog.h"
@@ -53,12 +65,6 @@ using antwortzeilen::Formular;
 // Why a field is worked through no form of the table.
 constexpr const char* kWahlfeld = "asked on a valuation form as a choice field \"ja\"/\"nein\" (no pair, no box)";
 constexpr const char* kKeinFormular = "asked by no form: the word of older files, read by the computation";
-// Single marks that were plain numbers until now: each is read over every stored word in
-// tests/db/engine/StoredMarksAndChoicesTest.cpp; their rows through the forms are still to come.
-constexpr const char* kFruehereMarke =
-    "a former plain mark, asked on a valuation form or an annex this table does not open yet; read over every word in "
-    "StoredMarksAndChoicesTest";
-
 // What each question opens on its form (FolgeZeilen.h): by the captions of the forms.
 const std::vector<antwortzeilen::Folge> kFolgen = {
     {"Entlastung 2009", "ERBErben::m_P13abOptionsverschonung", "Optionsverschonung", {}, {}, {}},
@@ -66,6 +72,25 @@ const std::vector<antwortzeilen::Folge> kFolgen = {
     {"Entlastung 2016", "ERBErben::m_P13abSchwellenwert", "Schwellenwert", {"SchwellenwertDatum", "SchwellenwertWert"}, {}, {}},
     {"Entlastung 2016", "ERBErben::m_P13abStundung", "Stundung", {}, {}, {}},
     {"Entlastung 2016", "ERBErben::m_P13cAbschmelzung", "Abschmelzung", {}, {}, {}},
+    // The valuation forms' marks open nothing (their items go by their ids: page and row).
+    {"Anteilsbewertung", "ERBSNKSt18::m_bAnteilEinflussGf", "20407", {}, {}, {}},
+    {"Anteilsbewertung", "ERBSNKSt18::m_bHolding", "20608", {}, {}, {}},
+    {"Betriebsvermögen", "ERBSNKBV2009::m_KapGBeguenstigtOption", "20610", {}, {}, {}},
+    {"Betriebsvermögen", "ERBSNKBV2009::m_P13abSockelbetrag", "22004", {}, {}, {}},
+    {"Betriebsvermögen", "ERBSNKBasiswert::m_bBasiswertregelung", "22200", {}, {}, {}},
+    {"Einlageblatt", "ERBSNKGebaeude::m_Abbruchverpflichtung", "20208", {}, {}, {}},
+    {"Einlageblatt, Sonderfall", "ERBSNKGebaeudeSonderfall::m_bEigennutzung", "21002", {}, {}, {}},
+    {"Grundstückswert", "ERBSNKBBW2::m_bCheckVergleichswertGebaeudeOnly", "20801", {}, {}, {}},
+    {"Grundstückswert", "ERBSNKBBW2::m_bGVFamilienheim", "20405", {}, {}, {}},
+    {"Grundstückswert", "ERBSNKBBW2::m_bGVVermietet", "20404", {}, {}, {}},
+    {"Entlastung 2016", "ERBSNKBV2009::m_P13abSockelbetrag", "Sockelbetrag", {}, {}, {}},
+    {"Bezugsdauer", "ERBSNKWkBezuege::m_bMindestlaufzeit", "Mindestlaufzeit", {"MindestBis"}, {}, {}},
+    {"Bezugsdauer", "ERBSNKWkBezuege::m_bHoechstlaufzeit", "Hoechstlaufzeit", {"HoechstBis"}, {}, {}},
+    {"Versorgungsbezug, Bezugsdauer", "ERBVersFb::m_bMindestlaufzeit", "Mindestlaufzeit", {"MindestBis"}, {}, {}},
+    {"Versorgungsbezug, Bezugsdauer", "ERBVersFb::m_bHoechstlaufzeit", "Hoechstlaufzeit", {"HoechstBis"}, {}, {}},
+    // An annuity's last instalment follows from the others: its date is asked only without one.
+    {"Weitere Angaben", "ERBSNKKapWAng::m_bAnnuitaet", "Annuitaet", {}, {"LetzteRate"}, {}},
+    {"Familienheim", "ERBSNKErwerber::m_P13_1_Beantragt", "Beantragt", {}, {}, {}},
     {"Allgemeine Angaben", "ERBSt1::m_bAufenthalt", "Aufenthalt", {}, {}, {}},
     {"Allgemeine Angaben", "ERBSt1::m_bGesetzlGueterstand", "Gesetzlich", {}, {}, {}},
     {"Allgemeine Angaben", "ERBSt1::m_bGueterstand13FGB", "FGB", {}, {}, {}},
@@ -265,6 +290,87 @@ protected:
             },
             &Waehle);
     }
+    // A plot of the declaration whose acquirer is the heir; `familienheim`: the user has marked it
+    // as the family home, which opens its family-home annex.
+    void LegeGrundstueckAn(bool familienheim) {
+        ERBStErklAlternative* alt = Alt();
+        MapBase* m = nullptr;
+        ASSERT_EQ(alt->m_objSetERBBBW2.CreateNewMap(m, true, false), 0);
+        auto* g = static_cast<ERBSNKBBW2*>(m);
+        g->m_Ort = "Berlin";
+        g->m_Strasse = "Hauptstraße";
+        g->m_Hausnummer = "1";
+        g->m_PLZ = "10115";
+        g->m_GrundstueckswertManuell = 400000;
+        g->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(*alt, "Berlin", 400000));
+        if (familienheim) g->m_bGVFamilienheim.SetzeJa();
+        g->m_WohnflaecheGesamt = 120;
+        quemcalc::VerteileAlle(*alt);
+        for (long pos = 0;; ++pos) {
+            ERBSNKErwerber* e = nullptr;
+            if (!m_pApp->EnumErwerber(pos, e) || !e) break;
+            g->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Append(e);
+        }
+    }
+    ERBSNKBBW2* Grundstueck() {
+        ERBSNKBBW2* p = nullptr;
+        Alt()->m_objSetERBBBW2.Get(p, 0);
+        if (p) Alt()->m_objSetERBBBW2.Unget(p);
+        return p;
+    }
+    ERBSNKBV2009* Betrieb() {
+        ERBSNKBV2009* b = nullptr;
+        Alt()->m_objSetERBSNKBV2009.Get(b, 0);
+        if (b) Alt()->m_objSetERBSNKBV2009.Unget(b);
+        return b;
+    }
+    // A new record of `set` named `name`, with its estate item divided among the heirs, as the
+    // lists of the main return hold them.
+    template <class R, class S>
+    R* MitGegenstand(S& set, const char* name) {
+        MapBase* m = nullptr;
+        EXPECT_EQ(set.CreateNewMap(m, true, false), 0);
+        auto* r = static_cast<R*>(m);
+        r->m_Bezeichnung = name;
+        r->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(*Alt(), name, 0));
+        quemcalc::VerteileAlle(*Alt());
+        return r;
+    }
+    template <class R, class S>
+    static R* Erster(S& set) {
+        R* r = nullptr;
+        set.Get(r, 0);
+        if (r) set.Unget(r);
+        return r;
+    }
+    // The family-home annex of the plot marked family home, for the heir; `beantragt`: the heir
+    // claims the exemption, so that the annex prints (it prints one entry per claim).
+    Formular Familienheimanlage(bool beantragt = false) {
+        return Fensterformular(
+            "Familienheim", QuemBefehl::SteuerbefreiungFamilienheim,
+            [this, beantragt] {
+                Alt()->m_Besteuerungszeitpunkt = PtDate(2021, 3, 1);
+                Alt()->m_Version = "4.0.80.0";
+                // The annex opens for a plot marked family home: the table's planted words in
+                // that mark keep it.
+                ERBSNKBBW2* p = Grundstueck();
+                if (p) p->m_bGVFamilienheim.SetzeJa();
+                if (beantragt && p && p->m_pobjERBSNKBBW1)
+                    if (ERBSNKErwerber* e = Erster<ERBSNKErwerber>(p->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber))
+                        e->m_P13_1_Beantragt.SetzeJa();
+            },
+            &Waehle);
+    }
+    // A valuation form of the first record of its kind under the law of `datum`.
+    Formular Bewertung(const char* name, unsigned befehl, PtDate datum, int unter = -1) {
+        return Bewertungsformular(
+            name, befehl,
+            [this, datum] {
+                Alt()->m_Besteuerungszeitpunkt = datum;
+                Alt()->m_Version = "4.0.80.0";
+            },
+            unter);
+    }
     Formular Erwerberformular() {
         return Fensterformular(
             "Anlage Erwerber", QuemBefehl::Erwerber,
@@ -341,54 +447,89 @@ TEST_F(AntwortTabelleTest, Heir) {
 
 }  // namespace
 
-// The plot's own answers: its family home asked on the family-home annex (the plot a family home
-// with the heir as its acquirer); the valuation forms ask theirs as choice fields, no pair or box.
+// The plot's own answers: its family home in own use asked on the family-home annex (the plot a
+// family home with the heir as its acquirer); its marks for the reliefs and the comparison value
+// on its valuation form "Anlage Grundstückswert", whose other answers are choice fields.
 TEST_F(AntwortTabelleTest, Plot) {
-    ERBStErklAlternative* alt = Alt();
-    MapBase* m = nullptr;
-    ASSERT_EQ(alt->m_objSetERBBBW2.CreateNewMap(m, true, false), 0);
-    auto* g = static_cast<ERBSNKBBW2*>(m);
-    g->m_Ort = "Berlin";
-    g->m_Strasse = "Hauptstraße";
-    g->m_Hausnummer = "1";
-    g->m_PLZ = "10115";
-    g->m_GrundstueckswertManuell = 400000;
-    g->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(*alt, "Berlin", 400000));
-    kvtest::Setze(g->m_bGVFamilienheim, 1);
-    g->m_WohnflaecheGesamt = 120;
-    quemcalc::VerteileAlle(*alt);
-    for (long pos = 0;; ++pos) {
-        ERBSNKErwerber* e = nullptr;
-        if (!m_pApp->EnumErwerber(pos, e) || !e) break;
-        g->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Append(e);
-    }
+    LegeGrundstueckAn(true);
     Speichere();
-    auto grundstueck = [this]() -> ERBSNKBBW2* {
-        ERBSNKBBW2* p = nullptr;
-        Alt()->m_objSetERBBBW2.Get(p, 0);
-        if (p) Alt()->m_objSetERBBBW2.Unget(p);
-        return p;
-    };
-    Tabelle(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck),
-            {Fensterformular(
-                "Familienheim", QuemBefehl::SteuerbefreiungFamilienheim,
-                [this, grundstueck] {
-                    Alt()->m_Besteuerungszeitpunkt = PtDate(2021, 3, 1);
-                    Alt()->m_Version = "4.0.80.0";
-                    // The annex opens for a plot marked family home: the table's
-                    // planted words in that mark (now a declared answer) keep it.
-                    if (ERBSNKBBW2* p = grundstueck()) p->m_bGVFamilienheim.SetzeJa();
-                },
-                &Waehle)},
+    Tabelle(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>([this] { return Grundstueck(); }),
+            {Familienheimanlage(true), Bewertung("Grundstückswert", ERBSNKBefehl::Grundstueckswert, PtDate(2021, 3, 1))},
             {{"ERBSNKBBW2::m_Wohnzwecke", kKeinFormular},
              {"ERBSNKBBW2::m_MehrAls2Wohnungen", kKeinFormular},
              {"ERBSNKBBW2::m_Erbbaurecht", kKeinFormular},
              {"ERBSNKBBW2::m_Zivilschutz", kKeinFormular},
              {"ERBSNKBBW2::m_GemeinerWert", kWahlfeld},
-             {"ERBSNKBBW2::m_DrittstaatAmtshilfe", kWahlfeld},
-             {"ERBSNKBBW2::m_bGVVermietet", kFruehereMarke},
-             {"ERBSNKBBW2::m_bGVFamilienheim", kFruehereMarke},
-             {"ERBSNKBBW2::m_bCheckVergleichswertGebaeudeOnly", kFruehereMarke}});
+             {"ERBSNKBBW2::m_DrittstaatAmtshilfe", kWahlfeld}});
+}
+
+// A building of the plot and a special case of it (a part valued apart), on the sheet
+// "Einlageblatt Grundstückswert": the building chosen as the sheet opens, the special case chosen
+// in its choice of buildings.
+TEST_F(AntwortTabelleTest, BuildingAndSpecialCase) {
+    LegeGrundstueckAn(false);
+    ERBSNKBBW2* g = Grundstueck();
+    ASSERT_NE(g, nullptr);
+    // Special cases are chosen while the plot is valued in them.
+    g->m_ArtDerBewertung = gespeichert::ArtDerBewertung::Sonderfall;
+    auto* b = new ERBSNKGebaeude(m_pApp->GetProjectBase());
+    b->m_Bezeichnung = "Wohnhaus";
+    ASSERT_EQ(g->m_objSetERBSNKGebaeude.Append(b), 0);
+    auto* sf = new ERBSNKGebaeudeSonderfall(m_pApp->GetProjectBase());
+    sf->m_Gebaeudebezeichnung = "Anbau";
+    ASSERT_EQ(b->m_objSetERBSNKGebaeudeSonderfall.Append(sf), 0);
+    Speichere();
+    auto gebaeude = [this]() -> ERBSNKGebaeude* {
+        ERBSNKBBW2* p = Grundstueck();
+        ERBSNKGebaeude* x = nullptr;
+        if (p) p->m_objSetERBSNKGebaeude.Get(x, 0);
+        if (x) p->m_objSetERBSNKGebaeude.Unget(x);
+        return x;
+    };
+    auto sonderfall = [gebaeude]() -> ERBSNKGebaeudeSonderfall* {
+        ERBSNKGebaeude* p = gebaeude();
+        ERBSNKGebaeudeSonderfall* x = nullptr;
+        if (p) p->m_objSetERBSNKGebaeudeSonderfall.Get(x, 0);
+        if (x) p->m_objSetERBSNKGebaeudeSonderfall.Unget(x);
+        return x;
+    };
+    Tabelle(KV_ANTWORTZEILEN(ERBSNKGebaeude, ERBSNKGebaeude_ANTWORTEN), Ziel<ERBSNKGebaeude>(gebaeude),
+            {Bewertung("Einlageblatt", ERBSNKBefehl::EinlageblattGrundstueckswert, PtDate(2021, 3, 1))}, {});
+    // The rows of the choice: the building, then its special case.
+    Tabelle(KV_ANTWORTZEILEN(ERBSNKGebaeudeSonderfall, ERBSNKGebaeudeSonderfall_ANTWORTEN), Ziel<ERBSNKGebaeudeSonderfall>(sonderfall),
+            {Bewertung("Einlageblatt, Sonderfall", ERBSNKBefehl::EinlageblattGrundstueckswert, PtDate(2021, 3, 1), 1)}, {});
+}
+
+// The business of the declaration (made in SetUp): the base amount asked on its valuation form
+// "Anlage Betriebsvermögen" and on the 2016 relief annex, the favoured holding on the valuation
+// form; the base value embedded in it on the valuation form's page "Basiswert".
+TEST_F(AntwortTabelleTest, Business) {
+    Tabelle(KV_ANTWORTZEILEN(ERBSNKBV2009, ERBSNKBV2009_ANTWORTEN), Ziel<ERBSNKBV2009>([this] { return Betrieb(); }),
+            {Bewertung("Betriebsvermögen", ERBSNKBefehl::Betriebsvermoegen, PtDate(2017, 3, 1)),
+             Entlastung("Entlastung 2016", PtDate(2017, 3, 1), "4.0.80.0")},
+            {});
+    Tabelle(KV_ANTWORTZEILEN(ERBSNKBasiswert, ERBSNKBasiswert_ANTWORTEN), Ziel<ERBSNKBasiswert>([this]() -> ERBSNKBasiswert* {
+                ERBSNKBV2009* b = Betrieb();
+                return b ? &b->m_objERBSNKBasiswert : nullptr;
+            }),
+            {Bewertung("Betriebsvermögen", ERBSNKBefehl::Betriebsvermoegen, PtDate(2017, 3, 1))}, {});
+}
+
+// Unlisted shares valued on "Anlage Anteilsbewertung": the influence on the management and the
+// holding company.
+TEST_F(AntwortTabelleTest, Shares) {
+    MapBase* m = nullptr;
+    ASSERT_EQ(Alt()->m_objSetERBSt18.CreateNewMap(m, true, false), 0);
+    static_cast<ERBSNKSt18*>(m)->m_Firmenname = "Muster GmbH";
+    Speichere();
+    auto anteil = [this]() -> ERBSNKSt18* {
+        ERBSNKSt18* k = nullptr;
+        Alt()->m_objSetERBSt18.Get(k, 0);
+        if (k) Alt()->m_objSetERBSt18.Unget(k);
+        return k;
+    };
+    Tabelle(KV_ANTWORTZEILEN(ERBSNKSt18, ERBSNKSt18_ANTWORTEN), Ziel<ERBSNKSt18>(anteil),
+            {Bewertung("Anteilsbewertung", ERBSNKBefehl::Anteilsbewertung, PtDate(2017, 3, 1))}, {});
 }
 
 // The valuation records: each field with the reason no form of the table shows it. A field declared later
@@ -433,8 +574,94 @@ TEST_F(AntwortTabelleTest, AcquirerOfTheBusiness) {
         if (e) b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Unget(e);
         return e;
     };
-    Tabelle(KV_ANTWORTZEILEN(ERBSNKErwerber, ERBSNKErwerber_ANTWORTEN), Ziel<ERBSNKErwerber>(erwerber),
-            {Entlastung("Entlastung 2016", PtDate(2017, 3, 1), "4.0.80.0")}, {{"ERBSNKErwerber::m_P13_1_Beantragt", kFruehereMarke}});
+    Tabelle(
+        KV_ANTWORTZEILEN(ERBSNKErwerber, ERBSNKErwerber_ANTWORTEN), Ziel<ERBSNKErwerber>(erwerber),
+        {Entlastung("Entlastung 2016", PtDate(2017, 3, 1), "4.0.80.0")},
+        {{"ERBSNKErwerber::m_P13_1_Beantragt", "claimed on the family-home annex for an acquirer of a plot: worked in AcquirerOfThePlot"}});
+}
+
+// An acquirer's part of a plot marked family home: the exemption claimed on the family-home annex,
+// which the exemption command opens for the plot and the heir.
+TEST_F(AntwortTabelleTest, AcquirerOfThePlot) {
+    LegeGrundstueckAn(true);
+    Speichere();
+    auto erwerber = [this]() -> ERBSNKErwerber* {
+        ERBSNKBBW2* g = Grundstueck();
+        if (!g || !g->m_pobjERBSNKBBW1) return nullptr;
+        ERBSNKErwerber* e = nullptr;
+        g->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Get(e, 0);
+        if (e) g->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Unget(e);
+        return e;
+    };
+    Tabelle(KV_ANTWORTZEILEN(ERBSNKErwerber, ERBSNKErwerber_ANTWORTEN), Ziel<ERBSNKErwerber>(erwerber), {Familienheimanlage()},
+            {{"ERBSNKErwerber::m_P13abVorwegabschlag",
+              "claimed on the 2016 relief annex for an acquirer of a business: worked in AcquirerOfTheBusiness"}});
+}
+
+// A pension of the estate: its minimum and maximum term on the page "Bezugsdauer" of its sheet,
+// which "Bearbeiten" opens from the list of pensions that the main return opens (its first row
+// chosen as the list opens). A life-long pension asks for them.
+TEST_F(AntwortTabelleTest, Pension) {
+    auto* b = MitGegenstand<ERBSNKWkBezuege>(Alt()->m_objSetERBWkBezuege, "Rente");
+    b->m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+    b->m_nAnzahlRaten = 12;
+    b->m_HoeheDerRate = 100;
+    Speichere();
+    const Formular mantel17 = Mantelbogen("Mantelbogen 2017", PtDate(2017, 3, 1), "4.0.80.0");
+    constexpr const char* kSchenkung = "asked only on the gift module's pension sheet: worked in its table";
+    Tabelle(KV_ANTWORTZEILEN(ERBSNKWkBezuege, ERBSNKWkBezuege_ANTWORTEN),
+            Ziel<ERBSNKWkBezuege>([this] { return Erster<ERBSNKWkBezuege>(Alt()->m_objSetERBWkBezuege); }),
+            {Blattformular("Bezugsdauer", Knopfdialog("Wiederkehrende Bezüge", mantel17, FormIds::ERB_MB12_1::WkBezuege), 11200, 1)},
+            {{"ERBSNKWkBezuege::m_bStundung", kSchenkung}, {"ERBSNKWkBezuege::m_bSchuldenzusammenhang2", kSchenkung}});
+}
+
+// A claim of the estate repaid in instalments: whether as an annuity, asked in "Weitere Angaben",
+// which the first page of its sheet opens from the list of claims that the main return opens.
+TEST_F(AntwortTabelleTest, ClaimInInstalments) {
+    auto* k = MitGegenstand<ERBSNKKapFord>(Alt()->m_objSetERBKapFord, "Darlehen Bruder");
+    k->m_Nennbetrag = 10000;
+    k->m_bTilgungsart.Setze(gespeichert::Tilgungsart::InRaten);
+    Speichere();
+    const Formular mantel17 = Mantelbogen("Mantelbogen 2017", PtDate(2017, 3, 1), "4.0.80.0");
+    Tabelle(KV_ANTWORTZEILEN(ERBSNKKapWAng, ERBSNKKapWAng_ANTWORTEN), Ziel<ERBSNKKapWAng>([this]() -> ERBSNKKapWAng* {
+                ERBSNKKapFord* f = Erster<ERBSNKKapFord>(Alt()->m_objSetERBKapFord);
+                return f ? &f->m_objERBSNKKapWAng : nullptr;
+            }),
+            {Knopfdialog("Weitere Angaben",
+                         Blattformular("Kapitalforderung",
+                                       Knopfdialog("Kapitalforderungen", mantel17, FormIds::ERB_MB12_1::KapitalForderung), 11200, 0),
+                         11102)},
+            {});
+}
+
+// The heir's pension allowance (§ 17 ErbStG): the minimum and maximum term of a pension on the
+// page "Bezugsdauer" of its sheet, which "Bearbeiten" opens from the list the acquirer form opens.
+TEST_F(AntwortTabelleTest, PensionOfTheAllowance) {
+    MapBase* m = nullptr;
+    ASSERT_EQ(Erbe()->m_objSetERBVersFb.CreateNewMap(m, true, false), 0);
+    auto* v = static_cast<ERBVersFb*>(m);
+    v->m_Zahlungsverpflichteter = "Versorgungswerk";
+    v->m_wLaufzeit = ERBVersFb::kLebenslang;
+    v->m_Jahreswert = 1200;
+    v->m_nAnzahlRaten = 12;
+    Speichere();
+    Tabelle(KV_ANTWORTZEILEN(ERBVersFb, ERBVersFb_ANTWORTEN),
+            Ziel<ERBVersFb>([this]() -> ERBVersFb* { return Erbe() ? Erster<ERBVersFb>(Erbe()->m_objSetERBVersFb) : nullptr; }),
+            {Blattformular("Versorgungsbezug, Bezugsdauer",
+                           Knopfdialog("Versorgungsfreibetrag", Erwerberformular(), QuemErwerberKnoepfe::VersorgungsFB), 11200, 1)},
+            {});
+}
+
+// The full relief chosen for foreign business and farm assets of a statement of jointly held
+// assets: no form of either module asks it (the statement's records have no form); the
+// statement's computation reads it and its valuation printout lists it.
+TEST_F(AntwortTabelleTest, ForeignAssetsOfAJointStatement) {
+    constexpr const char* kOhneFormular =
+        "a record of a joint statement, which no form shows: read by its computation, listed by its printout";
+    Tabelle(KV_ANTWORTZEILEN(ERBSNKAuslBV, ERBSNKAuslBV_ANTWORTEN), antwortzeilen::Ziel<ERBSNKAuslBV>{}, {},
+            {{"ERBSNKAuslBV::m_P13abOptionsverschonung", kOhneFormular}});
+    Tabelle(KV_ANTWORTZEILEN(ERBSNKAuslLaFo, ERBSNKAuslLaFo_ANTWORTEN), antwortzeilen::Ziel<ERBSNKAuslLaFo>{}, {},
+            {{"ERBSNKAuslLaFo::m_P13abOptionsverschonung", kOhneFormular}});
 }
 
 // An earlier gift's answer, asked on its sheet, which "Bearbeiten" opens from the list of earlier
@@ -462,8 +689,10 @@ TEST_F(AntwortTabelleTest, EarlierGift) {
 
 // A new declaration whose every form and annex is opened as the program opens it and saved
 // untouched answers nothing: the main return (both layouts) with its dialogs, the acquirer's
-// form with its dialogs, the relief annexes of every layout and the family-home annex of a plot
-// that the user marked as family home. Read again from the file, every question is open.
+// form with its dialogs, the relief annexes of every layout, the family-home annex of a plot
+// that the user marked as family home and the valuation forms of the plot and the business.
+// Read again from the file, every question is open, and each window prints its boxes as it
+// shows them.
 TEST_F(AntwortTabelleTest, ANewDeclarationAnswersNothing) {
     ERBStErklAlternative* alt = Alt();
     MapBase* m = nullptr;
@@ -519,6 +748,24 @@ TEST_F(AntwortTabelleTest, ANewDeclarationAnswersNothing) {
     antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBErben, ERBErben_ANTWORTEN), Ziel<ERBErben>([this] { return Erbe(); }), {}, {});
     antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck), {},
                                {{"ERBSNKBBW2::m_bGVFamilienheim", "ticked by the user to open the family-home annex"}});
+    antwortzeilen::OhneAntwort(
+        KV_ANTWORTZEILEN(ERBSNKErwerber, ERBSNKErwerber_ANTWORTEN), Ziel<ERBSNKErwerber>([this]() -> ERBSNKErwerber* {
+            ERBSNKBBW2* p = Grundstueck();
+            return p && p->m_pobjERBSNKBBW1 ? Erster<ERBSNKErwerber>(p->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber) : nullptr;
+        }),
+        {}, {});
+    // The valuation forms of the plot and of the business, opened and stored untouched with OK.
+    antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck),
+                               {Bewertung("Grundstückswert", ERBSNKBefehl::Grundstueckswert, PtDate(2021, 3, 1))},
+                               {{"ERBSNKBBW2::m_bGVFamilienheim", "ticked by the user to open the family-home annex"}});
+    antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSNKBV2009, ERBSNKBV2009_ANTWORTEN), Ziel<ERBSNKBV2009>([this] { return Betrieb(); }),
+                               {Bewertung("Betriebsvermögen", ERBSNKBefehl::Betriebsvermoegen, PtDate(2017, 3, 1))}, {});
+    antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSNKBasiswert, ERBSNKBasiswert_ANTWORTEN),
+                               Ziel<ERBSNKBasiswert>([this]() -> ERBSNKBasiswert* {
+                                   ERBSNKBV2009* b = Betrieb();
+                                   return b ? &b->m_objERBSNKBasiswert : nullptr;
+                               }),
+                               {}, {});
 }
 
 // Every record that declares answers has its table in this test or in the gift module's; a record
@@ -529,9 +776,7 @@ TEST(AntwortTabellen, EveryRecordWithAnswersHasItsTable) {
                                             "ERBSNKRaum", "ERBSNKErbbaurecht", "ERBVorschenk", "ERBSNKErwerber",
                                             // the gift module's
                                             "SchenkStErklAlternative", "SchenkPerson", "ERBSNKVorschenk",
-                                            // former plain marks and one-word choices whose form tables are still
-                                            // to come: read over every stored word in tests/db/engine/
-                                            // StoredMarksAndChoicesTest.cpp
+                                            // this test: the valuation forms', the sheets' and the joint statements'
                                             "ERBSNKAuslBV", "ERBSNKAuslLaFo", "ERBSNKBV2009", "ERBSNKBasiswert", "ERBSNKGebaeude",
                                             "ERBSNKGebaeudeSonderfall", "ERBSNKKapWAng", "ERBSNKSt18", "ERBSNKWkBezuege", "ERBVersFb"};
     const std::regex deklaration(R"(\nKV_ANTWORTEN\((\w+),)");

@@ -1,8 +1,9 @@
 // Every declared yes/no answer and single mark of the gift module, worked through the forms the
 // program opens in its MDI area (and the dialogs they open): each found on its form, ticked
 // "ja", "nein" or nothing (a mark: ticked and cleared) with the keyboard, saved as the user
-// saves, the file opened again and the field read through its declared reading; words of older
-// files as the forms show them. The fields come from the records' declarations.
+// saves, the file opened again and the field read through its declared reading, the form
+// printed by its window; words of older files as the forms show them. The fields come from the
+// records' declarations.
 #include <QApplication>
 #include <typeinfo>
 
@@ -12,10 +13,13 @@
 #include "ERBSNKAnlageAuswahl.h"
 #include "ERBSNKBBW1.h"
 #include "ERBSNKBBW2.h"
+#include "ERBSNKBV2009.h"
 #include "ERBSNKErwerber.h"
 #include "ERBSNKMatchVersion.h"
 #include "ERBSNKVorschenk.h"
+#include "ERBSNKWkBezuege.h"
 #include "GespeichertesWort.h"
+#include "HalvexBefehlIds.h"
 #include "PalvornBefehlIds.h"
 #include "PalvornFixture.h"
 #include "PalvornFormIds.h"
@@ -86,6 +90,21 @@ const std::vector<antwortzeilen::Folge> kFolgen = {
     {"Entlastung vor 2009, § 19a", "SchenkPerson::m_bVerzichtKapital", "VerzichtKapital", {}, {}, {}},
     {"Entlastung vor 2009, § 19a", "SchenkPerson::m_bVerzichtLaFo", "VerzichtLaFo", {}, {}, {}},
     {"Familienheim", "ERBSNKBBW2::m_SelbstGenutzt", "SelbstGenutztJa", {}, {}, {}},
+    {"Familienheim", "ERBSNKErwerber::m_P13_1_Beantragt", "Beantragt", {}, {}, {}},
+    {"Leistungsauflage, Bezugsdauer", "ERBSNKWkBezuege::m_bMindestlaufzeit", "Mindestlaufzeit", {"MindestBis"}, {}, {}},
+    {"Leistungsauflage, Bezugsdauer", "ERBSNKWkBezuege::m_bHoechstlaufzeit", "Hoechstlaufzeit", {"HoechstBis"}, {}, {}},
+    {"Leistungsauflage, allgemein", "ERBSNKWkBezuege::m_bStundung", "Stundung", {}, {}, {}},
+    {"Leistungsauflage, allgemein", "ERBSNKWkBezuege::m_bSchuldenzusammenhang2", "Schuldenzusammenhang2", {}, {}, {}},
+    {"Nutzungsauflage, Bezugsdauer", "ERBSNKWkBezuege::m_bMindestlaufzeit", "Mindestlaufzeit", {"MindestBis"}, {}, {}},
+    {"Nutzungsauflage, Bezugsdauer", "ERBSNKWkBezuege::m_bHoechstlaufzeit", "Hoechstlaufzeit", {"HoechstBis"}, {}, {}},
+    {"Nutzungsauflage, allgemein", "ERBSNKWkBezuege::m_bStundung", "Stundung", {}, {}, {}},
+    {"Entlastung 2016", "ERBSNKBV2009::m_P13abSockelbetrag", "Sockelbetrag", {}, {}, {}},
+    // The valuation forms' marks open nothing (their items go by their ids: page and row).
+    {"Betriebsvermögen", "ERBSNKBV2009::m_KapGBeguenstigtOption", "20610", {}, {}, {}},
+    {"Betriebsvermögen", "ERBSNKBV2009::m_P13abSockelbetrag", "22004", {}, {}, {}},
+    {"Grundstückswert", "ERBSNKBBW2::m_bCheckVergleichswertGebaeudeOnly", "20801", {}, {}, {}},
+    {"Grundstückswert", "ERBSNKBBW2::m_bGVFamilienheim", "20405", {}, {}, {}},
+    {"Grundstückswert", "ERBSNKBBW2::m_bGVVermietet", "20404", {}, {}, {}},
     {"Mantelbogen 2008", "SchenkStErklAlternative::m_BVAusland", "BVAuslandJa", {"BVAuslandText", "BVAuslandWert"}, {}, {}},
     {"Mantelbogen 2008", "SchenkStErklAlternative::m_BVInland", "BVInlandJa", {"BVWert"}, {}, {}},
     {"Mantelbogen 2008", "SchenkStErklAlternative::m_Buchwertklausel", "BuchwertJa", {"BuchwertklauselWert"}, {}, {}},
@@ -273,8 +292,9 @@ TEST_F(AntwortTabelleTest, Acquirer) {
 }
 
 // The plot's family home in own use, asked on the family-home annex of a plot given to the
-// spouse; the valuation forms (shared with the inheritance module, whose table names their
-// fields) ask the plot's other answers as choice fields or not at all.
+// spouse; its marks for the reliefs and the comparison value on its valuation form "Anlage
+// Grundstückswert" (shared with the inheritance module, whose table names the fields its forms
+// ask as choice fields or not at all). The plot's acquirer claims the exemption on the annex.
 TEST_F(AntwortTabelleTest, Plot) {
     ERBSNKBBW2* g = nullptr;
     m_Ui.m_ModalResults.push_back(IDOK);
@@ -298,24 +318,100 @@ TEST_F(AntwortTabelleTest, Plot) {
         if (p) Alt()->m_objSetERBSNKBBW2.Unget(p);
         return p;
     };
+    auto erwerber = [grundstueck]() -> ERBSNKErwerber* {
+        ERBSNKBBW2* p = grundstueck();
+        if (!p || !p->m_pobjERBSNKBBW1) return nullptr;
+        ERBSNKErwerber* x = nullptr;
+        p->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Get(x, 0);
+        if (x) p->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Unget(x);
+        return x;
+    };
+    // `beantragt`: the acquirer claims the exemption, so that the annex prints (one entry per
+    // claim).
+    auto familienheim = [this, grundstueck, erwerber](bool beantragt) {
+        return Fensterformular("Familienheim", PalvornBefehl::SteuerbefreiungFamilienheim, [this, grundstueck, erwerber, beantragt] {
+            Gesetz(PtDate(2017, 3, 1), true);
+            Alt()->m_VerwandVerhaeltnis = 0;
+            // The annex opens for a plot marked family home.
+            if (ERBSNKBBW2* p = grundstueck()) p->m_bGVFamilienheim.SetzeJa();
+            if (ERBSNKErwerber* e = erwerber(); beantragt && e) e->m_P13_1_Beantragt.SetzeJa();
+        });
+    };
     const char* anderswo = "a valuation form's field, named in the inheritance module's table";
     Tabelle(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck),
-            {Fensterformular("Familienheim", PalvornBefehl::SteuerbefreiungFamilienheim,
-                             [this, grundstueck] {
-                                 Gesetz(PtDate(2017, 3, 1), true);
-                                 Alt()->m_VerwandVerhaeltnis = 0;
-                                 // The annex opens for a plot marked family home.
-                                 if (ERBSNKBBW2* p = grundstueck()) p->m_bGVFamilienheim.SetzeJa();
-                             })},
+            {familienheim(true),
+             Bewertungsformular("Grundstückswert", ERBSNKBefehl::Grundstueckswert, [this] { Gesetz(PtDate(2017, 3, 1), true); })},
             {{"ERBSNKBBW2::m_Wohnzwecke", anderswo},
              {"ERBSNKBBW2::m_MehrAls2Wohnungen", anderswo},
              {"ERBSNKBBW2::m_Erbbaurecht", anderswo},
              {"ERBSNKBBW2::m_Zivilschutz", anderswo},
              {"ERBSNKBBW2::m_GemeinerWert", anderswo},
-             {"ERBSNKBBW2::m_DrittstaatAmtshilfe", anderswo},
-             {"ERBSNKBBW2::m_bGVVermietet", anderswo},
-             {"ERBSNKBBW2::m_bGVFamilienheim", anderswo},
-             {"ERBSNKBBW2::m_bCheckVergleichswertGebaeudeOnly", anderswo}});
+             {"ERBSNKBBW2::m_DrittstaatAmtshilfe", anderswo}});
+    Tabelle(KV_ANTWORTZEILEN(ERBSNKErwerber, ERBSNKErwerber_ANTWORTEN), Ziel<ERBSNKErwerber>(erwerber), {familienheim(false)},
+            {{"ERBSNKErwerber::m_P13abVorwegabschlag",
+              "claimed on the 2016 relief annex for an acquirer of a business, not of a plot: worked through the inheritance "
+              "module's annex in its table"}});
+}
+
+// The burdens of the gift with their recurring payments (performance burdens) and uses (usage
+// burdens): the deferral of § 25 ErbStG and the tie to favoured assets on the first page of
+// their sheet, the minimum and maximum term on its page "Bezugsdauer"; each sheet opened by
+// "Bearbeiten" from its list, which its button on the form "Gegenleistungen und Auflagen" opens.
+TEST_F(AntwortTabelleTest, Burdens) {
+    namespace G = FormIds::SNK_GEGEN12_1;
+    const Formular gegen =
+        Fensterformular("Gegenleistungen und Auflagen", PalvornBefehl::Gegenleistungen, [this] { Gesetz(PtDate(2008, 6, 1), false); });
+    struct Liste {
+        const char* name;
+        ERBSNKWkBezuegeSet SchenkStErklAlternative::*set;
+        int knopf;
+        int bezugsdauer;  // the tab of the term
+    };
+    for (const Liste& l : {Liste{"Leistungsauflage", &SchenkStErklAlternative::m_objSetLeistAuflagen, G::Leistungsauflagen, 1},
+                           Liste{"Nutzungsauflage", &SchenkStErklAlternative::m_objSetNutzAuflagen, G::Nutzungsauflagen, 2}}) {
+        SCOPED_TRACE(l.name);
+        ERBSNKWkBezuege* b = (Alt()->*l.set).AddNew();
+        ASSERT_NE(b, nullptr);
+        b->m_Bezeichnung = "Pflege";
+        b->m_JahreswertManuell = 1200;
+        b->m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+        Speichere();
+        const auto set = l.set;
+        const Formular liste = Knopfdialog(std::string(l.name) + "en", gegen, l.knopf);
+        std::vector<antwortzeilen::Ausnahme> ausnahmen;
+        if (l.knopf != G::Leistungsauflagen)
+            ausnahmen.push_back({"ERBSNKWkBezuege::m_bSchuldenzusammenhang2", "asked for performance burdens only: worked on their sheet"});
+        Tabelle(KV_ANTWORTZEILEN(ERBSNKWkBezuege, ERBSNKWkBezuege_ANTWORTEN), Ziel<ERBSNKWkBezuege>([this, set]() -> ERBSNKWkBezuege* {
+                    ERBSNKWkBezuege* r = nullptr;
+                    (Alt()->*set).Get(r, 0);
+                    if (r) (Alt()->*set).Unget(r);
+                    return r;
+                }),
+                {Blattformular(std::string(l.name) + ", allgemein", liste, 11200, 0),
+                 Blattformular(std::string(l.name) + ", Bezugsdauer", liste, 11200, l.bezugsdauer)},
+                ausnahmen);
+    }
+}
+
+// A business given: the base amount asked on the gift module's 2016 relief annex, which the
+// relief command opens for the business (the first row of its choice, before the share), and on
+// the valuation form "Anlage Betriebsvermögen" with the favoured holding (shared with the
+// inheritance module, whose table works its base value).
+TEST_F(AntwortTabelleTest, Business) {
+    ERBSNKBV2009* b = Alt()->m_objSetERBSNKBV2009.AddNew();
+    ASSERT_NE(b, nullptr);
+    b->m_Firmenname = "Muster KG";
+    b->m_Ort = "Hannover";
+    Speichere();
+    Tabelle(KV_ANTWORTZEILEN(ERBSNKBV2009, ERBSNKBV2009_ANTWORTEN), Ziel<ERBSNKBV2009>([this]() -> ERBSNKBV2009* {
+                ERBSNKBV2009* x = nullptr;
+                Alt()->m_objSetERBSNKBV2009.Get(x, 0);
+                if (x) Alt()->m_objSetERBSNKBV2009.Unget(x);
+                return x;
+            }),
+            {Entlastung("Entlastung 2016", PtDate(2017, 3, 1), true),
+             Bewertungsformular("Betriebsvermögen", ERBSNKBefehl::Betriebsvermoegen, [this] { Gesetz(PtDate(2017, 3, 1), true); })},
+            {});
 }
 
 // An earlier gift's answer, asked on its sheet, which "Bearbeiten" opens from the list of earlier
@@ -341,8 +437,9 @@ TEST_F(AntwortTabelleTest, EarlierGift) {
 
 // A new gift declaration whose every form and annex is opened as the program opens it and saved
 // untouched answers nothing: the main return (both layouts) with its dialogs, the relief annexes
-// of every layout and the family-home annex of a plot given to the spouse, which the user marked
-// as family home. Read again from the file, every question is open.
+// of every layout, the family-home annex of a plot given to the spouse, which the user marked
+// as family home, and the plot's valuation form. Read again from the file, every question is
+// open, and each window prints its boxes as it shows them.
 TEST_F(AntwortTabelleTest, ANewDeclarationAnswersNothing) {
     ERBSNKBBW2* g = nullptr;
     m_Ui.m_ModalResults.push_back(IDOK);
@@ -394,6 +491,21 @@ TEST_F(AntwortTabelleTest, ANewDeclarationAnswersNothing) {
                                {});
     antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck), {},
                                {{"ERBSNKBBW2::m_bGVFamilienheim", "ticked by the user to open the family-home annex"}});
+    antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSNKErwerber, ERBSNKErwerber_ANTWORTEN),
+                               Ziel<ERBSNKErwerber>([grundstueck]() -> ERBSNKErwerber* {
+                                   ERBSNKBBW2* p = grundstueck();
+                                   if (!p || !p->m_pobjERBSNKBBW1) return nullptr;
+                                   ERBSNKErwerber* x = nullptr;
+                                   p->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Get(x, 0);
+                                   if (x) p->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Unget(x);
+                                   return x;
+                               }),
+                               {}, {});
+    // The plot's valuation form, opened and stored untouched with OK.
+    antwortzeilen::OhneAntwort(
+        KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck),
+        {Bewertungsformular("Grundstückswert", ERBSNKBefehl::Grundstueckswert, [this] { Gesetz(PtDate(2017, 3, 1), true); })},
+        {{"ERBSNKBBW2::m_bGVFamilienheim", "ticked by the user to open the family-home annex"}});
 }
 
 }  // namespace
