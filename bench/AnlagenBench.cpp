@@ -8,6 +8,7 @@
 //
 //   KV_ANLAGEN_SIZES=200x4,1000x4   sizes to run: N x heirs (default 1000x4,5000x4)
 //   KV_ANLAGEN_ROUNDS=N             rounds per size and path, the median counts (default 3)
+//   KV_ANLAGEN_ARTEN=Höfe,Betriebe  only these kinds (default: Grundstücke, Höfe, Betriebe)
 #include <QApplication>
 #include <algorithm>
 #include <chrono>
@@ -24,7 +25,6 @@
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW20.h"
 #include "ERBSNKBV2009.h"
-#include "GespeichertesWort.h"
 #include "QuemCalcDocument.h"
 #include "QuemFixture.h"
 #include "Rechtshinweise.h"
@@ -112,7 +112,7 @@ const std::vector<Art>& Arten() {
                  auto* item = betrieb ? Gegenstand(alt, "Betrieb " + std::to_string(j + 1), items) : nullptr;
                  if (!item) return false;
                  betrieb->m_Firmenname = item->m_Bezeichnung;
-                 kvtest::Setze(betrieb->m_objERBSNKBasiswert.m_bBasiswertregelung, 1);
+                 betrieb->m_objERBSNKBasiswert.m_bBasiswertregelung.SetzeJa();
                  betrieb->m_objERBSNKBasiswert.m_Basiswert = static_cast<double>(heirs) * (1000 + 2 * j);
                  betrieb->m_odERBVermoegensgegenstand.SetReference(item);
              }
@@ -233,12 +233,14 @@ TEST_F(AnlagenBench, AnnexesAgainstBankBalances) {
         erklaerungen.push_back({nullptr, Datei("m-guthaben"), Datei("e-guthaben"), Vermoegen(2 * sz.n, sz, nullptr), {}, {}});
         BaueMandant(erklaerungen.back().mandant, 2 * sz.n, sz.heirs, {});
         ASSERT_TRUE(kvbench::BaueBankerklaerung(2 * sz.n, sz.heirs, erklaerungen.back().datei));
+        const char* nur = std::getenv("KV_ANLAGEN_ARTEN");
         for (const Art& art : Arten()) {
+            if (nur && *nur && std::string(nur).find(art.name) == std::string::npos) continue;
             const Zusatz zusatz = [&](ERBStErklAlternative& alt, std::vector<ERBVermoegensgegenstand*>& items) {
                 return art.baue(alt, sz.n, sz.heirs, items);
             };
-            erklaerungen.push_back({&art, Datei(std::string("m-") + art.name), Datei(std::string("e-") + art.name),
-                                    Vermoegen(sz.n, sz, &art), {}, {}});
+            erklaerungen.push_back(
+                {&art, Datei(std::string("m-") + art.name), Datei(std::string("e-") + art.name), Vermoegen(sz.n, sz, &art), {}, {}});
             BaueMandant(erklaerungen.back().mandant, sz.n, sz.heirs, zusatz);
             ASSERT_TRUE(kvbench::BaueBankerklaerung(sz.n, sz.heirs, erklaerungen.back().datei, zusatz));
         }
