@@ -3,7 +3,7 @@
 // heir) against that of 2N bank balances, the same number of items and shares, side by side in one
 // run. Two paths: the desktop's (the module activated on a client's project, the computation its
 // commands start) and the batch job's (the declaration file opened as the job opens it, the job's
-// computation with its notes on the law). Only the computation is timed, on a freshly opened
+// computation with its notes on the law). Only the computation is timed (the processor time of its thread), on a freshly opened
 // declaration; every run's sheet is checked against the figures worked out below.
 //
 //   KV_ANLAGEN_SIZES=200x4,1000x4   sizes to run: N x heirs (default 1000x4,5000x4)
@@ -11,10 +11,10 @@
 //   KV_ANLAGEN_ARTEN=Höfe,Betriebe  only these kinds (default: Grundstücke, Höfe, Betriebe)
 #include <QApplication>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -31,8 +31,13 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-double Since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+// The processor time of this thread: the computation runs on it alone, and on a shared machine
+// its wall time holds the time other programs had the processor.
+double Prozessorzeit() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + t.tv_nsec / 1e9;
+}
 
 using kvbench::NewElement;
 using kvbench::Zusatz;
@@ -183,10 +188,10 @@ protected:
         OpenDb();
         double s = -1;
         if (ERBMainApp* app = Activated(); app && app->GetERBStErklAlternative()) {
-            const auto t = Clock::now();
+            const double t = Prozessorzeit();
             CQuemCalcDocument doc(app->GetCalcUmgebung());
             doc.DoCalc();
-            s = Since(t);
+            s = Prozessorzeit() - t;
             blatt = doc.HatLesefehler() ? doc.Fehlertext() : doc.SheetText(true);
         }
         CloseApp();
@@ -203,11 +208,11 @@ protected:
         double s = -1;
         if (obj) {
             ERBStErklAlternative alt(obj);
-            const auto t = Clock::now();
+            const double t = Prozessorzeit();
             CQuemCalcAlternativeUmgebung umgebung(&alt);
             CQuemCalcDocument doc(&umgebung);
             const std::vector<std::string> hinweise = kvjob::HinweiseUndBerechnung(alt, doc);
-            s = Since(t);
+            s = Prozessorzeit() - t;
             blatt = doc.HatLesefehler() ? doc.Fehlertext() : doc.SheetText(true);
             GetGlobalStoreList()->Clear();
         }
@@ -244,6 +249,13 @@ TEST_F(AnlagenBench, AnnexesAgainstBankBalances) {
             BaueMandant(erklaerungen.back().mandant, sz.n, sz.heirs, zusatz);
             ASSERT_TRUE(kvbench::BaueBankerklaerung(sz.n, sz.heirs, erklaerungen.back().datei, zusatz));
         }
+        // A computation on each path first, not counted: the first in the process also reads the
+        // law's tables and brings the code in.
+        {
+            std::string blatt;
+            ASSERT_GT(Desktop(erklaerungen[0].mandant, blatt), 0);
+            ASSERT_GT(Job(erklaerungen[0].datei, blatt), 0);
+        }
         // Round by round every declaration on both paths, the order turned each round.
         for (int r = 0; r < rounds; ++r) {
             for (size_t k = 0; k < erklaerungen.size(); ++k) {
@@ -274,7 +286,8 @@ TEST_F(AnlagenBench, AnnexesAgainstBankBalances) {
     std::printf(
         "\nG: 2N Bankguthaben; A: N Bankguthaben und N Anlagen der Art (je ein Vermögensgegenstand, auf alle Erben verteilt), die die "
         "Berechnung zum Stichtag neu bewertet; Desktop: die Berechnung des Moduls auf dem aktivierten Projekt eines Mandanten; Job: die "
-        "Berechnung des Berechnungsjobs mit seinen Hinweisen auf der geöffneten Erklärungsdatei; s: Sekunden der Berechnung allein "
+        "Berechnung des Berechnungsjobs mit seinen Hinweisen auf der geöffneten Erklärungsdatei; s: Prozessorsekunden der Berechnung "
+        "allein "
         "(Median), in diesem Prozess; Verh.: A über G; Prüfung: was das Blatt jedem Erben zeigt\n");
 }
 
