@@ -1,6 +1,6 @@
 // What the job benches share: the saved declaration a user builds (every item a bank balance of
 // the main return, divided among all heirs) and a program run with an argument vector whose
-// output is read block by block.
+// output is read block by block, and an amount of its sheet.
 #pragma once
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,17 +31,14 @@ Rec* NewElement(SetT& set) {
 // appended to `items` (each is divided among every heir with the rest). False when it could not.
 using Zusatz = std::function<bool(ERBStErklAlternative&, std::vector<ERBVermoegensgegenstand*>& items)>;
 
-// The declaration as a user makes it: heirs of equal quota, every item a bank balance of the
-// main return (a line of the list with its estate item), and what `zusatz` adds, divided among
-// every heir, computed and saved into `path`.
-inline bool BaueBankerklaerung(int items, int heirs, const std::string& path, const Zusatz& zusatz = {}) {
-    GetGlobalStoreList()->Clear();
-    PtBase db;
-    if (!db.Open(path, PtBase::kOpenOrCreate, false, dolmar::kArtErklaerung).ok()) return false;
-    ERBStErklAlternative alt(&db);
+// The declaration as a user makes it, in `alt`: heirs of equal quota, every item a bank balance
+// of the main return (a line of the list with its estate item), and what `zusatz` adds, divided
+// among every heir and computed. False when a record could not be made.
+inline bool FuelleBankerklaerung(ERBStErklAlternative& alt, int items, int heirs, const Zusatz& zusatz = {}) {
     alt.m_Besteuerungszeitpunkt = PtDate(2024, 3, 15);
     for (int h = 0; h < heirs; ++h) {
         auto* heir = NewElement<ERBErben>(alt.m_objSetERBErben);
+        if (!heir) return false;
         heir->m_Name = "Erbe " + std::to_string(h + 1);
         heir->m_nZaehler = 1;
         heir->m_nNenner = heirs;
@@ -60,18 +57,42 @@ inline bool BaueBankerklaerung(int items, int heirs, const std::string& path, co
         liste.push_back(item);
     }
     if (zusatz && !zusatz(alt, liste)) return false;
-    {
-        ERBVerteilungsLauf lauf;
-        for (ERBVermoegensgegenstand* item : liste) {
-            alt.DivideVGtoErben(item, &lauf);
-            item->Calc(&lauf);
-        }
+    ERBVerteilungsLauf lauf;
+    for (ERBVermoegensgegenstand* item : liste) {
+        alt.DivideVGtoErben(item, &lauf);
+        item->Calc(&lauf);
     }
+    return true;
+}
+
+// The declaration of FuelleBankerklaerung saved into a declaration database at `path`.
+inline bool BaueBankerklaerung(int items, int heirs, const std::string& path, const Zusatz& zusatz = {}) {
+    GetGlobalStoreList()->Clear();
+    PtBase db;
+    if (!db.Open(path, PtBase::kOpenOrCreate, false, dolmar::kArtErklaerung).ok()) return false;
+    ERBStErklAlternative alt(&db);
+    if (!FuelleBankerklaerung(alt, items, heirs, zusatz)) return false;
     alt.StoreMap(1, 0);
     db.SetNewRoot(dolmar::kWurzelErklaerung, alt.GetObject());
     const bool ok = GetGlobalStoreList()->Store().ok();
     db.Close();
     return ok;
+}
+
+// An amount of the sheet ("1.234.567" or "1.234.567,89"), whole euros; -1 when there is none.
+inline long long Betrag(const std::string& line) {
+    const size_t end = line.find_last_not_of(' ');
+    if (end == std::string::npos) return -1;
+    const size_t start = line.find_last_of(' ', end);
+    std::string digits;
+    for (char c : line.substr(start + 1, end - start)) {
+        if (c == ',') break;
+        if (c >= '0' && c <= '9')
+            digits += c;
+        else if (c != '.' && c != '-')
+            return -1;
+    }
+    return digits.empty() ? -1 : std::atoll(digits.c_str());
 }
 
 // Runs a program with an argument vector (no shell: a file name goes to it as it is) and hands

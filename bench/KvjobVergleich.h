@@ -106,22 +106,6 @@ inline Run Start(const std::vector<std::string>& args) {
     return r;
 }
 
-// An amount of the sheet ("1.234.567" or "1.234.567,89"), whole euros; -1 when there is none.
-inline long long Betrag(const std::string& line) {
-    const size_t end = line.find_last_not_of(' ');
-    if (end == std::string::npos) return -1;
-    const size_t start = line.find_last_of(' ', end);
-    std::string digits;
-    for (char c : line.substr(start + 1, end - start)) {
-        if (c == ',') break;
-        if (c >= '0' && c <= '9')
-            digits += c;
-        else if (c != '.' && c != '-')
-            return -1;
-    }
-    return digits.empty() ? -1 : std::atoll(digits.c_str());
-}
-
 // Every heir's lines of the estate's assets and debts must give the figures worked out (the
 // declaration of bank balances alone: its assets, and no debts line with an amount).
 inline std::string Pruefe(const std::string& file, const Size& sz, const Erwartet& e) {
@@ -132,12 +116,12 @@ inline std::string Pruefe(const std::string& file, const Size& sz, const Erwarte
     int v = 0, s = 0;
     while (std::getline(f, line)) {
         if (line.compare(0, vermoegen.size(), vermoegen) == 0) {
-            if (Betrag(line) != e.vermoegen)
-                return "Vermögenswerte " + std::to_string(Betrag(line)) + " statt " + std::to_string(e.vermoegen);
+            if (kvbench::Betrag(line) != e.vermoegen)
+                return "Vermögenswerte " + std::to_string(kvbench::Betrag(line)) + " statt " + std::to_string(e.vermoegen);
             ++v;
         } else if (line.compare(0, schulden.size(), schulden) == 0) {
-            if (Betrag(line) != e.schulden)
-                return "Nachlassverbindlichkeiten " + std::to_string(Betrag(line)) + " statt " + std::to_string(e.schulden);
+            if (kvbench::Betrag(line) != e.schulden)
+                return "Nachlassverbindlichkeiten " + std::to_string(kvbench::Betrag(line)) + " statt " + std::to_string(e.schulden);
             ++s;
         }
     }

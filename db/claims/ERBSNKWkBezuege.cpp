@@ -101,7 +101,7 @@ void ERBSNKWkBezuege::Calc(const PtDate& stichtag, ERBVerteilungsLauf* lauf) {
     if (ValidMemberList()) {
         MapFlags flags;
         flags.m_wFlags[0] = m_bJahreswertUeberGetippteNull ? kMemberFlagGetippteNull : 0;
-        AddFlags(StDataExchange::ActionRefresh, GetMemberList(), flags, 0, PtString("m_JahreswertUeber"), &m_JahreswertUeber, FT_BETRAG);
+        AddFlags(StDataExchange::ActionRefresh, GetMemberList(), flags, 0, "m_JahreswertUeber", &m_JahreswertUeber, FT_BETRAG);
     }
 
     // 9. The value enters the estate through the referenced item.

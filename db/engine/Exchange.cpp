@@ -140,7 +140,7 @@ void ExchangeScalar(FormularDimensionMapBase& map, const MemberDef& d, StDataExc
         if (map.ValidMemberList()) {
             MapFlags flags;
             map.GetFlagsDb(flags, d.index, typ);
-            map.AddFlags(a, map.GetMemberList(), flags, d.index, PtString(d.name), p, typ);
+            map.AddFlags(a, map.GetMemberList(), flags, d.index, d.name, p, typ);
         }
     } else if (a == A::ActionDataList) {
         if (SteuernDatenListe* list = map.GetCurrentDatenListe()) {
@@ -233,6 +233,43 @@ bool LoadScalars(FormularDimensionMapBase& map, const MapLayout& layout) {
     return true;
 }
 
+// A load's entries of the member list: each scalar member with the flags its object holds, as
+// the exchange of each member notes them (an entry of the same name is updated, others are
+// added in member order), read from the object in one search for all members. The entries of
+// a reload stand where the load before made them: each is looked for there first.
+void NoteMemberFlags(FormularDimensionMapBase& map, const MapLayout& layout, StDataExchange* ctx) {
+    const StFormularDimension* obj = map.GetObject();
+    MemberList& list = map.GetMemberList();
+    std::vector<StFormularDimension::FlagRead> reads;
+    reads.reserve(layout.members.size());
+    for (const MemberDef& d : layout.members)
+        if (IsScalar(d.kind)) reads.push_back({FieldTypeOf(d.kind), d.index, {0, 0}});
+    if (obj) obj->GetFlagWords(reads.data(), reads.size());
+    const bool empty = list.empty();
+    if (empty) list.reserve(reads.size());
+    size_t k = 0;
+    for (const MemberDef& d : layout.members) {
+        if (!IsScalar(d.kind)) continue;
+        const StFormularDimension::FlagRead& r = reads[k];
+        MapFlags flags;
+        flags.m_wFlags[0] = r.words[0];
+        flags.m_wFlags[1] = r.words[1];
+        void* p = d.scalar(map);
+        if (empty) {
+            list.push_back({d.name, p, r.typ, d.index, flags});
+        } else if (k < list.size() && list[k].m_Name == d.name) {
+            MemberListEntry& e = list[k];
+            e.m_pMember = p;
+            e.m_Typ = r.typ;
+            e.m_nIndex = d.index;
+            e.m_Flags = flags;
+        } else {
+            map.AddFlags(ctx->m_Action, list, flags, d.index, d.name, p, r.typ);
+        }
+        ++k;
+    }
+}
+
 // The store of the scalars: every value handed to the object at once, so that a new record's
 // value block is made once instead of growing with each member; then the flags the member list
 // holds, as the exchange of each member would write them.
@@ -284,9 +321,19 @@ void StoreScalars(FormularDimensionMapBase& map, const MapLayout& layout) {
         }
     }
     if (n) obj->SetValues(writes, n);
-    if (map.ValidMemberList())
-        for (const MemberDef& d : layout.members)
-            if (IsScalar(d.kind)) map.PrepareFlagsForStore(d.name);
+    if (map.ValidMemberList()) {
+        // Each member's entry stands where the load made it: looked for there first.
+        const MemberList& list = map.GetMemberList();
+        size_t k = 0;
+        for (const MemberDef& d : layout.members) {
+            if (!IsScalar(d.kind)) continue;
+            if (k < list.size() && list[k].m_Name == d.name)
+                map.SetFlagsDb(list[k].m_Flags, list[k].m_nIndex, list[k].m_Typ);
+            else
+                map.PrepareFlagsForStore(d.name);
+            ++k;
+        }
+    }
 }
 
 // Relation entry, the child's own list, end block.
@@ -611,8 +658,10 @@ int Exchange(MapBase& base, const MapLayout& layout, StDataExchange* ctx) {
         StoreScalars(map, layout);
     else if (nothingToRead)
         ;
-    else if (TouchesScalars(ctx->m_Action) &&
-             !(layout.finished && IsLoadAction(ctx->m_Action) && !map.ValidMemberList() && LoadScalars(map, layout)))
+    else if (TouchesScalars(ctx->m_Action) && layout.finished && IsLoadAction(ctx->m_Action) && LoadScalars(map, layout)) {
+        // A map that keeps the members' flags notes them beside the values read in one pass.
+        if (map.ValidMemberList()) NoteMemberFlags(map, layout, ctx);
+    } else if (TouchesScalars(ctx->m_Action))
         for (const MemberDef& d : layout.members)
             if (IsScalar(d.kind)) ExchangeScalar(map, d, ctx);
 

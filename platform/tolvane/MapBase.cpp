@@ -381,9 +381,13 @@ int MapBase::SetGetippteNullFlag(const void* address, unsigned short on) {
     return SetGetippteNullFlagDb(on, i, t);
 }
 
-int MapBase::AddFlags(int, MemberList& list, const MapFlags& flags, int index, const PtString& name, void* address, FeldTyp typ) {
+namespace {
+bool GleicherName(const char* a, const char* b) { return a == b || (a && b && std::strcmp(a, b) == 0); }
+}  // namespace
+
+int MapBase::AddFlags(int, MemberList& list, const MapFlags& flags, int index, const char* name, void* address, FeldTyp typ) {
     for (auto& e : list) {
-        if (e.m_Name == name) {
+        if (GleicherName(e.m_Name, name)) {
             e.m_pMember = address;
             e.m_Typ = typ;
             e.m_nIndex = index;
@@ -398,7 +402,7 @@ int MapBase::AddFlags(int, MemberList& list, const MapFlags& flags, int index, c
 int MapBase::PrepareFlagsForStore(const char* name) {
     if (!m_pSide) return -1;
     for (auto& e : m_pSide->memberList)
-        if (e.m_Name == name) return SetFlagsDb(e.m_Flags, e.m_nIndex, e.m_Typ);
+        if (GleicherName(e.m_Name, name)) return SetFlagsDb(e.m_Flags, e.m_nIndex, e.m_Typ);
     return -1;
 }
 
@@ -411,7 +415,7 @@ int MapBase::ResetFlags(unsigned int flags) {
 unsigned short MapBase::GetMapFlags(const char* name) {
     if (!m_pSide) return 0;
     for (auto& e : m_pSide->memberList)
-        if (e.m_Name == name) return e.m_Flags.m_wFlags[0];
+        if (GleicherName(e.m_Name, name)) return e.m_Flags.m_wFlags[0];
     return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cmath>
@@ -16,6 +17,7 @@
 #include <type_traits>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "benvar/CTBetrag.h"
 #include "odb/LoadArena.h"
@@ -520,6 +522,32 @@ uint16_t StFormularDimension::GetFlagWord(FeldTyp t, int i, int word) const {
     for (uint32_t k = 0; k < b->nFlags; ++k)
         if (flags[k].key == static_cast<uint32_t>(key)) return static_cast<uint16_t>(word ? flags[k].hi : flags[k].lo);
     return 0;
+}
+
+void StFormularDimension::GetFlagWords(FlagRead* reads, size_t n) const {
+    // The flags held, by key (the first of equal keys first, as GetFlagWord finds it).
+    struct Held {
+        uint32_t key, lo, hi;
+    };
+    std::vector<Held> held;
+    if (ValueSets* v = Expanded()) {
+        const auto& f = v->m_FlagWords.m_Items;
+        held.reserve(f.size() / 3);
+        for (size_t k = 0; k + 2 < f.size(); k += 3)
+            held.push_back({static_cast<uint32_t>(f[k]), static_cast<uint32_t>(f[k + 1]), static_cast<uint32_t>(f[k + 2])});
+    } else if (const ValueBlock* b = Block()) {
+        const Slot* flags = b->Slots() + b->nValues;
+        held.reserve(b->nFlags);
+        for (uint32_t k = 0; k < b->nFlags; ++k) held.push_back({flags[k].key, flags[k].lo, flags[k].hi});
+    }
+    std::stable_sort(held.begin(), held.end(), [](const Held& x, const Held& y) { return x.key < y.key; });
+    for (size_t r = 0; r < n; ++r) {
+        const uint32_t key = FlagKey(reads[r].typ, reads[r].index);
+        auto it = std::lower_bound(held.begin(), held.end(), key, [](const Held& h, uint32_t k) { return h.key < k; });
+        const bool found = it != held.end() && it->key == key;
+        reads[r].words[0] = found ? static_cast<uint16_t>(it->lo) : 0;
+        reads[r].words[1] = found ? static_cast<uint16_t>(it->hi) : 0;
+    }
 }
 
 void StFormularDimension::SetFlagWord(FeldTyp t, int i, int word, uint16_t value) {

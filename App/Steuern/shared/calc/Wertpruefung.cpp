@@ -442,33 +442,38 @@ double GespeicherteZahl(const kordavel::MemberDef& m, MapBase& satz) {
 
 // The values of the valuation fields a record holds that its field cannot take: a negative
 // amount, a number outside the field's range, a share that cannot be. An amount outside the
-// amount range or no number is found by the objects' own check already.
-void BewertungsfelderPruefen(MapBase& satz, const Bewertungsfelder& felder, UngueltigerWertEingabe muster,
-                             std::vector<UngueltigerWertEingabe>& out) {
+// amount range or no number is found by the objects' own check already. `muster()` gives what
+// names the record in a finding; it is asked only for a finding (most records have none).
+template <class Muster>
+void BewertungsfelderPruefen(MapBase& satz, const Bewertungsfelder& felder, Muster&& muster, std::vector<UngueltigerWertEingabe>& out) {
     using A = UngueltigerWertEingabe::Art;
     for (const auto& [m, w] : felder) {
         const double v = GespeicherteZahl(*m, satz);
         if (!std::isfinite(v)) continue;
-        UngueltigerWertEingabe e = muster;
+        A art;
+        double nenner = 0;
+        if (w->art == Wertfeld::Art::BetragAbNull) {
+            if (!(v < 0)) continue;
+            art = A::Negativ;
+        } else if (!w->bereich.Nimmt(v)) {
+            art = A::Bereich;
+        } else if (w->art == Wertfeld::Art::Anteil) {
+            const kordavel::MemberDef* n = Mitglied(w->klasse, w->nenner);
+            if (!n) continue;
+            nenner = GespeicherteZahl(*n, satz);
+            if ((v == 0 && nenner == 0) || (v > 0 && v <= nenner)) continue;
+            art = A::Anteil;
+        } else {
+            continue;
+        }
+        UngueltigerWertEingabe e = muster();
         e.feld = m->name;
         e.feldname = w->bezeichnung;
         e.index = m->index;
         e.zahl = v;
-        if (w->art == Wertfeld::Art::BetragAbNull) {
-            if (!(v < 0)) continue;
-            e.art = A::Negativ;
-        } else if (!w->bereich.Nimmt(v)) {
-            e.art = A::Bereich;
-            e.bereich = w->bereich;
-        } else if (w->art == Wertfeld::Art::Anteil) {
-            const kordavel::MemberDef* n = Mitglied(w->klasse, w->nenner);
-            if (!n) continue;
-            e.nenner = GespeicherteZahl(*n, satz);
-            if ((v == 0 && e.nenner == 0) || (v > 0 && v <= e.nenner)) continue;
-            e.art = A::Anteil;
-        } else {
-            continue;
-        }
+        e.art = art;
+        if (art == A::Bereich) e.bereich = w->bereich;
+        if (art == A::Anteil) e.nenner = nenner;
         out.push_back(e);
     }
 }
@@ -496,11 +501,14 @@ void NegativeBetraege(PtBase& db, const std::vector<Wertfeld>& bewertung, std::v
             auto b = bewertungJeKlasse.find(text);
             if (b == bewertungJeKlasse.end()) b = bewertungJeKlasse.emplace(text, FelderDerKlasse(bewertung, text)).first;
             if (!b->second.empty()) {
-                UngueltigerWertEingabe muster;
-                muster.klasse = text;
-                muster.oid = o->GetOid();
-                const Wertfeld* art = b->second.front().second;
-                muster.satz = art->beschreibung ? art->beschreibung(*satz) : art->satz;
+                auto muster = [&] {
+                    UngueltigerWertEingabe m;
+                    m.klasse = text;
+                    m.oid = o->GetOid();
+                    const Wertfeld* art = b->second.front().second;
+                    m.satz = art->beschreibung ? art->beschreibung(*satz) : art->satz;
+                    return m;
+                };
                 BewertungsfelderPruefen(*satz, b->second, muster, out);
             }
         } else {
@@ -587,11 +595,14 @@ std::vector<std::string> UngueltigeBewertungswerte(MapBase& satz, const std::vec
     const std::string klasse = text ? std::string(text) : std::string(satz.GetMapClassName().Str());
     const Bewertungsfelder eigene = FelderDerKlasse(felder, klasse);
     if (eigene.empty()) return out;
-    UngueltigerWertEingabe muster;
-    muster.klasse = klasse;
-    muster.oid = oid;
-    const Wertfeld* art = eigene.front().second;
-    muster.satz = art->beschreibung ? art->beschreibung(satz) : art->satz;
+    auto muster = [&] {
+        UngueltigerWertEingabe m;
+        m.klasse = klasse;
+        m.oid = oid;
+        const Wertfeld* art = eigene.front().second;
+        m.satz = art->beschreibung ? art->beschreibung(satz) : art->satz;
+        return m;
+    };
     std::vector<UngueltigerWertEingabe> gefunden;
     BewertungsfelderPruefen(satz, eigene, muster, gefunden);
     for (const UngueltigerWertEingabe& e : gefunden) out.push_back(UngueltigerWertText(e));

@@ -81,8 +81,10 @@ struct SteuParamsGetEmbeddedSubObject : SteuParamsGenericInterface {
     MapBase* m_pResult = nullptr;
 };
 
+// A member's entry in its map's member list: its name is the one its record's layout holds (text
+// that lives as long as the program), so that entries are made without copying it.
 struct MemberListEntry {
-    PtString m_Name;
+    const char* m_Name = nullptr;
     void* m_pMember = nullptr;
     FeldTyp m_Typ = FT_STRING;
     int m_nIndex = 0;
@@ -254,7 +256,8 @@ public:
         if (!on && m_pSide) m_pSide->memberList.clear();
     }
     MemberList& GetMemberList() { return Side().memberList; }
-    int AddFlags(int action, MemberList& list, const MapFlags& flags, int index, const PtString& name, void* address, FeldTyp typ);
+    // `name`: text that lives as long as the program (a layout's member name, a literal).
+    int AddFlags(int action, MemberList& list, const MapFlags& flags, int index, const char* name, void* address, FeldTyp typ);
     int PrepareFlagsForStore(const char* name);
     int ResetFlags(unsigned int flags);
     unsigned short GetMapFlags(const char* name);

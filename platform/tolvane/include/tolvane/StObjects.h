@@ -168,6 +168,14 @@ public:
 
     // Member flags by (field type, index): two words.
     uint16_t GetFlagWord(FeldTyp t, int i, int word) const;
+    // The two words of many members at once, as GetFlagWord gives them (none held: 0, 0): one
+    // search for all of them instead of a walk over the object's flags for each word.
+    struct FlagRead {
+        FeldTyp typ;
+        int index;
+        uint16_t words[2];
+    };
+    void GetFlagWords(FlagRead* reads, size_t n) const;
     void SetFlagWord(FeldTyp t, int i, int word, uint16_t v);
     void ClearFlags();
 
