@@ -51,6 +51,7 @@ namespace {
 using antwortzeilen::Formular;
 
 // Why a field is worked through no form of the table.
+constexpr const char* kAnlageDesGrundstuecks = "asked on the annexes of a plot: worked in AcquirerOfThePlot";
 constexpr const char* kWahlfeld = "asked on a valuation form as a choice field \"ja\"/\"nein\" (no pair, no box)";
 constexpr const char* kKeinFormular = "asked by no form: the word of older files, read by the computation";
 // Single marks that were plain numbers until now: each is read over every stored word in
@@ -265,6 +266,46 @@ protected:
             },
             &Waehle);
     }
+    // A plot of the declaration, let for housing and marked as the family home, whose acquirers
+    // are the declaration's heirs.
+    ERBSNKBBW2* NeuesGrundstueck() {
+        ERBStErklAlternative* alt = Alt();
+        MapBase* m = nullptr;
+        if (alt->m_objSetERBBBW2.CreateNewMap(m, true, false) != 0) return nullptr;
+        auto* g = static_cast<ERBSNKBBW2*>(m);
+        g->m_Ort = "Berlin";
+        g->m_Strasse = "Hauptstraße";
+        g->m_Hausnummer = "1";
+        g->m_PLZ = "10115";
+        g->m_GrundstueckswertManuell = 400000;
+        g->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(*alt, "Berlin", 400000));
+        g->m_bGVFamilienheim.SetzeJa();
+        g->m_bGVVermietet.SetzeJa();
+        g->m_WohnflaecheGesamt = 120;
+        quemcalc::VerteileAlle(*alt);
+        for (long pos = 0;; ++pos) {
+            ERBSNKErwerber* e = nullptr;
+            if (!m_pApp->EnumErwerber(pos, e) || !e) break;
+            g->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Append(e);
+        }
+        return g;
+    }
+    ERBSNKBBW2* Grundstueck() {
+        ERBSNKBBW2* p = nullptr;
+        Alt()->m_objSetERBBBW2.Get(p, 0);
+        if (p) Alt()->m_objSetERBBBW2.Unget(p);
+        return p;
+    }
+    // A plot's annex, opened by its command for the first plot and the heir.
+    Formular Grundstuecksanlage(const char* name, unsigned befehl) {
+        return Fensterformular(
+            name, befehl,
+            [this] {
+                Alt()->m_Besteuerungszeitpunkt = PtDate(2021, 3, 1);
+                Alt()->m_Version = "4.0.80.0";
+            },
+            &Waehle);
+    }
     Formular Erwerberformular() {
         return Fensterformular(
             "Anlage Erwerber", QuemBefehl::Erwerber,
@@ -434,7 +475,33 @@ TEST_F(AntwortTabelleTest, AcquirerOfTheBusiness) {
         return e;
     };
     Tabelle(KV_ANTWORTZEILEN(ERBSNKErwerber, ERBSNKErwerber_ANTWORTEN), Ziel<ERBSNKErwerber>(erwerber),
-            {Entlastung("Entlastung 2016", PtDate(2017, 3, 1), "4.0.80.0")}, {{"ERBSNKErwerber::m_P13_1_Beantragt", kFruehereMarke}});
+            {Entlastung("Entlastung 2016", PtDate(2017, 3, 1), "4.0.80.0"), Entlastung("Entlastung 2009", PtDate(2012, 3, 1), "3.7.91.0")},
+            {{"ERBSNKErwerber::m_P13_1_Beantragt", kFruehereMarke},
+             {"ERBSNKErwerber::m_P13cErbanteil", kAnlageDesGrundstuecks},
+             {"ERBSNKErwerber::m_P13_1_Erbanteil", kAnlageDesGrundstuecks}});
+}
+
+// An acquirer's part of a plot that is let for housing and the family home: the division of the
+// estate asked on the let-land annex and on the family-home annex, which their commands open for
+// the plot and the heir (who inherits by his quota, so the question is open to him).
+TEST_F(AntwortTabelleTest, AcquirerOfThePlot) {
+    ERBSNKBBW2* g = NeuesGrundstueck();
+    ASSERT_NE(g, nullptr);
+    Speichere();
+    auto erwerber = [this]() -> ERBSNKErwerber* {
+        ERBSNKBBW2* p = Grundstueck();
+        if (!p || !p->m_pobjERBSNKBBW1) return nullptr;
+        ERBSNKErwerber* e = nullptr;
+        p->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Get(e, 0);
+        if (e) p->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Unget(e);
+        return e;
+    };
+    Tabelle(KV_ANTWORTZEILEN(ERBSNKErwerber, ERBSNKErwerber_ANTWORTEN), Ziel<ERBSNKErwerber>(erwerber),
+            {Grundstuecksanlage("Vermietet", QuemBefehl::SteuerbefreiungVermietet),
+             Grundstuecksanlage("Familienheim", QuemBefehl::SteuerbefreiungFamilienheim)},
+            {{"ERBSNKErwerber::m_P13abVorwegabschlag", "asked on the relief annex of a business: worked in AcquirerOfTheBusiness"},
+             {"ERBSNKErwerber::m_P13abErbanteil", "asked on the relief annexes of a business: worked in AcquirerOfTheBusiness"},
+             {"ERBSNKErwerber::m_P13_1_Beantragt", kFruehereMarke}});
 }
 
 // An earlier gift's answer, asked on its sheet, which "Bearbeiten" opens from the list of earlier
@@ -472,7 +539,8 @@ TEST_F(AntwortTabelleTest, ANewDeclarationAnswersNothing) {
     g->m_Ort = "Berlin";
     g->m_GrundstueckswertManuell = 400000;
     g->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(*alt, "Berlin", 400000));
-    kvtest::Setze(g->m_bGVFamilienheim, 1);  // the user's mark: the plot is the family home
+    kvtest::Setze(g->m_bGVFamilienheim, 1);  // the user's marks: the plot is the family home, let for housing too
+    kvtest::Setze(g->m_bGVVermietet, 1);
     quemcalc::VerteileAlle(*alt);
     for (long pos = 0;; ++pos) {
         ERBSNKErwerber* e = nullptr;
@@ -506,6 +574,7 @@ TEST_F(AntwortTabelleTest, ANewDeclarationAnswersNothing) {
                 Alt()->m_Version = "4.0.80.0";
             },
             &Waehle),
+        Grundstuecksanlage("Vermietet", QuemBefehl::SteuerbefreiungVermietet),
     };
     // The 2012 main return asks no question for land, farms and business at home: on every store
     // its answer follows the number of annexes (here none, "nein"), as the form shows it.
@@ -518,7 +587,29 @@ TEST_F(AntwortTabelleTest, ANewDeclarationAnswersNothing) {
     antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSt1, ERBSt1_ANTWORTEN), Ziel<ERBSt1>([this] { return m_pApp->GetERBSt1(); }), {}, {});
     antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBErben, ERBErben_ANTWORTEN), Ziel<ERBErben>([this] { return Erbe(); }), {}, {});
     antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck), {},
-                               {{"ERBSNKBBW2::m_bGVFamilienheim", "ticked by the user to open the family-home annex"}});
+                               {{"ERBSNKBBW2::m_bGVFamilienheim", "ticked by the user to open the family-home annex"},
+                                {"ERBSNKBBW2::m_bGVVermietet", "ticked by the user to open the let-land annex"}});
+    // The heir's entries in the plot and in the business: the division of the estate open on
+    // every annex that asks it.
+    auto erwerberIn = [](ERBSNKBBW1* kopf) -> ERBSNKErwerber* {
+        ERBSNKErwerber* e = nullptr;
+        if (kopf) kopf->m_objSetERBSNKErwerber.Get(e, 0);
+        if (e) kopf->m_objSetERBSNKErwerber.Unget(e);
+        return e;
+    };
+    antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSNKErwerber, ERBSNKErwerber_ANTWORTEN), Ziel<ERBSNKErwerber>([&] {
+                                   ERBSNKBBW2* p = grundstueck();
+                                   return p ? erwerberIn(p->m_pobjERBSNKBBW1) : nullptr;
+                               }),
+                               {}, {});
+    antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSNKErwerber, ERBSNKErwerber_ANTWORTEN), Ziel<ERBSNKErwerber>([&, this] {
+                                   ERBSNKBV2009* b = nullptr;
+                                   Alt()->m_objSetERBSNKBV2009.Get(b, 0);
+                                   if (!b) return static_cast<ERBSNKErwerber*>(nullptr);
+                                   Alt()->m_objSetERBSNKBV2009.Unget(b);
+                                   return erwerberIn(&b->m_objERBSNKBBW1);
+                               }),
+                               {}, {});
 }
 
 // Every record that declares answers has its table in this test or in the gift module's; a record
