@@ -90,6 +90,11 @@ const std::vector<antwortzeilen::Folge> kFolgen = {
     {"Entlastung 2016", "ERBErben::m_P13abVeraeussert", "VeraeussertJa", {"ReinvestJa", "ReinvestNein", "VeraeussertDatum"}, {}, {}},
     {"Entlastung 2016", "ERBErben::m_P13abVeraeussertReinvest", "ReinvestJa", {"ReinvestDatum"}, {}, {}},
     {"Entlastung 2016", "ERBSNKErwerber::m_P13abVorwegabschlag", "Vorwegabschlag", {"HoeheVorwegabschlag"}, {}, {}},
+    {"Entlastung 2016", "ERBSNKErwerber::m_P13abErbanteil", "ErbanteilJa", {"Erhalten"}, {}, {}},
+    {"Entlastung 2009", "ERBSNKErwerber::m_P13abErbanteil", "ErbanteilJa", {"Erhalten"}, {}, {}},
+    {"Vermietet", "ERBSNKErwerber::m_P13cErbanteil", "ErbanteilJa", {"Erhalten"}, {}, {}},
+    {"Familienheim", "ERBSNKErwerber::m_P13_1_Erbanteil", "ErbanteilJa", {"Erhalten"}, {}, {}},
+    {"Familienheim", "ERBSNKErwerber::m_P13_1_Beantragt", "Beantragt", {}, {}, {}},
     {"Entlastung vor 2009", "ERBErben::m_bFreibetrag", "FreibetragJa", {}, {}, {}},
     {"Entlastung vor 2009", "ERBErben::m_bVerzicht", "VerzichtJa", {"VerzichtKapital", "VerzichtLaFo"}, {}, {}},
     {"Entlastung vor 2009", "ERBErben::m_bVerzichtKapital", "VerzichtKapital", {}, {}, {}},
@@ -476,7 +481,7 @@ TEST_F(AntwortTabelleTest, AcquirerOfTheBusiness) {
     };
     Tabelle(KV_ANTWORTZEILEN(ERBSNKErwerber, ERBSNKErwerber_ANTWORTEN), Ziel<ERBSNKErwerber>(erwerber),
             {Entlastung("Entlastung 2016", PtDate(2017, 3, 1), "4.0.80.0"), Entlastung("Entlastung 2009", PtDate(2012, 3, 1), "3.7.91.0")},
-            {{"ERBSNKErwerber::m_P13_1_Beantragt", kFruehereMarke},
+            {{"ERBSNKErwerber::m_P13_1_Beantragt", kAnlageDesGrundstuecks},
              {"ERBSNKErwerber::m_P13cErbanteil", kAnlageDesGrundstuecks},
              {"ERBSNKErwerber::m_P13_1_Erbanteil", kAnlageDesGrundstuecks}});
 }
@@ -500,8 +505,7 @@ TEST_F(AntwortTabelleTest, AcquirerOfThePlot) {
             {Grundstuecksanlage("Vermietet", QuemBefehl::SteuerbefreiungVermietet),
              Grundstuecksanlage("Familienheim", QuemBefehl::SteuerbefreiungFamilienheim)},
             {{"ERBSNKErwerber::m_P13abVorwegabschlag", "asked on the relief annex of a business: worked in AcquirerOfTheBusiness"},
-             {"ERBSNKErwerber::m_P13abErbanteil", "asked on the relief annexes of a business: worked in AcquirerOfTheBusiness"},
-             {"ERBSNKErwerber::m_P13_1_Beantragt", kFruehereMarke}});
+             {"ERBSNKErwerber::m_P13abErbanteil", "asked on the relief annexes of a business: worked in AcquirerOfTheBusiness"}});
 }
 
 // An earlier gift's answer, asked on its sheet, which "Bearbeiten" opens from the list of earlier

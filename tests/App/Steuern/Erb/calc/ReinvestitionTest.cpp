@@ -80,21 +80,21 @@ INSTANTIATE_TEST_SUITE_P(Worte, ReinvestitionTest,
 //     490.000 + 600.000 − 10.300 − 400.000 = 679.700 at 19 % = 129.143 (§ 19 Abs. 3: 90.000 +
 //     79.700 / 2 = 129.850, higher).
 // The six months after 02.03.2021 end on 02.09.2021.
-struct OffenFall {
+struct ReinvestOffenFall {
     const char* name;
     int verkauft, reinvestiert;  // the stored words (0 open, 1 ja, 16 nein, 17 both boxes: open)
     PtDate datum;                // the reinvestment's date
     bool genannt;                // the open reinvestment is named, the result provisional
     const char* steuer;
 };
-const OffenFall kOffen[] = {
+const ReinvestOffenFall kReinvestOffen[] = {
     {"VerkauftReinvestOffen", 1, 0, PtDate(), true, "129.143"},        {"VerkauftReinvestBeideKaestchen", 1, 17, PtDate(), true, "129.143"},
     {"VerkauftReinvestJa", 1, 1, PtDate(2021, 9, 1), false, "20.867"}, {"VerkauftReinvestNein", 1, 16, PtDate(), false, "129.143"},
     {"NichtVerkauftReinvestOffen", 16, 0, PtDate(), false, "20.867"},  {"VerkaufOffenReinvestOffen", 0, 0, PtDate(), false, "20.867"},
 };
-class ReinvestitionOffen : public CalcTest, public ::testing::WithParamInterface<OffenFall> {};
+class ReinvestitionOffen : public CalcTest, public ::testing::WithParamInterface<ReinvestOffenFall> {};
 TEST_P(ReinvestitionOffen, NamedOnTheSheet) {
-    const OffenFall& f = GetParam();
+    const ReinvestOffenFall& f = GetParam();
     Datum(2018, 3, 1);
     ERBErben* e = Erbe("Kind", "Anna", 1, 1, 1);
     kvtest::Setze(e->m_P13abVeraeussert, f.verkauft);
@@ -116,7 +116,7 @@ TEST_P(ReinvestitionOffen, NamedOnTheSheet) {
               f.genannt)
         << blatt;
 }
-INSTANTIATE_TEST_SUITE_P(Recht2016, ReinvestitionOffen, ::testing::ValuesIn(kOffen),
+INSTANTIATE_TEST_SUITE_P(Recht2016, ReinvestitionOffen, ::testing::ValuesIn(kReinvestOffen),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // The six months end on the day of the same number, or on the month's last day (§ 188 BGB).
