@@ -18,6 +18,8 @@ std::string Trim(const std::string& s) {
 
 void ERBSNKErwerber::AfterExchange(StDataExchange* ctx) {
     if (ctx->m_Action != StDataExchange::ActionAttach) return;
+    // The division of the estate was once stored "nein" as 0; in an entry made now 0 is no answer.
+    if (IsNew()) m_nAntwortStand = antwort::kStandNullIstOffen;
     // Older entries typed the whole name as "Surname, First name" into one field; only the first
     // comma splits, and the surname keeps any blank before it.
     if (m_Vorname.IsEmpty()) {

@@ -14,11 +14,12 @@ KV_DECLARE_COMPANIONS(ERBSNKErwerber)
     F(INT32, m_OhneEinfluss, 0)                                                      \
     F(INT32, m_Mandtyp, 1)                                                           \
     F(INT16, m_BescheidJa, 2)                                                        \
-    F(INT16, m_P13abErbanteil, 3)                                                    \
-    F(INT16, m_P13cErbanteil, 7)                                                     \
+    F(JN16, m_P13abErbanteil, 3)                                                     \
+    F(JN16, m_P13cErbanteil, 7)                                                      \
     F(MARK16, m_P13_1_Beantragt, 8)                                                  \
-    F(INT16, m_P13_1_Erbanteil, 9)                                                   \
+    F(JN16, m_P13_1_Erbanteil, 9)                                                    \
     F(MARK16, m_P13abVorwegabschlag, 10)                                             \
+    F(INT32, m_nAntwortStand, 11) /* the stand of its answers (antwort::Stand) */    \
     F(LONG, m_MandantID, 0)                                                          \
     F(LONG, m_AnteilZaehler, 1)                                                      \
     F(LONG, m_AnteilNenner, 2)                                                       \
@@ -155,7 +156,10 @@ public:
 };
 
 // The yes/no answers among the members: how their stored words are read (db/engine/Antwort.h).
-#define ERBSNKErwerber_ANTWORTEN(A, K)                                                         \
-    A(K, m_P13abVorwegabschlag, Mark, Nein) /* 2016 relief annex: advance deduction claimed */ \
-    A(K, m_P13_1_Beantragt, Mark, Nein)     /* family-home annex: the exemption is claimed */
+#define ERBSNKErwerber_ANTWORTEN(A, K)                                                                                        \
+    A(K, m_P13abVorwegabschlag, Mark, Nein)    /* 2016 relief annex: advance deduction claimed */                             \
+    A(K, m_P13_1_Beantragt, Mark, Nein)        /* family-home annex: the exemption is claimed */                              \
+    A(K, m_P13abErbanteil, NullIstNein, Nein)  /* division of the estate, relief annexes: older annexes stored "nein" as 0 */ \
+    A(K, m_P13cErbanteil, NullIstNein, Nein)   /* ... let-land annex */                                                       \
+    A(K, m_P13_1_Erbanteil, NullIstNein, Nein) /* ... family-home annex */
 KV_ANTWORTEN(ERBSNKErwerber, ERBSNKErwerber_ANTWORTEN)

@@ -35,11 +35,22 @@ void KeinWert(steuercalc::Beitrag& b, const Teilungswerte& t, BlattText ohne, Bl
     if (t.erbanteil && t.erhalten == 0) b.Hinweis(t.hingegeben > 0 ? mit : ohne, was);
 }
 
+// The division of the estate not answered where the relief depends on it (Teilungswerte::offen):
+// named with the law that takes the relief from an heir who gives the assets to a co-heir.
+void NenneTeilungOffen(EntlastungspruefungErgebnis& r, const Teilungswerte& t, const std::string& gesetz, const std::string& anlage,
+                       const std::string& was) {
+    if (!t.offen || t.erbanteil) return;
+    r.fehlendeAngaben.push_back("Teilung des Nachlasses (" + gesetz + ") in der " + anlage + " für " + was +
+                                ": nicht beantwortet; die Steuerbefreiung ist ohne Nachlassteilung berechnet");
+}
+
 }  // namespace
 
 EntlastungspruefungErgebnis Entlastungspruefung(const EntlastungspruefungEingabe& in) {
     EntlastungspruefungErgebnis r;
     steuercalc::Beitrag& b = r.beitrag;
+    // An heir who gives the favoured assets to a co-heir in the division loses their relief.
+    const std::string relief = in.rechtVor2016 ? "§ 13a Abs. 3 ErbStG a.F." : "§ 13a Abs. 5 ErbStG";
     // A quota beyond the limit of the optional relief, with the option declared: under the 2009
     // law the assets are then not favoured at all (§ 13a Abs. 8 Nr. 3 ErbStG a.F., read as it
     // stands), under the 2016 law only the option fails (§ 13a Abs. 10 Satz 2 ErbStG). The option
@@ -59,6 +70,7 @@ EntlastungspruefungErgebnis Entlastungspruefung(const EntlastungspruefungEingabe
             if (!f.drittstaat) r.schulden13a.bbw20 += f.eintrag->schulden;
             SummenAB(r.schulden13a, f.eintrag->teilung, f.eintrag->teilung.erhalten);
             KeinWert(b, f.eintrag->teilung, BlattText::KeinWertUnternehmen, BlattText::KeinWertUnternehmenHingegeben, f.adresse);
+            NenneTeilungOffen(r, f.eintrag->teilung, relief, "Anlage Steuerentlastung", f.adresse);
         }
         // Farms keep the quotas of § 13b Abs. 2 ErbStG a.F.: above 50 % administrative assets
         // nothing is favoured, above 10 % the optional full relief is excluded. Only a quota that
@@ -86,6 +98,7 @@ EntlastungspruefungErgebnis Entlastungspruefung(const EntlastungspruefungEingabe
             }
             SummenAB(r.schulden13a, p.eintrag->teilung, p.eintrag->teilung.hingegeben);
             KeinWert(b, p.eintrag->teilung, BlattText::KeinWertUnternehmen, BlattText::KeinWertUnternehmenHingegeben, p.firmaOrt);
+            NenneTeilungOffen(r, p.eintrag->teilung, relief, "Anlage Steuerentlastung", p.firmaKomma);
         }
         // The hints name the limits of the law of the date: from 90 % (2016) or above 50 % (2009)
         // nothing is favoured; the option's limit is 20 % of the group (2016) or 10 % (2009).
@@ -107,6 +120,7 @@ EntlastungspruefungErgebnis Entlastungspruefung(const EntlastungspruefungEingabe
         r.schulden13a.kap += a.eintrag->kapSchulden;
         SummenAB(r.schulden13a, a.eintrag->teilung, a.eintrag->teilung.hingegeben);
         KeinWert(b, a.eintrag->teilung, BlattText::KeinWertUnternehmen, BlattText::KeinWertUnternehmenHingegeben, a.name);
+        NenneTeilungOffen(r, a.eintrag->teilung, relief, "Anlage Steuerentlastung", a.name);
     }
 
     // Let residential property (§ 13c a.F. / § 13d ErbStG) and the family home (§ 13 Abs. 1
@@ -119,6 +133,11 @@ EntlastungspruefungErgebnis Entlastungspruefung(const EntlastungspruefungEingabe
         KeinWert(b, w.vermietet, BlattText::KeinWertVermietet, BlattText::KeinWertVermietetHingegeben, g.adresse);
         SummenGrund(r.familienheim, w.familienheim);
         KeinWert(b, w.familienheim, BlattText::KeinWertFamilienheim, BlattText::KeinWertFamilienheimHingegeben, g.adresse);
+        if (g.vermietet)
+            NenneTeilungOffen(r, w.vermietet, in.rechtVor2016 ? "§ 13c Abs. 2 ErbStG a.F." : "§ 13d Abs. 2 ErbStG",
+                              "Anlage Steuerbefreiung (vermietete Wohngrundstücke)", "das Grundstück " + g.adresse);
+        if (g.familienheim)
+            NenneTeilungOffen(r, w.familienheim, "§ 13 Abs. 1 Nr. 4b, 4c ErbStG", "Anlage Familienheim", "das Grundstück " + g.adresse);
     }
     return r;
 }

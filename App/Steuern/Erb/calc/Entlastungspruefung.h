@@ -17,6 +17,9 @@ namespace quemcalc {
 struct Teilungswerte {
     bool erbanteil = false;  // the entry applies for the relief by the division of the estate
     double erhalten = 0, hingegeben = 0, hingegebenBeguenstigt = 0, schuldenHingegeben = 0;
+    // Whether the estate was divided is not answered where the relief depends on it: the acquirer
+    // inherits the item by his quota beside co-heirs.
+    bool offen = false;
 };
 
 // The acquirer's entry in a farm, business or holding determination.
@@ -58,6 +61,8 @@ struct PruefungGrundstueck {
         double vermietetSchulden = 0;
     };
     std::optional<Eintrag> eintrag;
+    bool vermietet = false;     // let for housing: the let-land exemption applies
+    bool familienheim = false;  // a family home whose exemption the acquirer applied for
 };
 
 struct EntlastungspruefungEingabe {
@@ -93,7 +98,9 @@ struct EntlastungspruefungErgebnis {
     // Under the 2016 law a quota beyond the limit of the optional relief takes the option away
     // (§ 13a Abs. 10 Satz 2 ErbStG); the standard relief stays where its own conditions hold.
     bool optionEntfaellt = false;
-    std::string fehlt;            // a limit the law table lacks (the business relief)
+    std::string fehlt;  // a limit the law table lacks (the business relief)
+    // The entries the law needs that are not answered (the division of the estate), each named.
+    std::vector<std::string> fehlendeAngaben;
     steuercalc::Beitrag beitrag;  // the hints in the order of the records
 };
 

@@ -17,11 +17,31 @@
 
 namespace {
 
-quemcalc::UnternehmensEintrag Eintrag(const ERBSNKErwerber& w, double schulden) {
+// Whether the division of the estate decides the relief of the item `rec` values: the acquirer
+// inherits it by his quota beside co-heirs (only co-heirs divide an estate among them). An item
+// or share that cannot be read decides nothing here; its read error is reported where it is read.
+template <class Rec>
+bool TeilungZaehlt(const quemcalc::Laufeingabe& ein, CQuemCalcDocument& d, Rec& rec) {
+    if (!ein.erwerber.HatQuote() || ein.erwerber.zaehler >= ein.erwerber.nenner) return false;
+    auto item = quemcalc::ItemDes(d, rec);
+    double wert = 0;
+    return item && item->IsSonstigerErwerb(ein.erbe, wert) == 2;
+}
+
+// The division answered or not: only where it decides the relief is an open answer named.
+template <auto Glied>
+bool TeilungOffen(const ERBSNKErwerber& w, bool zaehlt) {
+    return zaehlt && !antwort::Beantwortet<Glied>(w);
+}
+
+quemcalc::UnternehmensEintrag Eintrag(const ERBSNKErwerber& w, double schulden, bool teilungZaehlt) {
     quemcalc::UnternehmensEintrag u;
-    u.teilung = {w.m_P13abErbanteil != 0, w.m_P13abNachlassteilungErhaltenesVermoegen, w.m_P13abNachlassteilungHingegebenesVermoegen,
+    u.teilung = {antwort::Ja<&ERBSNKErwerber::m_P13abErbanteil>(w),
+                 w.m_P13abNachlassteilungErhaltenesVermoegen,
+                 w.m_P13abNachlassteilungHingegebenesVermoegen,
                  w.m_P13abNachlassteilungHingegebenesBeguenstigtesVermoegen,
-                 w.m_P13abNachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen};
+                 w.m_P13abNachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen,
+                 TeilungOffen<&ERBSNKErwerber::m_P13abErbanteil>(w, teilungZaehlt)};
     u.schulden = schulden;
     u.kapSchulden = w.m_P13aKapSchulden;
     return u;
@@ -37,15 +57,25 @@ void LeseGrundstuecke(const quemcalc::Laufeingabe& ein, quemcalc::Hinweissenke& 
         p.drittstaat =
             steuercalc::VermietetDrittstaatAusgeschlossen(g.m_LageDesGrundstuecks == gespeichert::Lage::Drittstaat,
                                                           antwort::Ja<&ERBSNKBBW2::m_DrittstaatAmtshilfe>(g), LawDate(ein.recht.Datum()));
+        p.vermietet = antwort::Ja<&ERBSNKBBW2::m_bGVVermietet>(g);
+        const bool heim = antwort::Ja<&ERBSNKBBW2::m_bGVFamilienheim>(g);
+        const bool zaehlt = (p.vermietet || heim) && TeilungZaehlt(ein, senke.d, g);
         quemcalc::MitEintrag(ein, senke, g.m_pobjERBSNKBBW1, [&](ERBSNKErwerber& w) {
             quemcalc::PruefungGrundstueck::Eintrag x;
-            x.vermietet = {w.m_P13cErbanteil != 0, w.m_P13cNachlassteilungErhaltenesVermoegen, w.m_P13cNachlassteilungHingegebenesVermoegen,
+            p.familienheim = heim && antwort::Ja<&ERBSNKErwerber::m_P13_1_Beantragt>(w);
+            x.vermietet = {antwort::Ja<&ERBSNKErwerber::m_P13cErbanteil>(w),
+                           w.m_P13cNachlassteilungErhaltenesVermoegen,
+                           w.m_P13cNachlassteilungHingegebenesVermoegen,
                            w.m_P13cNachlassteilungHingegebenesBeguenstigtesVermoegen,
-                           w.m_P13cNachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen};
+                           w.m_P13cNachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen,
+                           TeilungOffen<&ERBSNKErwerber::m_P13cErbanteil>(w, zaehlt)};
             x.vermietetSchulden = w.m_P13cSchulden;
-            x.familienheim = {w.m_P13_1_Erbanteil != 0, w.m_P13_1_NachlassteilungErhaltenesVermoegen,
-                              w.m_P13_1_NachlassteilungHingegebenesVermoegen, w.m_P13_1_NachlassteilungHingegebenesBeguenstigtesVermoegen,
-                              w.m_P13_1_NachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen};
+            x.familienheim = {antwort::Ja<&ERBSNKErwerber::m_P13_1_Erbanteil>(w),
+                              w.m_P13_1_NachlassteilungErhaltenesVermoegen,
+                              w.m_P13_1_NachlassteilungHingegebenesVermoegen,
+                              w.m_P13_1_NachlassteilungHingegebenesBeguenstigtesVermoegen,
+                              w.m_P13_1_NachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen,
+                              TeilungOffen<&ERBSNKErwerber::m_P13_1_Erbanteil>(w, zaehlt)};
             p.eintrag = x;
         });
         in.grundstuecke.push_back(std::move(p));
@@ -76,7 +106,8 @@ quemcalc::Grundbesitzanlagen quemcalc::CheckForSteuerentlastungen2009(const Lauf
         p.adresse = f.m_Ort.Str() + ", " + f.m_Strasse.Str() + " " + f.m_Hausnummer.Str();
         p.drittstaat = f.m_LageDesBetriebs == gespeichert::Lage::Drittstaat;
         p.quote = f.m_QuoteVerwverm;
-        MitEintrag(ein, senke, &f.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) { p.eintrag = Eintrag(w, w.m_P13aSchuldenBBW20); });
+        const bool zaehlt = TeilungZaehlt(ein, d, f);
+        MitEintrag(ein, senke, &f.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) { p.eintrag = Eintrag(w, w.m_P13aSchuldenBBW20, zaehlt); });
         in.lafo.push_back(std::move(p));
     });
     senke.Walk<ERBSNKBV2009>(ein.alt->m_objSetERBSNKBV2009, [&](ERBSNKBV2009& b) {
@@ -88,7 +119,8 @@ quemcalc::Grundbesitzanlagen quemcalc::CheckForSteuerentlastungen2009(const Lauf
         p.sitzDrittstaat = b.m_SitzDesUnternehmens == 2;
         p.quote = b.m_QuoteVerwverm;
         p.quoteGesamt = b.m_QuoteVerwvermGesamt;
-        MitEintrag(ein, senke, &b.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) { p.eintrag = Eintrag(w, w.m_P13aSchuldenBV2009); });
+        const bool zaehlt = TeilungZaehlt(ein, d, b);
+        MitEintrag(ein, senke, &b.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) { p.eintrag = Eintrag(w, w.m_P13aSchuldenBV2009, zaehlt); });
         TraceInformation("Version des Betriebsvermögens: {0}", b.m_Version.Str());
         in.betriebe.push_back(std::move(p));
     });
@@ -101,7 +133,8 @@ quemcalc::Grundbesitzanlagen quemcalc::CheckForSteuerentlastungen2009(const Lauf
         if (d.SearchforErbanteil(&e, item.get(), a) != 1 || !a || a->m_Anteilwert == 0) return;
         quemcalc::PruefungAnteil p;
         p.name = z.m_Name.Str();
-        MitEintrag(ein, senke, &z.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) { p.eintrag = Eintrag(w, 0); });
+        const bool zaehlt = TeilungZaehlt(ein, d, z);
+        MitEintrag(ein, senke, &z.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) { p.eintrag = Eintrag(w, 0, zaehlt); });
         in.anteile.push_back(std::move(p));
     });
     LeseGrundstuecke(ein, senke, in);
@@ -109,6 +142,7 @@ quemcalc::Grundbesitzanlagen quemcalc::CheckForSteuerentlastungen2009(const Lauf
     const EntlastungspruefungErgebnis r = Entlastungspruefung(in);
     if (!r.fehlt.empty()) senke.FehlwertHinweis(r.fehlt);
     d.Zeige(r.beitrag);
+    for (const std::string& was : r.fehlendeAngaben) senke.AngabeFehltHinweis(was);
     if (r.quoteSchliesstAus) lauf.verwaltungsquote = 1;
     if (r.optionEntfaellt) st.optionGewaehrt = false;
     st.schulden13a = r.schulden13a;
@@ -119,8 +153,10 @@ quemcalc::Grundbesitzanlagen quemcalc::CheckForSteuerentlastungen2009(const Lauf
 quemcalc::Grundbesitzanlagen quemcalc::CheckGrundbesitzBefreiungen(const Laufeingabe& ein, Hinweissenke& senke) {
     EntlastungspruefungEingabe in;
     in.verzichtVermietet = ein.erwerber.verzichtVermietet;
+    in.rechtVor2016 = true;
     LeseGrundstuecke(ein, senke, in);
     const EntlastungspruefungErgebnis r = Entlastungspruefung(in);
     senke.d.Zeige(r.beitrag);
+    for (const std::string& was : r.fehlendeAngaben) senke.AngabeFehltHinweis(was);
     return Grundbesitz(r);
 }

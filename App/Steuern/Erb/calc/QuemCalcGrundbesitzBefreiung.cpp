@@ -34,7 +34,11 @@ bool FamilienheimAngabenLeer(const ERBSNKErwerber& e) {
                            e.m_P13_1_WohnflaecheJetztSelbstGenutzt, e.m_P13_1_NachlassteilungHingegebenesBeguenstigtesVermoegen,
                            e.m_P13_1_NachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen})
         if (b != 0) return false;
-    return !antwort::Ja<&ERBSNKErwerber::m_P13_1_Beantragt>(e) && e.m_P13_1_Erbanteil == 0 && e.m_P13_1_SelbstGenutztDatum.IsEmpty();
+    // The division left as the entry was made: not answered, or in an entry of the versions that
+    // wrote "nein" as 0 not answered "ja" (there 0 is all a new row held).
+    constexpr auto teilung = &ERBSNKErwerber::m_P13_1_Erbanteil;
+    const bool teilungLeer = antwort::NullIstNeinIn(e) ? !antwort::Ja<teilung>(e) : !antwort::Beantwortet<teilung>(e);
+    return !antwort::Ja<&ERBSNKErwerber::m_P13_1_Beantragt>(e) && teilungLeer && e.m_P13_1_SelbstGenutztDatum.IsEmpty();
 }
 
 // The heading of a section in the detail list `liste`, made when the first plot reaches it;

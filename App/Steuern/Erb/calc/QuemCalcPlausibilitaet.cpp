@@ -398,6 +398,7 @@ void quemcalc::HinweiseLaFoAlt(const Laufeingabe& ein, Hinweissenke& senke) {
         e.waehrung = d.m_strWaehrung.Str();
         const quemcalc::LaFoAltHinweisErgebnis r = quemcalc::LaFoAltHinweise(e);
         d.Zeige(r);
+        for (const std::string& was : r.fehlendeAngaben) senke.AngabeFehltHinweis(was);
         ende = r.ende;
     });
 }

@@ -55,11 +55,16 @@ void CQuemAnlageFormView::ZeigeHingegeben(CQuemAnlageDocument* doc, const char* 
     SetFormItemText(VM::HingegebenWert2, z.wert2);
 }
 
+CTJaNein CQuemAnlageFormView::TeilungLesart(const ERBSNKErwerber& e) { return JaNeinIn(CTJaNein::NullIstNein, e); }
+
+bool CQuemAnlageFormView::TeilungJa(const ERBSNKErwerber& e) const { return Bindung::Marken(TeilungLesart(e), e.*m_Felder.m_Erbanteil).ja; }
+
 void CQuemAnlageFormView::ExchangeErbanteil(CDataExchange* pDX, ERBSNKErwerber* e, bool erbanfall) {
     const bool laden = !pDX->m_bSaveAndValidate;
     if (erbanfall) {
-        _TDX_Mark(pDX, VM::ErbanteilJa, e->*m_Felder.m_Erbanteil, static_cast<unsigned short>(1), GetFormData(), this);
-        if (laden) SetFormItemCheck(VM::ErbanteilNein, e->*m_Felder.m_Erbanteil == 0);
+        // An entry of the versions that wrote "nein" as 0 shows 0 as "nein"; in an entry made
+        // since a question not answered shows neither box.
+        Bindung::TauscheJaNein(pDX, *this, VM::ErbanteilJa, VM::ErbanteilNein, e->*m_Felder.m_Erbanteil, TeilungLesart(*e));
         _TDX_Betrag(pDX, VM::Erhalten, e->*m_Felder.m_Erhalten, GetFormData(), this);
         _TDX_Text(pDX, VM::ErhaltenArt, e->*m_Felder.m_Art, GetFormData(), this);
     } else if (laden) {
@@ -72,7 +77,7 @@ void CQuemAnlageFormView::ExchangeErbanteil(CDataExchange* pDX, ERBSNKErwerber* 
 }
 
 void CQuemAnlageFormView::FreigebenTeilung(ERBSNKErwerber* e, bool an) {
-    EnableFormItem(VM::Erhalten, an && e->*m_Felder.m_Erbanteil != 0);
+    EnableFormItem(VM::Erhalten, an && TeilungJa(*e));
     for (int id : {VM::Hingegeben, VM::HingegebenAendern, VM::HingegebenText1, VM::HingegebenText2, VM::ErhaltenArt, VM::HingegebenWert1,
                    VM::HingegebenWert2, VM::ErbanteilJa, VM::ErbanteilNein})
         EnableFormItem(id, an);
@@ -90,11 +95,12 @@ void CQuemAnlageFormView::OnErbanteilJa() {
     auto* doc = GetAnlageDocument();
     if (IsReadOnly() || !doc) return;
     ERBSNKErwerber* e = doc->GetErwerber(false);
-    if (e && e->*m_Felder.m_Erbanteil == 1) {
+    if (e && TeilungJa(*e)) {
         SetFormItemCheck(VM::ErbanteilJa, 1);
         return;
     }
-    if (e) e->*m_Felder.m_Erbanteil = 1;
+    if (e) Bindung::Klicke(TeilungLesart(*e), true, true, e->*m_Felder.m_Erbanteil);
+    SetFormItemCheck(VM::ErbanteilJa, 1);
     EnableFormItem(VM::Erhalten, 1);
     SetFormItemCheck(VM::ErbanteilNein, 0);
     doc->UserModified(1);
@@ -104,18 +110,20 @@ void CQuemAnlageFormView::OnErbanteilNein() {
     auto* doc = GetAnlageDocument();
     if (IsReadOnly() || !doc) return;
     ERBSNKErwerber* e = doc->GetErwerber(false);
-    if (e && e->*m_Felder.m_Erbanteil == 0) {
+    if (e && Bindung::Marken(TeilungLesart(*e), e->*m_Felder.m_Erbanteil).nein) {
         SetFormItemCheck(VM::ErbanteilNein, 1);
         return;
     }
     if (e) {
-        e->*m_Felder.m_Erbanteil = 0;
+        // "nein" as the entry stores it: 0 in an entry of the versions that wrote it so, else 16.
+        Bindung::Klicke(TeilungLesart(*e), false, true, e->*m_Felder.m_Erbanteil);
         e->*m_Felder.m_Erhalten = 0;
         e->*m_Felder.m_Art = "";
         e->*m_Felder.m_Hingegeben = 0;
         e->*m_Felder.m_Beguenstigt = 0;
         e->*m_Felder.m_Schulden = 0;
     }
+    SetFormItemCheck(VM::ErbanteilNein, 1);
     EnableFormItem(VM::Erhalten, 0);
     SetFormItemCheck(VM::ErbanteilJa, 0);
     SetFormItemText(VM::Erhalten, "");

@@ -52,6 +52,10 @@ protected:
     // The division's items open under acquisition by inheritance, what was received only with
     // an inherited share.
     void FreigebenTeilung(ERBSNKErwerber* e, bool an);
+    // How the division's pair reads its word in the entry `e` (older entries: 0 is "nein"), and
+    // whether it says "ja".
+    static CTJaNein TeilungLesart(const ERBSNKErwerber& e);
+    bool TeilungJa(const ERBSNKErwerber& e) const;
     // Between setting the position and showing it (the family home frees its items first).
     virtual void VorDemZeigen() {}
     void NachSeitenwechsel() override {

@@ -363,7 +363,9 @@ void PruefeBetriebeDerLaFo(Lesung& l) {
         steuercalc::LaFoAltHinweisEingabe g;
         if (!steuercalc::LiesLaFoAltHinweisEingabe(f, g).ok()) l.Fehler(kMapSetLesefehler);
         g.waehrung = l.waehrung;
-        l.Zeige(steuercalc::LaFoAltHinweise(g));
+        const steuercalc::LaFoAltHinweisErgebnis r = steuercalc::LaFoAltHinweise(g);
+        l.Zeige(r);
+        for (const std::string& was : r.fehlendeAngaben) l.Angabe(was);
     });
 }
 

@@ -150,6 +150,18 @@ LaFoAltHinweisErgebnis LaFoAltHinweise(const LaFoAltHinweisEingabe& e) {
     }
     if (e.gewerblicheTierhaltung) r.Hinweis(BlattText::GewerblicheTierhaltung);
     if (e.gebaeudeAndereZwecke) r.Hinweis(BlattText::GebaeudeAndereZwecke);
+    auto offen = [&](bool ist, const std::string& frage, const std::string& folge) {
+        if (ist)
+            r.fehlendeAngaben.push_back(frage + " in der Anlage Land- und Forstwirtschaft für den Betrieb " + e.ortStrasse +
+                                        ": nicht beantwortet; " + folge);
+    };
+    const std::string nutzungen = "der Betriebswert ist aus den Nutzungen berechnet";
+    offen(e.verpachtetOffen, "Betrieb verpachtet", nutzungen);
+    offen(e.einzelertragswertOffen, "Einzelertragswert für den Betriebsteil (§ 142 Abs. 3 BewG a.F.)", nutzungen);
+    offen(e.gewerblicheTierhaltungOffen, "Gewerbliche Tierhaltung (§ 51 BewG)", "der Betrieb ist ohne sie bewertet");
+    offen(e.gebaeudeAndereZweckeOffen, "Gebäude(-teile) zu anderen Zwecken genutzt", "sie sind im Betrieb bewertet");
+    offen(e.wohnteilGemeinerWertOffen, "Niedrigerer gemeiner Wert des Wohnteils nachgewiesen (§ 138 Abs. 4 BewG a.F.)",
+          "der Wohnteil ist mit seinem Grundbesitzwert angesetzt");
     return r;
 }
 
@@ -227,6 +239,21 @@ benvar::Status LiesLaFoAltHinweisEingabe(ERBSNKBBW20& f, LaFoAltHinweisEingabe& 
     }
     e.gewerblicheTierhaltung = antwort::Ja<&ERBSNKBBW20::m_GewerbTierhaltung>(f);
     e.gebaeudeAndereZwecke = antwort::Ja<&ERBSNKBBW20::m_GebaeudeAndereZwecke>(f);
+    // A value typed by hand is the user's valuation: the form's questions decide nothing then.
+    if (f.m_GrundbesitzwertManuell != 0) return Fehler(rc);
+    // Let out or valued by a single yield value: either "ja" decides, else each open one is named
+    // (the valuation reads both, ERBSNKBBW20::BetriebswertLesen).
+    if (!antwort::Ja<&ERBSNKBBW20::m_Verpachtet>(f) && !antwort::Ja<&ERBSNKBBW20::m_Einzelertragswert>(f)) {
+        e.verpachtetOffen = !antwort::Beantwortet<&ERBSNKBBW20::m_Verpachtet>(f);
+        e.einzelertragswertOffen = !antwort::Beantwortet<&ERBSNKBBW20::m_Einzelertragswert>(f);
+    }
+    e.gewerblicheTierhaltungOffen = !antwort::Beantwortet<&ERBSNKBBW20::m_GewerbTierhaltung>(f);
+    e.gebaeudeAndereZweckeOffen = !antwort::Beantwortet<&ERBSNKBBW20::m_GebaeudeAndereZwecke>(f);
+    // The dwellings' fair market value decides only where one below the value is typed and no
+    // value is typed by hand (lafo::GegenstandswertAlt).
+    const ERBSNKBBW20b& wohnteil = f.m_objERBSNKBBW20b;
+    e.wohnteilGemeinerWertOffen = wohnteil.m_Verkehrswert != 0 && wohnteil.m_Verkehrswert < f.m_Grundbesitzwert &&
+                                  !antwort::Beantwortet<&ERBSNKBBW20b::m_GemeinerWert>(wohnteil);
     return Fehler(rc);
 }
 

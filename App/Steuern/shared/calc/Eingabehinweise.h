@@ -73,9 +73,19 @@ struct LaFoAltHinweisEingabe {
     bool betriebswert = false;  // a single yield value for the whole farm part
     std::vector<LaFoAltNutzung> nutzungen;
     bool gewerblicheTierhaltung = false, gebaeudeAndereZwecke = false;  // answered "ja"
+    // The questions of the valuation form the value rests on, not answered: the farm let out and
+    // the single yield value for the whole farm part (which decide whether the operating value
+    // typed or the use lines are valued), commercial animal husbandry and buildings used for
+    // other ends (which decide what belongs to the farm at all), and, of the dwellings, whether
+    // a lower fair market value is shown while one is typed.
+    bool verpachtetOffen = false, einzelertragswertOffen = false;
+    bool gewerblicheTierhaltungOffen = false, gebaeudeAndereZweckeOffen = false;
+    bool wohnteilGemeinerWertOffen = false;
 };
 struct LaFoAltHinweisErgebnis : Beitrag {
     bool ende = false;  // the hint on single yield values: no further farm is examined
+    // The questions the value rests on, not answered: each named; the result is provisional.
+    std::vector<std::string> fehlendeAngaben;
 };
 LaFoAltHinweisErgebnis LaFoAltHinweise(const LaFoAltHinweisEingabe& e);
 

@@ -41,8 +41,18 @@ VerkaufErgebnis Verkauf(const VerkaufEingabe& e) {
     VerkaufErgebnis r;
     if (!e.veraeussert) return r;
     r.schaedlich = true;
-    if (e.reinvestiert != benvar::JaNein::Antwort::Ja) return r;
     const std::string absatz = VerkaufAbsatz(e.datum);
+    // Whether the proceeds were reinvested, not answered where the annex of the law from 1.7.2016
+    // asks it: the law keeps the relief for proceeds reinvested in time, so the sheet names the
+    // question and the sale is taken back only until it is answered.
+    if (e.reinvestiert == benvar::JaNein::Antwort::Offen && absatz == "6") {
+        r.fehlendeAngabe =
+            "Veräußerungserlös reinvestiert (§ 13a Abs. 6 Sätze 3, 4 ErbStG) in der Anlage Steuerentlastung, "
+            "nachdem die Veräußerung begünstigten Vermögens mit ja beantwortet ist: nicht beantwortet; die "
+            "Nachversteuerung ist ohne die Reinvestition berechnet";
+        return r;
+    }
+    if (e.reinvestiert != benvar::JaNein::Antwort::Ja) return r;
     // "ja" without the dates the six months are counted between: the condition of the law is not
     // shown, so the sale still takes the relief back, and the sheet names what is missing.
     if (e.reinvestiertAm.IsEmpty() || e.verkauf.IsEmpty()) {

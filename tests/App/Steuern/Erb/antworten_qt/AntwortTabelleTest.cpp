@@ -63,6 +63,7 @@ namespace {
 using antwortzeilen::Formular;
 
 // Why a field is worked through no form of the table.
+constexpr const char* kAnlageDesGrundstuecks = "asked on the annexes of a plot: worked in AcquirerOfThePlot";
 constexpr const char* kWahlfeld = "asked on a valuation form as a choice field \"ja\"/\"nein\" (no pair, no box)";
 constexpr const char* kKeinFormular = "asked by no form: the word of older files, read by the computation";
 // What each question opens on its form (FolgeZeilen.h): by the captions of the forms.
@@ -114,6 +115,11 @@ const std::vector<antwortzeilen::Folge> kFolgen = {
     {"Entlastung 2016", "ERBErben::m_P13abVeraeussert", "VeraeussertJa", {"ReinvestJa", "ReinvestNein", "VeraeussertDatum"}, {}, {}},
     {"Entlastung 2016", "ERBErben::m_P13abVeraeussertReinvest", "ReinvestJa", {"ReinvestDatum"}, {}, {}},
     {"Entlastung 2016", "ERBSNKErwerber::m_P13abVorwegabschlag", "Vorwegabschlag", {"HoeheVorwegabschlag"}, {}, {}},
+    {"Entlastung 2016", "ERBSNKErwerber::m_P13abErbanteil", "ErbanteilJa", {"Erhalten"}, {}, {}},
+    {"Entlastung 2009", "ERBSNKErwerber::m_P13abErbanteil", "ErbanteilJa", {"Erhalten"}, {}, {}},
+    {"Vermietet", "ERBSNKErwerber::m_P13cErbanteil", "ErbanteilJa", {"Erhalten"}, {}, {}},
+    {"Familienheim", "ERBSNKErwerber::m_P13_1_Erbanteil", "ErbanteilJa", {"Erhalten"}, {}, {}},
+    {"Familienheim", "ERBSNKErwerber::m_P13_1_Beantragt", "Beantragt", {}, {}, {}},
     {"Entlastung vor 2009", "ERBErben::m_bFreibetrag", "FreibetragJa", {}, {}, {}},
     {"Entlastung vor 2009", "ERBErben::m_bVerzicht", "VerzichtJa", {"VerzichtKapital", "VerzichtLaFo"}, {}, {}},
     {"Entlastung vor 2009", "ERBErben::m_bVerzichtKapital", "VerzichtKapital", {}, {}, {}},
@@ -290,12 +296,13 @@ protected:
             },
             &Waehle);
     }
-    // A plot of the declaration whose acquirer is the heir; `familienheim`: the user has marked it
-    // as the family home, which opens its family-home annex.
-    void LegeGrundstueckAn(bool familienheim) {
+    // A plot of the declaration whose acquirers are the declaration's heirs; `familienheim`: the
+    // user has marked it as the family home, which opens its family-home annex; `vermietet`: let
+    // for housing, which opens the let-land annex.
+    ERBSNKBBW2* LegeGrundstueckAn(bool familienheim, bool vermietet = false) {
         ERBStErklAlternative* alt = Alt();
         MapBase* m = nullptr;
-        ASSERT_EQ(alt->m_objSetERBBBW2.CreateNewMap(m, true, false), 0);
+        if (alt->m_objSetERBBBW2.CreateNewMap(m, true, false) != 0) return nullptr;
         auto* g = static_cast<ERBSNKBBW2*>(m);
         g->m_Ort = "Berlin";
         g->m_Strasse = "Hauptstraße";
@@ -304,6 +311,7 @@ protected:
         g->m_GrundstueckswertManuell = 400000;
         g->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(*alt, "Berlin", 400000));
         if (familienheim) g->m_bGVFamilienheim.SetzeJa();
+        if (vermietet) g->m_bGVVermietet.SetzeJa();
         g->m_WohnflaecheGesamt = 120;
         quemcalc::VerteileAlle(*alt);
         for (long pos = 0;; ++pos) {
@@ -311,6 +319,7 @@ protected:
             if (!m_pApp->EnumErwerber(pos, e) || !e) break;
             g->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Append(e);
         }
+        return g;
     }
     ERBSNKBBW2* Grundstueck() {
         ERBSNKBBW2* p = nullptr;
@@ -370,6 +379,16 @@ protected:
                 Alt()->m_Version = "4.0.80.0";
             },
             unter);
+    }
+    // A plot's annex, opened by its command for the first plot and the heir.
+    Formular Grundstuecksanlage(const char* name, unsigned befehl) {
+        return Fensterformular(
+            name, befehl,
+            [this] {
+                Alt()->m_Besteuerungszeitpunkt = PtDate(2021, 3, 1);
+                Alt()->m_Version = "4.0.80.0";
+            },
+            &Waehle);
     }
     Formular Erwerberformular() {
         return Fensterformular(
@@ -574,16 +593,19 @@ TEST_F(AntwortTabelleTest, AcquirerOfTheBusiness) {
         if (e) b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Unget(e);
         return e;
     };
-    Tabelle(
-        KV_ANTWORTZEILEN(ERBSNKErwerber, ERBSNKErwerber_ANTWORTEN), Ziel<ERBSNKErwerber>(erwerber),
-        {Entlastung("Entlastung 2016", PtDate(2017, 3, 1), "4.0.80.0")},
-        {{"ERBSNKErwerber::m_P13_1_Beantragt", "claimed on the family-home annex for an acquirer of a plot: worked in AcquirerOfThePlot"}});
+    Tabelle(KV_ANTWORTZEILEN(ERBSNKErwerber, ERBSNKErwerber_ANTWORTEN), Ziel<ERBSNKErwerber>(erwerber),
+            {Entlastung("Entlastung 2016", PtDate(2017, 3, 1), "4.0.80.0"), Entlastung("Entlastung 2009", PtDate(2012, 3, 1), "3.7.91.0")},
+            {{"ERBSNKErwerber::m_P13_1_Beantragt", kAnlageDesGrundstuecks},
+             {"ERBSNKErwerber::m_P13cErbanteil", kAnlageDesGrundstuecks},
+             {"ERBSNKErwerber::m_P13_1_Erbanteil", kAnlageDesGrundstuecks}});
 }
 
-// An acquirer's part of a plot marked family home: the exemption claimed on the family-home annex,
-// which the exemption command opens for the plot and the heir.
+// An acquirer's part of a plot that is let for housing and the family home: the exemption and the
+// division of the estate asked on the family-home annex, the division on the let-land annex, which
+// their commands open for the plot and the heir (who inherits by his quota, so the division is open
+// to him).
 TEST_F(AntwortTabelleTest, AcquirerOfThePlot) {
-    LegeGrundstueckAn(true);
+    ASSERT_NE(LegeGrundstueckAn(true, true), nullptr);
     Speichere();
     auto erwerber = [this]() -> ERBSNKErwerber* {
         ERBSNKBBW2* g = Grundstueck();
@@ -593,9 +615,10 @@ TEST_F(AntwortTabelleTest, AcquirerOfThePlot) {
         if (e) g->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Unget(e);
         return e;
     };
-    Tabelle(KV_ANTWORTZEILEN(ERBSNKErwerber, ERBSNKErwerber_ANTWORTEN), Ziel<ERBSNKErwerber>(erwerber), {Familienheimanlage()},
-            {{"ERBSNKErwerber::m_P13abVorwegabschlag",
-              "claimed on the 2016 relief annex for an acquirer of a business: worked in AcquirerOfTheBusiness"}});
+    Tabelle(KV_ANTWORTZEILEN(ERBSNKErwerber, ERBSNKErwerber_ANTWORTEN), Ziel<ERBSNKErwerber>(erwerber),
+            {Grundstuecksanlage("Vermietet", QuemBefehl::SteuerbefreiungVermietet), Familienheimanlage()},
+            {{"ERBSNKErwerber::m_P13abVorwegabschlag", "asked on the relief annex of a business: worked in AcquirerOfTheBusiness"},
+             {"ERBSNKErwerber::m_P13abErbanteil", "asked on the relief annexes of a business: worked in AcquirerOfTheBusiness"}});
 }
 
 // A pension of the estate: its minimum and maximum term on the page "Bezugsdauer" of its sheet,
@@ -701,7 +724,8 @@ TEST_F(AntwortTabelleTest, ANewDeclarationAnswersNothing) {
     g->m_Ort = "Berlin";
     g->m_GrundstueckswertManuell = 400000;
     g->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(*alt, "Berlin", 400000));
-    kvtest::Setze(g->m_bGVFamilienheim, 1);  // the user's mark: the plot is the family home
+    kvtest::Setze(g->m_bGVFamilienheim, 1);  // the user's marks: the plot is the family home, let for housing too
+    kvtest::Setze(g->m_bGVVermietet, 1);
     quemcalc::VerteileAlle(*alt);
     for (long pos = 0;; ++pos) {
         ERBSNKErwerber* e = nullptr;
@@ -735,6 +759,7 @@ TEST_F(AntwortTabelleTest, ANewDeclarationAnswersNothing) {
                 Alt()->m_Version = "4.0.80.0";
             },
             &Waehle),
+        Grundstuecksanlage("Vermietet", QuemBefehl::SteuerbefreiungVermietet),
     };
     // The 2012 main return asks no question for land, farms and business at home: on every store
     // its answer follows the number of annexes (here none, "nein"), as the form shows it.
@@ -747,17 +772,34 @@ TEST_F(AntwortTabelleTest, ANewDeclarationAnswersNothing) {
     antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSt1, ERBSt1_ANTWORTEN), Ziel<ERBSt1>([this] { return m_pApp->GetERBSt1(); }), {}, {});
     antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBErben, ERBErben_ANTWORTEN), Ziel<ERBErben>([this] { return Erbe(); }), {}, {});
     antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck), {},
-                               {{"ERBSNKBBW2::m_bGVFamilienheim", "ticked by the user to open the family-home annex"}});
-    antwortzeilen::OhneAntwort(
-        KV_ANTWORTZEILEN(ERBSNKErwerber, ERBSNKErwerber_ANTWORTEN), Ziel<ERBSNKErwerber>([this]() -> ERBSNKErwerber* {
-            ERBSNKBBW2* p = Grundstueck();
-            return p && p->m_pobjERBSNKBBW1 ? Erster<ERBSNKErwerber>(p->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber) : nullptr;
-        }),
-        {}, {});
+                               {{"ERBSNKBBW2::m_bGVFamilienheim", "ticked by the user to open the family-home annex"},
+                                {"ERBSNKBBW2::m_bGVVermietet", "ticked by the user to open the let-land annex"}});
+    // The heir's entries in the plot and in the business: the division of the estate open on
+    // every annex that asks it.
+    auto erwerberIn = [](ERBSNKBBW1* kopf) -> ERBSNKErwerber* {
+        ERBSNKErwerber* e = nullptr;
+        if (kopf) kopf->m_objSetERBSNKErwerber.Get(e, 0);
+        if (e) kopf->m_objSetERBSNKErwerber.Unget(e);
+        return e;
+    };
+    antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSNKErwerber, ERBSNKErwerber_ANTWORTEN), Ziel<ERBSNKErwerber>([&] {
+                                   ERBSNKBBW2* p = grundstueck();
+                                   return p ? erwerberIn(p->m_pobjERBSNKBBW1) : nullptr;
+                               }),
+                               {}, {});
+    antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSNKErwerber, ERBSNKErwerber_ANTWORTEN), Ziel<ERBSNKErwerber>([&, this] {
+                                   ERBSNKBV2009* b = nullptr;
+                                   Alt()->m_objSetERBSNKBV2009.Get(b, 0);
+                                   if (!b) return static_cast<ERBSNKErwerber*>(nullptr);
+                                   Alt()->m_objSetERBSNKBV2009.Unget(b);
+                                   return erwerberIn(&b->m_objERBSNKBBW1);
+                               }),
+                               {}, {});
     // The valuation forms of the plot and of the business, opened and stored untouched with OK.
     antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck),
                                {Bewertung("Grundstückswert", ERBSNKBefehl::Grundstueckswert, PtDate(2021, 3, 1))},
-                               {{"ERBSNKBBW2::m_bGVFamilienheim", "ticked by the user to open the family-home annex"}});
+                               {{"ERBSNKBBW2::m_bGVFamilienheim", "ticked by the user to open the family-home annex"},
+                                {"ERBSNKBBW2::m_bGVVermietet", "ticked by the user to open the let-land annex"}});
     antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSNKBV2009, ERBSNKBV2009_ANTWORTEN), Ziel<ERBSNKBV2009>([this] { return Betrieb(); }),
                                {Bewertung("Betriebsvermögen", ERBSNKBefehl::Betriebsvermoegen, PtDate(2017, 3, 1))}, {});
     antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSNKBasiswert, ERBSNKBasiswert_ANTWORTEN),

@@ -213,6 +213,56 @@ TEST_P(CalcJobReinvest, JobTaxesTheStoredSale) {
 INSTANTIATE_TEST_SUITE_P(Faelle, CalcJobReinvest, ::testing::ValuesIn(kJobReinvest),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// The job names the reinvestment left open after a sale under the law from 1.7.2016 as the
+// desktop does (ReinvestitionTest.cpp has the working): death 01.03.2018, a child inherits a sole
+// business of 1.000.000 and an account of 600.000, sold 02.03.2021. Open: the sale taken back,
+// 679.700 at 19 % = 129.143, named, provisional; "ja" on 01.09.2021: relief whole, 189.700 at
+// 11 % = 20.867; "nein": 129.143, nothing named.
+struct JobReinvestOffen {
+    const char* name;
+    int reinvestiert;
+    PtDate datum;
+    const char* steuer;
+    bool genannt;
+};
+const JobReinvestOffen kJobReinvestOffen[] = {
+    {"Offen", 0, PtDate(), "129.143", true},
+    {"Ja", 1, PtDate(2021, 9, 1), "20.867", false},
+    {"Nein", 16, PtDate(), "129.143", false},
+};
+class CalcJobReinvestOffen : public CalcJob, public ::testing::WithParamInterface<JobReinvestOffen> {};
+TEST_P(CalcJobReinvestOffen, JobNamesTheOpenReinvestment) {
+    const JobReinvestOffen& f = GetParam();
+    Datum(2018, 3, 1);
+    ERBErben* e = Erbe("Kind", "Anna", 1, 1, 1);
+    kvtest::Setze(e->m_P13abVeraeussert, 1);
+    e->m_P13abVeraeussertDatum = PtDate(2021, 3, 2);
+    e->m_P13abVeraeussertAnteil = 100;
+    kvtest::Setze(e->m_P13abVeraeussertReinvest, f.reinvestiert);
+    e->m_P13abVeraeussertDatumReinvest = f.datum;
+    St1().m_bManuellBVInlandWert = 1;
+    quemcalc::NeuesSt1Item(Alt(), St1().m_odBVInland, "Betriebsvermögen", 1000000);
+    Bank("Girokonto", 600000);
+    Speichere();
+    GetGlobalStoreList()->Clear();
+    m_Alt.reset();
+    m_Db.Close();
+    const std::string datei = m_Dir + "/ausgabe.txt";
+    Lauf l = Starte({"--ausgabe", datei, m_Path}, m_Daten, m_Dir);
+    ASSERT_EQ(l.rc, 0) << l.err;
+    std::string text;
+    for (char c : Lies(datei))  // one line per hint: the text wraps long ones
+        if (!(std::isspace(static_cast<unsigned char>(c)) && (text.empty() || text.back() == ' ')))
+            text += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
+    EXPECT_NE(text.find("Zu entrichtende Erbschaftsteuer"), std::string::npos) << text;
+    EXPECT_NE(text.find(f.steuer), std::string::npos) << text;
+    EXPECT_EQ(text.find("Fehlende Angabe: Veräußerungserlös reinvestiert") != std::string::npos, f.genannt) << text;
+    EXPECT_EQ(text.find("Vorläufige Berechnung") != std::string::npos, f.genannt) << text;
+    ASSERT_TRUE(m_Db.Open(m_Path, PtBase::kOpenExisting).ok());
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, CalcJobReinvestOffen, ::testing::ValuesIn(kJobReinvestOffen),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 // The sale hint names the places of the law of the date. A child inherits a sole business of
 // 1.000.000 and an account of 600.000, the business sold three full years after the death and the
 // proceeds reinvested a day after the six months: the relief of 85 % = 850.000 cut by 2/5 to

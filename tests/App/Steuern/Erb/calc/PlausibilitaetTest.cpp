@@ -72,10 +72,14 @@ public:
         f->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Hof Feldweg", 300000));
         return f;
     }
+    // An older-law farm whose form its user answered "nein" throughout; a case plants its own
+    // answers over them.
     ERBSNKBBW20* LaFoAlt(const char* ort = "Altdorf") {
         auto* f = Neu<ERBSNKBBW20>(Alt().m_objSetERBBBW20);
         f->m_Ort = ort;
         f->m_Strasse = "Auweg";
+        for (auto* frage : {&f->m_Verpachtet, &f->m_Einzelertragswert, &f->m_GewerbTierhaltung, &f->m_GebaeudeAndereZwecke})
+            frage->SetzeNein();
         f->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Hof Auweg", 100000));
         return f;
     }
@@ -115,6 +119,11 @@ const std::string Obstbau =
 const std::string Einzelertragswert =
     "Sie haben einen Einzelertragswert für den gesammten Betriebsteil und zusätzlich Einzelertragswerte für weitere Nutzungen "
     "erfasst. Bitte überpruefen Sie Ihre Eintragungen";
+// The hint on a question of the older-law farm Altdorf Auweg left open.
+std::string AngabeFehlt(const std::string& frage, const std::string& folge) {
+    return "Fehlende Angabe: " + frage + " in der Anlage Land- und Forstwirtschaft für den Betrieb Altdorf Auweg: nicht beantwortet; " +
+           folge + ". Das Ergebnis ist vorläufig und nicht als endgültige Steuer anzusehen.";
+}
 const std::string Tierhaltung =
     "Sie haben angegeben, dass gewerbliche Tierhaltung vorliegt. Bitte überprüfen Sie, ob eine Anlage Betriebsvermögen "
     "auszufüllen ist.";
@@ -535,6 +544,57 @@ const HinweisFall kFaelle[] = {
      },
      {},
      {"Tierhaltung"}},
+    // The farm's questions the value rests on, left open: each named, the result provisional; a
+    // "ja" that decides the valuation leaves the other question of the pair without effect; a
+    // value typed by hand makes none of them decide.
+    {"H43_VerpachtetOffen",
+     [](Plausi& t) {
+         t.Datum(2005, 5, 5);
+         t.LaFoAlt()->m_Verpachtet.SetzeOffen();
+     },
+     {AngabeFehlt("Betrieb verpachtet", "der Betriebswert ist aus den Nutzungen berechnet")},
+     {"Einzelertragswert"}},
+    {"H43_EinzelertragswertOffen",
+     [](Plausi& t) {
+         t.Datum(2005, 5, 5);
+         t.LaFoAlt()->m_Einzelertragswert.SetzeOffen();
+     },
+     {AngabeFehlt("Einzelertragswert für den Betriebsteil (§ 142 Abs. 3 BewG a.F.)", "der Betriebswert ist aus den Nutzungen berechnet")},
+     {"Betrieb verpachtet"}},
+    {"H43_VerpachtetJaEinzelertragswertOffen",
+     [](Plausi& t) {
+         t.Datum(2005, 5, 5);
+         auto* f = t.LaFoAlt();
+         f->m_Verpachtet.SetzeJa();
+         f->m_Einzelertragswert.SetzeOffen();
+         f->m_Betriebswert = 1000;
+     },
+     {},
+     {"Fehlende Angabe"}},
+    {"H43_TierhaltungOffen",
+     [](Plausi& t) {
+         t.Datum(2005, 5, 5);
+         t.LaFoAlt()->m_GewerbTierhaltung.SetzeOffen();
+     },
+     {AngabeFehlt("Gewerbliche Tierhaltung (§ 51 BewG)", "der Betrieb ist ohne sie bewertet")},
+     {Tierhaltung}},
+    {"H43_GebaeudeAndereZweckeOffen",
+     [](Plausi& t) {
+         t.Datum(2005, 5, 5);
+         t.LaFoAlt()->m_GebaeudeAndereZwecke.SetzeOffen();
+     },
+     {AngabeFehlt("Gebäude(-teile) zu anderen Zwecken genutzt", "sie sind im Betrieb bewertet")},
+     {}},
+    {"H43_AllesOffenWertVonHand",
+     [](Plausi& t) {
+         t.Datum(2005, 5, 5);
+         auto* f = t.LaFoAlt();
+         for (auto* frage : {&f->m_Verpachtet, &f->m_Einzelertragswert, &f->m_GewerbTierhaltung, &f->m_GebaeudeAndereZwecke})
+             frage->SetzeOffen();
+         f->m_GrundbesitzwertManuell = 50000;
+     },
+     {},
+     {"Fehlende Angabe"}},
 };
 
 // The captions a hint on the main return quotes („…“) stand on page 1 of every layout of the

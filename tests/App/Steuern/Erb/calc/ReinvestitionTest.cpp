@@ -70,6 +70,55 @@ INSTANTIATE_TEST_SUITE_P(Worte, ReinvestitionTest,
                                     "_" + std::get<2>(i.param).name;
                          });
 
+// Under the law from 1.7.2016 the relief annex asks whether the proceeds were reinvested once the
+// sale is answered "ja": left open, the sheet names it and the result is provisional, the sale
+// taken back until it is answered. Death on 01.03.2018, a child inherits a sole business of
+// 1.000.000 and an account of 600.000; sold on 02.03.2021 (three full years of five), all of it.
+//   relief whole: 85 % = 850.000 (§ 13a Abs. 1), rest 150.000, deduction amount 150.000 (Abs. 2):
+//     business 0; 600.000 − 10.300 (§ 10 Abs. 5 Nr. 3) − 400.000 (§ 16) = 189.700 at 11 % = 20.867.
+//   taken back (§ 13a Abs. 6): the relief cut by 2/5 to 510.000, the deduction amount lost:
+//     490.000 + 600.000 − 10.300 − 400.000 = 679.700 at 19 % = 129.143 (§ 19 Abs. 3: 90.000 +
+//     79.700 / 2 = 129.850, higher).
+// The six months after 02.03.2021 end on 02.09.2021.
+struct ReinvestOffenFall {
+    const char* name;
+    int verkauft, reinvestiert;  // the stored words (0 open, 1 ja, 16 nein, 17 both boxes: open)
+    PtDate datum;                // the reinvestment's date
+    bool genannt;                // the open reinvestment is named, the result provisional
+    const char* steuer;
+};
+const ReinvestOffenFall kReinvestOffen[] = {
+    {"VerkauftReinvestOffen", 1, 0, PtDate(), true, "129.143"},        {"VerkauftReinvestBeideKaestchen", 1, 17, PtDate(), true, "129.143"},
+    {"VerkauftReinvestJa", 1, 1, PtDate(2021, 9, 1), false, "20.867"}, {"VerkauftReinvestNein", 1, 16, PtDate(), false, "129.143"},
+    {"NichtVerkauftReinvestOffen", 16, 0, PtDate(), false, "20.867"},  {"VerkaufOffenReinvestOffen", 0, 0, PtDate(), false, "20.867"},
+};
+class ReinvestitionOffen : public CalcTest, public ::testing::WithParamInterface<ReinvestOffenFall> {};
+TEST_P(ReinvestitionOffen, NamedOnTheSheet) {
+    const ReinvestOffenFall& f = GetParam();
+    Datum(2018, 3, 1);
+    ERBErben* e = Erbe("Kind", "Anna", 1, 1, 1);
+    kvtest::Setze(e->m_P13abVeraeussert, f.verkauft);
+    e->m_P13abVeraeussertDatum = PtDate(2021, 3, 2);
+    e->m_P13abVeraeussertAnteil = 100;
+    kvtest::Setze(e->m_P13abVeraeussertReinvest, f.reinvestiert);
+    e->m_P13abVeraeussertDatumReinvest = f.datum;
+    St1().m_bManuellBVInlandWert = 1;
+    quemcalc::NeuesSt1Item(Alt(), St1().m_odBVInland, "Betriebsvermögen", 1000000);
+    Bank("Girokonto", 600000);
+    Rechne();
+    std::string blatt;
+    for (const auto& z : Blatt()) blatt += z + "\n";
+    for (const auto& z : Hinweise()) blatt += z + "\n";
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), f.steuer) << blatt;
+    EXPECT_EQ(HatZeile("Vorläufige Berechnung"), f.genannt) << blatt;
+    EXPECT_EQ(HatHinweis("Fehlende Angabe: Veräußerungserlös reinvestiert (§ 13a Abs. 6 Sätze 3, 4 ErbStG) in der Anlage "
+                         "Steuerentlastung"),
+              f.genannt)
+        << blatt;
+}
+INSTANTIATE_TEST_SUITE_P(Recht2016, ReinvestitionOffen, ::testing::ValuesIn(kReinvestOffen),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 // The six months end on the day of the same number, or on the month's last day (§ 188 BGB).
 TEST(Reinvestitionsfrist, SechsMonate) {
     using steuercalc::SechsMonateNach;

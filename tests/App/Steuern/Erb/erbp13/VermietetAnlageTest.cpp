@@ -102,7 +102,7 @@ TEST_F(VermietetTest, DivisionOfTheEstateAndTheAssetsDialog) {
     ErwerberUebernehmen(g);
     auto& v = Vermietet(g);
     v.ClickItem(F::ErbanteilJa);
-    EXPECT_EQ(Erwerber(g, 0)->m_P13cErbanteil, 1);
+    EXPECT_EQ(antwort::Lies<&ERBSNKErwerber::m_P13cErbanteil>(*Erwerber(g, 0)), antwort::Antwort::Ja);
     EXPECT_TRUE(v.IsFormItemEnabled(F::Erhalten));
     static bool ok;
     m_Ui.m_OnModal = [](CModalTarget& t) {
@@ -130,7 +130,9 @@ TEST_F(VermietetTest, DivisionOfTheEstateAndTheAssetsDialog) {
     Erwerber(g, 0)->m_P13cNachlassteilungErhaltenesVermoegen = 7000;
     v.ClickItem(F::ErbanteilNein);
     ERBSNKErwerber* e = Erwerber(g, 0);
-    EXPECT_EQ(e->m_P13cErbanteil, 0);
+    // An entry made now stores "nein" as 16 (0 is no answer there).
+    EXPECT_EQ(antwort::Lies<&ERBSNKErwerber::m_P13cErbanteil>(*e), antwort::Antwort::Nein);
+    EXPECT_EQ(kvtest::Wort(e->m_P13cErbanteil), benvar::JaNein::Nein);
     EXPECT_DOUBLE_EQ(e->m_P13cNachlassteilungErhaltenesVermoegen, 0);
     EXPECT_DOUBLE_EQ(e->m_P13cNachlassteilungHingegebenesVermoegen, 0);
     EXPECT_DOUBLE_EQ(e->m_P13cNachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen, 0);
