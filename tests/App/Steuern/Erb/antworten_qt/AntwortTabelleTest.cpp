@@ -17,6 +17,7 @@
 
 #include "../../AntwortFenster.h"
 #include "../../FolgeZeilen.h"
+#include "ERBAnteil.h"
 #include "ERBErben.h"
 #include "ERBMainApp.h"
 #include "ERBSNKAnlageAuswahl.h"
@@ -58,6 +59,11 @@ constexpr const char* kKeinFormular = "asked by no form: the word of older files
 constexpr const char* kFruehereMarke =
     "a former plain mark, asked on a valuation form or an annex this table does not open yet; read over every word in "
     "StoredMarksAndChoicesTest";
+
+// A question asked in a grid column as a choice of two entries, not as a pair of boxes.
+constexpr const char* kRasterwahl =
+    "asked in the column \"Vermacht ist\" of the acquisitions dialog's grid, a choice of two entries: worked by keyboard, "
+    "saved and read again in ErwerbeDialogTest (Erwerbe.LegacyOfSecuritiesSaysWhatItLeaves)";
 
 // What each question opens on its form (FolgeZeilen.h): by the captions of the forms.
 const std::vector<antwortzeilen::Folge> kFolgen = {
@@ -437,6 +443,12 @@ TEST_F(AntwortTabelleTest, AcquirerOfTheBusiness) {
             {Entlastung("Entlastung 2016", PtDate(2017, 3, 1), "4.0.80.0")}, {{"ERBSNKErwerber::m_P13_1_Beantragt", kFruehereMarke}});
 }
 
+// A legacy share's answer, asked in the acquisitions dialog's grid.
+TEST_F(AntwortTabelleTest, LegacyShare) {
+    Tabelle(KV_ANTWORTZEILEN(ERBAnteil, ERBAnteil_ANTWORTEN), antwortzeilen::Ziel<ERBAnteil>{}, {},
+            {{"ERBAnteil::m_WertpapiereSelbst", kRasterwahl}});
+}
+
 // An earlier gift's answer, asked on its sheet, which "Bearbeiten" opens from the list of earlier
 // gifts that page 1 of the main return opens (its first row chosen as the list opens).
 TEST_F(AntwortTabelleTest, EarlierGift) {
@@ -517,6 +529,14 @@ TEST_F(AntwortTabelleTest, ANewDeclarationAnswersNothing) {
                                 {"ERBStErklAlternative::m_BVInland", kNachAnlagen}});
     antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSt1, ERBSt1_ANTWORTEN), Ziel<ERBSt1>([this] { return m_pApp->GetERBSt1(); }), {}, {});
     antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBErben, ERBErben_ANTWORTEN), Ziel<ERBErben>([this] { return Erbe(); }), {}, {});
+    // The heir's share in the business, made by the division.
+    antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBAnteil, ERBAnteil_ANTWORTEN), Ziel<ERBAnteil>([this]() -> ERBAnteil* {
+                                   ERBAnteil* a = nullptr;
+                                   Erbe()->m_objSetERBAnteil.Get(a, 0);
+                                   if (a) Erbe()->m_objSetERBAnteil.Unget(a);
+                                   return a;
+                               }),
+                               {}, {});
     antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck), {},
                                {{"ERBSNKBBW2::m_bGVFamilienheim", "ticked by the user to open the family-home annex"}});
 }
@@ -526,7 +546,7 @@ TEST_F(AntwortTabelleTest, ANewDeclarationAnswersNothing) {
 TEST(AntwortTabellen, EveryRecordWithAnswersHasItsTable) {
     const std::set<std::string> tabellen = {// this test
                                             "ERBSt1", "ERBStErklAlternative", "ERBErben", "ERBSNKBBW2", "ERBSNKBBW20", "ERBSNKBBW20b",
-                                            "ERBSNKRaum", "ERBSNKErbbaurecht", "ERBVorschenk", "ERBSNKErwerber",
+                                            "ERBSNKRaum", "ERBSNKErbbaurecht", "ERBVorschenk", "ERBSNKErwerber", "ERBAnteil",
                                             // the gift module's
                                             "SchenkStErklAlternative", "SchenkPerson", "ERBSNKVorschenk",
                                             // former plain marks and one-word choices whose form tables are still
