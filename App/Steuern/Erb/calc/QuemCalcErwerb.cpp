@@ -442,7 +442,8 @@ void quemcalc::Vermoegenswerte(const Laufeingabe& ein, const Laufergebnis& lauf,
 
     // Securities: a holding above 25 % is favoured, also when the item goes to a third person.
     // Its legacy passes the relief on where it leaves the securities themselves (§ 13a Abs. 5
-    // ErbStG); a sum paid out of them is money for the legatee, and the heir keeps the holding.
+    // ErbStG, 2009 text Abs. 3); a sum paid out of them is money for the legatee, and the heir
+    // keeps the holding.
     Regel p;
     p.testT = true;
     ERBSNKAktie* aktie = nullptr;

@@ -402,24 +402,24 @@ public:
     // amount. Anna: 200.000 - 10.300 - 100.000 = 89.700, within her allowance: no tax; Max:
     // 100.000 - 20.000 = 80.000 x 30 % = 24.000.
     void Wertpapiervermaechtnis(int) {
-        WertpapierLegat(Alt().m_objSetERBAktien, 200000, [](ERBAnteil& a) { a.m_nAntwortStand = antwort::kStandNullIstNein; });
+        WertpapierLegat(200000, 0, 100000, [](ERBAnteil& a) { a.m_nAntwortStand = antwort::kStandNullIstNein; });
     }
     // The child Anna sole heir (class I, allowance 400.000) and the friend Max (class III) a legatee
-    // of 100.000 out of the depot `set` holds, worth `depot`: the share made as the division
-    // makes it, then fixed and given to Max alone; `antwort` sets what the legacy leaves.
-    template <class SetT>
-    void WertpapierLegat(SetT& set, double depot, const std::function<void(ERBAnteil&)>& antwort) {
+    // of `legat` out of the securities holding "Depot" worth `depot` (a holding of `prozent` %):
+    // the share made as the division makes it, then fixed and given to Max alone; `antwort` sets
+    // what the legacy leaves.
+    void WertpapierLegat(double depot, double prozent, double legat, const std::function<void(ERBAnteil&)>& antwort) {
         Datum(2021, 3, 1);
         Erbe("Kind", "Anna", 1, 1, 1);
         // Given a share of every item first, then made a legatee without a quota.
         ERBErben* freund = Erbe("Freund", "Max", 1, 1, 11);
-        const PtOid id = quemcalc::NeueZeile(Alt(), set, "Depot", depot)->GetObject()->GetOid();
+        const PtOid id = quemcalc::NeueZeile(Alt(), Alt().m_objSetERBAktien, "Depot", depot, prozent)->GetObject()->GetOid();
         quemcalc::VerteileAlle(Alt());
         bool gefunden = false;
         freund->m_objSetERBAnteil.ForEach([&](ERBAnteil& anteil) {
             if (!anteil.m_pobjERBAnteilEx || anteil.m_pobjERBAnteilEx->GegenstandId() != id) return;
-            anteil.m_Anteilprozent = 100000 * 100 / depot;
-            anteil.m_SonstigerErwerb = 100000;
+            anteil.m_Anteilprozent = legat * 100 / depot;
+            anteil.m_SonstigerErwerb = legat;
             antwort(anteil);
             gefunden = true;
         });
@@ -445,7 +445,7 @@ public:
     // (Above 334.286 the hardship limit of § 19 Abs. 3 gives more: 33.000 + ½ × 61.100.)
     // Max: 100.000 − 20.000 = 80.000 × 30 % = 24.000 in each.
     void WertpapierArt(int variante) {
-        WertpapierLegat(Alt().m_objSetERBAktien, 200000, [variante](ERBAnteil& a) {
+        WertpapierLegat(200000, 10, 100000, [variante](ERBAnteil& a) {
             if (variante == 0) a.m_WertpapiereSelbst.SetzeJa();
             if (variante == 1) a.m_WertpapiereSelbst.SetzeNein();
             if (variante == 3) a.m_nAntwortStand = antwort::kStandNullIstNein;
@@ -453,6 +453,27 @@ public:
         quemcalc::NeuesSt1Item(Alt(), St1().m_odHausrat, "Hausrat", 40000);
         Bank("Girokonto", 700000);
         quemcalc::NeueZeile(Alt(), Alt().m_objSetERBSteuerschulden, "Einkommensteuer", 30000);
+    }
+    // A legacy out of a holding of 30 % (favoured, § 13b Abs. 1 Nr. 3 ErbStG 2009), 30.06.2010, debts
+    // deducted in full: Anna sole heir of the holding 1.000.000 and a bank balance of 1.000.000,
+    // Max takes 200.000 out of the holding; the lump sum 10.300. Relief 85 %, deduction amount
+    // 150.000 less half of what the rest exceeds 150.000 (§ 13a Abs. 1, 2 ErbStG 2009).
+    //   0 "die Wertpapiere selbst": Anna hands on 200.000 of the favoured holding and has no relief
+    //     for it (§ 13a Abs. 3 ErbStG 2009): favoured 800.000, relief 680.000, the rest 120.000
+    //     within the deduction amount. 2.000.000 − 680.000 − 120.000 − 200.000 − 10.300 =
+    //     989.700 − 400.000 = 589.700 × 15 % = 88.455. Max takes the relief: 200.000, relief
+    //     170.000, the rest 30.000 within the deduction amount: 0, no tax.
+    //   1 "ein Betrag daraus": Anna keeps the whole holding: favoured 1.000.000, relief 850.000,
+    //     the rest 150.000 within the deduction amount; the money legacy 200.000 deducted.
+    //     2.000.000 − 850.000 − 150.000 − 200.000 − 10.300 = 789.700 − 400.000 = 389.700 × 15 % =
+    //     58.455. Max takes money, not favoured: 200.000 − 20.000 = 180.000 × 30 % = 54.000.
+    void BeteiligungLegat(int variante) {
+        WertpapierLegat(1000000, 30, 200000, [variante](ERBAnteil& a) {
+            if (variante == 0) a.m_WertpapiereSelbst.SetzeJa();
+            if (variante == 1) a.m_WertpapiereSelbst.SetzeNein();
+        });
+        Datum(2010, 6, 30);
+        Bank("Girokonto", 1000000);
     }
     // The older-law business allowance assigned by the deceased: 01.06.2006, children A and B 1/2
     // each, a business typed on the main return at 4.000.000; allowance 225.000, deduction 35 %,
@@ -634,6 +655,23 @@ const JobFall kJobFaelle[] = {
      &CalcJobFall::WertpapierArt,
      1,
      {{"darin Geldvermächtnisse", "100.000"}, {"Zu entrichtende Erbschaftsteuer", "54.780"}, {"Zu entrichtende Erbschaftsteuer", "24.000"}},
+     "",
+     "Wertpapierbestand"},
+    {"BeteiligungSelbstVermacht",
+     &CalcJobFall::BeteiligungLegat,
+     0,
+     {{"Verschonungsabschlag 85%", "-680.000"},
+      {"Zu entrichtende Erbschaftsteuer", "88.455"},
+      {"Verschonungsabschlag 85%", "-170.000"},
+      {"Zu entrichtende Erbschaftsteuer", "0"}},
+     "",
+     "Wertpapierbestand"},
+    {"BetragAusDerBeteiligung",
+     &CalcJobFall::BeteiligungLegat,
+     1,
+     {{"Verschonungsabschlag 85%", "-850.000"},
+      {"Zu entrichtende Erbschaftsteuer", "58.455"},
+      {"Zu entrichtende Erbschaftsteuer", "54.000"}},
      "",
      "Wertpapierbestand"},
     {"WertpapierlegatOhneAntwort",
