@@ -96,8 +96,8 @@ Wertpapierlegate LegateIn(ERBVermoegensgegenstand& item, bool beguenstigt, quemc
 // The legacy whose answer is missing is named, and the acquirer's result is provisional.
 void LegatOffen(const Wertpapierlegate& l, quemcalc::Erwerberergebnis& st, quemcalc::Hinweissenke& senke) {
     senke.AngabeFehltHinweis("ob ein Vermächtnis aus dem Wertpapierbestand '" + l.name +
-                             "' die Wertpapiere selbst oder einen daraus gezahlten Betrag zuwendet (Zurechnung des Erwerbs des "
-                             "Vermächtnisnehmers); gerechnet als " +
+                             "' die Wertpapiere selbst oder einen daraus gezahlten Betrag zuwendet (Spalte \"Vermacht ist\" der "
+                             "Zurechnung des Erwerbs des Vermächtnisnehmers); gerechnet als " +
                              (l.beguenstigt ? "Vermächtnis der Wertpapiere" : "Geldvermächtnis"));
     st.erwerberVorlaeufig = true;
 }
@@ -117,17 +117,17 @@ void Wertpapiervermaechtnisse(const quemcalc::PostenEingabe& in, const quemcalc:
         const double teil = l.Summe() > 0 ? l.ungefragt / l.Summe() : 1.0;
         const std::string betrag = StrmFmt((l.beguenstigt ? sache : geld) * teil, 1, 0);
         const std::string text =
-            l.beguenstigt ? "), ist als Vermächtnis der Wertpapiere selbst gerechnet, wie vor der Frage danach: seine Last betrifft nur "
+            l.beguenstigt ? "), ist als Vermächtnis der Wertpapiere selbst gerechnet, wie bisher: seine Last betrifft nur "
                             "diesen Bestand (§ 10 Abs. 6 Satz 7 ErbStG, ab 2025 Abs. 6a Satz 5), und die Begünstigung geht mit ihm. "
                             "Ist ein daraus gezahlter Betrag vermacht, ist es ein Geldvermächtnis"
-                          : "), ist als Geldvermächtnis gerechnet, wie vor der Frage danach: ein aus dem Bestand gezahlter Betrag, keinem "
+                          : "), ist als Geldvermächtnis gerechnet, wie bisher: ein aus dem Bestand gezahlter Betrag, keinem "
                             "Wirtschaftsgut zugeordnet. Sind die Wertpapiere selbst vermacht, ist es ein Sachvermächtnis, dessen Last "
                             "nur diesen Bestand betrifft (§ 10 Abs. 6 Satz 7 ErbStG, ab 2025 Abs. 6a Satz 5)";
         senke.Hinweis(
             steuercalc::BlattText::Freitext,
             std::vector<std::string>{"Was ein Vermächtnis dem Erben vom Wertpapierbestand '" + l.name + "' nimmt (" + betrag + text +
-                                     ". Die Angabe stammt aus einer Datei vor dieser Frage; bitte beantworten Sie sie in der "
-                                     "Zurechnung des Erwerbs des Vermächtnisnehmers."});
+                                     ". Der Anteil wurde gespeichert, bevor das Programm danach fragte; bitte geben Sie in der "
+                                     "Zurechnung des Erwerbs des Vermächtnisnehmers (Spalte \"Vermacht ist\") an, was vermacht ist."});
     }
 }
 

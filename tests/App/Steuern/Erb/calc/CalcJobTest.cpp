@@ -684,8 +684,7 @@ const JobFall kJobFaelle[] = {
      &CalcJobFall::WertpapierArt,
      3,
      {{"darin Geldvermächtnisse", "100.000"}, {"Zu entrichtende Erbschaftsteuer", "54.780"}, {"Zu entrichtende Erbschaftsteuer", "24.000"}},
-     "Was ein Vermächtnis dem Erben vom Wertpapierbestand 'Depot' nimmt (100.000), ist als Geldvermächtnis gerechnet, wie vor der Frage "
-     "danach"},
+     "Was ein Vermächtnis dem Erben vom Wertpapierbestand 'Depot' nimmt (100.000), ist als Geldvermächtnis gerechnet, wie bisher"},
     {"BeschraenktAnteilAmKonto", &CalcJobFall::Beschraenkt, 0, kBeschraenktZahlen},
     {"BeschraenktAndereErwerbe", &CalcJobFall::Beschraenkt, 1, kBeschraenktZahlen},
     {"AbzinsungSiebenJahre",
