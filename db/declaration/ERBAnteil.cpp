@@ -10,6 +10,8 @@ void ERBAnteil::AfterExchange(StDataExchange* ctx) {
     if (ctx->m_Action != StDataExchange::ActionAttach) return;
     // Made where the share is (a region of a large division, or the heap).
     if (IsNew() && !m_pobjERBAnteilEx) m_pobjERBAnteilEx = new (RegionArena()) ERBAnteilEx(GetDatabase());
+    // Its answers are all open: 0 is no answer.
+    if (IsNew()) m_nAntwortStand = antwort::kStandNullIstOffen;
 }
 
 bool ERBAnteil::IsFixed() { return m_SonstigerErwerb != 0.0 || GetGetippteNullFlag(&m_SonstigerErwerb) != 0; }
@@ -17,4 +19,16 @@ bool ERBAnteil::IsFixed() { return m_SonstigerErwerb != 0.0 || GetGetippteNullFl
 void ERBAnteil::MarkFixedAtZero(bool on) {
     // Only a change is written: the division asks every share.
     if ((GetGetippteNullFlag(&m_SonstigerErwerb) != 0) != on) SetGetippteNullFlag(&m_SonstigerErwerb, on ? 1 : 0);
+}
+
+erbanteil::Wertpapiervermaechtnis erbanteil::Vermaechtnisart(const ERBAnteil& anteil) {
+    switch (antwort::Lies<&ERBAnteil::m_WertpapiereSelbst>(anteil)) {
+        case antwort::Antwort::Ja:
+            return Wertpapiervermaechtnis::Sache;
+        case antwort::Antwort::Nein:
+            return Wertpapiervermaechtnis::Geldbetrag;
+        case antwort::Antwort::Offen:
+            break;
+    }
+    return antwort::NullIstNeinIn(anteil) ? Wertpapiervermaechtnis::NichtGefragt : Wertpapiervermaechtnis::Offen;
 }

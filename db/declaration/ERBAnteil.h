@@ -12,10 +12,12 @@ class ERBVerteilungsLauf;
 KV_DECLARE_COMPANIONS(ERBAnteil)
 
 // Written to disk: member order, typed indices and labels never change meaning.
-#define ERBAnteil_LAYOUT(F, R, E)   \
-    F(BETRAG, m_Anteilwert, 0)      \
-    F(BETRAG, m_SonstigerErwerb, 1) \
-    F(PROZENT, m_Anteilprozent, 0)  \
+#define ERBAnteil_LAYOUT(F, R, E)                                                         \
+    F(BETRAG, m_Anteilwert, 0)                                                            \
+    F(BETRAG, m_SonstigerErwerb, 1)                                                       \
+    F(PROZENT, m_Anteilprozent, 0)                                                        \
+    F(JN16, m_WertpapiereSelbst, 0) /* a legacy of securities: the holding itself (ja) */ \
+    F(INT32, m_nAntwortStand, 1)    /* the stand of its answers (antwort::Stand) */       \
     R(SUB, ERBAnteilEx, m_pobjERBAnteilEx, 0, "ERBAnteilEx")
 
 class ERBAnteil : public kordavel::Record<ERBAnteil, FormularDimensionMapBase, StFormularDimension> {
@@ -53,3 +55,22 @@ public:
 
     KV_MEMBERS(ERBAnteil_LAYOUT)
 };
+
+// A legacy share in a securities holding leaves the legatee either the securities themselves, a
+// legacy of a thing whose burden is tied to that holding (§ 10 Abs. 6 Satz 7 ErbStG, from 2025
+// Abs. 6a Satz 5), or an amount of money paid out of them, a money legacy ("nein"). Shares stored
+// before the question was asked hold 0 with the stand 0: they are not asked, and keep the reading
+// they were computed with.
+#define ERBAnteil_ANTWORTEN(A, K) A(K, m_WertpapiereSelbst, Wort, Nein) /* 1 the holding itself, 16 an amount from it, 0 open */
+KV_ANTWORTEN(ERBAnteil, ERBAnteil_ANTWORTEN)
+
+namespace erbanteil {
+// What a legacy share in a securities holding leaves the legatee, as its answer says.
+enum class Wertpapiervermaechtnis {
+    Sache,         // the securities themselves
+    Geldbetrag,    // an amount paid out of them
+    Offen,         // asked and not answered
+    NichtGefragt,  // stored before the question was asked
+};
+Wertpapiervermaechtnis Vermaechtnisart(const ERBAnteil& anteil);
+}  // namespace erbanteil

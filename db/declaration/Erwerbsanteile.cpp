@@ -204,6 +204,7 @@ void Schreibe(ERBAnteil& s, const Erwerbsanteil& z) {
     s.m_Anteilwert = z.betrag;
     s.m_SonstigerErwerb = z.sonstiger;
     s.MarkFixedAtZero(z.fest && z.sonstiger == 0);
+    if (z.wertpapiereSelbst) s.m_WertpapiereSelbst.Setze(*z.wertpapiereSelbst);
 }
 
 // The share's item divided again with the share's values, both queued for storing.

@@ -4,8 +4,10 @@
 // and checked, and the new shares are made, before the first change, so that a row that cannot
 // be taken leaves shares, items and heirs as they were.
 #pragma once
+#include <optional>
 #include <vector>
 
+#include "benvar/JaNein.h"
 #include "benvar/Status.h"
 
 class ERBErben;
@@ -20,6 +22,9 @@ struct Erwerbsanteil {
     const StFormularDimension* gegenstand = nullptr;
     double prozent = 0, betrag = 0, sonstiger = 0;
     bool fest = false;  // fixed apart from the quota, also at an amount of 0
+    // What a legacy of a securities holding leaves ("ja" the holding itself, "nein" an amount
+    // paid from it), where the user chose it; none leaves the stored answer as it is.
+    std::optional<benvar::JaNein::Antwort> wertpapiereSelbst = std::nullopt;
 };
 
 // Gives the acquirer's shares the rows' values, deletes the stored shares `geloescht` names and

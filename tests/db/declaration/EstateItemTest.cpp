@@ -62,8 +62,9 @@ TEST_F(ItemDbTest, DataListsOfItemShareAndExtension) {
     EXPECT_EQ(DescribeItem(*item), (std::vector<std::string>{"1:m_bVertragZugDritter", "1:m_Bezeichnung", "1:m_Wert", "1:m_NichtVerteilt",
                                                              "1:m_SummeErbanteile", "10:m_objSetERBAnteil:ERBAnteilSet", "11:"}));
     ERBAnteil share(&m_Db);
-    EXPECT_EQ(DescribeItem(share), (std::vector<std::string>{"1:m_Anteilwert", "1:m_SonstigerErwerb", "1:m_Anteilprozent",
-                                                             "4:m_pobjERBAnteilEx:ERBAnteilEx", "11:"}));
+    EXPECT_EQ(DescribeItem(share),
+              (std::vector<std::string>{"1:m_Anteilwert", "1:m_SonstigerErwerb", "1:m_Anteilprozent", "1:m_WertpapiereSelbst",
+                                        "1:m_nAntwortStand", "4:m_pobjERBAnteilEx:ERBAnteilEx", "11:"}));
     EXPECT_TRUE(DescribeItem(*share.m_pobjERBAnteilEx).empty());
     EXPECT_STREQ(item->GetMapClassName().StrGet(), "ERBVermoegensgegenstand");
     EXPECT_EQ(item->GetMapKind(), 1);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "ERBAnteil.h"
 #include "ERBLaFo.h"
 #include "ERBSNKAktie.h"
 #include "ERBSNKBBW2.h"
@@ -25,6 +26,23 @@ namespace {
 
 using Hook = std::function<void(ERBAnteil&, ERBVermoegensgegenstand&)>;
 
+// The legacies in a securities holding, by their fixed amounts and by what each leaves: the
+// securities themselves (a legacy of a thing, its burden tied to the holding, § 10 Abs. 6 Satz 7,
+// from 2025 Abs. 6a Satz 5 ErbStG), an amount paid out of them (a money legacy), not answered,
+// or stored before the question was asked.
+struct Wertpapierlegate {
+    std::string name;          // the holding's description
+    bool beguenstigt = false;  // a holding above 25 % (§ 13b Abs. 1 Nr. 3 ErbStG)
+    double sache = 0, geld = 0, offen = 0, ungefragt = 0;
+    // A legacy without an answer is computed as before the question: of a favoured holding as the
+    // thing (its relief goes with it), of any other as money paid from it.
+    double Sache() const { return sache + (beguenstigt ? offen + ungefragt : 0.0); }
+    double Summe() const { return sache + geld + offen + ungefragt; }
+    // The part of what the legacies take from an heir that is the thing itself; with no legacy
+    // share found, the reading before the question.
+    double SacheQuote() const { return Summe() > 0 ? Sache() / Summe() : (beguenstigt ? 1.0 : 0.0); }
+};
+
 struct Regel {
     Hook vorBruch;              // favoured-part rule, before the fraction test
     double* manuell = nullptr;  // rule M: the total that the recorded value raises
@@ -32,7 +50,9 @@ struct Regel {
     Hook nachher;               // after the line (rules E and G)
     std::string name;           // the line's name, where not the item's description (a plot's)
     bool geld = false;          // money: what a legacy takes of it is a money legacy
-    bool wertpapiere = false;   // a securities holding read as money: the reading is named
+    // A securities holding: what its legacies leave, asked of them only where a legacy burdens
+    // the acquirer's share.
+    std::function<Wertpapierlegate(ERBVermoegensgegenstand&)> legate;
 };
 
 // A legacy paid from money of the estate (a bank or building-society balance, cash), which leaves
@@ -47,6 +67,68 @@ double Geldvermaechtnis(const quemcalc::PostenEingabe& in, const quemcalc::Poste
 double Sachvermaechtnis(const quemcalc::PostenEingabe& in, const quemcalc::PostenErgebnis& p) {
     if (p.liste != quemcalc::PostenErgebnis::Liste::A || in.nenner == 0 || in.sonstigerErwerb || in.anteilwert < 0 || !p.zeile) return 0;
     return std::max(0.0, p.betrag - in.anteilwert);
+}
+
+Wertpapierlegate LegateIn(ERBVermoegensgegenstand& item, bool beguenstigt, quemcalc::Hinweissenke& senke) {
+    Wertpapierlegate l;
+    l.name = item.m_Bezeichnung.Str();
+    l.beguenstigt = beguenstigt;
+    senke.Walk<ERBAnteil>(item.m_objSetERBAnteil, [&](ERBAnteil& a) {
+        if (!a.IsFixed() || !(a.m_SonstigerErwerb > 0)) return;
+        switch (erbanteil::Vermaechtnisart(a)) {
+            case erbanteil::Wertpapiervermaechtnis::Sache:
+                l.sache += a.m_SonstigerErwerb;
+                break;
+            case erbanteil::Wertpapiervermaechtnis::Geldbetrag:
+                l.geld += a.m_SonstigerErwerb;
+                break;
+            case erbanteil::Wertpapiervermaechtnis::Offen:
+                l.offen += a.m_SonstigerErwerb;
+                break;
+            case erbanteil::Wertpapiervermaechtnis::NichtGefragt:
+                l.ungefragt += a.m_SonstigerErwerb;
+                break;
+        }
+    });
+    return l;
+}
+
+// The legacy whose answer is missing is named, and the acquirer's result is provisional.
+void LegatOffen(const Wertpapierlegate& l, quemcalc::Erwerberergebnis& st, quemcalc::Hinweissenke& senke) {
+    senke.AngabeFehltHinweis("ob ein Vermächtnis aus dem Wertpapierbestand '" + l.name +
+                             "' die Wertpapiere selbst oder einen daraus gezahlten Betrag zuwendet (Spalte \"Vermacht ist\" der "
+                             "Zurechnung des Erwerbs des Vermächtnisnehmers); gerechnet als " +
+                             (l.beguenstigt ? "Vermächtnis der Wertpapiere" : "Geldvermächtnis"));
+    st.erwerberVorlaeufig = true;
+}
+
+// What the legacies of a holding take from an heir below his quota: the part that is the thing
+// itself is tied to it, the part paid in money is spread with the debts tied to no single asset.
+// A legacy stored before the question keeps its reading, and the hint says which.
+void Wertpapiervermaechtnisse(const quemcalc::PostenEingabe& in, const quemcalc::PostenErgebnis& p, const Wertpapierlegate& l,
+                              quemcalc::Erwerberergebnis& st, quemcalc::Hinweissenke& senke) {
+    const double geld = Geldvermaechtnis(in, p), sache = Sachvermaechtnis(in, p);
+    if (!(geld > 0) && !(sache > 0)) return;
+    const double quote = l.SacheQuote();
+    st.sachvermaechtnisse += sache * quote;
+    st.geldvermaechtnisse += geld * (1 - quote);
+    if (l.offen > 0) LegatOffen(l, st, senke);
+    if (l.ungefragt > 0 || !(l.Summe() > 0)) {
+        const double teil = l.Summe() > 0 ? l.ungefragt / l.Summe() : 1.0;
+        const std::string betrag = StrmFmt((l.beguenstigt ? sache : geld) * teil, 1, 0);
+        const std::string text =
+            l.beguenstigt ? "), ist als Vermächtnis der Wertpapiere selbst gerechnet, wie bisher: seine Last betrifft nur "
+                            "diesen Bestand (§ 10 Abs. 6 Satz 7 ErbStG, ab 2025 Abs. 6a Satz 5), und die Begünstigung geht mit ihm. "
+                            "Ist ein daraus gezahlter Betrag vermacht, ist es ein Geldvermächtnis"
+                          : "), ist als Geldvermächtnis gerechnet, wie bisher: ein aus dem Bestand gezahlter Betrag, keinem "
+                            "Wirtschaftsgut zugeordnet. Sind die Wertpapiere selbst vermacht, ist es ein Sachvermächtnis, dessen Last "
+                            "nur diesen Bestand betrifft (§ 10 Abs. 6 Satz 7 ErbStG, ab 2025 Abs. 6a Satz 5)";
+        senke.Hinweis(
+            steuercalc::BlattText::Freitext,
+            std::vector<std::string>{"Was ein Vermächtnis dem Erben vom Wertpapierbestand '" + l.name + "' nimmt (" + betrag + text +
+                                     ". Der Anteil wurde gespeichert, bevor das Programm danach fragte; bitte geben Sie in der "
+                                     "Zurechnung des Erwerbs des Vermächtnisnehmers (Spalte \"Vermacht ist\") an, was vermacht ist."});
+    }
 }
 
 // The block pattern for one estate item.
@@ -82,19 +164,9 @@ void Posten(const quemcalc::Laufeingabe& ein, quemcalc::Erwerberergebnis& st, qu
     }
     if (p.liste != quemcalc::PostenErgebnis::Liste::Keine && !share()) return;
     if (r.geld) {
-        const double geld = Geldvermaechtnis(in, p);
-        st.geldvermaechtnisse += geld;
-        // A legacy of the holding itself would be a legacy of a thing, its debt tied to it (§ 10
-        // Abs. 6 Satz 7, from 2025 Abs. 6a Satz 5 ErbStG); the legacy entry does not ask which
-        // yet, so the sheet says how it was read.
-        if (r.wertpapiere && geld > 0)
-            senke.Hinweis(steuercalc::BlattText::Freitext,
-                          std::vector<std::string>{
-                              "Was ein Vermächtnis dem Erben vom Wertpapierbestand '" + item->m_Bezeichnung.Str() + "' nimmt (" +
-                              StrmFmt(geld, 1, 0) +
-                              "), ist als Geldvermächtnis gerechnet: ein aus dem Bestand gezahlter Betrag, keinem Wirtschaftsgut "
-                              "zugeordnet. Sind die Wertpapiere selbst vermacht, ist es ein Sachvermächtnis, dessen Last nur diesen "
-                              "Bestand betrifft (§ 10 Abs. 6 Satz 7 ErbStG, ab 2025 Abs. 6a Satz 5); das wird nicht berechnet."});
+        st.geldvermaechtnisse += Geldvermaechtnis(in, p);
+    } else if (r.legate) {
+        if (Geldvermaechtnis(in, p) > 0 || Sachvermaechtnis(in, p) > 0) Wertpapiervermaechtnisse(in, p, r.legate(*item), st, senke);
     } else {
         st.sachvermaechtnisse += Sachvermaechtnis(in, p);
     }
@@ -369,22 +441,32 @@ void quemcalc::Vermoegenswerte(const Laufeingabe& ein, const Laufergebnis& lauf,
     HinweiseBetriebsanlagen(ein, senke);
 
     // Securities: a holding above 25 % is favoured, also when the item goes to a third person.
+    // Its legacy passes the relief on where it leaves the securities themselves (§ 13a Abs. 5
+    // ErbStG, 2009 text Abs. 3); a sum paid out of them is money for the legatee, and the heir
+    // keeps the holding.
     Regel p;
     p.testT = true;
     ERBSNKAktie* aktie = nullptr;
-    p.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand&) {
-        if (aktie && aktie->m_Anteil > 25) {
-            st.produktivVorhanden = true;
-            st.kapGBeguenstigt += a.m_Anteilwert;
+    p.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand& bestand) {
+        if (!aktie || !(aktie->m_Anteil > 25)) return;
+        double beguenstigt = a.m_Anteilwert;
+        const bool fest = a.IsFixed();
+        if (fest) {
+            const erbanteil::Wertpapiervermaechtnis art = erbanteil::Vermaechtnisart(a);
+            if (art == erbanteil::Wertpapiervermaechtnis::Geldbetrag) beguenstigt = 0;
+            if (art == erbanteil::Wertpapiervermaechtnis::Offen) LegatOffen(p.legate(bestand), st, senke);
+        } else if (const int n = ein.erwerber.nenner; n != 0) {
+            const double fehlt = ein.erwerber.zaehler * bestand.m_Wert / n - a.m_Anteilwert;
+            if (fehlt > 0) {
+                const Wertpapierlegate l = p.legate(bestand);
+                if (l.Summe() > 0) beguenstigt += fehlt * l.geld / l.Summe();
+            }
         }
+        if (!fest || beguenstigt > 0) st.produktivVorhanden = true;
+        st.kapGBeguenstigt += beguenstigt;
     };
-    // A fixed amount of a holding that is not favoured is a sum of money paid from it: a money
-    // legacy, as one paid from an account.
-    SetKategorie<ERBSNKAktie>(teile, ein.alt->m_objSetERBAktien, p, [&](ERBSNKAktie& a) {
-        aktie = &a;
-        p.geld = !(a.m_Anteil > 25);
-        p.wertpapiere = p.geld;
-    });
+    p.legate = [&](ERBVermoegensgegenstand& bestand) { return LegateIn(bestand, aktie && aktie->m_Anteil > 25, senke); };
+    SetKategorie<ERBSNKAktie>(teile, ein.alt->m_objSetERBAktien, p, [&](ERBSNKAktie& a) { aktie = &a; });
     st.produktiv += st.kapGBeguenstigt;
     Regel t;
     t.testT = true;

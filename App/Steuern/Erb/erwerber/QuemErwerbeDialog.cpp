@@ -9,6 +9,7 @@
 #include "ERBAnteilPruefung.h"
 #include "ERBDialogUmgebung.h"
 #include "ERBMainApp.h"
+#include "ERBSNKAktie.h"
 #include "ERBSt1.h"
 #include "ERBVermoegensgegenstand.h"
 #include "Erwerbsanteile.h"
@@ -23,6 +24,13 @@ constexpr unsigned kRahmen = 0x00800000u, kVScroll = 0x00200000u;
 constexpr GXColor kErwerbUngerade = GXRgb(255, 255, 192), kErwerbGerade = GXRgb(255, 255, 128);
 constexpr GXColor kRot = GXRgb(255, 0, 0), kBlau = GXRgb(0, 0, 255), kSchwarz = GXRgb(0, 0, 0);
 
+constexpr const char* kWertpapierHinweis =
+    "Nur bei einem Wertpapierbestand: Wählen Sie, ob das Vermächtnis die Wertpapiere selbst zuwendet (ein Sachvermächtnis, "
+    "seine Last betrifft nur diesen Bestand) oder einen aus dem Bestand gezahlten Betrag (ein Geldvermächtnis).";
+// The choice of a legacy of securities, in the order of its list: "ja" the holding itself, "nein"
+// an amount paid from it.
+constexpr const char* kWertpapierWahl = "die Wertpapiere selbst\nein Betrag daraus\n";
+
 struct ErwerbSpalte {
     const char* titel;
     const char* hinweis;
@@ -31,9 +39,10 @@ struct ErwerbSpalte {
 };
 const ErwerbSpalte kAnteilSpalten[] = {
     {"", "", 5, GXHAlign::Rechts},
-    {"Erwerb", "", 60, GXHAlign::Links},
-    {"Anteil", "Tragen Sie in diese Spalte den gewünschten prozentualen Anteil am Vermögensgegenstand ein.", 13, GXHAlign::Rechts},
-    {"Betrag", "Tragen Sie in diese Spalte den gewünschten absoluten Anteil am Vermögensgegenstand ein.", 22, GXHAlign::Rechts},
+    {"Erwerb", "", 44, GXHAlign::Links},
+    {"Anteil", "Tragen Sie in diese Spalte den gewünschten prozentualen Anteil am Vermögensgegenstand ein.", 12, GXHAlign::Rechts},
+    {"Betrag", "Tragen Sie in diese Spalte den gewünschten absoluten Anteil am Vermögensgegenstand ein.", 18, GXHAlign::Rechts},
+    {"Vermacht ist", kWertpapierHinweis, 21, GXHAlign::Links},
 };
 const ErwerbSpalte kVermoegenSpalten[] = {
     {"", "", 0, GXHAlign::Rechts},
@@ -74,7 +83,7 @@ ROWCOL ERBErwerberAnteilData::GetRowCount() const {
 }
 
 bool ERBErwerberAnteilData::GetStyleRowCol(ROWCOL row, ROWCOL col, CGXStyle& style, GXModifyType, int) {
-    if (col < 0 || col > 3) return false;
+    if (col < 0 || col > 4) return false;
     if (row == 0) {
         Kopf(style, kAnteilSpalten[col]);
         return true;
@@ -88,6 +97,20 @@ bool ERBErwerberAnteilData::GetStyleRowCol(ROWCOL row, ROWCOL col, CGXStyle& sty
             const bool offen = !z.anteil && !m_Dialog.IstNurLesen();
             style.SetControl(kGXCtrlAuswahl).SetChoiceList(m_Dialog.Auswahlliste()).SetChoice(z.gegenstand);
             style.SetEnabled(offen).SetReadOnly(!offen);
+            return true;
+        }
+        if (col == 4) {
+            // Asked only of a share in a securities holding; shown open until the user chooses.
+            const bool frage = z.gegenstand >= 0 && m_Dialog.Gegenstaende()[static_cast<size_t>(z.gegenstand)].wertpapiere;
+            if (!frage) {
+                style.SetControl(kGXCtrlStatic).SetValue("").SetEnabled(false).SetReadOnly(true);
+                return true;
+            }
+            const int wahl = z.wertpapiereSelbst == benvar::JaNein::Antwort::Ja     ? 0
+                             : z.wertpapiereSelbst == benvar::JaNein::Antwort::Nein ? 1
+                                                                                    : -1;
+            style.SetControl(kGXCtrlAuswahl).SetChoiceList(kWertpapierWahl).SetChoice(wahl).SetToolTip(kWertpapierHinweis);
+            if (m_Dialog.IstNurLesen()) style.SetReadOnly(true);
             return true;
         }
         if (col == 2)
@@ -107,7 +130,9 @@ bool ERBErwerberAnteilData::GetStyleRowCol(ROWCOL row, ROWCOL col, CGXStyle& sty
     }
     const QuemUntervermaechtnis& u = m_Dialog.Untervermaechtnisse()[static_cast<size_t>(row - n - 1)];
     style.SetEnabled(false).SetReadOnly(true);
-    if (col == 1)
+    if (col == 4)
+        style.SetControl(kGXCtrlStatic).SetValue("");
+    else if (col == 1)
         style.SetControl(kGXCtrlStatic).SetHorizontalAlignment(GXHAlign::Links).SetValue("Untervermächtnis - " + u.bezeichnung);
     else if (col == 2)
         style.SetControl(kGXCtrlStatic)
@@ -146,7 +171,7 @@ void ERBErwerberAnteilGrid::Initialize() {
     CGXGridWnd::Initialize();
     StandardStyle().SetControl(kGXCtrlText).SetVerticalAlignment(GXVAlign::Mitte);
     ColHeaderStyle().SetFont(CGXFont().SetFaceName("Arial").SetSize(8).SetWeight(700));
-    for (ROWCOL c = 0; c <= 3; ++c) SetColWidth(c, c, kAnteilSpalten[c].breite * m_nClientBreite / 100);
+    for (ROWCOL c = 0; c <= 4; ++c) SetColWidth(c, c, kAnteilSpalten[c].breite * m_nClientBreite / 100);
 }
 
 bool ERBErwerberAnteilGrid::OnValidateCell(ROWCOL row, ROWCOL col) {
@@ -225,6 +250,13 @@ std::string CQuemErwerbeDialog::Lies() {
         ++pos;
     });
     if (rc != 0) return "Die Vermögensgegenstände konnten nicht vollständig gelesen werden.";
+    // The securities holdings among them: their legacies say what they leave.
+    rc = m_pAlt->m_objSetERBAktien.ForEach([&](ERBSNKAktie& a) {
+        const PtOid item = RefOid(a.m_odERBVermoegensgegenstand);
+        for (QuemErwerbGegenstand& g : m_Gegenstaende)
+            if (item != 0 && g.objekt->GetOid() == item) g.wertpapiere = true;
+    });
+    if (rc != 0) return "Die Wertpapierbestände konnten nicht vollständig gelesen werden.";
     // The acquirer's shares in them.
     pos = 0;
     int lese = 0;
@@ -251,6 +283,7 @@ std::string CQuemErwerbeDialog::Lies() {
         z.betrag = s.m_Anteilwert;
         z.sonstiger = s.m_SonstigerErwerb;
         z.fest = s.IsFixed();
+        z.wertpapiereSelbst = antwort::Lies<&ERBAnteil::m_WertpapiereSelbst>(s);
         m_Gegenstaende[static_cast<size_t>(k)].eigeneGespeichert += s.m_SonstigerErwerb;
         m_Zeilen.push_back(z);
     });
@@ -338,6 +371,17 @@ bool CQuemErwerbeDialog::PruefeZelle(ROWCOL row, ROWCOL col, const CGXStyle& neu
         z.gegenstand = k;
         z.prozent = z.betrag = z.sonstiger = 0;
         z.fest = false;
+        z.wertpapiereSelbst = benvar::JaNein::Antwort::Offen;
+        z.wertpapiereGewaehlt = false;
+        Zeige();
+        return true;
+    }
+    if (col == 4) {
+        if (z.gegenstand < 0 || !m_Gegenstaende[static_cast<size_t>(z.gegenstand)].wertpapiere) return false;
+        const int k = neu.GetChoice();
+        if (k != 0 && k != 1) return false;
+        z.wertpapiereSelbst = k == 0 ? benvar::JaNein::Antwort::Ja : benvar::JaNein::Antwort::Nein;
+        z.wertpapiereGewaehlt = true;
         Zeige();
         return true;
     }
@@ -424,7 +468,9 @@ int CQuemErwerbeDialog::Uebernehmen(std::string& fehler) {
     zeilen.reserve(m_Zeilen.size());
     for (const QuemErwerbZeile& z : m_Zeilen) {
         const StFormularDimension* item = z.gegenstand >= 0 ? m_Gegenstaende[static_cast<size_t>(z.gegenstand)].objekt : nullptr;
-        zeilen.push_back({z.anteil, item, z.prozent, z.betrag, z.sonstiger, z.fest});
+        Erwerbsanteil a{z.anteil, item, z.prozent, z.betrag, z.sonstiger, z.fest};
+        if (z.wertpapiereGewaehlt) a.wertpapiereSelbst = z.wertpapiereSelbst;
+        zeilen.push_back(a);
     }
     std::vector<const StFormularDimension*> geloescht;
     for (const QuemErwerbZeile& z : m_Geloescht) geloescht.push_back(z.anteil);

@@ -2,7 +2,8 @@
 // the estate items (item, percent, amount; a share fixed apart from the quota is a legacy or
 // other acquisition, red), the sub-legacies the acquirer bears (blue, read-only) and below the
 // items with their value and the part given away as legacies. Every entry is checked against
-// the rest of its item (erbanteil::Pruefe). The dialog works on a copy of the rows: New, Delete
+// the rest of its item (erbanteil::Pruefe); a share in a securities holding says whether the
+// holding itself or an amount paid from it is left. The dialog works on a copy of the rows: New, Delete
 // and the typed values change nothing stored; OK hands the rows to UebernimmErwerbsanteile, which
 // carries them out as one unit or not at all, Cancel leaves records and file as they were.
 #pragma once
@@ -11,6 +12,7 @@
 
 #include "ERBErben.h"
 #include "ERBStErklAlternative.h"
+#include "benvar/JaNein.h"
 #include "dervint/TDialog.h"
 #include "gristel/GXData.h"
 #include "gristel/GXGridCore.h"
@@ -27,6 +29,7 @@ struct QuemErwerbGegenstand {
     double wert = 0;               // V
     double nichtVerteilt = 0;      // N as stored
     double eigeneGespeichert = 0;  // this acquirer's stored legacy parts in the item
+    bool wertpapiere = false;      // a securities holding: its legacy says what it leaves
 };
 
 // One share row of the working copy.
@@ -36,6 +39,10 @@ struct QuemErwerbZeile {
     int gegenstand = -1;                    // index into the items; -1 not chosen
     double prozent = 0, betrag = 0, sonstiger = 0;
     bool fest = false;  // fixed apart from the quota (also at an amount of 0)
+    // In a securities holding: the holding itself left ("ja") or an amount paid from it
+    // ("nein"); stored only when the user chose it here.
+    benvar::JaNein::Antwort wertpapiereSelbst = benvar::JaNein::Antwort::Offen;
+    bool wertpapiereGewaehlt = false;
 };
 
 // A sub-legacy the acquirer bears: shown, never edited.
@@ -48,7 +55,7 @@ class ERBErwerberAnteilData : public CGXData {
 public:
     explicit ERBErwerberAnteilData(CQuemErwerbeDialog& dialog) : m_Dialog(dialog) {}
     ROWCOL GetRowCount() const override;
-    ROWCOL GetColCount() const override { return 3; }
+    ROWCOL GetColCount() const override { return 4; }
     bool GetStyleRowCol(ROWCOL row, ROWCOL col, CGXStyle& style, GXModifyType mode, int type) override;
     // The row already took the checked value in the validation.
     bool StoreStyleRowCol(ROWCOL, ROWCOL, const CGXStyle&, GXModifyType, int) override { return true; }
@@ -102,8 +109,9 @@ public:
     int CreateItem(CNItemBase& item) override;
     std::vector<int> GetGebundeneIds() const override;
 
-    // The check of a share cell (item, percent or amount) against the rest of its item; the row
-    // takes the result. False refuses the cell (the grid's warning says why).
+    // The check of a share cell (item, percent or amount) against the rest of its item, or the
+    // choice of what a legacy of a securities holding leaves; the row takes the result. False
+    // refuses the cell (the grid's warning says why).
     bool PruefeZelle(ROWCOL row, ROWCOL col, const CGXStyle& neu);
 
     ERBErwerberAnteilGrid& Grid() { return m_Grid; }

@@ -18,6 +18,7 @@
 
 #include "../../AntwortFenster.h"
 #include "../../FolgeZeilen.h"
+#include "ERBAnteil.h"
 #include "ERBErben.h"
 #include "ERBMainApp.h"
 #include "ERBSNKAnlageAuswahl.h"
@@ -66,6 +67,11 @@ using antwortzeilen::Formular;
 constexpr const char* kAnlageDesGrundstuecks = "asked on the annexes of a plot: worked in AcquirerOfThePlot";
 constexpr const char* kWahlfeld = "asked on a valuation form as a choice field \"ja\"/\"nein\" (no pair, no box)";
 constexpr const char* kKeinFormular = "asked by no form: the word of older files, read by the computation";
+// A question asked in a grid column as a choice of two entries, not as a pair of boxes.
+constexpr const char* kRasterwahl =
+    "asked in the column \"Vermacht ist\" of the acquisitions dialog's grid, a choice of two entries: worked by keyboard, "
+    "saved and read again in ErwerbeDialogTest (Erwerbe.LegacyOfSecuritiesSaysWhatItLeaves)";
+
 // What each question opens on its form (FolgeZeilen.h): by the captions of the forms.
 const std::vector<antwortzeilen::Folge> kFolgen = {
     {"Entlastung 2009", "ERBErben::m_P13abOptionsverschonung", "Optionsverschonung", {}, {}, {}},
@@ -687,6 +693,12 @@ TEST_F(AntwortTabelleTest, ForeignAssetsOfAJointStatement) {
             {{"ERBSNKAuslLaFo::m_P13abOptionsverschonung", kOhneFormular}});
 }
 
+// A legacy share's answer, asked in the acquisitions dialog's grid.
+TEST_F(AntwortTabelleTest, LegacyShare) {
+    Tabelle(KV_ANTWORTZEILEN(ERBAnteil, ERBAnteil_ANTWORTEN), antwortzeilen::Ziel<ERBAnteil>{}, {},
+            {{"ERBAnteil::m_WertpapiereSelbst", kRasterwahl}});
+}
+
 // An earlier gift's answer, asked on its sheet, which "Bearbeiten" opens from the list of earlier
 // gifts that page 1 of the main return opens (its first row chosen as the list opens).
 TEST_F(AntwortTabelleTest, EarlierGift) {
@@ -771,6 +783,14 @@ TEST_F(AntwortTabelleTest, ANewDeclarationAnswersNothing) {
                                 {"ERBStErklAlternative::m_BVInland", kNachAnlagen}});
     antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSt1, ERBSt1_ANTWORTEN), Ziel<ERBSt1>([this] { return m_pApp->GetERBSt1(); }), {}, {});
     antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBErben, ERBErben_ANTWORTEN), Ziel<ERBErben>([this] { return Erbe(); }), {}, {});
+    // The heir's share in the business, made by the division.
+    antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBAnteil, ERBAnteil_ANTWORTEN), Ziel<ERBAnteil>([this]() -> ERBAnteil* {
+                                   ERBAnteil* a = nullptr;
+                                   Erbe()->m_objSetERBAnteil.Get(a, 0);
+                                   if (a) Erbe()->m_objSetERBAnteil.Unget(a);
+                                   return a;
+                               }),
+                               {}, {});
     antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck), {},
                                {{"ERBSNKBBW2::m_bGVFamilienheim", "ticked by the user to open the family-home annex"},
                                 {"ERBSNKBBW2::m_bGVVermietet", "ticked by the user to open the let-land annex"}});
@@ -815,7 +835,7 @@ TEST_F(AntwortTabelleTest, ANewDeclarationAnswersNothing) {
 TEST(AntwortTabellen, EveryRecordWithAnswersHasItsTable) {
     const std::set<std::string> tabellen = {// this test
                                             "ERBSt1", "ERBStErklAlternative", "ERBErben", "ERBSNKBBW2", "ERBSNKBBW20", "ERBSNKBBW20b",
-                                            "ERBSNKRaum", "ERBSNKErbbaurecht", "ERBVorschenk", "ERBSNKErwerber",
+                                            "ERBSNKRaum", "ERBSNKErbbaurecht", "ERBVorschenk", "ERBSNKErwerber", "ERBAnteil",
                                             // the gift module's
                                             "SchenkStErklAlternative", "SchenkPerson", "ERBSNKVorschenk",
                                             // this test: the valuation forms', the sheets' and the joint statements'

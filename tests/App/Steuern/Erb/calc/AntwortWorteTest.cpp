@@ -9,6 +9,7 @@
 
 #include "../../AntwortWorte.h"
 #include "CalcTestSupport.h"
+#include "ERBAnteil.h"
 #include "ERBSNKAktie.h"
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW20.h"
@@ -295,4 +296,5 @@ TEST(AlteWorte, EveryDeclaredFieldReadsAsTheWordTableSays) {
     WorteVon(KV_ANTWORTZEILEN(ERBSNKBBW20b, ERBSNKBBW20b_ANTWORTEN));
     WorteVon(KV_ANTWORTZEILEN(ERBSNKRaum, ERBSNKRaum_ANTWORTEN));
     WorteVon(KV_ANTWORTZEILEN(ERBSNKErbbaurecht, ERBSNKErbbaurecht_ANTWORTEN));
+    WorteVon(KV_ANTWORTZEILEN(ERBAnteil, ERBAnteil_ANTWORTEN));
 }

@@ -343,6 +343,7 @@ struct JobFall {
     int variante;
     std::vector<JobZahl> zahlen;
     const char* hinweis = "";  // a hint the job must give, with "vorläufig" when it names a missing entry
+    const char* ohne = "";     // a text the job's output must not hold
 };
 class CalcJobFall : public CalcJob, public ::testing::WithParamInterface<JobFall> {
 public:
@@ -444,29 +445,85 @@ public:
         f->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Hof Celle", 400000));
         Bank("Girokonto", 600000);
     }
-    // A legacy taken from a securities holding of less than 25 % (01.03.2021): the child Anna sole
-    // heir of a depot of 200.000, the friend Max (class III) its fixed share of 100.000. The legacy
-    // entry does not ask whether the securities themselves or a sum paid from them are left: it
-    // is read as a money legacy, as before, and the hint says so with its amount. Anna: 200.000 -
-    // 10.300 - 100.000 = 89.700, within her allowance: no tax; Max: 100.000 - 20.000 = 80.000 x
-    // 30 % = 24.000.
+    // A legacy taken from a securities holding of less than 25 % (01.03.2021) in a file stored
+    // before the legacy entry asked whether the securities themselves or a sum paid from them are
+    // left: the child Anna sole heir of a depot of 200.000, the friend Max (class III) its fixed
+    // share of 100.000. It is read as a money legacy, as before, and the hint says so with its
+    // amount. Anna: 200.000 - 10.300 - 100.000 = 89.700, within her allowance: no tax; Max:
+    // 100.000 - 20.000 = 80.000 x 30 % = 24.000.
     void Wertpapiervermaechtnis(int) {
+        WertpapierLegat(200000, 0, 100000, [](ERBAnteil& a) { a.m_nAntwortStand = antwort::kStandNullIstNein; });
+    }
+    // The child Anna sole heir (class I, allowance 400.000) and the friend Max (class III) a legatee
+    // of `legat` out of the securities holding "Depot" worth `depot` (a holding of `prozent` %):
+    // the share made as the division makes it, then fixed and given to Max alone; `antwort` sets
+    // what the legacy leaves.
+    void WertpapierLegat(double depot, double prozent, double legat, const std::function<void(ERBAnteil&)>& antwort) {
         Datum(2021, 3, 1);
         Erbe("Kind", "Anna", 1, 1, 1);
         // Given a share of every item first, then made a legatee without a quota.
         ERBErben* freund = Erbe("Freund", "Max", 1, 1, 11);
-        const PtOid depot = quemcalc::NeueZeile(Alt(), Alt().m_objSetERBAktien, "Depot", 200000)->GetObject()->GetOid();
+        const PtOid id = quemcalc::NeueZeile(Alt(), Alt().m_objSetERBAktien, "Depot", depot, prozent)->GetObject()->GetOid();
         quemcalc::VerteileAlle(Alt());
         bool gefunden = false;
         freund->m_objSetERBAnteil.ForEach([&](ERBAnteil& anteil) {
-            if (!anteil.m_pobjERBAnteilEx || anteil.m_pobjERBAnteilEx->GegenstandId() != depot) return;
-            anteil.m_Anteilprozent = 50;
-            anteil.m_SonstigerErwerb = 100000;
+            if (!anteil.m_pobjERBAnteilEx || anteil.m_pobjERBAnteilEx->GegenstandId() != id) return;
+            anteil.m_Anteilprozent = legat * 100 / depot;
+            anteil.m_SonstigerErwerb = legat;
+            antwort(anteil);
             gefunden = true;
         });
         ASSERT_TRUE(gefunden);
         freund->m_nZaehler = 0;
         freund->m_nNenner = 0;
+    }
+    // What a legacy out of a securities holding of 10 % leaves, as the legacy entry answers it
+    // (01.03.2021, § 10 Abs. 6 Sätze 5-7 ErbStG as amended in 2020): Anna sole heir of household
+    // goods 40.000 (exempt whole within 41.000, § 13 Abs. 1 Nr. 1 a), the depot 200.000 and a bank
+    // balance of 700.000 = 940.000, with an income-tax debt of 30.000 tied to no single asset and
+    // the lump sum of 10.300; Max takes 100.000 out of the depot.
+    //   0 "die Wertpapiere selbst": a legacy of a thing, its debt tied to the depot and taking no
+    //     share of the untied debts; only the tax debt is spread: household goods 40.000 against
+    //     40.000 + (900.000 − 100.000) = 840.000: 30.000 × 40.000 / 840.000 = 1.428,57 not
+    //     deductible (the sheet takes off 1.428). 940.000 − 40.000 − 30.000 + 1.428 − 100.000 −
+    //     10.300 = 761.128 − 400.000 = 361.128 → 361.100 × 15 % = 54.165.
+    //   1 "ein Betrag daraus": a money legacy, spread with the tax debt: 130.000 × 40.000 /
+    //     940.000 = 5.531,91 not deductible (5.531). 940.000 − 40.000 − 130.000 + 5.531 − 10.300 =
+    //     765.231 − 400.000 = 365.231 → 365.200 × 15 % = 54.780.
+    //   2 not answered (a share made now): named, computed as money (54.780), provisional.
+    //   3 a share stored before the question: money as before (54.780), the hint names it.
+    // (Above 334.286 the hardship limit of § 19 Abs. 3 gives more: 33.000 + ½ × 61.100.)
+    // Max: 100.000 − 20.000 = 80.000 × 30 % = 24.000 in each.
+    void WertpapierArt(int variante) {
+        WertpapierLegat(200000, 10, 100000, [variante](ERBAnteil& a) {
+            if (variante == 0) a.m_WertpapiereSelbst.SetzeJa();
+            if (variante == 1) a.m_WertpapiereSelbst.SetzeNein();
+            if (variante == 3) a.m_nAntwortStand = antwort::kStandNullIstNein;
+        });
+        quemcalc::NeuesSt1Item(Alt(), St1().m_odHausrat, "Hausrat", 40000);
+        Bank("Girokonto", 700000);
+        quemcalc::NeueZeile(Alt(), Alt().m_objSetERBSteuerschulden, "Einkommensteuer", 30000);
+    }
+    // A legacy out of a holding of 30 % (favoured, § 13b Abs. 1 Nr. 3 ErbStG 2009), 30.06.2010, debts
+    // deducted in full: Anna sole heir of the holding 1.000.000 and a bank balance of 1.000.000,
+    // Max takes 200.000 out of the holding; the lump sum 10.300. Relief 85 %, deduction amount
+    // 150.000 less half of what the rest exceeds 150.000 (§ 13a Abs. 1, 2 ErbStG 2009).
+    //   0 "die Wertpapiere selbst": Anna hands on 200.000 of the favoured holding and has no relief
+    //     for it (§ 13a Abs. 3 ErbStG 2009): favoured 800.000, relief 680.000, the rest 120.000
+    //     within the deduction amount. 2.000.000 − 680.000 − 120.000 − 200.000 − 10.300 =
+    //     989.700 − 400.000 = 589.700 × 15 % = 88.455. Max takes the relief: 200.000, relief
+    //     170.000, the rest 30.000 within the deduction amount: 0, no tax.
+    //   1 "ein Betrag daraus": Anna keeps the whole holding: favoured 1.000.000, relief 850.000,
+    //     the rest 150.000 within the deduction amount; the money legacy 200.000 deducted.
+    //     2.000.000 − 850.000 − 150.000 − 200.000 − 10.300 = 789.700 − 400.000 = 389.700 × 15 % =
+    //     58.455. Max takes money, not favoured: 200.000 − 20.000 = 180.000 × 30 % = 54.000.
+    void BeteiligungLegat(int variante) {
+        WertpapierLegat(1000000, 30, 200000, [variante](ERBAnteil& a) {
+            if (variante == 0) a.m_WertpapiereSelbst.SetzeJa();
+            if (variante == 1) a.m_WertpapiereSelbst.SetzeNein();
+        });
+        Datum(2010, 6, 30);
+        Bank("Girokonto", 1000000);
     }
     // The older-law business allowance assigned by the deceased: 01.06.2006, children A and B 1/2
     // each, a business typed on the main return at 4.000.000; allowance 225.000, deduction 35 %,
@@ -638,6 +695,46 @@ const JobFall kJobFaelle[] = {
      0,
      {{"Zu entrichtende Erbschaftsteuer", "24.000"}},
      "Was ein Vermächtnis dem Erben vom Wertpapierbestand 'Depot' nimmt (100.000), ist als Geldvermächtnis gerechnet"},
+    {"WertpapiereSelbstVermacht",
+     &CalcJobFall::WertpapierArt,
+     0,
+     {{"Nicht abzugsfähiger Teil", "-1.428"}, {"Zu entrichtende Erbschaftsteuer", "54.165"}, {"Zu entrichtende Erbschaftsteuer", "24.000"}},
+     "",
+     "Wertpapierbestand"},
+    {"BetragAusDenWertpapieren",
+     &CalcJobFall::WertpapierArt,
+     1,
+     {{"darin Geldvermächtnisse", "100.000"}, {"Zu entrichtende Erbschaftsteuer", "54.780"}, {"Zu entrichtende Erbschaftsteuer", "24.000"}},
+     "",
+     "Wertpapierbestand"},
+    {"BeteiligungSelbstVermacht",
+     &CalcJobFall::BeteiligungLegat,
+     0,
+     {{"Verschonungsabschlag 85%", "-680.000"},
+      {"Zu entrichtende Erbschaftsteuer", "88.455"},
+      {"Verschonungsabschlag 85%", "-170.000"},
+      {"Zu entrichtende Erbschaftsteuer", "0"}},
+     "",
+     "Wertpapierbestand"},
+    {"BetragAusDerBeteiligung",
+     &CalcJobFall::BeteiligungLegat,
+     1,
+     {{"Verschonungsabschlag 85%", "-850.000"},
+      {"Zu entrichtende Erbschaftsteuer", "58.455"},
+      {"Zu entrichtende Erbschaftsteuer", "54.000"}},
+     "",
+     "Wertpapierbestand"},
+    {"WertpapierlegatOhneAntwort",
+     &CalcJobFall::WertpapierArt,
+     2,
+     {{"darin Geldvermächtnisse", "100.000"}, {"Zu entrichtende Erbschaftsteuer", "54.780"}, {"Zu entrichtende Erbschaftsteuer", "24.000"}},
+     "Fehlende Angabe: ob ein Vermächtnis aus dem Wertpapierbestand 'Depot' die Wertpapiere selbst oder einen daraus gezahlten Betrag "
+     "zuwendet"},
+    {"WertpapierlegatAlteDatei",
+     &CalcJobFall::WertpapierArt,
+     3,
+     {{"darin Geldvermächtnisse", "100.000"}, {"Zu entrichtende Erbschaftsteuer", "54.780"}, {"Zu entrichtende Erbschaftsteuer", "24.000"}},
+     "Was ein Vermächtnis dem Erben vom Wertpapierbestand 'Depot' nimmt (100.000), ist als Geldvermächtnis gerechnet, wie bisher"},
     {"BeschraenktAnteilAmKonto", &CalcJobFall::Beschraenkt, 0, kBeschraenktZahlen},
     {"BeschraenktAndereErwerbe", &CalcJobFall::Beschraenkt, 1, kBeschraenktZahlen},
     {"AbzinsungSiebenJahre",
@@ -696,6 +793,10 @@ TEST_P(CalcJobFall, JobGivesTheSheetWorkedByHand) {
         if (std::string(f.hinweis).rfind("Fehlende Angabe", 0) == 0) {
             EXPECT_NE(text.find("vorläufig"), std::string::npos) << text;
         }
+    }
+    if (*f.ohne) {
+        EXPECT_EQ(text.find(f.ohne), std::string::npos) << text;
+        EXPECT_EQ(text.find("vorläufig"), std::string::npos) << text;
     }
     ASSERT_TRUE(m_Db.Open(m_Path, PtBase::kOpenExisting).ok());
 }

@@ -58,7 +58,8 @@ protected:
     }
     // The friend Max, no heir, takes `prozent` % of `item` as his legacy, as the share page stores
     // it: his share fixed, the heirs sharing the rest.
-    void Vermaechtnis(ERBErben* freund, ERBVermoegensgegenstand* item, double wert, double prozent) {
+    // `geldbetrag`: the legacy entry answers that an amount paid out of the item is left.
+    void Vermaechtnis(ERBErben* freund, ERBVermoegensgegenstand* item, double wert, double prozent, bool geldbetrag = false) {
         const PtOid id = item->GetObject()->GetOid();
         quemcalc::VerteileAlle(Alt());
         bool gefunden = false;
@@ -66,6 +67,7 @@ protected:
             if (!anteil.m_pobjERBAnteilEx || anteil.m_pobjERBAnteilEx->GegenstandId() != id) return;
             anteil.m_Anteilprozent = prozent;
             anteil.m_SonstigerErwerb = wert * prozent / 100;
+            if (geldbetrag) anteil.m_WertpapiereSelbst.SetzeNein();
             gefunden = true;
         });
         ASSERT_TRUE(gefunden);
@@ -83,7 +85,7 @@ protected:
 
 // 1. One money legacy of 300.000 to the friend Max, typed three ways; 01.03.2021, the child Anna
 //    sole heir: the parents' house 500.000 (exempt whole), 1.500.000 in an account or a securities
-//    holding of 2 %.
+//    holding of 2 % (the legacy entry answering that an amount paid out of it is left).
 //    Anna: assets 2.000.000; liabilities lump sum 10.300 + legacy 300.000; the legacy is tied to no
 //    single asset and spread over home 500.000 and the rest 1.500.000: on the home 300.000 × 25 % =
 //    75.000, exempt whole, not deductible. Liabilities 310.300 − 75.000 = 235.300;
@@ -112,7 +114,7 @@ TEST_P(Geldvermaechtnis, OneTaxHoweverTheLegacyIsTyped) {
         ERBVermoegensgegenstand* item = f.weise == Weise::Konto
                                             ? Bank("Girokonto", 1500000)
                                             : quemcalc::NeueZeile(Alt(), Alt().m_objSetERBAktien, "Depot Kreissparkasse", 1500000, 2);
-        Vermaechtnis(freund, item, 1500000, 20);
+        Vermaechtnis(freund, item, 1500000, 20, f.weise == Weise::Depot);
     }
     Familienheim("Elternhaus Kassel", 500000);
     Rechne();

@@ -10,11 +10,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <map>
 
 #include "DialogTestUmgebung.h"
 #include "ERBAnteilEx.h"
 #include "ERBAnteilPruefung.h"
 #include "ERBErben.h"
+#include "ERBSNKAktie.h"
 #include "ERBSt1.h"
 #include "FaultyStorage.h"
 #include "Programmlauf.h"
@@ -507,6 +509,104 @@ TEST_F(Erwerbe, KeyboardAndScreenshot) {
     EXPECT_EQ(a[0].item, "Konto");
     EXPECT_DOUBLE_EQ(a[0].prozent, 50.0);
     EXPECT_DOUBLE_EQ(a[0].betrag, 45000.0);
+}
+
+// A legacy share in a securities holding says what it leaves: the securities themselves or an
+// amount paid out of them (the column "Vermacht ist", asked of no other item). A new share leaves
+// it open; chosen by keyboard, it is stored with OK and read through its one reading after the
+// file is opened again; Cancel keeps what was stored; a share stored before the question was
+// asked keeps its stand when OK passes it untouched.
+TEST_F(Erwerbe, LegacyOfSecuritiesSaysWhatItLeaves) {
+    MapBase* m = nullptr;
+    ASSERT_EQ(Alt().m_objSetERBAktien.CreateNewMap(m, true, false), 0);
+    auto* depot = static_cast<ERBSNKAktie*>(m);
+    depot->m_odERBVermoegensgegenstand.SetReference(Gegenstand("Depot", 200000));
+    Vermaechtnis(m_pClara, m_pHaus, 100000);
+    // The house share stored before the question: its stand as those files hold it.
+    m_pClara->m_objSetERBAnteil.ForEach([](ERBAnteil& s) { s.m_nAntwortStand = antwort::kStandNullIstNein; });
+    Speichere();
+    CNFormWidget::AddItemWindowFactory(&GXMakeGridWidget);
+    Oeffne(m_pClara);
+    EXPECT_EQ(m_pDlg->Grid().GetDisplayText(0, 4), "Vermacht ist");
+    EXPECT_NE(m_pDlg->Grid().ComposeStyleRowCol(0, 4).GetToolTip().find("Nur bei einem Wertpapierbestand"), std::string::npos);
+    EXPECT_FALSE(m_pDlg->Grid().IsCellEditable(1, 4)) << "the house is no securities holding";
+    m_pDlg->ClickItem(kNeu);
+    ASSERT_TRUE(m_pDlg->Grid().StoreChoice(2, 1, m_Pos.at("Depot")));
+    ASSERT_TRUE(m_pDlg->Grid().StoreEditText(2, 3, "50.000"));
+    EXPECT_TRUE(m_pDlg->Grid().IsCellEditable(2, 4));
+    EXPECT_EQ(m_pDlg->Grid().GetDisplayText(2, 4), "") << "a new share answers nothing";
+    m_pDlg->ClickItem(IDOK);
+    ASSERT_EQ(m_pDlg->GetEndCode(), IDOK);
+    auto arten = [&](ERBErben* erbe) {
+        std::map<std::string, erbanteil::Wertpapiervermaechtnis> out;
+        erbe->m_objSetERBAnteil.ForEach([&](ERBAnteil& s) {
+            auto v = s.m_pobjERBAnteilEx->m_odVermoegensgegenstand.Fetch();
+            out[v ? v->m_Bezeichnung.Str() : "?"] = erbanteil::Vermaechtnisart(s);
+        });
+        return out;
+    };
+    using Art = erbanteil::Wertpapiervermaechtnis;
+    EXPECT_EQ(arten(m_pClara).at("Depot"), Art::Offen);
+    EXPECT_EQ(arten(m_pClara).at("Haus"), Art::NichtGefragt);
+    Speichere();
+
+    // In the widgets: F2 opens the drop-down, Alt+Down its list, "ein Betrag daraus", Enter, OK.
+    WiederOeffnen();
+    Oeffne(Clara());
+    m_pFenster = std::make_unique<CNQtDialog>(*m_pDlg);
+    m_pFenster->show();
+    QApplication::setActiveWindow(m_pFenster.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pFenster.get()));
+    auto* view = m_pFenster->findChild<CGXGridView*>(QString::number(kAnteile));
+    ASSERT_NE(view, nullptr);
+    auto waehle = [&](int zeilen) {
+        view->setFocus();
+        m_pDlg->Grid().SetCurrentCell(2, 4);
+        QApplication::processEvents();
+        QTest::keyClick(view, Qt::Key_F2);
+        QApplication::processEvents();
+        QComboBox* combo = nullptr;
+        for (auto* c : view->viewport()->findChildren<QComboBox*>())
+            if (c->isVisible()) combo = c;
+        ASSERT_NE(combo, nullptr);
+        QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+        QApplication::processEvents();
+        QTest::keyClick(combo->view(), Qt::Key_Home);
+        for (int i = 0; i < zeilen; ++i) QTest::keyClick(combo->view(), Qt::Key_Down);
+        QTest::keyClick(combo->view(), Qt::Key_Return);
+        QApplication::processEvents();
+        QTest::keyClick(combo, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    waehle(1);
+    EXPECT_EQ(m_pDlg->Grid().GetDisplayText(2, 4), "ein Betrag daraus");
+    auto* ok = m_pFenster->findChild<QPushButton*>(QString::number(IDOK));
+    ASSERT_NE(ok, nullptr);
+    ok->setFocus();
+    QTest::keyClick(ok, Qt::Key_Space);
+    QApplication::processEvents();
+    ASSERT_EQ(m_pDlg->GetEndCode(), IDOK);
+    m_pFenster.reset();
+    Speichere();
+    WiederOeffnen();
+    EXPECT_EQ(arten(Clara()).at("Depot"), Art::Geldbetrag);
+    EXPECT_EQ(arten(Clara()).at("Haus"), Art::NichtGefragt) << "OK wrote no answer the user did not give";
+
+    // "die Wertpapiere selbst", then Cancel: the stored answer stays.
+    Oeffne(Clara());
+    EXPECT_EQ(m_pDlg->Grid().GetDisplayText(2, 4), "ein Betrag daraus");
+    ASSERT_TRUE(m_pDlg->Grid().StoreChoice(2, 4, 0));
+    EXPECT_EQ(m_pDlg->Grid().GetDisplayText(2, 4), "die Wertpapiere selbst");
+    m_pDlg->ClickItem(IDCANCEL);
+    EXPECT_EQ(arten(Clara()).at("Depot"), Art::Geldbetrag);
+    // ... and with OK it is stored.
+    Oeffne(Clara());
+    ASSERT_TRUE(m_pDlg->Grid().StoreChoice(2, 4, 0));
+    m_pDlg->ClickItem(IDOK);
+    ASSERT_EQ(m_pDlg->GetEndCode(), IDOK);
+    Speichere();
+    WiederOeffnen();
+    EXPECT_EQ(arten(Clara()).at("Depot"), Art::Sache);
 }
 
 }  // namespace
