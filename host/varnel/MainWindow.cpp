@@ -41,6 +41,7 @@
 #include "kavrel/SteuernHilfe.h"
 #include "morvane/CStTreeEntry.h"
 #include "odb/OdbStorage.h"
+#include "tolvane/NurGelesenerSchritt.h"
 #include "tolvane/SteuernStoreList.h"
 
 namespace {
@@ -447,14 +448,39 @@ void MainWindow::changeEvent(QEvent* event) {
     QTimer::singleShot(0, this, [this] { ZeigeStandDerDatei(); });
 }
 
+void MainWindow::UebernimmFreiesProjekt() {
+    TModulDll* modul = AktivesModul();
+    if (!modul || !m_pAktMandant || !modul->IsProjektReadOnly() || !modul->IstProjektFrei()) return;
+    // Its windows show what was read before the other workstation's last save.
+    if (!SchliesseFenster(true, m_bSchenkungAktiv ? kProjektArtSchenkung : kProjektArtErbschaft)) return;
+    const int rc = modul->UebernimmProjekt(m_pAktMandant);
+    ResetProjektTree();
+    AktualisiereTitel();
+    AktualisiereBefehle();
+    if (rc != 0 || NurLesen()) return;
+    const std::string projekt = m_bSchenkungAktiv ? "Schenkungsteuer-Projekt" : "Erbschaftsteuer-Projekt";
+    ZeigeProjektStand(projekt + " zum Bearbeiten geöffnet.");
+    UiService::Get().MessageBox("Das " + projekt +
+                                    " wird an keinem anderen Arbeitsplatz mehr bearbeitet. Es ist jetzt hier zum Bearbeiten geöffnet, "
+                                    "mit dem Stand, den der andere Arbeitsplatz gespeichert hat.",
+                                "Varnel", MB_OK | MB_ICONINFORMATION);
+}
+
 void MainWindow::ZeigeStandDerDatei() {
     m_bStandGeplant = false;
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
+    UebernimmFreiesProjekt();
     const std::string stand = Speicherstand();
     if (stand.empty() || stand == m_BaumStand) return;
-    // The records held here are read anew first: a client's project list may have changed.
-    if (const benvar::Status st = m_pDb->Refresh(); !st.ok())
-        statusBar()->showMessage("Der Stand der Mandantendatenbank kann nicht gelesen werden: " + Q(st.message), 8000);
+    {
+        // A project held only for reading stores nothing of what its records compute when they
+        // are read anew.
+        TModulDll* modul = AktivesModul();
+        NurGelesenerSchritt nurGelesen(m_pAktMandant && modul && modul->IsProjektReadOnly() && !m_pDb->IsReadOnly());
+        // The records held here are read anew first: a client's project list may have changed.
+        if (const benvar::Status st = m_pDb->Refresh(); !st.ok())
+            statusBar()->showMessage("Der Stand der Mandantendatenbank kann nicht gelesen werden: " + Q(st.message), 8000);
+    }
     // The row the user stood on: its client and the texts down to it.
     PtOid oid = 0;
     QStringList pfad;

@@ -160,6 +160,9 @@ private:
     // The client tree anew when the file changed since it was filled, the row the user stood on
     // kept; not while a dialog or menu is open, whose rows stand for the tree as it was.
     void ZeigeStandDerDatei();
+    // A project opened only for reading, taken for writing once the other workstation has given
+    // it up: its windows close, the module reads it anew, and the user is told.
+    void UebernimmFreiesProjekt();
     // The file's save counter (empty when it cannot be read): what the tree was filled from.
     std::string Speicherstand();
     // Whether `mandant` is still in the file, read anew: false after saying that another

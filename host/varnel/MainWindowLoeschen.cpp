@@ -12,7 +12,6 @@
 #include "mfc/UiService.h"
 #include "morvane/TAppMessage.h"
 #include "morvane/TModulDll.h"
-#include "odb/LockHolder.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
 
@@ -24,12 +23,8 @@ const char* ProjektName(int projektArt) {
 }
 // Who holds `oid` elsewhere, as the lock table says: " (Rechner x, Prozess n)", or nothing.
 std::string Inhaber(PtBase* db, PtOid oid) {
-    std::vector<OdbLockHolder> inhaber;
-    if (!OdbLockHolders(db->GetStorage(), "obj:" + std::to_string(oid), inhaber).ok() || inhaber.empty()) return "";
-    std::string text;
-    for (const OdbLockHolder& h : inhaber)
-        text += (text.empty() ? "" : "; ") + std::string("Rechner ") + h.host + ", Prozess " + std::to_string(h.pid);
-    return " (" + text + ")";
+    const std::string wer = PtLockHolderText(db, oid);
+    return wer.empty() ? "" : " (" + wer + ")";
 }
 
 // Why the deletion of `projektArt` (0: the client) cannot have its locks, as the user reads it:

@@ -7,8 +7,10 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "dolmar/MandantLoeschen.h"
+#include "odb/LockHolder.h"
 #include "odb/PtBase.h"
 
 namespace {
@@ -177,6 +179,15 @@ int PtUnlockOid(PtBase* base, PtOid oid, const PtLockSpec& spec) {
         Table().erase(it);
     }
     return 0;
+}
+
+std::string PtLockHolderText(PtBase* base, PtOid oid) {
+    std::vector<OdbLockHolder> inhaber;
+    if (!base || !OdbLockHolders(base->GetStorage(), Resource(oid), inhaber).ok()) return {};
+    std::string text;
+    for (const OdbLockHolder& h : inhaber)
+        text += (text.empty() ? "" : "; ") + std::string("Rechner ") + h.host + ", Prozess " + std::to_string(h.pid);
+    return text;
 }
 
 int PtLockHolds(const PtObject* object, bool write) {

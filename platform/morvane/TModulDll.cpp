@@ -115,14 +115,14 @@ void TModulDll::HalteMeldungen(bool halten) {
     for (auto& [text, style] : std::exchange(m_GehalteneMeldungen, {})) AfxMessageBox(text, style);
 }
 
-int TModulDll::ShowError(unsigned id, int code, unsigned style) {
+std::string TModulDll::LadeText(unsigned id) {
     CString text;
-    {
-        CResourceScope resources(GetModulInstance());
-        if (!text.LoadString(id)) text = FehlenderText(id);
-    }
-    return ShowError(text, code, style);
+    CResourceScope resources(GetModulInstance());
+    if (!text.LoadString(id)) return FehlenderText(id);
+    return std::string(text);
 }
+
+int TModulDll::ShowError(unsigned id, int code, unsigned style) { return ShowError(LadeText(id), code, style); }
 
 void TModulDll::AppendObjectList(PtObject* object) {
     if (object && std::find(m_ObjectList.begin(), m_ObjectList.end(), object) == m_ObjectList.end()) m_ObjectList.push_back(object);

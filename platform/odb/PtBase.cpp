@@ -903,6 +903,33 @@ Status PtBase::Refresh() {
     return st;
 }
 
+Status PtBase::ReadAnew(const std::vector<PtObject*>& objects) {
+    if (!m_pStorage) return Status::Error(kOdbNotOpen, "Die Datenbank ist nicht geöffnet.");
+    Status st = Status::Ok();
+    for (PtObject* o : objects) {
+        if (!o || o->GetBase() != this || !o->IsWritten() || o->IsDeleted() || o->IsQueued()) continue;
+        uint16_t cls = 0;
+        std::string data;
+        bool found = false;
+        st = m_pStorage->ReadObject(o->GetOid(), cls, data, found);
+        if (!st.ok()) break;
+        if (!found) continue;
+        // Read into a scratch object first: a damaged record leaves the held one as it was.
+        const PtMetaClass* meta = cls == o->GetClassId() ? PtMetaClass::ById(cls) : nullptr;
+        std::unique_ptr<PtObject> scratch(meta ? meta->Create() : nullptr);
+        OdbReader probe(data);
+        if (!scratch || !scratch->Load(probe) || probe.Failed()) {
+            st = Status::Error(kOdbDamaged, "Datensatz " + std::to_string(o->GetOid()) + " ist beschädigt.");
+            NoteDamaged(o->GetOid(), cls, st);
+            break;
+        }
+        OdbReader reader(data);
+        o->Load(reader);
+        o->m_bDirty = false;
+    }
+    return st;
+}
+
 Status PtBase::Unlock(const std::string& resource) {
     if (!m_pStorage) return Status::Error(kOdbNotOpen, "Die Datenbank ist nicht geöffnet.");
     if (m_bRoundTxn) NoteRoundLock(resource);

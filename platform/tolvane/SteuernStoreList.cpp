@@ -1,9 +1,12 @@
-// The global store list and the project save.
+// The global store list, the project save, and the step over a project only read that takes back
+// what it queued.
 #include "tolvane/SteuernStoreList.h"
 
 #include <algorithm>
+#include <map>
 
 #include "odb/PtBase.h"
+#include "tolvane/NurGelesenerSchritt.h"
 
 namespace {
 // A save passes a million objects spread over the heap: each pass asks for the objects a little
@@ -104,9 +107,30 @@ void SteuernStoreList::Forget(PtBase* base) {
     KeepOnly(rest);
 }
 
+std::vector<PtObject*> SteuernStoreList::DropAfter(int count) {
+    const size_t n = count < 0 ? 0 : static_cast<size_t>(count);
+    std::vector<PtObject*> bleiben, weg;
+    for (size_t i = 0; i < m_Objects.size(); ++i) (i < n ? bleiben : weg).push_back(m_Objects[i]);
+    if (weg.empty()) return weg;
+    KeepOnly(bleiben);
+    return weg;
+}
+
 void SteuernStoreList::KeepOnly(const std::vector<PtObject*>& objects) {
     Clear();
     for (PtObject* o : objects) Append(o);
+}
+
+NurGelesenerSchritt::NurGelesenerSchritt(bool nurGelesen)
+    : m_bNurGelesen(nurGelesen), m_nVorher(nurGelesen ? GetGlobalStoreList()->GetCount() : 0) {}
+
+NurGelesenerSchritt::~NurGelesenerSchritt() {
+    if (!m_bNurGelesen) return;
+    std::map<PtBase*, std::vector<PtObject*>> jeDatei;
+    for (PtObject* o : GetGlobalStoreList()->DropAfter(m_nVorher))
+        if (o->GetBase()) jeDatei[o->GetBase()].push_back(o);
+    // A record that cannot be read now stays as the step left it; it is no longer queued.
+    for (auto& [datei, objekte] : jeDatei) datei->ReadAnew(objekte);
 }
 
 SteuernStoreList* GetGlobalStoreList() {

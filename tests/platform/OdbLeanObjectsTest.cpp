@@ -401,6 +401,40 @@ TEST_P(StoreListTest, AFailedSaveKeepsTheListAndTheNextWritesAll) {
 INSTANTIATE_TEST_SUITE_P(Files, StoreListTest, ::testing::Values(StoreListCase{"OneFile", false}, StoreListCase{"TwoFiles", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A run over a project that is only read takes back what it queued: the objects queued after a
+// count go off the list (the earlier ones stay queued), and read anew they hold what the file
+// holds and are no longer changed, so that a later refresh reads them again.
+TEST(StoreListDropTest, ObjectsQueuedAfterACountGoAndReadAnewHoldTheFile) {
+    kvtest::TempDir tmp("kvdrop");
+    SteuernStoreList* list = GetGlobalStoreList();
+    list->Clear();
+    PtBase db;
+    ASSERT_TRUE(db.Open(tmp.Path() + "/a.kvdb").ok());
+    auto* vorher = new StFormularDimension(&db);
+    auto* geaendert = new StFormularDimension(&db);
+    auto* neu = new StFormularDimension(&db);
+    geaendert->SetBetrag(0, 1);
+    ASSERT_TRUE(db.Commit({vorher, geaendert}).ok());
+    list->Append(vorher);
+    const int anzahl = list->GetCount();
+    geaendert->SetBetrag(0, 99);
+    geaendert->MarkDirty();
+    list->Append(geaendert);
+    list->Append(neu);
+    const std::vector<PtObject*> weg = list->DropAfter(anzahl);
+    EXPECT_EQ(weg, (std::vector<PtObject*>{geaendert, neu}));
+    EXPECT_EQ(list->GetCount(), 1);
+    EXPECT_TRUE(list->Contains(vorher));
+    EXPECT_FALSE(list->Contains(geaendert));
+    EXPECT_FALSE(list->Contains(neu));
+    ASSERT_TRUE(db.ReadAnew(weg).ok());
+    EXPECT_EQ(geaendert->GetBetrag(0), 1.0);
+    EXPECT_FALSE(geaendert->IsDirty());
+    EXPECT_FALSE(neu->IsWritten()) << "an object the file does not hold stays as it is";
+    EXPECT_TRUE(list->DropAfter(anzahl).empty());
+    list->Clear();
+}
+
 // What no entry can hold is found in either form of an object's values: an amount outside the
 // amount range or not finite (a tool's arrays can hold one), a date that is no calendar date of a
 // year from 1 on; percentages need only be finite. The first such value is named by kind and index.

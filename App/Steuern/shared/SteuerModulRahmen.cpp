@@ -99,6 +99,26 @@ int SteuerModulRahmen::ChangeMandant(Mandant*) {
     return 0;
 }
 
+bool SteuerModulRahmen::IstProjektFrei() {
+    PtObject* gehalten = FremdGehaltenesProjekt();
+    if (!gehalten || !GetDatabase() || GetDatabase()->IsReadOnly()) return false;
+    // A change waiting now was made while the project was only read: saved after a takeover, it
+    // would write over what the other user saved. The project stays as it is.
+    if (GetGlobalStoreList()->GetCount() > 0 || GetObjectListCount() > 0) return false;
+    if (PtLockObject(gehalten, steuerprojekt::kSchreiben) != 0) return false;
+    PtUnlockObject(gehalten, steuerprojekt::kSchreiben);
+    return true;
+}
+
+int SteuerModulRahmen::UebernimmProjekt(Mandant* mandant) {
+    if (!m_bInitialisiert || !mandant || mandant != GetMandant() || !FremdGehaltenesProjekt()) return 1;
+    if (!IstProjektFrei()) return kNichtFrei;
+    // Set up anew: the lock it takes reads the records the other user saved.
+    const int rc = OeffneErneut(mandant);
+    if (IsProjektReadOnly()) return rc != 0 ? rc : kNichtFrei;
+    return rc;
+}
+
 int SteuerModulRahmen::OnAppMessage(TAppMessage* message) {
     if (!message) return 0;
     if (IstAbgleichNachricht(message)) {

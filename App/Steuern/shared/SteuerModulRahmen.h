@@ -111,6 +111,9 @@ public:
 
     // Whether the client's levels are set up (the first activation did it).
     int IsInitialisiert() const { return m_bInitialisiert; }
+    // A project held only for reading, taken for writing once the other user has given it up.
+    bool IstProjektFrei() override;
+    int UebernimmProjekt(Mandant* mandant) override;
 
 protected:
     // --- what each module object implements ---
@@ -131,6 +134,12 @@ protected:
     virtual void NachSpeichern() {}
     // 0 when the client's project may go with the client.
     virtual int CanDeleteProjekt(Mandant*) { return 0; }
+    // The project object the module holds without its write lock because another user had it;
+    // none when the project is the module's (or is read only for another reason).
+    virtual PtObject* FremdGehaltenesProjekt() const { return nullptr; }
+    // Gives the client's levels up and sets them up again as the first activation does, on the
+    // declaration open now: 0, or why not.
+    virtual int OeffneErneut(Mandant*) { return 1; }
 
     // Menu, accelerators and tool bars of an activated project: "Formulare" with the command
     // table's buttons, the word-processor bar, the module's own, the field navigation and the

@@ -11,6 +11,16 @@ const PtLockSpec kSchreiben(kPtLockWrite, 0);
 
 int IsLockError(int code) { return ::IsLockError(code); }
 
+void MeldeFremdGehalten(TModulDll& app, unsigned id, const PtObject* gesperrt, unsigned style) {
+    std::string text = app.LadeText(id);
+    const std::string wer = gesperrt ? PtLockHolderText(gesperrt->GetBase(), gesperrt->GetOid()) : std::string();
+    if (!wer.empty()) {
+        const size_t zeile = text.find('\n');
+        text.insert(zeile == std::string::npos ? text.size() : zeile, "\nArbeitsplatz: " + wer + ".");
+    }
+    app.ShowError(text, 0, style);
+}
+
 void SetzeMandant(TModulDll&, Mandant*& current, unsigned& nummer, PersonenMandant*& person, Mandant* mandant) {
     if (mandant != current) {
         Aufgeben(current, nullptr);

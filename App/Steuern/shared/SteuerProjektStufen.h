@@ -31,6 +31,11 @@ void Aufgeben(T*& object, const PtLockSpec* spec) {
 // 1 for exactly the lock conflicts -2040, -2041, -2042, -2045 and -2048, else 0.
 int IsLockError(int code);
 
+// Says that another workstation holds `gesperrt`, the object a lock of the module was refused
+// on: the module's message `id` with the workstation and process that hold it on a line of its
+// own after the first, and no lock text of its own beside it (the message says it once).
+void MeldeFremdGehalten(TModulDll& app, unsigned id, const PtObject* gesperrt, unsigned style);
+
 // Makes `mandant` the module's current client (a reference taken, the previous one given up)
 // and fetches its person record again into `person` (none when it has none).
 void SetzeMandant(TModulDll& app, Mandant*& current, unsigned& nummer, PersonenMandant*& person, Mandant* mandant);

@@ -632,17 +632,18 @@ bool WarteAuf(int fd) {
 
 // Another workstation with client `nummer`'s gift project open: a process of its own that holds
 // the project and its gifts as the gift module holds them while the project is active, until the
-// test ends it.
+// test closes it (it then gives everything up and ends) or ends with it.
 class SchenkungArbeitsplatz {
 public:
     SchenkungArbeitsplatz(const std::string& pfad, unsigned nummer) {
-        int fd[2];
-        if (pipe(fd) != 0) return;
+        int fd[2], runter[2];
+        if (pipe(fd) != 0 || pipe(runter) != 0) return;
         std::fflush(nullptr);
         m_Pid = fork();
         if (m_Pid == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);
             close(fd[0]);
+            close(runter[1]);
             const PtLockSpec schreiben(kPtLockWrite, 0);
             bool ok = false;
             PtBase db;
@@ -658,21 +659,36 @@ public:
                 ok = projekt.m_odMandantenSchenkung.ReadEach([&](MandantenSchenkung& s) { PtLockObject(s.GetObject(), schreiben); }) == 0;
             }
             if (write(fd[1], ok ? "1" : "0", 1) != 1) _exit(2);
-            for (;;) pause();
+            char c = 0;
+            while (read(runter[0], &c, 1) > 0) {
+            }
+            // Closed: the project and its gifts are given up.
+            PtUnlockAll(&db);
+            db.Close();
+            _exit(0);
         }
         close(fd[1]);
+        close(runter[0]);
+        m_Runter = runter[1];
         m_bHaelt = m_Pid > 0 && WarteAuf(fd[0]);
         close(fd[0]);
     }
-    ~SchenkungArbeitsplatz() {
-        if (m_Pid <= 0) return;
-        kill(m_Pid, SIGKILL);
-        waitpid(m_Pid, nullptr, 0);
-    }
+    ~SchenkungArbeitsplatz() { Schliesse(); }
     bool Haelt() const { return m_bHaelt; }
+    pid_t Pid() const { return m_Pid; }
+    // The other workstation closes the project; its exit status.
+    int Schliesse() {
+        if (m_Pid <= 0) return -1;
+        close(m_Runter);
+        int status = 0;
+        waitpid(m_Pid, &status, 0);
+        m_Pid = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
 
 private:
     pid_t m_Pid = 0;
+    int m_Runter = -1;
     bool m_bHaelt = false;
 };
 
@@ -691,9 +707,13 @@ TEST_F(VarnelSchenkungTest, SecondWorkstationOpensTheGiftProjectForReading) {
     m_Ui.m_Shown.clear();
     m_bWahlAuswaehlen = true;
     OeffneSchenkungUeberMenue(w, 4711);
-    ASSERT_EQ(m_Ui.m_Shown.size(), 1u) << m_Ui.m_Shown.back();
-    EXPECT_NE(m_Ui.m_Shown[0].find("Das Projekt wird gerade von einem anderen Benutzer bearbeitet."), std::string::npos) << m_Ui.m_Shown[0];
-    EXPECT_NE(m_Ui.m_Shown[0].find("nur zum Lesen"), std::string::npos) << m_Ui.m_Shown[0];
+    char rechner[256] = {0};
+    ASSERT_EQ(gethostname(rechner, sizeof rechner - 1), 0);
+    // Said once, with the workstation and process that hold the project.
+    EXPECT_EQ(m_Ui.m_Shown,
+              std::vector<std::string>{"Das Projekt wird gerade von einem anderen Benutzer bearbeitet.\nArbeitsplatz: Rechner " +
+                                       std::string(rechner) + ", Prozess " + std::to_string(anderer.Pid()) +
+                                       ".\nEs wird nur zum Lesen geöffnet; Änderungen werden nicht gespeichert."});
     ASSERT_TRUE(w.IstSchenkungAktiv());
     const std::string titel = "Varnel - Schenker Muster (Mandant 4711) - Schenkungsteuer [schreibgeschützt]";
     EXPECT_EQ(w.windowTitle().toStdString(), titel);
@@ -752,6 +772,56 @@ TEST_F(VarnelSchenkungTest, ReadOnlyDesktopThatOnlyComputedClosesWithoutAQuestio
     QApplication::processEvents();
     EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
     EXPECT_FALSE(w.isVisible());
+    w.BeendeModul();
+}
+
+// The other workstation closes the gift project: the desktop that could only read it takes it for
+// writing when its window is activated, drops "[schreibgeschützt]" from its title and saves again;
+// while the other still holds it, activating changes nothing.
+TEST_F(VarnelSchenkungTest, AReadOnlyDesktopTakesTheGiftProjectOnceTheHolderReleasedIt) {
+    GespeicherteSchenkung(m_Db, m_Ui, 4711, "Schenker Muster");
+    SchenkungArbeitsplatz anderer(m_Path, 4711);
+    ASSERT_TRUE(anderer.Haelt());
+    MainWindow w(&m_Db, &m_Ui);
+    w.show();
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    ASSERT_TRUE(w.LadeSchenkungsmodul(PALVORN_LIBRARY));
+    m_bWahlAuswaehlen = true;
+    OeffneSchenkungUeberMenue(w, 4711);
+    m_bWahlAuswaehlen = false;
+    ASSERT_TRUE(w.IstSchenkungAktiv());
+    const std::string titel = "Varnel - Schenker Muster (Mandant 4711) - Schenkungsteuer";
+    ASSERT_EQ(w.windowTitle().toStdString(), titel + " [schreibgeschützt]");
+    auto aktiviere = [&w] {
+        QApplication::setActiveWindow(nullptr);
+        QApplication::processEvents();
+        QApplication::setActiveWindow(&w);
+        QApplication::processEvents();
+        QApplication::processEvents();
+    };
+    m_Ui.m_Shown.clear();
+    aktiviere();
+    EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+    EXPECT_EQ(w.windowTitle().toStdString(), titel + " [schreibgeschützt]");
+
+    ASSERT_EQ(anderer.Schliesse(), 0);
+    m_Ui.m_Shown.clear();
+    aktiviere();
+    EXPECT_EQ(m_Ui.m_Shown,
+              std::vector<std::string>{"Das Schenkungsteuer-Projekt wird an keinem anderen Arbeitsplatz mehr bearbeitet. Es ist "
+                                       "jetzt hier zum Bearbeiten geöffnet, mit dem Stand, den der andere Arbeitsplatz "
+                                       "gespeichert hat."});
+    EXPECT_EQ(w.windowTitle().toStdString(), titel);
+    EXPECT_TRUE(w.IstSchenkungAktiv());
+    m_Ui.m_Shown.clear();
+    QAction* speichern = durchgang::Menueeintrag(w, "&Datei", "&Speichern");
+    ASSERT_NE(speichern, nullptr);
+    speichern->trigger();
+    EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+    EXPECT_EQ(w.statusBar()->currentMessage().toStdString(), "Gespeichert.");
+    // The project is this desktop's now: a second workstation meets its lock.
+    SchenkungArbeitsplatz dritter(m_Path, 4711);
+    EXPECT_FALSE(dritter.Haelt());
     w.BeendeModul();
 }
 

@@ -3,6 +3,7 @@
 // through the real widgets offscreen.
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +18,9 @@
 #include <sstream>
 
 #include "Durchgang.h"
+#include "ERBMainApp.h"
+#include "ERBSt1.h"
+#include "ERBStErklAlternative.h"
 #include "Faelle.h"
 #include "FaultyStorage.h"
 #include "QuemFormIds.h"
@@ -291,6 +295,8 @@ TEST_F(VarnelZweiterArbeitsplatzTest, SameClientOpensReadOnlyWithItsMessage) {
         if (gesperrt != 1) usleep(100 * 1000);
     }
     ASSERT_EQ(gesperrt, 1) << "the other workstation did not open its project";
+    char rechner[256] = {0};
+    ASSERT_EQ(gethostname(rechner, sizeof rechner - 1), 0);
 
     PtUnlockAll(&m_Db);
     m_Db.Close();
@@ -304,9 +310,11 @@ TEST_F(VarnelZweiterArbeitsplatzTest, SameClientOpensReadOnlyWithItsMessage) {
     m_Ui.m_Shown.clear();
     emit w.GetMandantenbaum()->itemActivated(w.GetMandantenbaum()->topLevelItem(0), 0);
     ASSERT_NE(w.GetAktMandant(), nullptr);
-    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
-    EXPECT_NE(m_Ui.m_Shown[0].find("Das Projekt wird gerade von einem anderen Benutzer bearbeitet."), std::string::npos) << m_Ui.m_Shown[0];
-    EXPECT_NE(m_Ui.m_Shown[0].find("nur zum Lesen"), std::string::npos) << m_Ui.m_Shown[0];
+    // Said once, with the workstation and process that hold the project.
+    EXPECT_EQ(m_Ui.m_Shown,
+              std::vector<std::string>{"Das Projekt wird gerade von einem anderen Benutzer bearbeitet.\nArbeitsplatz: Rechner " +
+                                       std::string(rechner) + ", Prozess " + std::to_string(anderer.Pid()) +
+                                       ".\nEs wird nur zum Lesen geöffnet; Änderungen werden nicht gespeichert."});
     EXPECT_NE(w.windowTitle().toStdString().find("[schreibgeschützt]"), std::string::npos) << w.windowTitle().toStdString();
     EXPECT_EQ(w.statusBar()->currentMessage().toStdString(),
               "Mandant 1 Demo-Mandant Erbfall: Erbschaftsteuer-Projekt nur zum Lesen geöffnet.");
@@ -335,6 +343,43 @@ TEST_F(VarnelZweiterArbeitsplatzTest, SameClientOpensReadOnlyWithItsMessage) {
     EXPECT_TRUE(Bytes(pfad) == vorher) << "the file changed";
     ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
     EXPECT_NE(m_Ui.m_Shown[0].find("nur zum Lesen geöffnet"), std::string::npos) << m_Ui.m_Shown[0];
+    for (const std::string& t : m_Ui.m_Unerwartet) ADD_FAILURE() << "dialog not waited for: " << t;
+    w.BeendeModul();
+    EXPECT_EQ(anderer.Beende(), 0) << "the other workstation did not end cleanly";
+}
+
+// The example declaration, held by the other workstation: computed here, where it can only be
+// read, it leaves nothing to store, and the program closes without a question about changes.
+TEST_F(VarnelZweiterArbeitsplatzTest, ComputingTheExampleForReadingLeavesNothingToStore) {
+    AndererArbeitsplatz anderer;
+    ASSERT_GT(anderer.Pid(), 0);
+    const std::string pfad = m_Dir + "/varnel/demo.kvdb";
+    int gesperrt = -1;
+    for (int i = 0; i < 300 && gesperrt != 1; ++i) {
+        if (std::filesystem::exists(pfad)) gesperrt = ProjektGesperrt(pfad, 1);
+        if (gesperrt != 1) usleep(100 * 1000);
+    }
+    ASSERT_EQ(gesperrt, 1) << "the other workstation did not open its project";
+    PtUnlockAll(&m_Db);
+    m_Db.Close();
+    ASSERT_TRUE(m_Db.Open(pfad, PtBase::kOpenExisting).ok());
+    MainWindow w(&m_Db, &m_Ui);
+    m_Ui.SetParent(&w);
+    w.resize(1280, 900);
+    w.show();
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    emit w.GetMandantenbaum()->itemActivated(w.GetMandantenbaum()->topLevelItem(0), 0);
+    ASSERT_NE(w.windowTitle().toStdString().find("[schreibgeschützt]"), std::string::npos) << w.windowTitle().toStdString();
+    m_Ui.m_Shown.clear();
+    Menueeintrag(w, "A&uswertung", "&Berechnung")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+    EXPECT_FALSE(w.GetMdiArea()->subWindowList().isEmpty()) << "the sheet did not open";
+    EXPECT_EQ(GetGlobalStoreList()->GetCount(), 0) << "the computation left something to store";
+    w.close();
+    QApplication::processEvents();
+    EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+    EXPECT_FALSE(w.isVisible());
     for (const std::string& t : m_Ui.m_Unerwartet) ADD_FAILURE() << "dialog not waited for: " << t;
     w.BeendeModul();
     EXPECT_EQ(anderer.Beende(), 0) << "the other workstation did not end cleanly";
@@ -442,6 +487,255 @@ TEST_F(VarnelZweiterArbeitsplatzTest, NothingTheOtherHoldsIsDeleted) {
     EXPECT_EQ(Projektbestand(pfad, 1), "weg");
     for (const std::string& t : m_Ui.m_Unerwartet) ADD_FAILURE() << "dialog not waited for: " << t;
     w.BeendeModul();
+}
+
+// Another workstation with client `nummer`'s inheritance project open, holding it as the module
+// holds an open project (its project year write-locked): a process of its own. It saves funeral
+// costs into the declaration when told (as a user who typed them and saved) and keeps the
+// project; told to close, it gives the project up and ends.
+class ErbschaftArbeitsplatz {
+public:
+    ErbschaftArbeitsplatz(const std::string& pfad, unsigned nummer) {
+        int hoch[2], runter[2];
+        if (pipe(hoch) != 0 || pipe(runter) != 0) return;
+        std::fflush(nullptr);
+        m_Pid = fork();
+        if (m_Pid == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            close(hoch[0]);
+            close(runter[1]);
+            GetGlobalStoreList()->Clear();  // what the test queued is not this process's
+            const PtLockSpec schreiben(kPtLockWrite, 0);
+            PtBase db;
+            Mandant* m = db.Open(pfad, PtBase::kOpenExisting).ok() ? dolmar::FindMandant(&db, nummer) : nullptr;
+            MandantenProjekt* projekt = nullptr;
+            MandantenProjektVj* jahr = nullptr;
+            const bool haelt = m && dolmar::FindOrCreateProjekt(m, ERBMainApp::kModulArt, 0, projekt) == 0 &&
+                               dolmar::FindProjektVj(projekt, ERBMainApp::kJahr, &schreiben, jahr) == 0;
+            if (write(hoch[1], haelt ? "1" : "0", 1) != 1) _exit(2);
+            double betrag = 0;
+            while (read(runter[0], &betrag, sizeof betrag) == sizeof betrag) {
+                StSteuerErklaerungsAlternative* obj = nullptr;
+                if (jahr->GetAlternative(obj, 0) != 0 || !obj) _exit(4);
+                ERBStErklAlternative alt(obj);
+                if (!alt.m_pobjERBSt1) _exit(5);
+                alt.m_pobjERBSt1->m_Bestattungskosten = betrag;
+                alt.m_pobjERBSt1->StoreMap(1, 0);
+                if (!GetGlobalStoreList()->Store().ok()) _exit(6);
+                if (write(hoch[1], "1", 1) != 1) _exit(7);
+            }
+            PtUnlockAll(&db);
+            db.Close();
+            _exit(0);
+        }
+        close(hoch[1]);
+        close(runter[0]);
+        m_Hoch = hoch[0];
+        m_Runter = runter[1];
+        m_bHaelt = m_Pid > 0 && Quittung();
+    }
+    ~ErbschaftArbeitsplatz() { Schliesse(); }
+    bool Haelt() const { return m_bHaelt; }
+    pid_t Pid() const { return m_Pid; }
+    // Saves `bestattungskosten` into the declaration and keeps the project: true once saved.
+    bool Speichere(double bestattungskosten) {
+        return m_Pid > 0 && write(m_Runter, &bestattungskosten, sizeof bestattungskosten) == sizeof bestattungskosten && Quittung();
+    }
+    // Closes the project; the process's exit status.
+    int Schliesse() {
+        if (m_Pid <= 0) return -1;
+        close(m_Runter);
+        close(m_Hoch);
+        int status = 0;
+        waitpid(m_Pid, &status, 0);
+        m_Pid = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    bool Quittung() {
+        char c = 0;
+        return read(m_Hoch, &c, 1) == 1 && c == '1';
+    }
+    pid_t m_Pid = 0;
+    int m_Hoch = -1, m_Runter = -1;
+    bool m_bHaelt = false;
+};
+
+// The funeral costs of client `nummer`'s declaration as the file holds them, read by a database
+// of its own; -1 when they cannot be read.
+double GespeicherteBestattungskosten(const std::string& pfad, unsigned nummer) {
+    PtBase db;
+    if (!db.Open(pfad, PtBase::kOpenExisting, true).ok()) return -1;
+    double wert = -1;
+    Mandant* m = dolmar::FindMandant(&db, nummer);
+    MandantenProjekt* projekt = nullptr;
+    MandantenProjektVj* jahr = nullptr;
+    StSteuerErklaerungsAlternative* obj = nullptr;
+    if (m && dolmar::FindOrCreateProjekt(m, ERBMainApp::kModulArt, 0, projekt) == 0 &&
+        dolmar::FindProjektVj(projekt, ERBMainApp::kJahr, nullptr, jahr) == 0 && jahr->GetAlternative(obj, 0) == 0 && obj) {
+        ERBStErklAlternative alt(obj);
+        if (alt.m_pobjERBSt1) wert = alt.m_pobjERBSt1->m_Bestattungskosten;
+    }
+    PtUnlockAll(&db);
+    db.Close();
+    return wert;
+}
+
+class VarnelFreigabeTest : public Fixture {
+protected:
+    // Client 4711 with the example declaration saved (acquirers, items divided among them), the
+    // file then opened again as at a start.
+    void SetUp() override {
+        Fixture::SetUp();
+        {
+            MainWindow w(&m_Db, &m_Ui);
+            ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+            Mandant* m = w.NeuerMandant(4711, "Erblasser Muster");
+            ASSERT_TRUE(m && w.NeuesProjekt(m) && w.OeffneBeispiel(m) && w.Speichern());
+            w.BeendeModul();
+        }
+        m_Ui.m_Unerwartet.clear();  // the new project's questions, answered with their defaults
+        PtUnlockAll(&m_Db);
+        m_Db.Close();
+        ASSERT_TRUE(m_Db.Open(m_Pfad, PtBase::kOpenExisting).ok());
+        char rechner[256] = {0};
+        ASSERT_EQ(gethostname(rechner, sizeof rechner - 1), 0);
+        m_Rechner = rechner;
+    }
+    // This window is activated, as by a click on it after working elsewhere.
+    static void Aktiviere(MainWindow& w) {
+        QApplication::setActiveWindow(nullptr);
+        QApplication::processEvents();
+        QApplication::setActiveWindow(&w);
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+    // The client's project opened by a double click on his row.
+    void Oeffne(MainWindow& w) {
+        ASSERT_EQ(w.GetMandantenbaum()->topLevelItemCount(), 1);
+        emit w.GetMandantenbaum()->itemActivated(w.GetMandantenbaum()->topLevelItem(0), 0);
+        QApplication::processEvents();
+        ASSERT_NE(w.GetAktMandant(), nullptr);
+    }
+    std::string m_Rechner;
+};
+
+// The read-only message says once that the project is being edited, by which workstation and
+// process, and that it opens for reading.
+TEST_F(VarnelFreigabeTest, TheReadOnlyMessageNamesTheWorkstationOnce) {
+    ErbschaftArbeitsplatz anderer(m_Pfad, 4711);
+    ASSERT_TRUE(anderer.Haelt());
+    MainWindow w(&m_Db, &m_Ui);
+    m_Ui.SetParent(&w);
+    w.show();
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    m_Ui.m_Shown.clear();
+    Oeffne(w);
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    const std::string& text = m_Ui.m_Shown[0];
+    EXPECT_EQ(text, "Das Projekt wird gerade von einem anderen Benutzer bearbeitet.\nArbeitsplatz: Rechner " + m_Rechner + ", Prozess " +
+                        std::to_string(anderer.Pid()) + ".\nEs wird nur zum Lesen geöffnet; Änderungen werden nicht gespeichert.");
+    EXPECT_EQ(text.find("bearbeitet"), text.rfind("bearbeitet")) << text;
+    EXPECT_NE(w.windowTitle().toStdString().find("[schreibgeschützt]"), std::string::npos) << w.windowTitle().toStdString();
+    w.BeendeModul();
+}
+
+// The other workstation saves and closes the project: the desktop that could only read it takes
+// it for writing when its window is activated, with what the other saved, and drops
+// "[schreibgeschützt]" from its title. While the other still holds it, activating changes nothing.
+TEST_F(VarnelFreigabeTest, AReadOnlyDesktopTakesTheProjectOnceTheHolderReleasedIt) {
+    auto anderer = std::make_unique<ErbschaftArbeitsplatz>(m_Pfad, 4711);
+    ASSERT_TRUE(anderer->Haelt());
+    MainWindow w(&m_Db, &m_Ui);
+    m_Ui.SetParent(&w);
+    w.resize(1280, 900);
+    w.show();
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    Oeffne(w);
+    ASSERT_NE(w.windowTitle().toStdString().find("[schreibgeschützt]"), std::string::npos) << w.windowTitle().toStdString();
+    QWidget* mb = Mantelbogen(w);
+    ASSERT_NE(mb, nullptr);
+    Seite(mb, 3);
+    EXPECT_FALSE(Kind<QLineEdit>(mb, MB::Bestattungskosten)->isEnabled());
+
+    m_Ui.m_Shown.clear();
+    Aktiviere(w);
+    EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+    EXPECT_NE(w.windowTitle().toStdString().find("[schreibgeschützt]"), std::string::npos) << w.windowTitle().toStdString();
+    EXPECT_FALSE(w.GetMdiArea()->subWindowList().isEmpty()) << "the main return closed while the project is still held elsewhere";
+
+    // Funeral costs of 4.321 euro typed and saved at the other workstation: this one, activated,
+    // reads them and still only reads; what its records compute when read anew is not to be
+    // stored here.
+    ASSERT_TRUE(anderer->Speichere(4321.0));
+    ASSERT_EQ(GespeicherteBestattungskosten(m_Pfad, 4711), 4321.0);
+    Aktiviere(w);
+    EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+    EXPECT_NE(w.windowTitle().toStdString().find("[schreibgeschützt]"), std::string::npos) << w.windowTitle().toStdString();
+    EXPECT_EQ(GetGlobalStoreList()->GetCount(), 0) << "the records read anew left something to store";
+
+    // The other workstation closes.
+    ASSERT_EQ(anderer->Schliesse(), 0);
+    anderer.reset();
+    m_Ui.m_Shown.clear();
+    Aktiviere(w);
+    EXPECT_EQ(m_Ui.m_Shown,
+              std::vector<std::string>{"Das Erbschaftsteuer-Projekt wird an keinem anderen Arbeitsplatz mehr bearbeitet. Es ist "
+                                       "jetzt hier zum Bearbeiten geöffnet, mit dem Stand, den der andere Arbeitsplatz "
+                                       "gespeichert hat."});
+    EXPECT_EQ(w.windowTitle().toStdString(), "Varnel - Erblasser Muster (Mandant 4711) - Erbschaftsteuer");
+    EXPECT_EQ(ProjektGesperrt(m_Pfad, 4711), 1) << "this desktop does not hold the project";
+    for (const std::string& t : m_Ui.m_Unerwartet) ADD_FAILURE() << "dialog not waited for: " << t;
+
+    // A save now writes nothing over what the other saved; the main return shows it and takes input.
+    Menueeintrag(w, "&Datei", "&Speichern")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(w.statusBar()->currentMessage().toStdString(), "Gespeichert.");
+    EXPECT_EQ(GespeicherteBestattungskosten(m_Pfad, 4711), 4321.0);
+    mb = Mantelbogen(w);
+    ASSERT_NE(mb, nullptr);
+    Seite(mb, 3);
+    QLineEdit* feld = Kind<QLineEdit>(mb, MB::Bestattungskosten);
+    EXPECT_EQ(feld->text().toStdString(), "4.321,00");
+    ASSERT_TRUE(feld->isEnabled());
+    Tippe(mb, MB::Bestattungskosten, "5.000");
+    Menueeintrag(w, "&Datei", "&Speichern")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(w.statusBar()->currentMessage().toStdString(), "Gespeichert.");
+    EXPECT_EQ(GespeicherteBestattungskosten(m_Pfad, 4711), 5000.0);
+    w.BeendeModul();
+}
+
+// A desktop that holds the inheritance project only for reading and only computed it closes
+// without a question about changes: computing changes nothing the user typed, and a desktop that
+// only reads has nothing to store.
+TEST_F(VarnelFreigabeTest, AReadOnlyDesktopThatOnlyComputedClosesWithoutAQuestion) {
+    ErbschaftArbeitsplatz anderer(m_Pfad, 4711);
+    ASSERT_TRUE(anderer.Haelt());
+    MainWindow w(&m_Db, &m_Ui);
+    m_Ui.SetParent(&w);
+    w.resize(1280, 900);
+    w.show();
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    Oeffne(w);
+    ASSERT_NE(w.windowTitle().toStdString().find("[schreibgeschützt]"), std::string::npos) << w.windowTitle().toStdString();
+    QAction* berechnung = Menueeintrag(w, "A&uswertung", "&Berechnung");
+    ASSERT_NE(berechnung, nullptr);
+    m_Ui.m_Shown.clear();
+    berechnung->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+    EXPECT_FALSE(w.GetMdiArea()->subWindowList().isEmpty()) << "the sheet did not open";
+    EXPECT_EQ(GetGlobalStoreList()->GetCount(), 0) << "the computation left something to store";
+    m_Ui.m_Shown.clear();
+    w.close();
+    QApplication::processEvents();
+    EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+    EXPECT_FALSE(w.isVisible());
+    for (const std::string& t : m_Ui.m_Unerwartet) ADD_FAILURE() << "dialog not waited for: " << t;
+    w.BeendeModul();
+    EXPECT_EQ(anderer.Schliesse(), 0);
 }
 
 }  // namespace

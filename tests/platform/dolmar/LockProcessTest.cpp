@@ -62,6 +62,7 @@ public:
     ~Kind() {
         if (m_Pid > 0) Kill();
     }
+    pid_t Pid() const { return m_Pid; }
 
 private:
     // A zombie still counts as a living process: wait for it.
@@ -222,8 +223,14 @@ TEST_F(LockProcessTest, SecondActivationOfTheSameProjectIsRefusedUntilTheFirstDi
     EXPECT_EQ(pvj, nullptr);
     // Nothing was made beside the locked project year.
     EXPECT_EQ(p->GetProjektVjSet().GetNum(), 1);
+    // Who holds it, as a message names him: this machine and the other process.
+    char rechner[256] = {0};
+    ASSERT_EQ(gethostname(rechner, sizeof rechner - 1), 0);
+    EXPECT_EQ(PtLockHolderText(&db, p->GetProjektVjSet().GetOidAt(0)),
+              "Rechner " + std::string(rechner) + ", Prozess " + std::to_string(kind.Pid()));
 
     kind.Kill();
+    EXPECT_EQ(PtLockHolderText(&db, p->GetProjektVjSet().GetOidAt(0)), "") << "a process that ended holds nothing";
     EXPECT_EQ(dolmar::FindOrCreateProjektVj(p, vj, 0, 1, pvj), 0);
     ASSERT_NE(pvj, nullptr);
     EXPECT_EQ(pvj->GetOid(), p->GetProjektVjSet().GetOidAt(0));

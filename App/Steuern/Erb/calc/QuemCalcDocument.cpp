@@ -14,6 +14,7 @@
 #include "benvar/CTBetrag.h"
 #include "dervint/StrmFmt.h"
 #include "morvane/TModulDll.h"
+#include "tolvane/NurGelesenerSchritt.h"
 
 int CQuemCalcUmgebung::MatchVersion(const std::vector<int>& list) {
     ERBStErklAlternative* alt = GetERBStErklAlternative();
@@ -153,6 +154,10 @@ int CQuemCalcDocument::SearchforErbanteil(ERBErben* erbe, ERBVermoegensgegenstan
 }
 
 void CQuemCalcDocument::DoCalc() {
+    // Over a declaration that is only read, the run's valuations and divisions store their values
+    // in the records and queue them: taken back at its end (declared first, it ends after the
+    // run's division pass). The sheet and the forms show what the run computed.
+    NurGelesenerSchritt nurGelesen(m_pUmgebung && m_pUmgebung->NurGelesen());
     CQuemCalcLauf lauf(*this);
     lauf.Run();
 }

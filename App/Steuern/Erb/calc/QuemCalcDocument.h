@@ -47,6 +47,9 @@ public:
     virtual int MatchVersion();
     virtual PtBase* GetProjectBase() { return nullptr; }
     virtual MandantenProjektVj* GetMandantenProjektVj() { return nullptr; }
+    // Whether the declaration is open only for reading (another user holds it): the run then
+    // leaves nothing to store.
+    virtual bool NurGelesen() { return false; }
 };
 
 // A fixed alternative without module object (batch job, tests); fee-basis values go to the

@@ -270,6 +270,8 @@ protected:
 
     void InitApplication();
     int DeInitProjekt() override;
+    PtObject* FremdGehaltenesProjekt() const override;
+    int OeffneErneut(Mandant* mandant) override;
     int DeInitAlternative();
     // A project only read, or read in part, is not written.
     int SpeichernVerweigert() override;

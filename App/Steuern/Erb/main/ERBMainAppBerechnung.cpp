@@ -30,6 +30,7 @@ public:
     int MatchVersion() override { return m_App.MatchVersion(); }
     PtBase* GetProjectBase() override { return m_App.GetDatabase(); }
     MandantenProjektVj* GetMandantenProjektVj() override { return m_App.GetMandantenProjektVj(); }
+    bool NurGelesen() override { return m_App.IsProjektReadOnly(); }
 
 private:
     ERBMainApp& m_App;

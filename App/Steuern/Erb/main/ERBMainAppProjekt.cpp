@@ -131,9 +131,12 @@ int ERBMainApp::InitMandProjVj(int year, int create) {
     Aufgeben(m_pobjMandantenProjektVj, m_bNurLesen ? nullptr : &kSchreiben);
     m_bNurLesen = 0;
     if (rc != 0) {
-        if (!schreibgeschuetzt) ShowError(31575u, rc, 48);
-        // Somebody else edits the project: it is shown, but never written from here.
-        if (dolmar::FindProjektVj(m_pobjMandantenProjekt, year, nullptr, projektVj) == 0) {
+        // Somebody else edits the project: it is shown, but never written from here. The message
+        // names who holds it: the project year, or the project when no year is there yet.
+        const bool gefunden = dolmar::FindProjektVj(m_pobjMandantenProjekt, year, nullptr, projektVj) == 0;
+        if (!schreibgeschuetzt)
+            steuerprojekt::MeldeFremdGehalten(*this, 31575u, gefunden ? static_cast<PtObject*>(projektVj) : m_pobjMandantenProjekt, 48);
+        if (gefunden) {
             m_pobjMandantenProjektVj = projektVj;
             m_bNurLesen = 1;
             if (schreibgeschuetzt) return 0;
@@ -246,6 +249,23 @@ int ERBMainApp::DeInitProjekt() {
     m_bPersonNichtAbgeglichen = 0;
     m_bFinanzamtGeaendert = 0;
     return DeInitAlternative();
+}
+
+PtObject* ERBMainApp::FremdGehaltenesProjekt() const {
+    const bool dateiNurLesen = GetDatabase() && GetDatabase()->IsReadOnly();
+    return m_bNurLesen && !dateiNurLesen && m_Lesefehler.empty() ? m_pobjMandantenProjektVj : nullptr;
+}
+
+int ERBMainApp::OeffneErneut(Mandant* mandant) {
+    PtString name(kStandard);
+    if (m_pobjAlternative && m_pobjMandantenProjektVj) name = m_pobjMandantenProjektVj->GetAlternativenBez(m_pobjAlternative);
+    DeInitProjekt();
+    m_bInitialisiert = 0;
+    const int rc = InitMandantStructur(mandant, kModulArt, kJahr, name);
+    if (m_pobjAlternative && m_pobjMandantenProjektVj)
+        SetTBTextAlternative(m_pobjMandantenProjektVj->GetAlternativenBez(m_pobjAlternative));
+    if (m_pobjMandant && m_pobjMandantenProjektVj && !m_bNurLesen) KonvertiereFormulardaten(m_pobjMandantenProjektVj, m_pobjMandant, this);
+    return rc;
 }
 
 int ERBMainApp::ActivateProjekt2(Mandant* mandant, CNMDIFrameWnd* frame, MandantenProjektIndex*) {

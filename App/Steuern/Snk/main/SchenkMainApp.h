@@ -102,6 +102,8 @@ public:
     // several gifts (none is taken); or the code.
     int FindeMandantStructur(Mandant* mandant);
     int DeInitProjekt() override;
+    PtObject* FremdGehaltenesProjekt() const override;
+    int OeffneErneut(Mandant* mandant) override;
     int DeInitMandantenSchenkung();
     int DeInitAlternative();
     int ChangeSchenkung();

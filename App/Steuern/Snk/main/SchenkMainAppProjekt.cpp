@@ -210,8 +210,11 @@ int SchenkMainApp::InitMandProjVj(int year, int create) {
     // is said by the title.
     const bool schreibgeschuetzt = rc == kOdbReadOnly && GetDatabase() && GetDatabase()->IsReadOnly();
     if (rc != 0 && (IsLockError(rc) || schreibgeschuetzt)) {
-        if (!schreibgeschuetzt) ShowError(kMeldungProjektGesperrt, rc, 0x30);
-        if (snkprojekt::Finde(m_pobjMandantenProjekt, year, projekt) != 0 || !projekt) return rc;
+        const bool gefunden = snkprojekt::Finde(m_pobjMandantenProjekt, year, projekt) == 0 && projekt;
+        if (!schreibgeschuetzt)
+            steuerprojekt::MeldeFremdGehalten(*this, kMeldungProjektGesperrt,
+                                              gefunden ? static_cast<PtObject*>(projekt) : m_pobjMandantenProjekt, 0x30);
+        if (!gefunden) return rc;
         NimmSchenkungProjekt(projekt, false);
         m_bNurLesen = 1;
         return 0;
@@ -289,11 +292,9 @@ int SchenkMainApp::InitMandantenSchenkung(const PtString& name, std::string& tex
         rc = SetzeSchenkung(gewaehlt);
         SetTBTextSchenkung();
     }
+    if (IsLockError(rc)) steuerprojekt::MeldeFremdGehalten(*this, kMeldungSchenkungGesperrt, gewaehlt, 0x30);
     if (gewaehlt) gewaehlt->Release(-1, -1);
-    if (IsLockError(rc)) {
-        ShowError(kMeldungSchenkungGesperrt, rc, 0x30);
-        return rc;
-    }
+    if (IsLockError(rc)) return rc;
     if (m_pobjSchenkung) {
         // A gift just made takes the legal state chosen with it.
         m_NeueVersion = dlg.GetNeueVersion();
@@ -439,7 +440,7 @@ int SchenkMainApp::ActivateProjekt2(Mandant* mandant, CNMDIFrameWnd* frame, Mand
         if (const int gesperrt = PtLockObject(m_pobjSchenkungProjekt, kSchreiben); gesperrt != 0) {
             m_bNurLesen = 1;
             if (!(gesperrt == kOdbReadOnly && GetDatabase() && GetDatabase()->IsReadOnly()))
-                ShowError(kMeldungProjektGesperrt, gesperrt, 0x30);
+                steuerprojekt::MeldeFremdGehalten(*this, kMeldungProjektGesperrt, m_pobjSchenkungProjekt, 0x30);
         }
         // Another gift picked in the host's list: switched to as the gift choice would.
         if (m_VorwahlSchenkung != 0 && (!m_pobjSchenkung || m_pobjSchenkung->GetOid() != m_VorwahlSchenkung)) ChangeSchenkung();
@@ -450,6 +451,22 @@ int SchenkMainApp::ActivateProjekt2(Mandant* mandant, CNMDIFrameWnd* frame, Mand
         SetTBTextSchenkung();
     }
     steuerprojekt::CheckKanzlei();
+    return rc;
+}
+
+PtObject* SchenkMainApp::FremdGehaltenesProjekt() const {
+    const bool dateiNurLesen = GetDatabase() && GetDatabase()->IsReadOnly();
+    // Only with a gift open: set up anew, the module opens that one again without a choice.
+    return m_bNurLesen && !dateiNurLesen && m_pobjSchenkung ? m_pobjSchenkungProjekt : nullptr;
+}
+
+int SchenkMainApp::OeffneErneut(Mandant* mandant) {
+    const PtOid schenkung = m_pobjSchenkung ? m_pobjSchenkung->GetOid() : 0;
+    DeInitProjekt();
+    m_bInitialisiert = 0;
+    m_VorwahlSchenkung = schenkung;
+    const int rc = InitMandantStructur(mandant, kModulArt, kJahr, kStandard);
+    m_VorwahlSchenkung = 0;
     return rc;
 }
 

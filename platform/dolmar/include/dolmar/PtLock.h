@@ -3,6 +3,8 @@
 // database with their owner (see PtBase::Lock), so a second process meets them, and a lock
 // whose owning process died is taken over.
 #pragma once
+#include <string>
+
 #include "odb/PtObject.h"
 
 // Lock modes: shared reading and exclusive writing.
@@ -46,6 +48,10 @@ int PtUnlockObject(PtObject* object, const PtLockSpec& spec);
 // The same for the object with id `oid` of `base`, which need not be in memory any more (a
 // deletion gives back the locks of what it freed).
 int PtUnlockOid(PtBase* base, PtOid oid, const PtLockSpec& spec);
+// Who else holds a lock on the object, as the lock table names the owners: "Rechner x, Prozess n"
+// (several joined by "; "); empty when nobody else is named (no lock table, or the table cannot
+// be read), so a message then says only that another user has it.
+std::string PtLockHolderText(PtBase* base, PtOid oid);
 // Holds of this process on the object (for tests and traces).
 int PtLockHolds(const PtObject* object, bool write);
 // Gives back every lock this process holds in `base` (before the database is closed).

@@ -95,6 +95,16 @@ public:
     virtual int BaueBeispielfall(Mandant*) { return 1; }
     // Whether the project of the current client is open only for reading (held by another user).
     virtual bool IsProjektReadOnly() const { return false; }
+    // A project opened only for reading because another user held it: whether it can be taken for
+    // writing now (that user has given it up, and nothing changed while it was only read waits to
+    // be saved); asked of the lock, nothing taken. False for every other project.
+    virtual bool IstProjektFrei() { return false; }
+    // Takes such a project for writing, with its records read anew from the file, so that nothing
+    // the other user saved is written over: 0 when it is writable here now (the host has closed
+    // its windows first); kNichtFrei while it cannot be taken (see IstProjektFrei); another value
+    // when there is no such project (nothing held only for reading, a file this user may not write).
+    static constexpr int kNichtFrei = 4;
+    virtual int UebernimmProjekt(Mandant*) { return 1; }
     // Printing the module's lists (the host's batch print): whether list `listId` exists, with
     // `berechnung` set when the calculation template prints it; caption, label and content of
     // entry info.m_nEintrag, true when a further entry follows; the print of one entry, false
@@ -151,6 +161,8 @@ public:
     // of the module.
     int ShowError(const std::string& text, int code, unsigned style);
     int ShowError(unsigned id, int code, unsigned style);
+    // The text of the module's string `id`; where it is missing, what FehlenderText says.
+    std::string LadeText(unsigned id);
     // While held, messages wait (answered IDOK) and are shown in their order when the hold ends:
     // inside a lock round the file is kept from the other workstations, and a message shown then
     // would keep them from saving for as long as the user takes to read it.

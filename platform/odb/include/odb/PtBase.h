@@ -225,6 +225,13 @@ public:
     // The first record that cannot be read (or is damaged) ends it with its error; the saves of
     // others then count as not seen, and the next refresh reads again.
     benvar::Status Refresh();
+    // Reads these objects anew from the file, dropping what this process changed in them and has
+    // not saved (a computation's values in a project that is only read). The refresh listeners
+    // are not told: what is shown over the objects stays (a refreshed record may compute and
+    // store again, which is what this takes back). An object the file does not hold (never saved,
+    // or deleted) stays as it is. The first record that cannot be read ends it with its error;
+    // the rest stay as they are.
+    benvar::Status ReadAnew(const std::vector<PtObject*>& objects);
 
     // Locks between processes (see OdbStorage); the owner is this process. When the refresh that
     // goes with a lock fails, the lock is refused with the read error and left as it was.

@@ -17,6 +17,9 @@ public:
     void Clear();
     // Drops the objects of one database (for a database that is being closed).
     void Forget(PtBase* base);
+    // Takes the objects queued after the first `count` off the list again (no longer queued) and
+    // gives them back in their order; the first `count` stay.
+    std::vector<PtObject*> DropAfter(int count);
 
 private:
     // The list with only `objects` queued, in their order.
