@@ -43,8 +43,10 @@ done
 echo "Beginn: $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc --all) Kerne, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
 echo "Last vorher: $(cut -d' ' -f1-3 /proc/loadavg)"
 laeufe=()
+# Each run in a session of its own: the system shares the processor between sessions first, so
+# two runs in one would share one session's part of a busy machine.
 for i in "${!commits[@]}"; do
-    (cd "${ziele[$i]}/repo" && CCACHE_DISABLE=1 taskset -c "${kerne[$i]}" /usr/bin/time -f "Gesamt: %e s, Prozessorzeit %U s Benutzer + %S s System" \
+    (cd "${ziele[$i]}/repo" && CCACHE_DISABLE=1 setsid taskset -c "${kerne[$i]}" /usr/bin/time -f "Gesamt: %e s, Prozessorzeit %U s Benutzer + %S s System" \
         bash scripts/test.sh) >"${ziele[$i]}.log" 2>&1 &
     laeufe+=($!)
 done
