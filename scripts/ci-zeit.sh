@@ -84,7 +84,7 @@ def lies(datei):
     for zeile in open(datei, encoding="utf-8", errors="replace"):
         m = re.match(r"Schritt (.*?)(?: \(.*\))?: (\d+) s, Prozessorzeit (\d+) s", zeile)
         if m:
-            schritte[m.group(1)] = schritte.get(m.group(1), 0) + int(m.group(3))
+            schritte[m.group(1)] = int(m.group(3))
         m = re.match(r"Gesamt: [\d.]+ s, Prozessorzeit ([\d.]+) s Benutzer \+ ([\d.]+) s System", zeile)
         if m:
             gesamt = float(m.group(1)) + float(m.group(2))
