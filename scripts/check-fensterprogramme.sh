@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks that every built test program that links Qt's widgets is counted among the window
-# programs in the build's list (testprogramme.txt, lines "<target> <kind> <path>"): the sanitizer
+# programs in the build's list (testprogramme.txt, lines "<target> <kind> <path> <parts>"): the sanitizer
 # step of scripts/test.sh runs exactly those, so one counted as another kind would go unchecked
 # there. The host's own test programs (kind "host") run in that step apart and are not judged; a
 # program marked for that step (kind "sanitizer") is counted as a window program when it links them.
@@ -12,7 +12,7 @@ set -euo pipefail
 pruefe() {
     local liste=$1 name art pfad fehler=0
     [ -s "$liste" ] || { echo "$liste fehlt oder ist leer." >&2; return 1; }
-    while read -r name art pfad; do
+    while read -r name art pfad _; do
         [ "$art" = sonst ] && [ -x "$pfad" ] || continue
         # grep reads to the end: with -q it would stop at the first match and ldd's broken pipe
         # would fail the pipeline (pipefail), hiding the finding.

@@ -4,7 +4,8 @@
 # sanitizer tree (scripts/test.sh); git, time and sudo for the commands the scripts call (the
 # format check's file list, scripts/ci-zeit.sh, an install by another user than root).
 # Safe to run again: installs only what is missing, and the build is incremental. Arguments are
-# passed on to CMake when it sets up build/ (scripts/test.sh passes -DKV_FENSTERTESTS).
+# passed on to CMake when it sets up build/ (scripts/test.sh passes -DKV_FENSTERTESTS and
+# -DKV_TESTPROGRAMME).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Set up, build, run the tests of the first tree (without the window and dialog programs) and
-# name the skipped ones; then, in a tree of its own built with the address sanitizer and its leak
-# check, the memory test, every window and dialog test program, the host's tests and every other
-# test program (the computations', the calculation job's, the storage layer's); have LibreOffice
-# open the explanations documents where it is installed, then check the formatting of the sources
-# (scripts/format-check.sh). KV_ASAN_CHECK=0 skips the sanitizer run (the window programs then run
-# in the first tree), KV_FORMAT_CHECK=0 the formatting check. Fails if any of them fails.
+# Set up and build the program (build/, as scripts/setup.sh builds it) and run the tests of that
+# tree that are no test program (the checks of the sources and the build, the benches' short runs,
+# the compile tests of record declarations); then, in a tree of its own built with the address
+# sanitizer and its leak check, every test program once: the memory test, the window and dialog
+# programs, the host's tests and every other (the computations', the calculation job's, the
+# storage layer's); have LibreOffice open the explanations documents where it is installed, then
+# check the formatting of the sources (scripts/format-check.sh). KV_ASAN_CHECK=0 skips the
+# sanitizer tree (every test program then runs in build/), KV_FORMAT_CHECK=0 the formatting
+# check. Fails if any of them fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Each step prints its time on the clock and the processor time of what it ran, as a line
@@ -31,12 +33,13 @@ schritt() {
     echo "Schritt $name: $((SECONDS - t0)) s, Prozessorzeit $(awk -v a="$c0" -v b="$c1" 'BEGIN { printf "%.0f", b - a }') s$([ "$rc" -eq 0 ] || echo ", fehlgeschlagen ($rc)")" >&2
     return "$rc"
 }
-# The window and dialog test programs run in the sanitizer step (each of them, built in its own
-# tree); the first tree then leaves them out, so they are not built and run twice. Without that
-# step the first tree builds and runs them.
-fenstertests=OFF
-[ "${KV_ASAN_CHECK:-1}" != "0" ] || fenstertests=ON
-schritt "Einrichten und Bauen" bash scripts/setup.sh -DKV_FENSTERTESTS=$fenstertests
+# Every test program runs in the sanitizer step (built in its own tree); the first tree then
+# leaves them out, so none is compiled and run twice: building and running them there as well
+# took about half the command's processor time. Without that step the first tree builds and runs
+# them all.
+testprogramme=OFF
+[ "${KV_ASAN_CHECK:-1}" != "0" ] || testprogramme=ON
+schritt "Einrichten und Bauen" bash scripts/setup.sh -DKV_FENSTERTESTS=$testprogramme -DKV_TESTPROGRAMME=$testprogramme
 export QT_QPA_PLATFORM=offscreen
 # The tests' temporary files go to a memory file system where one has room: their databases sync
 # every save, and on a disk the waits for it left the cores idle (about a quarter of the tests'
@@ -56,11 +59,11 @@ rm -rf build/testergebnisse
 schritt "Tests" ctest --test-dir build --output-on-failure -j"$(nproc)" || status=$?
 # The result files are checked against the tests that write one: a program that wrote none is named.
 python3 scripts/uebersprungen.py --ctest build build/testergebnisse || status=1
-# The memory test once more under the address sanitizer and the check of every free against its
-# origin, with the check of what is left at the end, and every window and dialog test program, the
-# host's tests (its windows, the smoke run and the closing runs of the program as built) and every
-# other test program (the computations, the calculation job with the programs it starts, the
-# storage layer) under the address sanitizer: in a tree of its own, building only what they need
+# The memory test under the address sanitizer and the check of every free against its origin,
+# with the check of what is left at the end, and every window and dialog test program, the host's
+# tests (its windows, the smoke run and the closing runs of the program as built) and every other
+# test program (the computations, the calculation job with the programs it starts, the storage
+# layer) under the address sanitizer: in a tree of its own, building only what they need
 # (KV_ASAN_CHECK=0 skips it).
 if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
     # The memory checks need no speed and no debug information: unoptimised, without debug
@@ -83,14 +86,15 @@ if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
         # The window and dialog test programs: every test program that links Qt's widgets (so a
         # new one is never left out) and the inheritance module's dialog tests; the host's tests
         # and every other test program (the computations', the storage layer's, the calculation
-        # job's: a leak in a computation is found by its own tests): as the tree's set-up lists
-        # them (tests/Testprogramme.cmake).
+        # job's: a leak in a computation is found by its own tests), each with the number of parts
+        # its ctest tests have: as the tree's set-up lists them (tests/Testprogramme.cmake).
         fensterprogramme=()
         fensterprogramme_pfade=()
         teilprogramme=()
         teilprogramme_pfade=()
-        local weitere=() weitere_pfade=()
-        while read -r programm art pfad; do
+        teilprogramme_teile=()
+        local weitere=() weitere_pfade=() weitere_teile=()
+        while read -r programm art pfad teile; do
             case "$art" in
                 fenster)
                     fensterprogramme+=("$programm")
@@ -99,18 +103,21 @@ if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
                 host)
                     teilprogramme+=("$programm")
                     teilprogramme_pfade+=("$pfad")
+                    teilprogramme_teile+=("$teile")
                     ;;
                 sanitizer | sonst)
                     # The memory test runs apart (with the check of every free, below).
                     [ "$programm" != test_memory ] || continue
                     weitere+=("$programm")
                     weitere_pfade+=("$pfad")
+                    weitere_teile+=("$teile")
                     ;;
             esac
         done <build-asan/testprogramme.txt
         # The host's tests first: they run longest.
         teilprogramme+=("${weitere[@]}")
         teilprogramme_pfade+=("${weitere_pfade[@]}")
+        teilprogramme_teile+=("${weitere_teile[@]}")
         [ "${#fensterprogramme[@]}" -gt 0 ] || { echo "build-asan/testprogramme.txt nennt kein Fensterprogramm." >&2; return 1; }
         [ "${#teilprogramme[@]}" -gt 0 ] || { echo "build-asan/testprogramme.txt nennt kein Host- oder Sanitizer-Testprogramm." >&2; return 1; }
         cmake --build build-asan -j"$(nproc)" --target test_memory sanitizer_leckprobe "${teilprogramme[@]}" "${fensterprogramme[@]}"
@@ -129,23 +136,25 @@ if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
     }
     # The window programs, the host's tests and the others of this step in one queue, as many side
     # by side as there are cores, so that none waits for another's last programs: first the
-    # host's and the others in parts (Google Test's shards, twice as many as cores; they run
-    # longest), then the window programs whole, the largest first. The log of one that fails is
-    # shown; every log stays in build-asan/testlogs/, every result in build-asan/testergebnisse/.
+    # host's and the others in their parts (Google Test's shards, as many as their ctest tests
+    # have: each part starts the program and builds its test suites' shared data again), then the
+    # window programs whole, the largest first. The log of one that fails is shown; every log
+    # stays in build-asan/testlogs/, every result in build-asan/testergebnisse/, the processor
+    # time of every part in build-asan/testzeiten/ (summed per program after the step).
     # The host's test aid is preloaded ahead of the sanitizer's runtime in the programs its tests
     # start, hence no check of the library order for the host's tests.
     asan_fenster_und_hosttests() {
-        local teile i pfad
-        teile=$((2 * $(nproc)))
-        rm -rf build-asan/testlogs
-        mkdir -p build-asan/testlogs
+        local teile i k pfad
+        rm -rf build-asan/testlogs build-asan/testzeiten
+        mkdir -p build-asan/testlogs build-asan/testzeiten
         for pfad in "${fensterprogramme_pfade[@]}" "${teilprogramme_pfade[@]}"; do
             [ -x "$pfad" ] || { echo "$pfad fehlt im Baum build-asan/." >&2; return 1; }
         done
         {
-            for pfad in "${teilprogramme_pfade[@]}"; do
+            for k in "${!teilprogramme_pfade[@]}"; do
+                teile=${teilprogramme_teile[$k]}
                 for ((i = 0; i < teile; i++)); do
-                    printf '%s\0%s\0%s\0' "$pfad" "$teile" "$i"
+                    printf '%s\0%s\0%s\0' "${teilprogramme_pfade[$k]}" "$teile" "$i"
                 done
             done
             for pfad in "${fensterprogramme_pfade[@]}"; do
@@ -159,8 +168,22 @@ if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
             # cannot name (so no suppression can), and it would report them; memory errors are
             # still found there.
             case "$1" in */test_layers) export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" ;; esac
-            GTEST_OUTPUT="xml:build-asan/testergebnisse/$name-$teil.xml" GTEST_TOTAL_SHARDS=$2 GTEST_SHARD_INDEX=$3 "$1" >"$log" 2>&1 ||
+            GTEST_OUTPUT="xml:build-asan/testergebnisse/$name-$teil.xml" GTEST_TOTAL_SHARDS=$2 GTEST_SHARD_INDEX=$3 \
+                /usr/bin/time -f "%U %S" -o "build-asan/testzeiten/$name-$teil" "$1" >"$log" 2>&1 ||
                 { cat "$log"; echo "$name (Teil $teil) fehlgeschlagen." >&2; exit 1; }' _
+    }
+    # Each program's processor time in the step (its parts summed; user and system time of the
+    # program and of the programs it started), the largest first, as lines "Programm <name>: ...".
+    programmzeiten() {
+        local datei
+        for datei in build-asan/testzeiten/*; do
+            [ -f "$datei" ] || continue
+            # The last line: the time's own (a program that failed has a line of its status above).
+            printf '%s %s\n' "$(basename "$datei" | sed 's/-[0-9]*von[0-9]*$//')" "$(tail -n 1 "$datei")"
+        done | awk '{ s[$1] += $2 + $3; n[$1]++ } END { for (p in s) printf "%.0f %s %d\n", s[p], p, n[p] }' | sort -rn |
+            while read -r zeit programm teile; do
+                echo "Programm $programm: Prozessorzeit $zeit s$([ "$teile" -eq 1 ] || echo " in $teile Teilen")" >&2
+            done
     }
     # The memory, dialog and host tests check for leaks at their end (the host's also in every
     # program they start, whose status then fails the test). A record's text values sit at unaligned
@@ -193,9 +216,15 @@ if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
         # storage layer's tests: the job and the storage on every path their tests take, the
         # refusals included.
         schritt "Fenster-, Host- und weitere Tests (${#fensterprogramme[@]} Fensterprogramme, ${#teilprogramme[@]} in Teilen)" asan_fenster_und_hosttests || status=1
+        programmzeiten
         # One result file for the memory test, one per part of the others, one per window program.
-        python3 scripts/uebersprungen.py --erwartet $((1 + 2 * $(nproc) * ${#teilprogramme[@]} + ${#fensterprogramme[@]})) \
+        summe_teile=0
+        for teile in "${teilprogramme_teile[@]}"; do summe_teile=$((summe_teile + teile)); done
+        python3 scripts/uebersprungen.py --erwartet $((1 + summe_teile + ${#fensterprogramme[@]})) \
             build-asan/testergebnisse || status=1
+        # The first tree builds no test program here, so its check of the window programs' list
+        # has none to read: this tree has them all.
+        bash scripts/check-fensterprogramme.sh build-asan/testprogramme.txt >/dev/null || status=1
     else
         status=1
     fi

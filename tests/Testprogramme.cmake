@@ -7,22 +7,24 @@
 # (ctest -R by a test's name; each then starts in a process of its own).
 #
 # A window program is a test program that links Qt's widgets, however indirectly, or one marked
-# FENSTER; the host's own (HOST) are not counted, the sanitizer step runs them apart, as it runs
-# those marked SANITIZER (programs whose code no window program reaches: the calculation job, the
-# storage layer). Every test program is written to <build>/testprogramme.txt as a line
-# "<target> <kind> <path>", the kind "fenster", "host", "sanitizer" or "sonst"; the sanitizer step
+# FENSTER; the host's own (HOST) are not counted, nor those marked SANITIZER (programs whose code
+# no window program reaches: the calculation job, the storage layer). Every test program is
+# written to <build>/testprogramme.txt as a line "<target> <kind> <path> <parts>", the kind
+# "fenster", "host", "sanitizer" or "sonst", the parts its TEILE (1 without); the sanitizer step
 # of scripts/test.sh builds and runs every one of them (the memory test apart, with its check of
-# every free), the host's and the others in parts, the window programs whole, and
+# every free), the window programs whole, the others in their parts, and
 # scripts/check-fensterprogramme.sh checks that no other links Qt's widgets.
 #
 # Each ctest test writes its results to <build>/testergebnisse/<test>.xml (Google Test's XML), so
 # that the test command can name every skipped test with its reason (scripts/uebersprungen.py):
 # ctest itself shows a program's output only when it fails.
 # Where that step runs them, the first tree need not build them a second time:
-# -DKV_FENSTERTESTS=OFF leaves them out of its build and its ctest (scripts/test.sh does so while
-# the sanitizer step is on).
+# -DKV_FENSTERTESTS=OFF leaves the window programs out of its build and its ctest,
+# -DKV_TESTPROGRAMME=OFF every test program (scripts/test.sh passes both while the sanitizer step
+# is on: each test program is then compiled and run once, in that step's tree).
 option(KV_TESTS_EINZELN "Every test of a test program as a ctest test of its own" OFF)
 option(KV_FENSTERTESTS "Build and run the window and dialog test programs in this tree" ON)
+option(KV_TESTPROGRAMME "Build and run the test programs in this tree (OFF: none of them)" ON)
 set_property(GLOBAL PROPERTY KV_TESTPROGRAMME "")
 
 # kv_testprogramm(<target> [FENSTER] [HOST] [SANITIZER] [TEILE <n>] [PROPERTIES <test properties>...])
@@ -90,12 +92,14 @@ function(kv_testprogramm_anmelden ziel)
     elseif(arg_SANITIZER)
         set(art sanitizer)
     endif()
-    set_property(GLOBAL APPEND PROPERTY KV_TESTPROGRAMME "${ziel} ${art} $<TARGET_FILE:${ziel}>")
-    if(fenster)
-        if(NOT KV_FENSTERTESTS)
-            set_target_properties(${ziel} PROPERTIES EXCLUDE_FROM_ALL TRUE)
-            return()
-        endif()
+    set(teile 1)
+    if(arg_TEILE)
+        set(teile ${arg_TEILE})
+    endif()
+    set_property(GLOBAL APPEND PROPERTY KV_TESTPROGRAMME "${ziel} ${art} $<TARGET_FILE:${ziel}> ${teile}")
+    if(NOT KV_TESTPROGRAMME OR (fenster AND NOT KV_FENSTERTESTS))
+        set_target_properties(${ziel} PROPERTIES EXCLUDE_FROM_ALL TRUE)
+        return()
     endif()
     if(KV_TESTS_EINZELN)
         if(arg_PROPERTIES)
@@ -104,10 +108,6 @@ function(kv_testprogramm_anmelden ziel)
             gtest_discover_tests(${ziel} DISCOVERY_TIMEOUT 60)
         endif()
         return()
-    endif()
-    set(teile 1)
-    if(arg_TEILE)
-        set(teile ${arg_TEILE})
     endif()
     foreach(teil RANGE 1 ${teile})
         set(name ${ziel})
