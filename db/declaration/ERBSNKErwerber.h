@@ -14,10 +14,10 @@ KV_DECLARE_COMPANIONS(ERBSNKErwerber)
     F(INT32, m_OhneEinfluss, 0)                                                      \
     F(INT32, m_Mandtyp, 1)                                                           \
     F(INT16, m_BescheidJa, 2)                                                        \
-    F(INT16, m_P13abErbanteil, 3)                                                    \
-    F(INT16, m_P13cErbanteil, 7)                                                     \
+    F(MARK16, m_P13abErbanteil, 3)                                                   \
+    F(MARK16, m_P13cErbanteil, 7)                                                    \
     F(MARK16, m_P13_1_Beantragt, 8)                                                  \
-    F(INT16, m_P13_1_Erbanteil, 9)                                                   \
+    F(MARK16, m_P13_1_Erbanteil, 9)                                                  \
     F(MARK16, m_P13abVorwegabschlag, 10)                                             \
     F(LONG, m_MandantID, 0)                                                          \
     F(LONG, m_AnteilZaehler, 1)                                                      \
@@ -157,5 +157,8 @@ public:
 // The yes/no answers among the members: how their stored words are read (db/engine/Antwort.h).
 #define ERBSNKErwerber_ANTWORTEN(A, K)                                                         \
     A(K, m_P13abVorwegabschlag, Mark, Nein) /* 2016 relief annex: advance deduction claimed */ \
-    A(K, m_P13_1_Beantragt, Mark, Nein)     /* family-home annex: the exemption is claimed */
+    A(K, m_P13_1_Beantragt, Mark, Nein)     /* family-home annex: the exemption is claimed */  \
+    A(K, m_P13abErbanteil, Mark, Nein)      /* 2009 relief annex: the estate was divided */    \
+    A(K, m_P13cErbanteil, Mark, Nein)       /* let-housing annex: the estate was divided */    \
+    A(K, m_P13_1_Erbanteil, Mark, Nein)     /* family-home annex: the estate was divided */
 KV_ANTWORTEN(ERBSNKErwerber, ERBSNKErwerber_ANTWORTEN)

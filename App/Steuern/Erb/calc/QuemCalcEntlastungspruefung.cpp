@@ -19,8 +19,8 @@ namespace {
 
 quemcalc::UnternehmensEintrag Eintrag(const ERBSNKErwerber& w, double schulden) {
     quemcalc::UnternehmensEintrag u;
-    u.teilung = {w.m_P13abErbanteil != 0, w.m_P13abNachlassteilungErhaltenesVermoegen, w.m_P13abNachlassteilungHingegebenesVermoegen,
-                 w.m_P13abNachlassteilungHingegebenesBeguenstigtesVermoegen,
+    u.teilung = {antwort::Ja<&ERBSNKErwerber::m_P13abErbanteil>(w), w.m_P13abNachlassteilungErhaltenesVermoegen,
+                 w.m_P13abNachlassteilungHingegebenesVermoegen, w.m_P13abNachlassteilungHingegebenesBeguenstigtesVermoegen,
                  w.m_P13abNachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen};
     u.schulden = schulden;
     u.kapSchulden = w.m_P13aKapSchulden;
@@ -39,11 +39,11 @@ void LeseGrundstuecke(const quemcalc::Laufeingabe& ein, quemcalc::Hinweissenke& 
                                                           antwort::Ja<&ERBSNKBBW2::m_DrittstaatAmtshilfe>(g), LawDate(ein.recht.Datum()));
         quemcalc::MitEintrag(ein, senke, g.m_pobjERBSNKBBW1, [&](ERBSNKErwerber& w) {
             quemcalc::PruefungGrundstueck::Eintrag x;
-            x.vermietet = {w.m_P13cErbanteil != 0, w.m_P13cNachlassteilungErhaltenesVermoegen, w.m_P13cNachlassteilungHingegebenesVermoegen,
-                           w.m_P13cNachlassteilungHingegebenesBeguenstigtesVermoegen,
+            x.vermietet = {antwort::Ja<&ERBSNKErwerber::m_P13cErbanteil>(w), w.m_P13cNachlassteilungErhaltenesVermoegen,
+                           w.m_P13cNachlassteilungHingegebenesVermoegen, w.m_P13cNachlassteilungHingegebenesBeguenstigtesVermoegen,
                            w.m_P13cNachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen};
             x.vermietetSchulden = w.m_P13cSchulden;
-            x.familienheim = {w.m_P13_1_Erbanteil != 0, w.m_P13_1_NachlassteilungErhaltenesVermoegen,
+            x.familienheim = {antwort::Ja<&ERBSNKErwerber::m_P13_1_Erbanteil>(w), w.m_P13_1_NachlassteilungErhaltenesVermoegen,
                               w.m_P13_1_NachlassteilungHingegebenesVermoegen, w.m_P13_1_NachlassteilungHingegebenesBeguenstigtesVermoegen,
                               w.m_P13_1_NachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen};
             p.eintrag = x;

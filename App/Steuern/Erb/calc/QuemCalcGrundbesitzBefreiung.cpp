@@ -34,7 +34,8 @@ bool FamilienheimAngabenLeer(const ERBSNKErwerber& e) {
                            e.m_P13_1_WohnflaecheJetztSelbstGenutzt, e.m_P13_1_NachlassteilungHingegebenesBeguenstigtesVermoegen,
                            e.m_P13_1_NachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen})
         if (b != 0) return false;
-    return !antwort::Ja<&ERBSNKErwerber::m_P13_1_Beantragt>(e) && e.m_P13_1_Erbanteil == 0 && e.m_P13_1_SelbstGenutztDatum.IsEmpty();
+    return !antwort::Ja<&ERBSNKErwerber::m_P13_1_Beantragt>(e) && !antwort::Ja<&ERBSNKErwerber::m_P13_1_Erbanteil>(e) &&
+           e.m_P13_1_SelbstGenutztDatum.IsEmpty();
 }
 
 // The heading of a section in the detail list `liste`, made when the first plot reaches it;

@@ -58,8 +58,8 @@ void CQuemAnlageFormView::ZeigeHingegeben(CQuemAnlageDocument* doc, const char* 
 void CQuemAnlageFormView::ExchangeErbanteil(CDataExchange* pDX, ERBSNKErwerber* e, bool erbanfall) {
     const bool laden = !pDX->m_bSaveAndValidate;
     if (erbanfall) {
-        _TDX_Mark(pDX, VM::ErbanteilJa, e->*m_Felder.m_Erbanteil, static_cast<unsigned short>(1), GetFormData(), this);
-        if (laden) SetFormItemCheck(VM::ErbanteilNein, e->*m_Felder.m_Erbanteil == 0);
+        _TDX_Mark(pDX, VM::ErbanteilJa, e->*m_Felder.m_Erbanteil, 1, GetFormData(), this);
+        if (laden) SetFormItemCheck(VM::ErbanteilNein, Bindung::OhneWort(e->*m_Felder.m_Erbanteil));
         _TDX_Betrag(pDX, VM::Erhalten, e->*m_Felder.m_Erhalten, GetFormData(), this);
         _TDX_Text(pDX, VM::ErhaltenArt, e->*m_Felder.m_Art, GetFormData(), this);
     } else if (laden) {
@@ -71,8 +71,12 @@ void CQuemAnlageFormView::ExchangeErbanteil(CDataExchange* pDX, ERBSNKErwerber* 
     }
 }
 
+bool CQuemAnlageFormView::Geteilt(const ERBSNKErwerber& e) const {
+    return Bindung::Marken(CTJaNein::Eindeutig, e.*m_Felder.m_Erbanteil).ja;
+}
+
 void CQuemAnlageFormView::FreigebenTeilung(ERBSNKErwerber* e, bool an) {
-    EnableFormItem(VM::Erhalten, an && e->*m_Felder.m_Erbanteil != 0);
+    EnableFormItem(VM::Erhalten, an && Geteilt(*e));
     for (int id : {VM::Hingegeben, VM::HingegebenAendern, VM::HingegebenText1, VM::HingegebenText2, VM::ErhaltenArt, VM::HingegebenWert1,
                    VM::HingegebenWert2, VM::ErbanteilJa, VM::ErbanteilNein})
         EnableFormItem(id, an);
@@ -90,11 +94,11 @@ void CQuemAnlageFormView::OnErbanteilJa() {
     auto* doc = GetAnlageDocument();
     if (IsReadOnly() || !doc) return;
     ERBSNKErwerber* e = doc->GetErwerber(false);
-    if (e && e->*m_Felder.m_Erbanteil == 1) {
+    if (e && Geteilt(*e)) {
         SetFormItemCheck(VM::ErbanteilJa, 1);
         return;
     }
-    if (e) e->*m_Felder.m_Erbanteil = 1;
+    if (e) (e->*m_Felder.m_Erbanteil).SetzeJa();
     EnableFormItem(VM::Erhalten, 1);
     SetFormItemCheck(VM::ErbanteilNein, 0);
     doc->UserModified(1);
@@ -104,12 +108,12 @@ void CQuemAnlageFormView::OnErbanteilNein() {
     auto* doc = GetAnlageDocument();
     if (IsReadOnly() || !doc) return;
     ERBSNKErwerber* e = doc->GetErwerber(false);
-    if (e && e->*m_Felder.m_Erbanteil == 0) {
+    if (e && Bindung::OhneWort(e->*m_Felder.m_Erbanteil)) {
         SetFormItemCheck(VM::ErbanteilNein, 1);
         return;
     }
     if (e) {
-        e->*m_Felder.m_Erbanteil = 0;
+        (e->*m_Felder.m_Erbanteil).SetzeNein();
         e->*m_Felder.m_Erhalten = 0;
         e->*m_Felder.m_Art = "";
         e->*m_Felder.m_Hingegeben = 0;

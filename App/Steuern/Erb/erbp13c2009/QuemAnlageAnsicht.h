@@ -49,6 +49,8 @@ protected:
     // Inherited share, what was received and its kind under acquisition by inheritance; else
     // the lines are emptied.
     void ExchangeErbanteil(CDataExchange* pDX, ERBSNKErwerber* e, bool erbanfall);
+    // Whether the acquirer's division mark is ticked (its word 1, as its box shows it).
+    bool Geteilt(const ERBSNKErwerber& e) const;
     // The division's items open under acquisition by inheritance, what was received only with
     // an inherited share.
     void FreigebenTeilung(ERBSNKErwerber* e, bool an);

@@ -396,7 +396,7 @@ TEST_F(ReliefCase, PreconditionsCheckHintsOnAFarm) {
     auto* w = static_cast<ERBSNKErwerber*>(e);
     w->m_Name = "Kind";
     w->m_Vorname = "A";
-    w->m_P13abErbanteil = 1;
+    kvtest::Setze(w->m_P13abErbanteil, 1);
     w->m_P13abNachlassteilungHingegebenesVermoegen = 5000;
     Bank("Girokonto", 100000);
     Rechne();

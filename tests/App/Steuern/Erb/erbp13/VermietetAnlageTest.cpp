@@ -7,6 +7,7 @@
 #include "CQuemHingegebeneVGDialog.h"
 #include "ERBAnteil.h"
 #include "ERBVermoegensgegenstand.h"
+#include "GespeichertesWort.h"
 #include "GrundstueckAnlageFixture.h"
 #include "QuemFormIds.h"
 
@@ -102,7 +103,7 @@ TEST_F(VermietetTest, DivisionOfTheEstateAndTheAssetsDialog) {
     ErwerberUebernehmen(g);
     auto& v = Vermietet(g);
     v.ClickItem(F::ErbanteilJa);
-    EXPECT_EQ(Erwerber(g, 0)->m_P13cErbanteil, 1);
+    EXPECT_EQ(kvtest::Wort(Erwerber(g, 0)->m_P13cErbanteil), 1);
     EXPECT_TRUE(v.IsFormItemEnabled(F::Erhalten));
     static bool ok;
     m_Ui.m_OnModal = [](CModalTarget& t) {
@@ -130,7 +131,7 @@ TEST_F(VermietetTest, DivisionOfTheEstateAndTheAssetsDialog) {
     Erwerber(g, 0)->m_P13cNachlassteilungErhaltenesVermoegen = 7000;
     v.ClickItem(F::ErbanteilNein);
     ERBSNKErwerber* e = Erwerber(g, 0);
-    EXPECT_EQ(e->m_P13cErbanteil, 0);
+    EXPECT_EQ(kvtest::Wort(e->m_P13cErbanteil), 0);
     EXPECT_DOUBLE_EQ(e->m_P13cNachlassteilungErhaltenesVermoegen, 0);
     EXPECT_DOUBLE_EQ(e->m_P13cNachlassteilungHingegebenesVermoegen, 0);
     EXPECT_DOUBLE_EQ(e->m_P13cNachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen, 0);
