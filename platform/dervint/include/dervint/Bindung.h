@@ -381,14 +381,19 @@ public:
         return std::nullopt;
     }
     // A dialog's own state shown by marks: as a plain number of its kind below.
+    // (a check box of its own left clear is 0).
     template <class V>
     V Wert(CTDialogWert<V> T::*member) const {
+        bool allein = false;
         for (const CTBindung<T>& b : m_Tabelle) {
             if (b.art != CTBindArt::Mark) continue;
             const auto* m = std::any_cast<CTDialogWert<V> T::*>(&b.glied);
             const CNItemBase* item = m && *m == member ? m_Form.FindItem(b.id) : nullptr;
-            if (item && item->m_nCheck) return static_cast<V>(b.format);
+            if (!item) continue;
+            if (item->m_nCheck) return static_cast<V>(b.format);
+            if (item->GetKind() == CNItemKind::Check && b.format == 1) allein = true;
         }
+        if (allein) return static_cast<V>(0);
         return m_Ziel.*member;
     }
 
