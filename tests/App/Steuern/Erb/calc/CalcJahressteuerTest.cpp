@@ -111,7 +111,9 @@ TEST_P(Jahressteuer23Erbfall, SofortUndJaehrlich) {
         const std::string b = Betrag(label);
         return b.rfind("<fehlt", 0) == 0 ? std::string() : b;
     };
-    EXPECT_EQ(betrag("Zu entrichtende Erbschaftsteuer"), f.zuEntrichten) << blatt;
+    const bool beschaedigt = f.art != 0 && f.art != 1 && f.art != 16;
+    EXPECT_EQ(betrag(beschaedigt ? "Zu entrichtende Erbschaftsteuer (vorläufig)" : "Zu entrichtende Erbschaftsteuer"), f.zuEntrichten)
+        << blatt;
     EXPECT_EQ(betrag("Erbschaftsteuer auf den gesamten Erwerb vor jährlicher Versteuerung (§ 23 ErbStG)"), f.vor23) << blatt;
     EXPECT_EQ(betrag("Sofort zu entrichtende Erbschaftsteuer"), f.sofort) << blatt;
     for (const auto& [label, wert] : f.jaehrlich) EXPECT_EQ(betrag(label), wert) << label << "\n" << blatt;
