@@ -23,7 +23,7 @@ KV_DECLARE_COMPANIONS(ERBSNKWkBezuege)
     F(INT16, m_bKapitalwertTodestag, 3)                                                            \
     F(INT32, m_Alter, 4)                                                                           \
     F(INT16, m_wLaufzeit, 5)                                                                       \
-    F(INT16, m_nJaehrlicheVersteuerung, 6)                                                         \
+    F(WAHL16_JAEHRLICH, m_nJaehrlicheVersteuerung, 6)                                              \
     F(INT32, m_nSchuldenzusammenhang, 7)                                                           \
     F(INT32, m_nAnzahlRaten, 8)                                                                    \
     F(WAHL16_BEZUGSENDE, m_bBezugsende, 9)                                                         \

@@ -12,7 +12,7 @@ KV_DECLARE_COMPANIONS(ERBSt1)
 
 // Reserved, never used: int 29 and 30, string 6 and 7, date 0.
 #define ERBSt1_LAYOUT(F, R, E)                                                                             \
-    F(INT32, m_nFamilienstand, 0)                                                                          \
+    F(WAHL32_FAMILIENSTAND, m_nFamilienstand, 0)                                                           \
     F(MARK16, m_bWohnsitzInDeutschland, 1)                                                                 \
     F(MARK16, m_bAufenthalt, 2)                                                                            \
     F(MARK16, m_bGesetzlGueterstand, 3)                                                                    \

@@ -22,7 +22,7 @@ void ERBStErklAlternative::AfterExchange(StDataExchange* ctx) {
 void ERBStErklAlternative::initMembers() {
     // The yes/no answers of the forms start open: nobody has answered them yet.
     m_BetragInEuro = 1;
-    m_nSteuerpflicht = 1;
+    m_nSteuerpflicht.Setze(gespeichert::Steuerpflicht::Unbeschraenkt);
     if (m_pobjERBSt1 || !m_pObject) return;
 
     // A new declaration starts with its main return record and the funeral-cost item, which

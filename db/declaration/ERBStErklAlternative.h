@@ -26,8 +26,8 @@
 KV_DECLARE_COMPANIONS(ERBStErklAlternative)
 
 #define ERBStErklAlternative_LAYOUT(F, R, E)                                                              \
-    F(INT16, m_bErbschaftSchenkung, 0)                                                                    \
-    F(INT32, m_nSteuerpflicht, 1)                                                                         \
+    F(WAHL16_ERWERBSART, m_bErbschaftSchenkung, 0)                                                        \
+    F(WAHL32_STEUERPFLICHT, m_nSteuerpflicht, 1)                                                          \
     F(INT16, m_BetragInEuro, 2)                                                                           \
     F(JN32, m_LaFoInland, 3)                                                                              \
     F(JN32, m_LaFoAusland, 4)                                                                             \

@@ -161,6 +161,32 @@ enum class Tilgungsart : int {
     InRaten = 0,       // by instalments (ERBSNKKapWAng)
     InEinerSumme = 1,  // in one sum at its due date
 };
+// m_nFamilienstand (ERBSt1): the deceased's marital status; 0 is no answer yet (a new record).
+enum class Familienstand : int {
+    Offen = 0,
+    Ledig = 1,
+    Verheiratet = 2,
+    Geschieden = 4,
+    Verwitwet = 8,
+};
+// m_nSteuerpflicht (ERBStErklAlternative, SchenkStErklAlternative): the liability of § 2 ErbStG.
+enum class Steuerpflicht : int {
+    Unbeschraenkt = 1,         // § 2 Abs. 1 Nr. 1 ErbStG
+    Beschraenkt = 2,           // § 2 Abs. 1 Nr. 3 ErbStG
+    ErweitertBeschraenkt = 4,  // § 4 AStG
+};
+// m_bErbschaftSchenkung (ERBStErklAlternative): the kind of acquisition the declaration is for.
+enum class Erwerbsart : int {
+    Erbschaft = 0,
+    Schenkung = 1,
+};
+// m_nJaehrlicheVersteuerung (ERBSNKWkBezuege): a benefit taxed by its annual value (§ 23 ErbStG),
+// and how the tax at once on the rest is set against it.
+enum class JaehrlicheVersteuerung : int {
+    Keine = 0,       // taxed at once by its capital value
+    Aufzehrung = 1,  // annual value; the allowance is consumed first
+    Kuerzung = 16,   // annual value, reduced by the part the allowance covers
+};
 
 }  // namespace gespeichert
 
@@ -171,4 +197,26 @@ struct benvar::WahlWerte<gespeichert::Bezugsende> {
 template <>
 struct benvar::WahlWerte<gespeichert::Tilgungsart> {
     static constexpr gespeichert::Tilgungsart kWerte[] = {gespeichert::Tilgungsart::InRaten, gespeichert::Tilgungsart::InEinerSumme};
+};
+template <>
+struct benvar::WahlWerte<gespeichert::Familienstand> {
+    static constexpr gespeichert::Familienstand kWerte[] = {gespeichert::Familienstand::Offen, gespeichert::Familienstand::Ledig,
+                                                            gespeichert::Familienstand::Verheiratet, gespeichert::Familienstand::Geschieden,
+                                                            gespeichert::Familienstand::Verwitwet};
+};
+template <>
+struct benvar::WahlWerte<gespeichert::Steuerpflicht> {
+    static constexpr gespeichert::Steuerpflicht kWerte[] = {gespeichert::Steuerpflicht::Unbeschraenkt,
+                                                            gespeichert::Steuerpflicht::Beschraenkt,
+                                                            gespeichert::Steuerpflicht::ErweitertBeschraenkt};
+};
+template <>
+struct benvar::WahlWerte<gespeichert::Erwerbsart> {
+    static constexpr gespeichert::Erwerbsart kWerte[] = {gespeichert::Erwerbsart::Erbschaft, gespeichert::Erwerbsart::Schenkung};
+};
+template <>
+struct benvar::WahlWerte<gespeichert::JaehrlicheVersteuerung> {
+    static constexpr gespeichert::JaehrlicheVersteuerung kWerte[] = {gespeichert::JaehrlicheVersteuerung::Keine,
+                                                                     gespeichert::JaehrlicheVersteuerung::Aufzehrung,
+                                                                     gespeichert::JaehrlicheVersteuerung::Kuerzung};
 };

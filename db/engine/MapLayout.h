@@ -8,8 +8,8 @@
 // PROZENT (double). A stored yes/no answer is stored as INT16 or INT32 and declared JN16 or JN32
 // (a pair), MARK16 or MARK32 (a single check box): the same word on disk, a type of its own in the
 // class (benvar::JaNein::Gespeichert), read through its declaration (engine/Antwort.h). A choice
-// stored in one word (a radio group) is stored as INT16 and declared by a kind of its own
-// (WAHL16_TILGUNGSART): benvar::Gewaehlt with its named values, read through engine/Wahl.h.
+// stored in one word (a radio group) is stored as INT16 or INT32 and declared by a kind of its own
+// (WAHL16_TILGUNGSART, WAHL32_STEUERPFLICHT): benvar::Gewaehlt with its named values, read through engine/Wahl.h.
 // Relation kinds: SET (owned set), SUB (sub-object, declared as a pointer), EMB (embedded map),
 // OD (on-demand reference), REFSET (reference set).
 #pragma once
@@ -465,6 +465,10 @@ MapBase* MakeForDimension(StFormularDimension* object) {
 // Choices stored in one word (benvar::Gewaehlt), one kind per choice: its values named.
 #define KV_TYPE_WAHL16_BEZUGSENDE ::benvar::Gewaehlt<unsigned short, ::gespeichert::Bezugsende>
 #define KV_TYPE_WAHL16_TILGUNGSART ::benvar::Gewaehlt<unsigned short, ::gespeichert::Tilgungsart>
+#define KV_TYPE_WAHL32_FAMILIENSTAND ::benvar::Gewaehlt<int, ::gespeichert::Familienstand>
+#define KV_TYPE_WAHL32_STEUERPFLICHT ::benvar::Gewaehlt<int, ::gespeichert::Steuerpflicht>
+#define KV_TYPE_WAHL16_ERWERBSART ::benvar::Gewaehlt<unsigned short, ::gespeichert::Erwerbsart>
+#define KV_TYPE_WAHL16_JAEHRLICH ::benvar::Gewaehlt<unsigned short, ::gespeichert::JaehrlicheVersteuerung>
 // The stored kind of a list line's kind: an answer is stored as the word of its size.
 #define KV_KIND_INT32 kINT32
 #define KV_KIND_INT16 kINT16
@@ -484,6 +488,10 @@ MapBase* MakeForDimension(StFormularDimension* object) {
 #define KV_KIND_MARK32 kINT32
 #define KV_KIND_WAHL16_BEZUGSENDE kINT16
 #define KV_KIND_WAHL16_TILGUNGSART kINT16
+#define KV_KIND_WAHL32_FAMILIENSTAND kINT32
+#define KV_KIND_WAHL32_STEUERPFLICHT kINT32
+#define KV_KIND_WAHL16_ERWERBSART kINT16
+#define KV_KIND_WAHL16_JAEHRLICH kINT16
 #define KV_KIND_(kind) KV_KIND_##kind
 #define KV_KIND(kind) ::kordavel::MemberKind::KV_KIND_(kind)
 #define KV_RTYPE_SET(T) T

@@ -18,7 +18,7 @@ void SchenkStErklAlternative::AfterExchange(StDataExchange* ctx) {
 void SchenkStErklAlternative::initMembers() {
     // The yes/no answers of the forms start open: nobody has answered them yet.
     m_BetragInEuro = 1;
-    m_nSteuerpflicht = 1;
+    m_nSteuerpflicht.Setze(gespeichert::Steuerpflicht::Unbeschraenkt);
     m_VerwandVerhaeltnis = -1;
     if (!m_pObject) return;
     // A new declaration starts with its main return record and the records of both parties.

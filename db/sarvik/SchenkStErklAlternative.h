@@ -35,7 +35,7 @@ KV_DECLARE_COMPANIONS(SchenkStErklAlternative)
 // m_nAntragUnbeschraenkt: bit value 1 application under § 2 Abs. 3 ErbStG made, 16 not made.
 // m_VerwandVerhaeltnis: -1 not entered, 0 spouse ... 13 divorced registered partner.
 #define SchenkStErklAlternative_LAYOUT(F, R, E)                                                                 \
-    F(INT32, m_nSteuerpflicht, 0)                                                                               \
+    F(WAHL32_STEUERPFLICHT, m_nSteuerpflicht, 0)                                                                \
     F(INT16, m_BetragInEuro, 1)                                                                                 \
     F(JN32, m_LaFoInland, 2)                                                                                    \
     F(JN32, m_LaFoAusland, 3)                                                                                   \

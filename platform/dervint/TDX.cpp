@@ -272,15 +272,15 @@ void _TDX_Datum(CDataExchange* pDX, int id, PtDate& value, CNFormData*, CNFormBa
     pDX->Write([target = &value, d] { *target = d; });
 }
 
-void _TDX_Mark(CDataExchange* pDX, int id, unsigned short& value, unsigned short markValue, CNFormData*, CNFormBase* form, int, int) {
-    ExchangeMark(pDX, id, value, markValue, form);
+namespace dervint::detail {
+void TauscheMarke(CDataExchange* pDX, int id, unsigned short& wort, unsigned short markValue, CNFormBase* form) {
+    ExchangeMark(pDX, id, wort, markValue, form);
 }
-void _TDX_Mark(CDataExchange* pDX, int id, int& value, int markValue, CNFormData*, CNFormBase* form, int, int) {
-    ExchangeMark(pDX, id, value, markValue, form);
+void TauscheMarke(CDataExchange* pDX, int id, int& wort, int markValue, CNFormBase* form) { ExchangeMark(pDX, id, wort, markValue, form); }
+void TauscheMarke(CDataExchange* pDX, int id, bool& wort, bool markValue, CNFormBase* form) {
+    ExchangeMark(pDX, id, wort, markValue, form);
 }
-void _TDX_Mark(CDataExchange* pDX, int id, bool& value, bool markValue, CNFormData*, CNFormBase* form, int, int) {
-    ExchangeMark(pDX, id, value, markValue, form);
-}
+}  // namespace dervint::detail
 
 void _TDX_ComboBox(CDataExchange* pDX, int id, int& position, CNFormData*, CNFormBase* form, int, int) {
     CNItemBase* item = Item(pDX, id, form);

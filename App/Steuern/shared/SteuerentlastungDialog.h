@@ -80,7 +80,7 @@ protected:
     CNFormView* m_pView;
     // The values edited, taken from the owner on opening and written back by OK: the two answers
     // as the dialog's marks (1 ticked; OK stores an unticked one as 0, "nein" in these fields).
-    unsigned short m_MarkeP13Freibetrag = 0, m_MarkeFreibetrag = 0;
+    CTDialogWert<unsigned short> m_MarkeP13Freibetrag = 0, m_MarkeFreibetrag = 0;
     PtString m_FinanzamtName, m_FinanzamtID, m_Steuernummer;
     double m_Zugerechnet = 0;
     // Clearing the attribution sets the attributed share to 0 at once (in the copy OK writes).

@@ -31,9 +31,9 @@ void ExpectNewDefaults(ERBStErklAlternative& alt) {
          {alt.m_LaFoInland, alt.m_LaFoAusland, alt.m_GVInland, alt.m_GVAusland, alt.m_BVInland, alt.m_BVAusland, alt.m_KapAnteil})
         EXPECT_EQ(kvtest::Wort(answer), 0);  // not answered: nobody has said it yet
     EXPECT_EQ(alt.m_BetragInEuro, 1);
-    EXPECT_EQ(alt.m_nSteuerpflicht, 1);
+    EXPECT_EQ(kvtest::Wort(alt.m_nSteuerpflicht), 1);
     EXPECT_EQ(alt.m_bBerechnungRecht2009, 0);
-    EXPECT_EQ(alt.m_bErbschaftSchenkung, 0);
+    EXPECT_EQ(kvtest::Wort(alt.m_bErbschaftSchenkung), 0);
     EXPECT_EQ(kvtest::Wort(alt.m_GVFamilienheim), 0);
     EXPECT_EQ(alt.m_BVInlandEUAnzahl, 0);
     EXPECT_DOUBLE_EQ(alt.m_BVWertInland, 0);
@@ -88,7 +88,7 @@ TEST_F(DeclarationRoot, StoredAlternativeKeepsItsValues) {
         kvtest::Setze(alt.m_KapAnteil, 0);
         alt.m_BVInland.SetzeNein();  // a "nein" given keeps its word as well
         alt.m_BetragInEuro = 0;
-        alt.m_nSteuerpflicht = 0;
+        kvtest::Setze(alt.m_nSteuerpflicht, 0);
         alt.m_Version = "3.2.1.0";
         alt.m_Besteuerungszeitpunkt = PtDate(2008, 12, 31);
         alt.m_pobjERBSt1->m_GrabpflegekostenJahr = 100;
@@ -110,7 +110,7 @@ TEST_F(DeclarationRoot, StoredAlternativeKeepsItsValues) {
     EXPECT_EQ(kvtest::Wort(alt.m_KapAnteil), 0);
     EXPECT_EQ(kvtest::Wort(alt.m_BVInland), 16);
     EXPECT_EQ(alt.m_BetragInEuro, 0);
-    EXPECT_EQ(alt.m_nSteuerpflicht, 0);
+    EXPECT_EQ(kvtest::Wort(alt.m_nSteuerpflicht), 0);
     EXPECT_STREQ(alt.m_Version.StrGet(), "3.2.1.0");
     ASSERT_NE(alt.m_pobjERBSt1, nullptr);
     EXPECT_EQ(alt.m_pobjERBSt1->GetObject()->GetDimensionIndex(), 0);

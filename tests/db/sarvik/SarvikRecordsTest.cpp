@@ -49,7 +49,7 @@ TEST_F(SarvikRecords, ANewAlternativeHasItsRecordsAndNothingEntered) {
     EXPECT_EQ(alt.m_pobjBeschenkter->m_PersonAuswahl, -1) << "not yet filled from the client's master data";
     EXPECT_TRUE(alt.m_SchenkungsDatum.IsEmpty());
     EXPECT_TRUE(alt.m_Version.IsEmpty()) << "the version choice sets the form version";
-    EXPECT_EQ(alt.m_nSteuerpflicht, 1);
+    EXPECT_EQ(kvtest::Wort(alt.m_nSteuerpflicht), 1);
     EXPECT_EQ(kvtest::Wort(alt.m_BVInland), 0) << "nobody has answered the question yet";
     EXPECT_EQ(alt.m_pobjBeschenkter->m_nAntwortStand, antwort::kStandNullIstOffen) << "made now: 0 is no answer in its fields";
 }

@@ -83,7 +83,7 @@ void Grunddaten(SchenkStErklAlternative& alt, MandantenSchenkung& s, int verwand
     alt.m_SchenkungsDatum = PtDate(2023, 6, 1);
     alt.m_BetragInEuro = 1;
     alt.m_VerwandVerhaeltnis = verwandt;
-    alt.m_nSteuerpflicht = 1;
+    kvtest::Setze(alt.m_nSteuerpflicht, 1);
     alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;
     s.m_SchenkerName = "Beispiel";
     s.m_SchenkerVorname = "Vater";

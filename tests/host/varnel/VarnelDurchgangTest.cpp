@@ -299,7 +299,7 @@ void Zeile(ERBStErklAlternative& alt, ERBSNKAktieSet& set, const char* praefix, 
 void VarnelDurchgangTest::Referenz(ERBStErklAlternative& alt) {
     alt.m_Besteuerungszeitpunkt = PtDate(2023, 9, 14);
     alt.m_BetragInEuro = 1;
-    alt.m_nSteuerpflicht = 1;
+    kvtest::Setze(alt.m_nSteuerpflicht, 1);
     const struct {
         const char *name, *vorname;
         PtDate geburt;
@@ -880,7 +880,7 @@ void Nichtenschenkung(SchenkStErklAlternative& alt) {
     ASSERT_NE(alt.m_pobjSchenkSt1, nullptr);
     alt.m_SchenkungsDatum = PtDate(2023, 7, 1);
     alt.m_BetragInEuro = 1;
-    alt.m_nSteuerpflicht = 1;
+    kvtest::Setze(alt.m_nSteuerpflicht, 1);
     alt.m_VerwandVerhaeltnis = 6;              // Kind v. Bruder/Schwester
     alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;  // the recipient bears the tax
     ERBSNKAktie* depot = alt.m_objSetERBSNKAktie.AddNew();

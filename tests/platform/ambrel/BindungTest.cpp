@@ -39,9 +39,9 @@ const char* const kBindungForm =
 
 struct Erwerber {
     PtString m_Name;
-    int m_bVerheiratet = 0;
+    CTDialogWert<int> m_bVerheiratet = 0;
     PtString m_Ehegatte;
-    int m_nArt = -1;  // 0 inheritance, 1 gift; -1 not chosen
+    CTDialogWert<int> m_nArt = -1;  // 0 inheritance, 1 gift; -1 not chosen
     PtString m_Schenker;
     PtString m_SchenkerIdNr;
 };

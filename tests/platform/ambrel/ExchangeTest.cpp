@@ -148,7 +148,7 @@ public:
     short m_Zahl = 0;
     PtString m_Text;
     bool m_bGetippt = false;
-    unsigned short m_JaNein = 0;
+    CTDialogWert<unsigned short> m_JaNein = 0;
     int m_Wahl = -1;
 };
 
@@ -372,7 +372,7 @@ const KurzFall kKurzlebig[] = {
      }},
     {"Mark", 7, nullptr,
      [](CDataExchange* dx, CNFormBase* f) {
-         unsigned short v = 0;
+         CTDialogWert<unsigned short> v = 0;
          _TDX_Mark(dx, 7, v, kJaWort, nullptr, f);
      }},
     {"Wahl", 9, nullptr,

@@ -8,6 +8,7 @@
 #include "ERBMainAppStammdaten.h"
 #include "Faelle.h"
 #include "FaultyStorage.h"
+#include "GespeichertesWort.h"
 
 namespace {
 
@@ -139,16 +140,15 @@ TEST_F(StammdatenTest, BasisToDeclarationPersonByMaritalStatus) {
         int nachher;
         int datum;  // which date takes the status date: 0 none, 1 married, 2 divorced, 3 widowed
     } faelle[] = {
-        {"ledig", 8, kLedig, 0},           {"verheiratet", 1, kVerheiratet, 1},
-        {"geschieden", 1, kGeschieden, 2}, {"verwitwet", 1, kVerwitwet, 3},
-        {"Verheiratet", 8, 8, 0},          {"", 4, 4, 0},
+        {"ledig", 8, 1, 0},     {"verheiratet", 1, 2, 1}, {"geschieden", 1, 4, 2},
+        {"verwitwet", 1, 8, 3}, {"Verheiratet", 8, 8, 0}, {"", 4, 4, 0},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.status);
         SetPerson("Muster", "Erika", "Dr.", f.status, seit);
         ERBSt1* st1 = m_pAlt->m_pobjERBSt1;
         ASSERT_NE(st1, nullptr);
-        st1->m_nFamilienstand = f.vorher;
+        kvtest::Setze(st1->m_nFamilienstand, f.vorher);
         st1->m_VerheiratetSeit = st1->m_GeschiedenSeit = st1->m_VerwitwetSeit = PtDate(1960, 1, 1);
 
         EXPECT_EQ(CopyBasisToERBPersonenMandant(Kontext()), 0);
@@ -156,7 +156,7 @@ TEST_F(StammdatenTest, BasisToDeclarationPersonByMaritalStatus) {
 
         st1 = m_pAlt->m_pobjERBSt1;
         ASSERT_NE(st1, nullptr);
-        EXPECT_EQ(st1->m_nFamilienstand, f.nachher);
+        EXPECT_EQ(kvtest::Wort(st1->m_nFamilienstand), f.nachher);
         EXPECT_EQ(st1->m_VerheiratetSeit, f.datum == 1 ? seit : PtDate());
         EXPECT_EQ(st1->m_GeschiedenSeit, f.datum == 2 ? seit : PtDate());
         EXPECT_EQ(st1->m_VerwitwetSeit, f.datum == 3 ? seit : PtDate());

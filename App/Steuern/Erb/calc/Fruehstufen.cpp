@@ -112,7 +112,8 @@ steuercalc::Beitrag Plausibilitaet(const PlausibilitaetEingabe& e) {
 }
 
 bool SteuerpflichtWiderspruch(const PlausibilitaetEingabe& e) {
-    return e.mitHauptvordruck && (e.wohnsitzInland || e.aufenthaltInland) && e.steuerpflicht != 1;
+    return e.mitHauptvordruck && (e.wohnsitzInland || e.aufenthaltInland) && e.steuerpflicht &&
+           *e.steuerpflicht != gespeichert::Steuerpflicht::Unbeschraenkt;
 }
 
 bool SchenkungGewaehlt(const PlausibilitaetEingabe& e) { return e.schenkungGewaehlt; }

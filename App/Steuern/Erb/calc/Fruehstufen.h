@@ -3,6 +3,7 @@
 // acquirer's heading and the block of one estate item with the favoured parts of farms. The run
 // reads the records and hands their values in; a stage gives amounts, flags, hints and lines.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "Eingabehinweise.h"
 #include "Verschonung.h"
 #include "Wertpruefung.h"
+#include "engine/GespeicherteCodes.h"
 
 namespace quemcalc {
 
@@ -44,9 +46,9 @@ struct PlausibilitaetEingabe {
     bool vorerbe = false, vorvermaechtnis = false, vorerblasser2Leer = false;
     bool schliessfach = false, geldinstitutLeer = false;
     // § 2 ErbStG: the deceased's residence or usual stay in Germany (general details) against the
-    // liability chosen for the computation (1 unlimited, 2 and 4 the kinds of limited liability).
+    // liability chosen for the computation (none: its stored word is damaged, named apart).
     bool wohnsitzInland = false, aufenthaltInland = false;
-    int steuerpflicht = 1;
+    std::optional<gespeichert::Steuerpflicht> steuerpflicht = gespeichert::Steuerpflicht::Unbeschraenkt;
     // The deceased's share in an undivided estate or a community of property, as amounts with the
     // currency word (empty: none typed).
     std::string anteilVermoegen, anteilSchulden, anteilGesamtgut;

@@ -154,7 +154,7 @@ benvar::Status BaueDemofall(ERBStErklAlternative& alt, ERBVerteilungsLauf* lauf)
     static_cast<StSteuerErklaerungsAlternative*>(alt.GetObject())->SetAlternativenBez("Standard");
     alt.m_Besteuerungszeitpunkt = PtDate(2023, 9, 14);
     alt.m_BetragInEuro = 1;
-    alt.m_nSteuerpflicht = 1;
+    alt.m_nSteuerpflicht.Setze(gespeichert::Steuerpflicht::Unbeschraenkt);
     ERBErben* anna = NeuerErwerber(alt, "Berger", "Anna", 1, 2, ERBErben::kEhegatte);
     ERBErben* jonas = NeuerErwerber(alt, "Berger", "Jonas", 1, 4, ERBErben::kKind);
     ERBErben* lea = NeuerErwerber(alt, "Berger", "Lea", 1, 4, ERBErben::kKind);

@@ -480,12 +480,22 @@ void quemcalc::Vermoegenswerte(const Laufeingabe& ein, const Laufergebnis& lauf,
     SetKategorie<ERBSNKAktie>(teile, ein.alt->m_objSetERBZinsen, t);
     SetKategorie<ERBSNKAktie>(teile, ein.alt->m_objSetERBVersicherungen, t);
     // § 23 ErbStG: of a benefit he chose to tax by its annual value, the acquirer's share of the
-    // capital value and, in the same ratio, of the annual value (the form stores one method: 16
-    // the reduction, 1 the consumption).
+    // capital value and, in the same ratio, of the annual value (the form stores one method: the
+    // reduction or the consumption).
     ERBSNKWkBezuege* bezug = nullptr;
     Regel w = t;
     w.nachher = [&](ERBAnteil& a, ERBVermoegensgegenstand& item) {
-        if (!bezug || (bezug->m_nJaehrlicheVersteuerung & (1 | 16)) == 0 || a.m_Anteilwert <= 0 || item.m_Wert <= 0) return;
+        if (!bezug) return;
+        const std::optional<gespeichert::JaehrlicheVersteuerung> art = wahl::Lies(bezug->m_nJaehrlicheVersteuerung);
+        if (!art) {
+            // A word that is neither choice is named, never taken for one of them.
+            senke.AngabeFehltHinweis("die jährliche Versteuerung nach § 23 ErbStG des Bezugs '" + bezug->m_Bezeichnung.Str() +
+                                     "' (gespeicherter Wert " + wahl::WortText(bezug->m_nJaehrlicheVersteuerung) +
+                                     " ist beschädigt); der Bezug ist mit seinem Kapitalwert angesetzt");
+            st.erwerberVorlaeufig = true;
+            return;
+        }
+        if (*art == gespeichert::JaehrlicheVersteuerung::Keine || a.m_Anteilwert <= 0 || item.m_Wert <= 0) return;
         // The annual value the capital value rests on (after the cap of § 16 BewG).
         const double jahreswert = bezug->m_JahreswertAngesetzt;
         if (jahreswert <= 0) {
@@ -495,7 +505,7 @@ void quemcalc::Vermoegenswerte(const Laufeingabe& ein, const Laufergebnis& lauf,
                               "Bezug wird mit seinem Kapitalwert besteuert. Bitte erfassen Sie den Jahreswert im Bezug.");
             return;
         }
-        steuercalc::Jahreswerte23& m = (bezug->m_nJaehrlicheVersteuerung & 16) ? st.kuerzung23 : st.aufzehrung23;
+        steuercalc::Jahreswerte23& m = *art == gespeichert::JaehrlicheVersteuerung::Kuerzung ? st.kuerzung23 : st.aufzehrung23;
         m.kapitalwert += a.m_Anteilwert;
         m.jahreswert += jahreswert * a.m_Anteilwert / item.m_Wert;
     };
@@ -504,7 +514,7 @@ void quemcalc::Vermoegenswerte(const Laufeingabe& ein, const Laufergebnis& lauf,
     st.hausrat = 0;
     st.andereGegenstaende = 0;
     if (!st1) return;
-    if ((st1->m_nFamilienstand & 1) &&
+    if (wahl::Ist(st1->m_nFamilienstand, gespeichert::Familienstand::Ledig) &&
         (erwerber.verwandtschaft == ERBErben::kEhegatte || erwerber.verwandtschaft == ERBErben::kLebenspartner)) {
         const char* wort = erwerber.verwandtschaft == ERBErben::kEhegatte ? "Ehegatte" : "Lebenspartner";
         senke.Hinweis(steuercalc::BlattText::ErblasserLedig, {wort});

@@ -49,8 +49,11 @@ ErwerberEingabe LeseErwerber(ERBErben& e, const ERBStErklAlternative& alt, bool 
     in.beschraenkt = beschraenkt;
     in.nationalitaet = e.m_Nationalitaet.Str();
     if (alt.m_pobjERBSt1) in.nationalitaetErblasser = alt.m_pobjERBSt1->m_Nationalitaet.Str();
-    in.auslandZaehlt = alt.m_nSteuerpflicht == 1 || !beschraenkt;
-    in.beschraenkterFreibetrag = (alt.m_nSteuerpflicht == 2 || alt.m_nSteuerpflicht == 4) && beschraenkt;
+    // A damaged liability word is none of the three (the plausibility stage names it).
+    const std::optional<gespeichert::Steuerpflicht> pflicht = wahl::Lies(alt.m_nSteuerpflicht);
+    in.auslandZaehlt = pflicht == gespeichert::Steuerpflicht::Unbeschraenkt || !beschraenkt;
+    in.beschraenkterFreibetrag =
+        (pflicht == gespeichert::Steuerpflicht::Beschraenkt || pflicht == gespeichert::Steuerpflicht::ErweitertBeschraenkt) && beschraenkt;
     in.euroBetraege = alt.m_BetragInEuro != 0;
     in.auslandsvermoegen = e.m_AuslVermoegenSteuerwert;
     in.progressionsvorbehalt = antwort::Ja<&ERBErben::m_bProgressionsvorbehalt>(e);

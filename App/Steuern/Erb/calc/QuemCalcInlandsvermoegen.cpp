@@ -154,7 +154,7 @@ void HinweiseInlandsvermoegen(const Laufeingabe& ein, const Erwerberergebnis& st
                             [&](ERBSNKAktie& a) { schuld(InlandSchuld::Bindung::Ohne, a.m_Name.Str(), kErbfallkosten); });
     vermaechtnisse(e.m_objSetERBErwerberWkBezuege);
 
-    in.erweitert = ein.alt->m_nSteuerpflicht == 4;
+    in.erweitert = wahl::Ist(ein.alt->m_nSteuerpflicht, gespeichert::Steuerpflicht::ErweitertBeschraenkt);
     in.anteiligerAbzug = ein.recht.Ab(law::Periode::Ab2025);
     d.Zeige(steuercalc::Inlandsvermoegen(in));
 }

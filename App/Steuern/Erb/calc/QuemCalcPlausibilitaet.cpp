@@ -40,6 +40,29 @@ namespace {
 using steuercalc::BlattText;
 }  // namespace
 
+namespace {
+
+// The choices of the declaration and its main return stored in one word: a word that is none
+// of a choice's values is named as damaged and leaves every acquirer's result provisional; it
+// is read as none of them (not unlimited, no gift, no marital status).
+void BeschaedigteWahlen(const quemcalc::Laufeingabe& ein, quemcalc::Hinweissenke& senke) {
+    auto beschaedigt = [&](const std::string& was) {
+        senke.AngabeFehltHinweis(was);
+        senke.laufVorlaeufig = true;
+    };
+    if (!wahl::Lies(ein.alt->m_nSteuerpflicht))
+        beschaedigt("die Steuerpflicht nach § 2 ErbStG (gespeicherter Wert " + wahl::WortText(ein.alt->m_nSteuerpflicht) +
+                    " ist beschädigt: weder unbeschränkt noch beschränkt noch erweitert beschränkt)");
+    if (!wahl::Lies(ein.alt->m_bErbschaftSchenkung))
+        beschaedigt("die Erwerbsart (gespeicherter Wert " + wahl::WortText(ein.alt->m_bErbschaftSchenkung) +
+                    " ist beschädigt: weder Erbschaft noch Schenkung)");
+    if (ein.st1 && !wahl::Lies(ein.st1->m_nFamilienstand))
+        beschaedigt("der Familienstand des Erblassers (gespeicherter Wert " + wahl::WortText(ein.st1->m_nFamilienstand) +
+                    " ist beschädigt: weder ledig, verheiratet, verwitwet noch geschieden)");
+}
+
+}  // namespace
+
 void quemcalc::Plausibilitaet(const Laufeingabe& ein, const Laufergebnis& lauf, Hinweissenke& senke) {
     CQuemCalcDocument& d = senke.d;
     const steuercalc::Rechtslage& recht = ein.recht;
@@ -52,8 +75,8 @@ void quemcalc::Plausibilitaet(const Laufeingabe& ein, const Laufergebnis& lauf, 
     p.anteilSumme = lauf.anteilSumme;
     p.ehegatten = lauf.ehegatten;
     p.partner = lauf.partner;
-    // The kind of acquisition as the liability dialog stores it: 1 a gift.
-    p.schenkungGewaehlt = ein.alt->m_bErbschaftSchenkung == 1;
+    // The kind of acquisition as the liability dialog stores it.
+    p.schenkungGewaehlt = wahl::Ist(ein.alt->m_bErbschaftSchenkung, gespeichert::Erwerbsart::Schenkung);
     if (st1) {
         p.mitHauptvordruck = true;
         p.testament = antwort::Ja<&ERBSt1::m_bTestament>(*st1);
@@ -74,7 +97,7 @@ void quemcalc::Plausibilitaet(const Laufeingabe& ein, const Laufergebnis& lauf, 
         p.geldinstitutLeer = st1->m_Geldinstitut.IsEmpty();
         p.wohnsitzInland = antwort::Ja<&ERBSt1::m_bWohnsitzInDeutschland>(*st1);
         p.aufenthaltInland = antwort::Ja<&ERBSt1::m_bAufenthalt>(*st1);
-        p.steuerpflicht = ein.alt->m_nSteuerpflicht;
+        p.steuerpflicht = wahl::Lies(ein.alt->m_nSteuerpflicht);
         // An amount is named when typed, a typed zero too.
         auto betrag = [&](double wert) { return wert != 0 ? d.Betragstext(wert) : std::string(); };
         p.anteilVermoegen = betrag(st1->m_AnteilVermoegen);
@@ -91,6 +114,7 @@ void quemcalc::Plausibilitaet(const Laufeingabe& ein, const Laufergebnis& lauf, 
     if (quemcalc::SteuerpflichtWiderspruch(p)) senke.SteuerpflichtWidersprochen();
     if (quemcalc::NacherbfolgeOffen(p)) senke.NacherbfolgeDesErblassersOffen();
     if (quemcalc::SchenkungGewaehlt(p)) senke.SchenkungGewaehlt();
+    BeschaedigteWahlen(ein, senke);
 
     HinweiseBetriebsvermoegen2009Vorab(ein, senke);
 

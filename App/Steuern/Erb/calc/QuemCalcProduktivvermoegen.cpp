@@ -65,7 +65,7 @@ quemcalc::Produktivwerte quemcalc::ProduktivwerteAlt(const Laufeingabe& ein, ERB
     // A business, farm or holding typed by its value on the main return is favoured like one on
     // its annex, under every text of the older law: it shares the allowance too.
     const bool beschraenktEff = ein.BleibtBeschraenkt(e);
-    in.manuellZaehlt = ein.st1 && (ein.alt->m_nSteuerpflicht == 1 || !beschraenktEff);
+    in.manuellZaehlt = ein.st1 && (wahl::Ist(ein.alt->m_nSteuerpflicht, gespeichert::Steuerpflicht::Unbeschraenkt) || !beschraenktEff);
     in.zaehler = e.m_nZaehler;
     in.nenner = e.m_nNenner;
     if (in.manuellZaehlt) {

@@ -34,8 +34,7 @@ using A = ERBStErklAlternative;
 using S = ERBSt1;
 
 constexpr const char* kMaske = "999 999 999 999";
-// m_nFamilienstand (written to disk).
-constexpr int kLedig = 1, kVerheiratet = 2, kGeschieden = 4, kVerwitwet = 8;
+using gespeichert::Familienstand;
 // A 2009 business valuation by capitalised earnings, and by net asset value (m_ArtDerErmittlung,
 // written to disk).
 constexpr int kErtragswert = 1024, kNurErtragswert = 1;
@@ -57,10 +56,10 @@ const CTBindung<S> kSt1[] = {
     Bindung::Datum<S>(AL::VerwitwetSeit, &S::m_VerwitwetSeit),
     Bindung::Datum<S>(AL::GeschiedenSeit, &S::m_GeschiedenSeit),
     // One choice, one mark: the four radios of one group stand for the values of the member.
-    Bindung::Radio<S>(AL::Ledig, &S::m_nFamilienstand, kLedig),
-    Bindung::Radio<S>(AL::Verheiratet, &S::m_nFamilienstand, kVerheiratet),
-    Bindung::Radio<S>(AL::Verwitwet, &S::m_nFamilienstand, kVerwitwet),
-    Bindung::Radio<S>(AL::Geschieden, &S::m_nFamilienstand, kGeschieden),
+    Bindung::Wahl<S>(AL::Ledig, &S::m_nFamilienstand, Familienstand::Ledig),
+    Bindung::Wahl<S>(AL::Verheiratet, &S::m_nFamilienstand, Familienstand::Verheiratet),
+    Bindung::Wahl<S>(AL::Verwitwet, &S::m_nFamilienstand, Familienstand::Verwitwet),
+    Bindung::Wahl<S>(AL::Geschieden, &S::m_nFamilienstand, Familienstand::Geschieden),
     Bindung::Mark<S>(AL::Wohnsitz, &S::m_bWohnsitzInDeutschland, 1),
     Bindung::Mark<S>(AL::Aufenthalt, &S::m_bAufenthalt, 1),
     Bindung::Mark<S>(AL::Gesetzlich, &S::m_bGesetzlGueterstand, 1),
@@ -197,25 +196,26 @@ void CQuemAllgAngabenDialog::DoDataExchange(CDataExchange* pDX) {
     if (!st1) return;
     // The identification number is the stored one: only the master-data link replaces it.
     Tausche(pDX, *this, kSt1, *st1);
+    // No status ticked keeps the stored word (open, or a damaged word the sheet names).
     if (!speichern)
         SetFormItemCheck(AL::KeinGueterstand,
                          !antwort::Ja<&ERBSt1::m_bGesetzlGueterstand>(*st1) && !antwort::Ja<&ERBSt1::m_bVertraglGueterstand>(*st1) &&
                                  !antwort::Ja<&ERBSt1::m_bGueterstand13FGB>(*st1) && !antwort::Ja<&ERBSt1::m_bGueterstandAusl>(*st1)
                              ? 1
                              : 0);
-    else if (!GetFormItemCheck(AL::Ledig) && !GetFormItemCheck(AL::Verheiratet) && !GetFormItemCheck(AL::Geschieden) &&
-             !GetFormItemCheck(AL::Verwitwet))
-        pDX->Write([st1] { st1->m_nFamilienstand = 0; });
 }
 
 BOOL CQuemAllgAngabenDialog::OnInitDialog() {
     CTDialog::OnInitDialog();
     SetWindowText("Allgemeine Angaben");
     if (ERBSt1* st1 = m_pDoc ? m_pDoc->GetERBSt1() : nullptr) {
-        const int f = st1->m_nFamilienstand;
-        if (f & ~kVerheiratet) EnableFormItem(AL::VerheiratetSeit, 0);
-        if (f & ~kGeschieden) EnableFormItem(AL::GeschiedenSeit, 0);
-        if (f & ~kVerwitwet) {
+        // A status given closes the dates of the others; open or damaged, every date stays open.
+        using Stand = gespeichert::Familienstand;
+        const std::optional<Stand> f = wahl::Lies(st1->m_nFamilienstand);
+        auto anderer = [&f](Stand eigen) { return f && *f != Stand::Offen && *f != eigen; };
+        if (anderer(Stand::Verheiratet)) EnableFormItem(AL::VerheiratetSeit, 0);
+        if (anderer(Stand::Geschieden)) EnableFormItem(AL::GeschiedenSeit, 0);
+        if (anderer(Stand::Verwitwet)) {
             EnableFormItem(AL::VerwitwetSeit, 0);
             EnableFormItem(AL::SterbeortEhegatte, 0);
         }

@@ -61,10 +61,13 @@ const Zeile1 kSeite1[] = {
     st1zeilen::Text<Sicht12, ERBSt1>(F::SterbeortEhegatte, &ERBSt1::m_SterbeortEhegatte).Zeigen(),
     st1zeilen::Gebunden<Sicht12>(Bindung::Datum<ERBSt1>(F::VerheiratetSeit, &ERBSt1::m_VerheiratetSeit)).Zeigen(),
     st1zeilen::Gebunden<Sicht12>(Bindung::Datum<ERBSt1>(F::VerwitwetSeit, &ERBSt1::m_VerwitwetSeit)).Zeigen(),
-    st1zeilen::Gebunden<Sicht12>(Bindung::Radio<ERBSt1>(F::Ledig, &ERBSt1::m_nFamilienstand, 1)).Zeigen(),
-    st1zeilen::Gebunden<Sicht12>(Bindung::Radio<ERBSt1>(F::Verheiratet, &ERBSt1::m_nFamilienstand, 2)).Zeigen(),
-    st1zeilen::Gebunden<Sicht12>(Bindung::Radio<ERBSt1>(F::Verwitwet, &ERBSt1::m_nFamilienstand, 8)).Zeigen(),
-    st1zeilen::Gebunden<Sicht12>(Bindung::Radio<ERBSt1>(F::Geschieden, &ERBSt1::m_nFamilienstand, 4)).Zeigen(),
+    st1zeilen::Gebunden<Sicht12>(Bindung::Wahl<ERBSt1>(F::Ledig, &ERBSt1::m_nFamilienstand, gespeichert::Familienstand::Ledig)).Zeigen(),
+    st1zeilen::Gebunden<Sicht12>(Bindung::Wahl<ERBSt1>(F::Verheiratet, &ERBSt1::m_nFamilienstand, gespeichert::Familienstand::Verheiratet))
+        .Zeigen(),
+    st1zeilen::Gebunden<Sicht12>(Bindung::Wahl<ERBSt1>(F::Verwitwet, &ERBSt1::m_nFamilienstand, gespeichert::Familienstand::Verwitwet))
+        .Zeigen(),
+    st1zeilen::Gebunden<Sicht12>(Bindung::Wahl<ERBSt1>(F::Geschieden, &ERBSt1::m_nFamilienstand, gespeichert::Familienstand::Geschieden))
+        .Zeigen(),
     st1zeilen::Gebunden<Sicht12>(Bindung::Mark<ERBSt1>(F::Wohnsitz, &ERBSt1::m_bWohnsitzInDeutschland, 1)).Zeigen(),
     st1zeilen::Gebunden<Sicht12>(Bindung::Mark<ERBSt1>(F::Aufenthalt, &ERBSt1::m_bAufenthalt, 1)).Zeigen(),
     st1zeilen::Gebunden<Sicht12>(Bindung::Mark<ERBSt1>(F::GesetzlGueterstand, &ERBSt1::m_bGesetzlGueterstand, 1)).Zeigen(),

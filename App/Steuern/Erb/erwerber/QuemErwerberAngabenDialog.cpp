@@ -107,7 +107,8 @@ BOOL CQuemErwerberAngabenPage1::OnInitDialog() {
 }
 
 bool CQuemErwerberAngabenPage1::AntragAngeboten() const {
-    return m_pAlt && m_pAlt->m_nSteuerpflicht != 1 &&
+    const std::optional<gespeichert::Steuerpflicht> pflicht = m_pAlt ? wahl::Lies(m_pAlt->m_nSteuerpflicht) : std::nullopt;
+    return (pflicht == gespeichert::Steuerpflicht::Beschraenkt || pflicht == gespeichert::Steuerpflicht::ErweitertBeschraenkt) &&
            law::HatAntragUnbeschraenkt(m_pAlt->m_Besteuerungszeitpunkt, law::LeeresDatum::NeuesRecht);
 }
 
@@ -151,10 +152,10 @@ void CQuemErwerberAngabenPage1::DoDataExchange(CDataExchange* pDX) {
         SetListSel(kVerwandtschaft, i);
     }
     // § 2 Abs. 3 ErbStG: the application is kept inversely as limited liability; with unlimited
-    // liability already (m_nSteuerpflicht 1) there is nothing to apply for.
+    // liability already there is nothing to apply for.
     // Where the law has no application, what is stored stays (an earlier acquisition may have
     // taken it under § 37 Abs. 7 Satz 2 ErbStG).
-    const bool unbeschraenkt = m_pAlt && m_pAlt->m_nSteuerpflicht == 1;
+    const bool unbeschraenkt = m_pAlt && wahl::Ist(m_pAlt->m_nSteuerpflicht, gespeichert::Steuerpflicht::Unbeschraenkt);
     if (pDX->m_bSaveAndValidate) {
         if (unbeschraenkt || AntragAngeboten()) e.m_bBeschraenkt = GetFormItemCheck(kAntragJa) ? 0 : 1;
     } else {

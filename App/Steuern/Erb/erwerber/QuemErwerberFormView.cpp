@@ -321,8 +321,12 @@ void CQuemErwerberFormView::ExchangeBank(CDataExchange* pDX, CQuemErwerberDocume
         Zeige(pDX, EW::Kontoinhaber, konto);
         return;
     }
-    const bool beschraenkt = alt && alt->m_nSteuerpflicht != 1 && e->m_bBeschraenkt != 0;
-    const bool unbeschraenkt = !((alt && alt->m_nSteuerpflicht == 1) || e->m_bBeschraenkt != 0);
+    // A damaged liability word of the declaration is no liability (the sheet names it): the
+    // acquirer's own mark decides alone.
+    const std::optional<gespeichert::Steuerpflicht> pflicht = alt ? wahl::Lies(alt->m_nSteuerpflicht) : std::nullopt;
+    const bool altUnbeschraenkt = pflicht == gespeichert::Steuerpflicht::Unbeschraenkt;
+    const bool beschraenkt = alt && pflicht && !altUnbeschraenkt && e->m_bBeschraenkt != 0;
+    const bool unbeschraenkt = !(altUnbeschraenkt || e->m_bBeschraenkt != 0);
     SetFormItemCheck(EW::Unbeschraenkt, unbeschraenkt);
     SetFormItemCheck(EW::Beschraenkt, beschraenkt);
     Zeige(pDX, EW::Kontoinhaber, e->m_Kontoinhaber.StrGet());

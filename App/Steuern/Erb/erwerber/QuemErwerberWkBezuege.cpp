@@ -76,7 +76,7 @@ void CQuemErwerberWkBezuegePage1::DoDataExchange(CDataExchange* pDX) {
     SteuerTdxBetragNull(pDX, 18930, b, b.m_WGSteuerwert, "m_WGSteuerwert", this);
     SteuerTdxBetragNull(pDX, 18812, b, b.m_JahreswertManuell, "m_JahreswertManuell", this);
     _TDX_Integer(pDX, 18665, b.m_nAnzahlRaten, f, this);
-    _TDX_Mark(pDX, kJaehrlich, b.m_nJaehrlicheVersteuerung, static_cast<unsigned short>(1), f, this);
+    TauscheJaehrlich(pDX);
     if (m_nVersion == 2) _TDX_ComboBox(pDX, kZusammenhang, b.m_nSchuldenzusammenhang, f, this);
     if (pDX->m_bSaveAndValidate) {
         OnCBNKillFocus();

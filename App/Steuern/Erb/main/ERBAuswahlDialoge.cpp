@@ -20,11 +20,11 @@ constexpr int Recht(ERBRechtsstand r) { return static_cast<int>(r); }
 // Acquisition kind (0 inheritance, 1 gift) and tax liability (1 unlimited, 2 limited, 4
 // extended limited; one of them): the values stored stay those of the earlier check boxes.
 const CTBindung<A> kSteuerpflicht[] = {
-    Bindung::Radio<A>(AUSW_ERB::Erbschaft, &A::m_bErbschaftSchenkung, 0),
-    Bindung::Radio<A>(AUSW_ERB::Schenkung, &A::m_bErbschaftSchenkung, 1),
-    Bindung::Radio<A>(AUSW_ERB::Unbeschraenkt, &A::m_nSteuerpflicht, 1),
-    Bindung::Radio<A>(AUSW_ERB::Beschraenkt, &A::m_nSteuerpflicht, 2),
-    Bindung::Radio<A>(AUSW_ERB::ErweitertBeschraenkt, &A::m_nSteuerpflicht, 4),
+    Bindung::Wahl<A>(AUSW_ERB::Erbschaft, &A::m_bErbschaftSchenkung, gespeichert::Erwerbsart::Erbschaft),
+    Bindung::Wahl<A>(AUSW_ERB::Schenkung, &A::m_bErbschaftSchenkung, gespeichert::Erwerbsart::Schenkung),
+    Bindung::Wahl<A>(AUSW_ERB::Unbeschraenkt, &A::m_nSteuerpflicht, gespeichert::Steuerpflicht::Unbeschraenkt),
+    Bindung::Wahl<A>(AUSW_ERB::Beschraenkt, &A::m_nSteuerpflicht, gespeichert::Steuerpflicht::Beschraenkt),
+    Bindung::Wahl<A>(AUSW_ERB::ErweitertBeschraenkt, &A::m_nSteuerpflicht, gespeichert::Steuerpflicht::ErweitertBeschraenkt),
 };
 
 // The choice is greyed when the settings lock the link.
@@ -179,7 +179,7 @@ BOOL CQuemAuswahlVersionDlg::OnInitDialog() {
 void CQuemAuswahlVersionDlg::OnExchanged(BOOL saved) {
     ERBStErklAlternative* alt = m_Umgebung.GetERBStErklAlternative();
     if (!saved || !alt || m_nRechtsstand < 0) return;
-    alt->m_Version = ERBSNKMatchVersion::VersionText(Versionsliste(static_cast<ERBRechtsstand>(m_nRechtsstand)));
+    alt->m_Version = ERBSNKMatchVersion::VersionText(Versionsliste(static_cast<ERBRechtsstand>(static_cast<int>(m_nRechtsstand))));
 }
 
 void CQuemAuswahlVersionDlg::OnOK() {

@@ -32,9 +32,9 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
 
-    bool m_bHatProjektVj = false;  // the project year is taken from the module object
-    int m_nAuswahl = 1;            // 1: keep in step with the client master data
-    int m_bEditierbar = 1;         // 0 when the settings lock the link
+    bool m_bHatProjektVj = false;      // the project year is taken from the module object
+    CTDialogWert<int> m_nAuswahl = 1;  // 1: keep in step with the client master data
+    int m_bEditierbar = 1;             // 0 when the settings lock the link
 
 protected:
     CQuemXelorAnbindungDialog* Ziel() override { return this; }
@@ -54,7 +54,7 @@ public:
     void OnExchanged(BOOL saved) override;
     void OnOK() override;
 
-    int m_nRechtsstand = static_cast<int>(ERBRechtsstand::Ab7_2016);
+    CTDialogWert<int> m_nRechtsstand = static_cast<int>(ERBRechtsstand::Ab7_2016);
 
 protected:
     CQuemAuswahlVersionDlg* Ziel() override;
@@ -72,7 +72,7 @@ public:
     void OnOK() override;
     virtual void OnVersion_7_2016();
 
-    int m_nRechtsstand = static_cast<int>(ERBRechtsstand::Ab2016);
+    CTDialogWert<int> m_nRechtsstand = static_cast<int>(ERBRechtsstand::Ab2016);
 
 protected:
     CQuemRechtsstandDlg* Ziel() override;

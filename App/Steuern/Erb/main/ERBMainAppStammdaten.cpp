@@ -92,15 +92,15 @@ int CopyBasisToERBPersonenMandant(const ERBStammdatenKontext& k, benvar::Status*
         const PtString& status = rolle->m_Familienstand;
         const PtDate& seit = rolle->m_FamilienstandDatum;
         if (status == "ledig") {
-            st1->m_nFamilienstand = kLedig;
+            st1->m_nFamilienstand.Setze(kLedig);
         } else if (status == "verheiratet") {
-            st1->m_nFamilienstand = kVerheiratet;
+            st1->m_nFamilienstand.Setze(kVerheiratet);
             st1->m_VerheiratetSeit = seit;
         } else if (status == "geschieden") {
-            st1->m_nFamilienstand = kGeschieden;
+            st1->m_nFamilienstand.Setze(kGeschieden);
             st1->m_GeschiedenSeit = seit;
         } else if (status == "verwitwet") {
-            st1->m_nFamilienstand = kVerwitwet;
+            st1->m_nFamilienstand.Setze(kVerwitwet);
             st1->m_VerwitwetSeit = seit;
         }
     }

@@ -23,8 +23,10 @@ struct ERBStammdatenKontext {
 
 namespace ErbStammdaten {
 
-// Marital status codes of ERBSt1::m_nFamilienstand.
-constexpr int kLedig = 1, kVerheiratet = 2, kGeschieden = 4, kVerwitwet = 8;
+// Marital status of ERBSt1::m_nFamilienstand.
+using gespeichert::Familienstand;
+constexpr Familienstand kLedig = Familienstand::Ledig, kVerheiratet = Familienstand::Verheiratet, kGeschieden = Familienstand::Geschieden,
+                        kVerwitwet = Familienstand::Verwitwet;
 
 // Result of a person exchange when the client's person, its name or one of its addresses could
 // not be read: nothing was changed on either side (`fehler`, when given, says why).

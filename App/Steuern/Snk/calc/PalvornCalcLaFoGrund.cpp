@@ -134,7 +134,7 @@ LaFoGrundLesen LiesLaFoUndGrundvermoegen(SchenkStErklAlternative& alt, const std
     if (!st1) return r;
     Liste l{alt, name, vorname, beschraenkt, r};
     // Foreign farms and plots are part of the gift under unlimited liability only.
-    const bool unbeschraenkt = alt.m_nSteuerpflicht == 1;
+    const bool unbeschraenkt = wahl::Ist(alt.m_nSteuerpflicht, gespeichert::Steuerpflicht::Unbeschraenkt);
     l.Farms(*st1);
     if (unbeschraenkt) l.Getippt(st1->m_odLaFoAusland);
     l.Plots(*st1);

@@ -152,6 +152,9 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
     Leseergebnis r;
     LiesGrunddaten(alt, e);
     Lesung l(alt, name, vorname, e, r, false, e.euro ? "Euro" : "DM");
+    if (!wahl::Lies(alt.m_nSteuerpflicht))
+        l.Angabe("die Steuerpflicht nach § 2 ErbStG (gespeicherter Wert " + wahl::WortText(alt.m_nSteuerpflicht) +
+                 " ist beschädigt: weder unbeschränkt noch beschränkt noch erweitert beschränkt)");
     l.recht2009 = l.recht.Ab(law::Periode::Recht2009);
     PruefeEingaben(l);
     BewerteNeu(l);
@@ -215,8 +218,10 @@ void LiesGrunddaten(const SchenkStErklAlternative& alt, SchenkungEingabe& e) {
     e.datum = alt.m_SchenkungsDatum;
     e.euro = alt.m_BetragInEuro != 0 || law::Ab(law::Periode::Euro, e.datum, leer);
     e.verwandtschaft = alt.m_VerwandVerhaeltnis;
-    e.beschraenkt =
-        (alt.m_nSteuerpflicht == 2 || alt.m_nSteuerpflicht == 4) && !antwort::Ja<&SchenkStErklAlternative::m_nAntragUnbeschraenkt>(alt);
+    // A damaged liability word is none of the three (LeseSchenkung names it).
+    const std::optional<gespeichert::Steuerpflicht> pflicht = wahl::Lies(alt.m_nSteuerpflicht);
+    e.beschraenkt = (pflicht == gespeichert::Steuerpflicht::Beschraenkt || pflicht == gespeichert::Steuerpflicht::ErweitertBeschraenkt) &&
+                    !antwort::Ja<&SchenkStErklAlternative::m_nAntragUnbeschraenkt>(alt);
     // § 16 Abs. 2 ErbStG 2017 reduces the allowance by the share of the assets not so liable.
     if (e.beschraenkt && law::Ab(law::Periode::Ab25_6_2017, e.datum, leer)) e.wertNichtBeschraenkt = alt.m_WertNichtBeschraenkt;
 }
@@ -475,11 +480,17 @@ void LiesBezuege(Lesung& l) {
     SchenkungEingabe& e = l.e;
     l.Walk(l.alt.m_objSetWkBezuege, [&](ERBSNKWkBezuege& w) {
         Posten(e, "Rente - " + w.m_Bezeichnung.Str(), w.m_Kapitalwert, w.m_Verkehrswert);
-        if ((w.m_nJaehrlicheVersteuerung & (1 | 16)) == 0) return;
+        const std::optional<gespeichert::JaehrlicheVersteuerung> art = wahl::Lies(w.m_nJaehrlicheVersteuerung);
+        if (!art) {
+            l.Angabe("die jährliche Versteuerung nach § 23 ErbStG des Bezugs '" + w.m_Bezeichnung.Str() + "' (gespeicherter Wert " +
+                     wahl::WortText(w.m_nJaehrlicheVersteuerung) + " ist beschädigt); der Bezug ist mit seinem Kapitalwert angesetzt");
+            return;
+        }
+        if (*art == gespeichert::JaehrlicheVersteuerung::Keine) return;
         double jahreswert = w.m_JahreswertManuell;
         if (w.m_Maximalwert != 0 && (w.m_Maximalwert < w.m_JahreswertManuell || w.m_JahreswertManuell == 0)) jahreswert = w.m_Maximalwert;
-        // The form stores one method: 16 the reduction, 1 the consumption.
-        SchenkungEingabe::Jahreswerte23& m = (w.m_nJaehrlicheVersteuerung & 16) ? e.kuerzung : e.aufzehrung;
+        // The form stores one method: the reduction or the consumption.
+        SchenkungEingabe::Jahreswerte23& m = *art == gespeichert::JaehrlicheVersteuerung::Kuerzung ? e.kuerzung : e.aufzehrung;
         m.kapitalwert += w.m_Kapitalwert;
         m.jahreswert += jahreswert;
     });

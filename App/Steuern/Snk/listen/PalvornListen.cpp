@@ -136,7 +136,12 @@ bool Bezuege(SchenkStErklAlternative& alt, ERBSNKWkBezuegeSet& set, std::vector<
         z.Zelle("Spalte 4", Betrag(j));
         // Deferral under § 25 ErbStG only for gifts before 2009, when the section was repealed.
         std::string lang;
-        if (b.m_nJaehrlicheVersteuerung != 0) lang = "Antrag auf jährliche Versteuerung gemäß § 23 ErbStG";
+        const std::optional<gespeichert::JaehrlicheVersteuerung> jaehrlich = wahl::Lies(b.m_nJaehrlicheVersteuerung);
+        if (!jaehrlich)
+            lang = "Jährliche Versteuerung gemäß § 23 ErbStG beschädigt (gespeicherter Wert " +
+                   wahl::WortText(b.m_nJaehrlicheVersteuerung) + ")";
+        else if (*jaehrlich != gespeichert::JaehrlicheVersteuerung::Keine)
+            lang = "Antrag auf jährliche Versteuerung gemäß § 23 ErbStG";
         if (antwort::Ja<&ERBSNKWkBezuege::m_bStundung>(b) && !NeuesRecht(alt)) lang = "Stundung gemäß § 25 ErbStG";
         if (!lang.empty()) z.Zelle("Spalte 1 lang", lang);
         z.m_dWert = j;

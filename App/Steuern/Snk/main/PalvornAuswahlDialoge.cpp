@@ -55,17 +55,17 @@ const CTBindung<Owner> kOwner[] = {
     Bindung::Mark<Owner>(SNKAWOWN::Beschenkter, &Owner::m_nSchenker, 0),
 };
 
-// One value of the liability per mark; what is stored stays 1, 2 or 4. Under limited liability
+// One value of the liability per mark (a word that is none of them ticks none). Under limited liability
 // the value of the assets of the gift it does not reach, by which the allowance is reduced
 // (§ 16 Abs. 2 ErbStG 2017); the field is open only then.
 using A = SchenkStErklAlternative;
 const CTBindung<A> kSteuerpflicht[] = {
-    Bindung::Radio<A>(SNK_AUSW_ERB::Unbeschraenkt, &A::m_nSteuerpflicht, 1),
-    Bindung::Radio<A>(SNK_AUSW_ERB::Beschraenkt, &A::m_nSteuerpflicht, 2),
-    Bindung::Radio<A>(SNK_AUSW_ERB::ErweitertBeschraenkt, &A::m_nSteuerpflicht, 4),
+    Bindung::Wahl<A>(SNK_AUSW_ERB::Unbeschraenkt, &A::m_nSteuerpflicht, gespeichert::Steuerpflicht::Unbeschraenkt),
+    Bindung::Wahl<A>(SNK_AUSW_ERB::Beschraenkt, &A::m_nSteuerpflicht, gespeichert::Steuerpflicht::Beschraenkt),
+    Bindung::Wahl<A>(SNK_AUSW_ERB::ErweitertBeschraenkt, &A::m_nSteuerpflicht, gespeichert::Steuerpflicht::ErweitertBeschraenkt),
     Bindung::Betrag<A>(SNK_AUSW_ERB::WertNichtBeschraenkt, &A::m_WertNichtBeschraenkt).AktivWenn([](const CTFormZustand<A>& z) {
-        const int pflicht = z.Wert(&A::m_nSteuerpflicht);
-        return pflicht == 2 || pflicht == 4;
+        const std::optional<gespeichert::Steuerpflicht> pflicht = z.Wahl(&A::m_nSteuerpflicht);
+        return pflicht == gespeichert::Steuerpflicht::Beschraenkt || pflicht == gespeichert::Steuerpflicht::ErweitertBeschraenkt;
     }),
 };
 

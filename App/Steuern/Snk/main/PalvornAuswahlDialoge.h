@@ -104,7 +104,7 @@ public:
     explicit CPalvornAuswahlOwnerDialog(CWnd* parent = nullptr);
     BOOL OnInitDialog() override;
     void OnOK() override;
-    int m_nSchenker = 1;
+    CTDialogWert<int> m_nSchenker = 1;
 
 protected:
     CPalvornAuswahlOwnerDialog* Ziel() override { return this; }
@@ -143,7 +143,7 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
     PtString GewaehlteVersion() const;
-    int m_nMarke = kAb7_2016;
+    CTDialogWert<int> m_nMarke = kAb7_2016;
 
 protected:
     CPalvornAuswahlVersionDlg* Ziel() override { return m_pAlternative || m_bWahlAllein ? this : nullptr; }
@@ -167,7 +167,7 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
     virtual void OnVersion_7_2016();
-    int m_nMarke = CPalvornAuswahlVersionDlg::kAb2016;
+    CTDialogWert<int> m_nMarke = CPalvornAuswahlVersionDlg::kAb2016;
 
 protected:
     CPalvornRechtsstandDlg* Ziel() override;

@@ -151,7 +151,9 @@ void CPalvornSt1FormView::ExchangeS1(CDataExchange* pDX, CPalvornSt1Document* do
         }).Zeigen(),
         // Only where the recipient is not liable without limit anyway (§ 2 Abs. 3 ErbStG).
         Eigen<V, A>([](CDataExchange*, V& v, A& alt, bool) {
-            const bool beschraenkt = alt.m_nSteuerpflicht != 1;
+            const std::optional<gespeichert::Steuerpflicht> pflicht = wahl::Lies(alt.m_nSteuerpflicht);
+            const bool beschraenkt =
+                pflicht == gespeichert::Steuerpflicht::Beschraenkt || pflicht == gespeichert::Steuerpflicht::ErweitertBeschraenkt;
             const CTJaNeinMarken m = Bindung::Marken(CTJaNein::Paar, alt.m_nAntragUnbeschraenkt);
             v.SetFormItemCheck(F::AntragUnbeschraenktJa, beschraenkt && m.ja ? 1 : 0);
             v.SetFormItemCheck(F::AntragUnbeschraenktNein, beschraenkt && m.nein ? 1 : 0);

@@ -218,12 +218,10 @@ void TauscheGanzzahl(CDataExchange* pDX, CNFormBase& view, int id, const Feld& f
     }
     if (d.kind == kordavel::MemberKind::kINT16) {
         auto& w = *static_cast<unsigned short*>(p);
-        if (f.art == Art::Ja) return _TDX_Mark(pDX, id, w, static_cast<unsigned short>(f.wert), nullptr, &view);
         if (f.art == Art::Wahl) return TauscheWahl(pDX, view, id, pDX->m_bSaveAndValidate ? alle : WahlIn(alle, periode, w), w, periode);
         return _TDX_Integer(pDX, id, w, Grenze(f, false, true), &view);
     }
     auto& i = *static_cast<int*>(p);
-    if (f.art == Art::Ja) return _TDX_Mark(pDX, id, i, f.wert, nullptr, &view);
     if (f.art == Art::Wahl) return TauscheWahl(pDX, view, id, pDX->m_bSaveAndValidate ? alle : WahlIn(alle, periode, i), i, periode);
     _TDX_Integer(pDX, id, i, Grenze(f, false), &view);
 }
@@ -378,9 +376,17 @@ bool Formularbeschreibung(const Form& form, CNFormSpec& spec, std::string& fehle
             const Mitglied& m = seite.felder[i].member;
             const kordavel::LayoutEntry* e = kordavel::FindLayout(seite.teil->klasse);
             const bool andereKlasse = m.klasse && std::strcmp(m.klasse, seite.teil->klasse) != 0;
-            if (!e || andereKlasse || !Gespeichert(e->layout(), m.name)) {
+            const kordavel::MemberDef* d = e && !andereKlasse ? Gespeichert(e->layout(), m.name) : nullptr;
+            if (!d) {
                 fehler = std::string("das Feld „") + seite.felder[i].label + "“ hat kein Gegenstück im Datensatz (" + seite.teil->klasse +
                          "::" + m.name + (andereKlasse ? std::string(", gebunden an ") + m.klasse : std::string()) + ").";
+                return false;
+            }
+            // A check box reads a declared mark or pair only: over a plain number it would read
+            // the word its own way, beside the record's one reading.
+            if (seite.felder[i].art == Art::Ja && !d->antwort) {
+                fehler = std::string("das Feld „") + seite.felder[i].label + "“ ist ein Kästchen über einer einfachen Zahl (" +
+                         seite.teil->klasse + "::" + m.name + "), keiner erklärten Antwort.";
                 return false;
             }
             Feldzeile(spec, seite.felder[i], static_cast<int>(s) + 1, static_cast<int>(i), modulArt);

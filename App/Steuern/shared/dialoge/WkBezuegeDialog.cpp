@@ -225,7 +225,9 @@ BOOL CSteuerWkBezuegePage1::OnInitDialog() {
     const BOOL r = CSteuerRentenAllgSeite::OnInitDialog();
     SetFormItemCheck(kWkDritter, m_nErbe >= 0 ? 1 : 0);
     EnableFormItem(kWkErbe, m_nErbe >= 0 ? 1 : 0);
-    const bool jaehrlich = m_pBezug && m_pBezug->m_nJaehrlicheVersteuerung != 0;
+    const std::optional<gespeichert::JaehrlicheVersteuerung> art =
+        m_pBezug ? wahl::Lies(m_pBezug->m_nJaehrlicheVersteuerung) : std::nullopt;
+    const bool jaehrlich = art && *art != gespeichert::JaehrlicheVersteuerung::Keine;
     EnableFormItem(kArt1, jaehrlich ? 1 : 0);
     EnableFormItem(kArt16, jaehrlich ? 1 : 0);
     m_bErsteInit = false;
@@ -241,18 +243,31 @@ void CSteuerWkBezuegePage1::DoDataExchange(CDataExchange* pDX) {
 
 void CSteuerRentenAllgSeite::TauscheJaehrlich(CDataExchange* pDX) {
     if (!m_pBezug) return;
-    // 1 from the annual value, 16 the other kind; a stored 16 shows and saves as 16.
-    unsigned short& v = m_pBezug->m_nJaehrlicheVersteuerung;
+    // The box asks for the annual taxation, its two radios say how (consumption or reduction); a
+    // page without the radios keeps the way stored. A damaged word ticks nothing and stays until
+    // the user ticks the box.
+    using Art = gespeichert::JaehrlicheVersteuerung;
+    auto& v = m_pBezug->m_nJaehrlicheVersteuerung;
+    const std::optional<Art> stand = wahl::Lies(v);
+    if (!FindItem(kJaehrlich)) return;
     if (!pDX->m_bSaveAndValidate) {
-        SetFormItemCheck(kJaehrlich, v != 0 ? 1 : 0);
-        SetFormItemCheck(kArt1, (v & 0x1) ? 1 : 0);
-        SetFormItemCheck(kArt16, (v & 0x10) ? 1 : 0);
+        SetFormItemCheck(kJaehrlich, stand && *stand != Art::Keine ? 1 : 0);
+        SetFormItemCheck(kArt1, stand == Art::Aufzehrung ? 1 : 0);
+        SetFormItemCheck(kArt16, stand == Art::Kuerzung ? 1 : 0);
         return;
     }
-    unsigned short neu = GetFormItemCheck(kJaehrlich) ? 1 : 0;
-    if (neu != 0 && GetFormItemCheck(kArt1)) neu = 1;
-    if (neu != 0 && GetFormItemCheck(kArt16)) neu = 16;
-    pDX->Write([&v, neu] { v = neu; });
+    Art neu = Art::Keine;
+    if (GetFormItemCheck(kJaehrlich)) {
+        if (GetFormItemCheck(kArt16))
+            neu = Art::Kuerzung;
+        else if (GetFormItemCheck(kArt1))
+            neu = Art::Aufzehrung;
+        else
+            neu = stand && *stand != Art::Keine ? *stand : Art::Aufzehrung;
+    } else if (!stand) {
+        return;
+    }
+    pDX->Write([&v, neu] { v.Setze(neu); });
 }
 
 void CSteuerWkBezuegePage1::OnFormItemClicked(int id) {

@@ -7,6 +7,7 @@
 #pragma once
 #include <any>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -149,13 +150,14 @@ void _TDX_Mark(CDataExchange* pDX, int id, benvar::JaNein::Gespeichert<W, F>& va
                CNFormBase* form = nullptr) {
     static_assert(F == benvar::JaNein::Frage::Mark, "a yes/no pair is asked with its two boxes, not one mark");
     (void)markValue;  // a stored mark is ticked by 1, whatever the row says
-    _TDX_Mark(pDX, id, CTJaNeinZugang::Wort(value), static_cast<W>(benvar::JaNein::Ja), data, form);
+    (void)data;
+    dervint::detail::TauscheMarke(pDX, id, CTJaNeinZugang::Wort(value), static_cast<W>(benvar::JaNein::Ja), form);
 }
 
 // One radio of a stored choice: ticked for the word `wert`, ticking it stores `wert`.
 template <class W, class E>
-void _TDX_Mark(CDataExchange* pDX, int id, benvar::Gewaehlt<W, E>& value, E wert, CNFormData* data = nullptr, CNFormBase* form = nullptr) {
-    _TDX_Mark(pDX, id, CTWahlZugang::Wort(value), static_cast<W>(wert), data, form);
+void _TDX_Mark(CDataExchange* pDX, int id, benvar::Gewaehlt<W, E>& value, E wert, CNFormData* = nullptr, CNFormBase* form = nullptr) {
+    dervint::detail::TauscheMarke(pDX, id, CTWahlZugang::Wort(value), static_cast<W>(wert), form);
 }
 
 // One row: `austausch` runs the exchange helper of its kind on the member of the target. A
@@ -212,7 +214,7 @@ struct CTBindung {
                 if constexpr (M::kFrage == benvar::JaNein::Frage::Mark)
                     _TDX_Mark(dx, i, v, 1, d, f);
                 else if (a == CTBindArt::Mark)
-                    _TDX_Mark(dx, i, CTJaNeinZugang::Wort(v), static_cast<typename M::Wort>(benvar::JaNein::Ja), d, f);
+                    dervint::detail::TauscheMarke(dx, i, CTJaNeinZugang::Wort(v), static_cast<typename M::Wort>(benvar::JaNein::Ja), f);
                 else
                     Bindung::TauscheJaNein(dx, *f, i, n, v, w);
             } else if constexpr (std::is_same_v<M, PtString>) {
@@ -235,7 +237,7 @@ struct CTBindung {
                 else if (a == CTBindArt::JaNein || a == CTBindArt::JaNeinOffen)
                     Bindung::TauscheJaNein(dx, *f, i, n, v, w);
                 else
-                    _TDX_Mark(dx, i, v, static_cast<unsigned short>(1), d, f);
+                    dervint::detail::TauscheMarke(dx, i, v, static_cast<unsigned short>(1), f);
             }
         };
     }
@@ -363,8 +365,40 @@ public:
                                     Wert(member));
     }
 
+    // The value of a stored choice its radios show: the value of the radio ticked, else the
+    // stored word's value; none for a word that is none of its values and no radio ticked.
+    template <class W, class E>
+    std::optional<E> Wahl(benvar::Gewaehlt<W, E> T::*member) const {
+        using M = benvar::Gewaehlt<W, E>;
+        for (const CTBindung<T>& b : m_Tabelle) {
+            const auto* m = std::any_cast<M T::*>(&b.glied);
+            const CNItemBase* item = m && *m == member && b.art == CTBindArt::Mark ? m_Form.FindItem(b.id) : nullptr;
+            if (item && item->m_nCheck) return static_cast<E>(b.format);
+        }
+        const int wort = static_cast<int>(CTWahlZugang::Wort(const_cast<M&>(m_Ziel.*member)));
+        for (E e : benvar::WahlWerte<E>::kWerte)
+            if (static_cast<int>(e) == wort) return e;
+        return std::nullopt;
+    }
+    // A dialog's own state shown by marks: as a plain number of its kind below.
+    // (a check box of its own left clear is 0).
+    template <class V>
+    V Wert(CTDialogWert<V> T::*member) const {
+        bool allein = false;
+        for (const CTBindung<T>& b : m_Tabelle) {
+            if (b.art != CTBindArt::Mark) continue;
+            const auto* m = std::any_cast<CTDialogWert<V> T::*>(&b.glied);
+            const CNItemBase* item = m && *m == member ? m_Form.FindItem(b.id) : nullptr;
+            if (!item) continue;
+            if (item->m_nCheck) return static_cast<V>(b.format);
+            if (item->GetKind() == CNItemKind::Check && b.format == 1) allein = true;
+        }
+        if (allein) return static_cast<V>(0);
+        return m_Ziel.*member;
+    }
+
     template <class M>
-    requires(!benvar::JaNein::kIstGespeichert<M>) M Wert(M T::*member)
+    requires(!benvar::JaNein::kIstGespeichert<M> && !benvar::kIstGewaehlt<M>) M Wert(M T::*member)
     const {
         if constexpr (std::is_arithmetic_v<M> || std::is_enum_v<M>) {
             bool allein = false;
@@ -422,15 +456,21 @@ CTBindung<T> Datum(int id, PtDate T::*member) {
     return {CTBindArt::Datum, id, 0,
             [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Datum(dx, id, t.*member, d, f); }, member};
 }
-// A mark that stands for `value` of the member (radios of one group share the member), of a
-// dialog's own state. A record's mark is a stored answer, its radio group a stored choice.
-template <class T, class M>
-requires(!benvar::JaNein::kIstGespeichert<M> && !benvar::kIstGewaehlt<M>) CTBindung<T> Mark(int id, M T::*member,
-                                                                                            std::type_identity_t<M> value) {
+// A mark that stands for `value` of a dialog's own state (radios of one group share the member),
+// which is never stored: a CTDialogWert. A record's mark is a stored answer, its radio group a
+// stored choice; a plain number is neither and binds no mark.
+template <class T, class V>
+CTBindung<T> Mark(int id, CTDialogWert<V> T::*member, std::type_identity_t<V> value) {
     static_assert(!CTSatz<T>, "a record's mark is a stored answer (MARK16 in its member list), its radio group a stored choice");
     return {CTBindArt::Mark, id, static_cast<int>(value),
             [id, member, value](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Mark(dx, id, t.*member, value, d, f); },
             member};
+}
+template <class T, class M>
+requires(std::is_arithmetic_v<M>) CTBindung<T> Mark(int, M T::*, std::type_identity_t<M>) {
+    static_assert(!CTSatz<T>, "a record's mark is a stored answer (MARK16 in its member list), its radio group a stored choice");
+    static_assert(CTSatz<T>, "a dialog's own mark is a CTDialogWert: a plain number binds no mark");
+    return {CTBindArt::Mark, 0, 0, {}, {}};
 }
 // A single check box over a stored answer declared as a mark (ticked stores 1); a pair is no mark.
 template <class T, class W, benvar::JaNein::Frage F>
@@ -438,14 +478,6 @@ CTBindung<T> Mark(int id, benvar::JaNein::Gespeichert<W, F> T::*member, int = 1)
     static_assert(F == benvar::JaNein::Frage::Mark, "a yes/no pair is asked with Bindung::JaNein, not as one mark");
     return {CTBindArt::Mark, id, 1,
             [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Mark(dx, id, t.*member, 1, d, f); }, member};
-}
-// One radio of a record's choice stored as a code word whose values are not yet a type of their
-// own (the marital status, the tax liability, the kind of the declaration).
-template <class T, class M>
-requires(std::is_integral_v<M>) CTBindung<T> Radio(int id, M T::*member, std::type_identity_t<M> value) {
-    return {CTBindArt::Mark, id, static_cast<int>(value),
-            [id, member, value](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Mark(dx, id, t.*member, value, d, f); },
-            member};
 }
 // One radio of a stored choice (benvar::Gewaehlt): ticked for `wert`.
 template <class T, class W, class E>

@@ -5,6 +5,8 @@
 // that is no valid number or date fails the exchange; a saving exchange queues its writes on the
 // CDataExchange, which carries them out only when no control failed (CDataExchange::Commit).
 #pragma once
+#include <type_traits>
+
 #include "ambrel/ListExchange.h"
 #include "ambrel/NDialog.h"
 #include "dervint/Meldungen.h"
@@ -52,15 +54,41 @@ void _TDX_Datum(CDataExchange* pDX, int id, PtDate& value, CNFormData* = nullptr
 // A count kept in an amount member (employees): shown without decimals when whole, with at most
 // two otherwise; a negative count is refused.
 void _TDX_Anzahl(CDataExchange* pDX, int id, double& value, CNFormData* = nullptr, CNFormBase* form = nullptr, int = 0, int = 0);
-// Marks: the item is marked when the member equals `markValue`. Saving a marked item stores
-// `markValue`; an unmarked radio leaves the member to the marked radio of its group; an unmarked
-// check box stores 0 when `markValue` is 1 (a check box of its own) and leaves the member alone
-// otherwise, so a yes/no pair (1, 16) with neither box marked stores 0.
-void _TDX_Mark(CDataExchange* pDX, int id, unsigned short& value, unsigned short markValue, CNFormData* = nullptr,
-               CNFormBase* form = nullptr, int = 0, int = 0);
-void _TDX_Mark(CDataExchange* pDX, int id, int& value, int markValue, CNFormData* = nullptr, CNFormBase* form = nullptr, int = 0, int = 0);
-void _TDX_Mark(CDataExchange* pDX, int id, bool& value, bool markValue, CNFormData* = nullptr, CNFormBase* form = nullptr, int = 0,
-               int = 0);
+// A dialog's own state shown by marks (a radio group or a check box over no record): never
+// stored, and a type of its own, so that a mark binds only this, a stored answer or a stored
+// choice, never a plain number (which may be a record's word the mark would read its own way).
+template <class V>
+class CTDialogWert {
+public:
+    constexpr CTDialogWert(V wert = V{}) : m_Wert(wert) {}
+    constexpr operator V() const { return m_Wert; }
+    constexpr CTDialogWert& operator=(V wert) {
+        m_Wert = wert;
+        return *this;
+    }
+    // The value for the marks' exchange.
+    constexpr V& Wort() { return m_Wert; }
+
+private:
+    V m_Wert;
+};
+
+namespace dervint::detail {
+// Marks: the item is marked when the word equals `markValue`. Saving a marked item stores
+// `markValue`; an unmarked radio leaves the word to the marked radio of its group; an unmarked
+// check box stores 0 when `markValue` is 1 (a check box of its own) and leaves the word alone
+// otherwise. Only the typed marks below and in dervint/Bindung.h call it.
+void TauscheMarke(CDataExchange* pDX, int id, unsigned short& wort, unsigned short markValue, CNFormBase* form);
+void TauscheMarke(CDataExchange* pDX, int id, int& wort, int markValue, CNFormBase* form);
+void TauscheMarke(CDataExchange* pDX, int id, bool& wort, bool markValue, CNFormBase* form);
+}  // namespace dervint::detail
+
+// A mark over a dialog's own state: ticked for `markValue`.
+template <class V>
+void _TDX_Mark(CDataExchange* pDX, int id, CTDialogWert<V>& value, std::type_identity_t<V> markValue, CNFormData* = nullptr,
+               CNFormBase* form = nullptr) {
+    dervint::detail::TauscheMarke(pDX, id, value.Wort(), markValue, form);
+}
 // Combo box: the 0-based position of the choice, -1 for none.
 void _TDX_ComboBox(CDataExchange* pDX, int id, int& position, CNFormData* = nullptr, CNFormBase* form = nullptr, int = 0, int = 0);
 // List box: loading asks `rows` for row 0, 1, ... until it answers 0; saving hands each row's

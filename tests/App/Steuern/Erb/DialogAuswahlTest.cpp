@@ -5,6 +5,7 @@
 
 #include "DialogTestUmgebung.h"
 #include "ERBAuswahlDialoge.h"
+#include "GespeichertesWort.h"
 #include "QuemFormIds.h"
 #include "VersionMatch.h"
 
@@ -48,6 +49,14 @@ const SteuerpflichtFall kSteuerpflichtFaelle[] = {
     // A value no single mark stands for is shown without a mark and kept unless one is chosen.
     {"fremderWertBleibt", 7, {0, 0, 0}, 0, 7},
     {"fremderWertGewaehlt", 7, {0, 0, 0}, AUSW_ERB::Beschraenkt, 2},
+    // Every value + 1, a 16, the largest 16-bit word and a word beyond 16 bits (whose low half is
+    // 1, unlimited): none of the values, no mark, kept.
+    {"wort3", 3, {0, 0, 0}, 0, 3},
+    {"wort5", 5, {0, 0, 0}, 0, 5},
+    {"wort16", 16, {0, 0, 0}, 0, 16},
+    {"wortFFFF", 0xFFFF, {0, 0, 0}, 0, 0xFFFF},
+    {"wort10001", 0x10001, {0, 0, 0}, 0, 0x10001},
+    {"wort10001Gewaehlt", 0x10001, {0, 0, 0}, AUSW_ERB::ErweitertBeschraenkt, 4},
 };
 
 class SteuerpflichtTest : public AuswahlDialogTest, public ::testing::WithParamInterface<SteuerpflichtFall> {};
@@ -55,7 +64,7 @@ class SteuerpflichtTest : public AuswahlDialogTest, public ::testing::WithParamI
 TEST_P(SteuerpflichtTest, MarksShowAndStoreTheChoice) {
     const SteuerpflichtFall& f = GetParam();
     const int ids[3] = {AUSW_ERB::Unbeschraenkt, AUSW_ERB::Beschraenkt, AUSW_ERB::ErweitertBeschraenkt};
-    Vorher([&](ERBStErklAlternative& a) { a.m_nSteuerpflicht = f.vorher; });
+    Vorher([&](ERBStErklAlternative& a) { kvtest::Setze(a.m_nSteuerpflicht, f.vorher); });
     int gezeigt[3] = {-1, -1, -1}, markiert = -1;
     bool cancelSichtbar = true;
     Als<CQuemAuswahlSteuerpflichtDlg>([&](CQuemAuswahlSteuerpflichtDlg& d) {
@@ -72,16 +81,16 @@ TEST_P(SteuerpflichtTest, MarksShowAndStoreTheChoice) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(gezeigt[i], f.gezeigt[i]) << i;
     EXPECT_EQ(markiert, f.klick ? 1 : f.gezeigt[0] + f.gezeigt[1] + f.gezeigt[2]);  // one mark at most
     EXPECT_TRUE(cancelSichtbar);
-    EXPECT_EQ(m_pAlt->m_nSteuerpflicht, f.nachher);
-    EXPECT_EQ(Gespeichert()->m_nSteuerpflicht, f.nachher);  // stored by OK
+    EXPECT_EQ(kvtest::Wort(m_pAlt->m_nSteuerpflicht), f.nachher);
+    EXPECT_EQ(kvtest::Wort(Gespeichert()->m_nSteuerpflicht), f.nachher);  // stored by OK
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, SteuerpflichtTest, ::testing::ValuesIn(kSteuerpflichtFaelle), FallName());
 
 // Abbrechen after a click changes nothing: neither the alternative nor what is stored.
 TEST_F(AuswahlDialogTest, CancelledTaxLiabilityChangesNothing) {
     Vorher([](ERBStErklAlternative& a) {
-        a.m_nSteuerpflicht = 1;
-        a.m_bErbschaftSchenkung = 0;
+        kvtest::Setze(a.m_nSteuerpflicht, 1);
+        kvtest::Setze(a.m_bErbschaftSchenkung, 0);
     });
     Als<CQuemAuswahlSteuerpflichtDlg>([&](CQuemAuswahlSteuerpflichtDlg& d) {
         d.ClickItem(AUSW_ERB::Beschraenkt);
@@ -90,30 +99,53 @@ TEST_F(AuswahlDialogTest, CancelledTaxLiabilityChangesNothing) {
     });
     CQuemAuswahlSteuerpflichtDlg dlg(*m_pU, nullptr);
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-    EXPECT_EQ(m_pAlt->m_nSteuerpflicht, 1);
-    EXPECT_EQ(m_pAlt->m_bErbschaftSchenkung, 0);
-    EXPECT_EQ(Gespeichert()->m_nSteuerpflicht, 1);
-    EXPECT_EQ(Gespeichert()->m_bErbschaftSchenkung, 0);
+    EXPECT_EQ(kvtest::Wort(m_pAlt->m_nSteuerpflicht), 1);
+    EXPECT_EQ(kvtest::Wort(m_pAlt->m_bErbschaftSchenkung), 0);
+    EXPECT_EQ(kvtest::Wort(Gespeichert()->m_nSteuerpflicht), 1);
+    EXPECT_EQ(kvtest::Wort(Gespeichert()->m_bErbschaftSchenkung), 0);
 }
 
-TEST_F(AuswahlDialogTest, ErbschaftOderSchenkungIsOneRadioPair) {
-    for (unsigned short vorher : {0, 1}) {
-        Vorher([&](ERBStErklAlternative& a) { a.m_bErbschaftSchenkung = vorher; });
-        int erb = -1, schenk = -1;
-        Als<CQuemAuswahlSteuerpflichtDlg>([&](CQuemAuswahlSteuerpflichtDlg& d) {
-            erb = d.GetFormItemCheck(AUSW_ERB::Erbschaft);
-            schenk = d.GetFormItemCheck(AUSW_ERB::Schenkung);
-            d.ClickItem(vorher ? AUSW_ERB::Erbschaft : AUSW_ERB::Schenkung);  // the other one: the radio clears its partner
-            d.ClickItem(IDOK);
-        });
-        CQuemAuswahlSteuerpflichtDlg dlg(*m_pU, nullptr);
-        dlg.DoModal();
-        EXPECT_EQ(erb, vorher == 0);
-        EXPECT_EQ(schenk, vorher == 1);
-        EXPECT_EQ(m_pAlt->m_bErbschaftSchenkung, vorher ? 0 : 1);
-        EXPECT_EQ(Gespeichert()->m_bErbschaftSchenkung, vorher ? 0 : 1);
-    }
+// The kind of acquisition: one radio pair over m_bErbschaftSchenkung (0 inheritance, 1 gift). A
+// word that is neither (a 2, a 16, the largest 16-bit word) shows no mark and stays unless one
+// is chosen; a click on the other radio clears its partner.
+struct ErwerbsartFall {
+    const char* name;
+    int vorher;
+    int erb, schenk;  // marks shown
+    int klick;        // 0 for none
+    int nachher;
+};
+const ErwerbsartFall kErwerbsartFaelle[] = {
+    {"erbschaftAufSchenkung", 0, 1, 0, AUSW_ERB::Schenkung, 1},
+    {"schenkungAufErbschaft", 1, 0, 1, AUSW_ERB::Erbschaft, 0},
+    {"erbschaftBleibt", 0, 1, 0, 0, 0},
+    {"wort2Bleibt", 2, 0, 0, 0, 2},
+    {"wort16Bleibt", 16, 0, 0, 0, 16},
+    {"wortFFFFBleibt", 0xFFFF, 0, 0, 0, 0xFFFF},
+    {"wort2Gewaehlt", 2, 0, 0, AUSW_ERB::Erbschaft, 0},
+};
+class ErwerbsartTest : public AuswahlDialogTest, public ::testing::WithParamInterface<ErwerbsartFall> {};
+
+TEST_P(ErwerbsartTest, ErbschaftOderSchenkungIsOneRadioPair) {
+    const ErwerbsartFall& f = GetParam();
+    Vorher([&](ERBStErklAlternative& a) { kvtest::Setze(a.m_bErbschaftSchenkung, f.vorher); });
+    int erb = -1, schenk = -1, markiert = -1;
+    Als<CQuemAuswahlSteuerpflichtDlg>([&](CQuemAuswahlSteuerpflichtDlg& d) {
+        erb = d.GetFormItemCheck(AUSW_ERB::Erbschaft);
+        schenk = d.GetFormItemCheck(AUSW_ERB::Schenkung);
+        if (f.klick) d.ClickItem(f.klick);
+        markiert = d.GetFormItemCheck(AUSW_ERB::Erbschaft) + d.GetFormItemCheck(AUSW_ERB::Schenkung);
+        d.ClickItem(IDOK);
+    });
+    CQuemAuswahlSteuerpflichtDlg dlg(*m_pU, nullptr);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(erb, f.erb);
+    EXPECT_EQ(schenk, f.schenk);
+    EXPECT_EQ(markiert, f.klick ? 1 : f.erb + f.schenk);
+    EXPECT_EQ(kvtest::Wort(m_pAlt->m_bErbschaftSchenkung), f.nachher);
+    EXPECT_EQ(kvtest::Wort(Gespeichert()->m_bErbschaftSchenkung), f.nachher);
 }
+INSTANTIATE_TEST_SUITE_P(Faelle, ErwerbsartTest, ::testing::ValuesIn(kErwerbsartFaelle), FallName());
 
 TEST_F(AuswahlDialogTest, WithoutAlternativeNothingIsExchangedOrStored) {
     m_pU->Waehle(nullptr);
@@ -129,11 +161,11 @@ TEST_F(AuswahlDialogTest, WithoutAlternativeNothingIsExchangedOrStored) {
 
 TEST_F(AuswahlDialogTest, MissingFormFileOpensNothingAndWritesNothing) {
     CNSetFormFolder(m_Dir);  // no form files here
-    m_pAlt->m_nSteuerpflicht = 2;
+    kvtest::Setze(m_pAlt->m_nSteuerpflicht, 2);
     m_Ui.m_ModalResults.push_back(IDOK);
     CQuemAuswahlSteuerpflichtDlg dlg(*m_pU, nullptr);
     EXPECT_EQ(dlg.DoModal(), -1);
-    EXPECT_EQ(m_pAlt->m_nSteuerpflicht, 2);
+    EXPECT_EQ(kvtest::Wort(m_pAlt->m_nSteuerpflicht), 2);
 }
 
 // Master-data link: selection from the project year's flag; the setting locks both marks.

@@ -10,6 +10,7 @@
 #include "ERBAnteilEx.h"
 #include "ERBAuswahlDialoge.h"
 #include "FaultyStorage.h"
+#include "GespeichertesWort.h"
 #include "QuemBefehlIds.h"
 #include "QuemFixture.h"
 #include "QuemFormIds.h"
@@ -358,11 +359,11 @@ TEST_F(QuemDialogTest, NewProjectAsksFormVersionThenTaxLiability) {
     if (projektVj) projektVj->Release(-1, -1);
     s_User = nullptr;
     EXPECT_EQ(titel, (std::vector<std::string>{"Auswahl Rechtsstand", "Auswahl Steuerpflicht"}));
-    EXPECT_EQ(m_pApp->GetERBStErklAlternative()->m_nSteuerpflicht, 2);
+    EXPECT_EQ(kvtest::Wort(m_pApp->GetERBStErklAlternative()->m_nSteuerpflicht), 2);
     EXPECT_STREQ(m_pApp->GetERBStErklAlternative()->m_Version.StrGet(), "3.11.0.0");
 
     NaechsteSitzung();
-    EXPECT_EQ(m_pApp->GetERBStErklAlternative()->m_nSteuerpflicht, 2);
+    EXPECT_EQ(kvtest::Wort(m_pApp->GetERBStErklAlternative()->m_nSteuerpflicht), 2);
     EXPECT_STREQ(m_pApp->GetERBStErklAlternative()->m_Version.StrGet(), "3.11.0.0");
     EXPECT_EQ(m_Ui.m_Dialogs.size(), 2u);  // the reopened declaration asks nothing
 }

@@ -12,8 +12,10 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "ERBSNKMatchVersion.h"
+#include "GespeichertesWort.h"
 #include "PalvornBefehlIds.h"
 #include "PalvornDialogFormIds.h"
 #include "PalvornFixture.h"
@@ -237,7 +239,7 @@ const PflichtFall kPflicht[] = {
 TEST_P(SteuerpflichtFenster, MarkStoredWithEnterOrEscape) {
     const PflichtFall& f = GetParam();
     SchenkMainApp* app = MitDreiSchenkungen();
-    app->GetSchenkStErklAlternative()->m_nSteuerpflicht = 1;
+    kvtest::Setze(app->GetSchenkStErklAlternative()->m_nSteuerpflicht, 1);
     m_Fenster.m_Schritte.push_back([&f](QDialog& w) {
         EXPECT_FALSE(DialogItem(w, IDCANCEL)->isVisible());
         EXPECT_TRUE(qobject_cast<QRadioButton*>(DialogItem(w, AUSW_ERB::Schenkung))->isChecked());
@@ -252,7 +254,7 @@ TEST_P(SteuerpflichtFenster, MarkStoredWithEnterOrEscape) {
     });
     CPalvornAuswahlSteuerpflichtDlg dlg(app);
     EXPECT_EQ(dlg.DoModal(), IDOK);
-    EXPECT_EQ(app->GetSchenkStErklAlternative()->m_nSteuerpflicht, f.wert);
+    EXPECT_EQ(kvtest::Wort(app->GetSchenkStErklAlternative()->m_nSteuerpflicht), f.wert);
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, SteuerpflichtFenster, ::testing::ValuesIn(kPflicht),
                          [](const auto& i) { return std::string(i.param.name); });
@@ -263,7 +265,7 @@ TEST_F(PalvornFensterTest, CommandOpensTheChoiceForTheOpenGift) {
     SchenkMainApp* app = MitDreiSchenkungen();
     SchenkStErklAlternative* alt = app->GetSchenkStErklAlternative();
     ASSERT_NE(alt, nullptr);
-    alt->m_nSteuerpflicht = 1;
+    kvtest::Setze(alt->m_nSteuerpflicht, 1);
     bool unbeschraenktMarkiert = false;
     m_Fenster.m_Schritte.push_back([&](QDialog& w) {
         unbeschraenktMarkiert = qobject_cast<QRadioButton*>(DialogItem(w, AUSW_ERB::Unbeschraenkt))->isChecked();
@@ -277,7 +279,7 @@ TEST_F(PalvornFensterTest, CommandOpensTheChoiceForTheOpenGift) {
     EXPECT_TRUE(m_Fenster.m_Schritte.empty()) << "the choice did not open";
     EXPECT_TRUE(unbeschraenktMarkiert);
     EXPECT_TRUE(m_Fenster.m_Shown.empty()) << m_Fenster.m_Shown.front();
-    EXPECT_EQ(alt->m_nSteuerpflicht, 2);
+    EXPECT_EQ(kvtest::Wort(alt->m_nSteuerpflicht), 2);
 }
 
 // Under limited liability the value of the assets it does not reach (§ 16 Abs. 2 ErbStG): the
@@ -303,7 +305,7 @@ TEST_P(SteuerpflichtWertFenster, WertNurBeiBeschraenkterPflicht) {
     const WertFall& f = GetParam();
     SchenkMainApp* app = MitDreiSchenkungen();
     SchenkStErklAlternative* alt = app->GetSchenkStErklAlternative();
-    alt->m_nSteuerpflicht = 1;
+    kvtest::Setze(alt->m_nSteuerpflicht, 1);
     alt->m_WertNichtBeschraenkt = 1000;
     bool offenVorher = true, offenNachher = false;
     int fokus = 0;
@@ -331,10 +333,56 @@ TEST_P(SteuerpflichtWertFenster, WertNurBeiBeschraenkterPflicht) {
     if (f.eingabe) {
         EXPECT_EQ(fokus, AUSW_ERB::WertNichtBeschraenkt);
     }
-    EXPECT_EQ(alt->m_nSteuerpflicht, f.pflicht);
+    EXPECT_EQ(kvtest::Wort(alt->m_nSteuerpflicht), f.pflicht);
     EXPECT_DOUBLE_EQ(alt->m_WertNichtBeschraenkt, f.wert);
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, SteuerpflichtWertFenster, ::testing::ValuesIn(kWerte),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// The stored liability word as the window shows it: each value ticks its radio (and opens the
+// value of the assets not reached under limited liability); any other word (0, a value + 1, a
+// 16, the largest 16-bit word, a word beyond 16 bits) ticks none, opens nothing and is kept by
+// Enter.
+struct GespeichertePflicht {
+    const char* name;
+    int wort;
+    int markiert;  // the radio ticked, 0 for none
+    friend void PrintTo(const GespeichertePflicht& f, std::ostream* os) { *os << f.name; }
+};
+class SteuerpflichtWortFenster : public PalvornFensterTest, public ::testing::WithParamInterface<GespeichertePflicht> {};
+const GespeichertePflicht kPflichtWorte[] = {
+    {"Wort1", 1, AUSW_ERB::Unbeschraenkt},
+    {"Wort2", 2, AUSW_ERB::Beschraenkt},
+    {"Wort4", 4, AUSW_ERB::ErweitertBeschraenkt},
+    {"Wort0", 0, 0},
+    {"Wort3", 3, 0},
+    {"Wort5", 5, 0},
+    {"Wort16", 16, 0},
+    {"WortFFFF", 0xFFFF, 0},
+    {"Wort10001", 0x10001, 0},
+};
+TEST_P(SteuerpflichtWortFenster, ValuesTickTheirRadioOtherWordsNoneAndStay) {
+    const GespeichertePflicht& f = GetParam();
+    SchenkMainApp* app = MitDreiSchenkungen();
+    SchenkStErklAlternative* alt = app->GetSchenkStErklAlternative();
+    kvtest::Setze(alt->m_nSteuerpflicht, f.wort);
+    std::vector<int> markiert;
+    bool wertOffen = true;
+    m_Fenster.m_Schritte.push_back([&](QDialog& w) {
+        for (int id : {AUSW_ERB::Unbeschraenkt, AUSW_ERB::Beschraenkt, AUSW_ERB::ErweitertBeschraenkt})
+            if (qobject_cast<QRadioButton*>(DialogItem(w, id))->isChecked()) markiert.push_back(id);
+        wertOffen = DialogItem(w, AUSW_ERB::WertNichtBeschraenkt)->isEnabled();
+        DialogItem(w, AUSW_ERB::Unbeschraenkt)->setFocus();
+        QApplication::processEvents();
+        DialogTaste(Qt::Key_Return);
+    });
+    CPalvornAuswahlSteuerpflichtDlg dlg(app);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(markiert, f.markiert ? std::vector<int>{f.markiert} : std::vector<int>{});
+    EXPECT_EQ(wertOffen, f.markiert == AUSW_ERB::Beschraenkt || f.markiert == AUSW_ERB::ErweitertBeschraenkt);
+    EXPECT_EQ(kvtest::Wort(alt->m_nSteuerpflicht), f.wort);
+}
+INSTANTIATE_TEST_SUITE_P(Worte, SteuerpflichtWortFenster, ::testing::ValuesIn(kPflichtWorte),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // The legal-state change: OK greyed until the mark of 1.7.2016 is set (Enter does nothing before);

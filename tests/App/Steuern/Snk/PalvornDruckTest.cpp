@@ -727,7 +727,8 @@ TEST_F(PalvornDruckTest, PageBreaksPrintEveryRowOnce) {
 }
 
 // A recurring benefit: annual value capped, § 23 and § 25 texts; § 25 only before 2009.
-// Annual value 5.000, cap 3.000 → 3.000; value 0, cap 3.000 → 3.000; cap 0 → the value.
+// Annual value 5.000, cap 3.000 → 3.000; value 0, cap 3.000 → 3.000; cap 0 → the value. An
+// annual-taxation word that is none of its values (2, 17, 0xFFFF) is printed as damaged.
 TEST_F(PalvornDruckTest, RecurringBenefitRows) {
     const struct {
         PtDate datum;
@@ -740,6 +741,10 @@ TEST_F(PalvornDruckTest, RecurringBenefitRows) {
         {PtDate(2008, 6, 30), 0, 3000, 1, 0, 3000, "Antrag auf jährliche Versteuerung gemäß § 23 ErbStG"},
         {PtDate(2008, 6, 30), 5000, 0, 1, 1, 5000, "Stundung gemäß § 25 ErbStG"},
         {PtDate(2009, 1, 1), 5000, 0, 1, 1, 5000, "Antrag auf jährliche Versteuerung gemäß § 23 ErbStG"},
+        {PtDate(2009, 1, 1), 5000, 0, 16, 0, 5000, "Antrag auf jährliche Versteuerung gemäß § 23 ErbStG"},
+        {PtDate(2009, 1, 1), 5000, 0, 2, 0, 5000, "Jährliche Versteuerung gemäß § 23 ErbStG beschädigt (gespeicherter Wert 2)"},
+        {PtDate(2009, 1, 1), 5000, 0, 17, 0, 5000, "Jährliche Versteuerung gemäß § 23 ErbStG beschädigt (gespeicherter Wert 17)"},
+        {PtDate(2009, 1, 1), 5000, 0, 0xFFFF, 0, 5000, "Jährliche Versteuerung gemäß § 23 ErbStG beschädigt (gespeicherter Wert 65535)"},
     };
     for (const auto& f : faelle) {
         Beginne(f.datum);
@@ -748,7 +753,7 @@ TEST_F(PalvornDruckTest, RecurringBenefitRows) {
         w->m_wLaufzeit = ERBSNKWkBezuege::kUnbestimmt;
         w->m_JahreswertManuell = f.jahreswert;
         w->m_Maximalwert = f.maximal;
-        w->m_nJaehrlicheVersteuerung = f.jaehrlich;
+        kvtest::Setze(w->m_nJaehrlicheVersteuerung, f.jaehrlich);
         kvtest::Setze(w->m_bStundung, f.stundung);
         ListenInhalt l;
         ASSERT_TRUE(palvorndruck::SammleSchenkListe(10, m_pApp, l));

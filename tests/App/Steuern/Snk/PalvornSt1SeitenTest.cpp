@@ -87,7 +87,7 @@ TEST_F(PalvornSt1SeitenTest, Page1PersonsRelationshipAndBankByLayout) {
         Alt()->m_SchenkungsDatum = c.datum;
         Alt()->m_Version = c.version;
         Alt()->m_VerwandVerhaeltnis = c.verhaeltnis;
-        Alt()->m_nSteuerpflicht = c.steuerpflicht;
+        kvtest::Setze(Alt()->m_nSteuerpflicht, c.steuerpflicht);
         kvtest::Setze(Alt()->m_nAntragUnbeschraenkt, c.antrag);
         SchenkPerson* schenker = Alt()->m_pobjSchenker;
         SchenkPerson* beschenkter = Alt()->m_pobjBeschenkter;

@@ -2,11 +2,15 @@
 // mark is asked by one box, a pair by its two, a radio group by its named values; a row function
 // of the other kind, one that shows the answer as a number, or one that binds a record's plain
 // number as a mark, a pair or a choice must stop the compiler, as must a raw read of a choice or
-// of a former plain mark. Built only by the tests of tests/db/engine/compile/CMakeLists.txt.
+// of a former plain mark. A mark bound by hand (_TDX_Mark) takes a stored answer, a stored choice
+// or a dialog's own state (CTDialogWert), never a plain number, of a record or of a dialog.
+// Built only by the tests of tests/db/engine/compile/CMakeLists.txt.
 #include "ERBErben.h"
 #include "ERBSNKBBW2.h"
 #include "ERBSNKKapFord.h"
+#include "ERBSNKWkBezuege.h"
 #include "ERBSt1.h"
+#include "ERBStErklAlternative.h"
 #include "dervint/Bindung.h"
 #include "engine/Wahl.h"
 
@@ -33,7 +37,7 @@ const CTBindung<K> kTilgung[] = {
 };
 
 const CTBindung<S> kSt1[] = {
-    Bindung::Radio<S>(40, &S::m_nFamilienstand, 1),
+    Bindung::Wahl<S>(40, &S::m_nFamilienstand, gespeichert::Familienstand::Ledig),
     Bindung::Integer<S>(41, &S::m_bZugewinngemeinschaft),
 #if KV_FAULT == 4
     Bindung::Mark<S>(42, &S::m_bZugewinngemeinschaft, 1),
@@ -41,8 +45,36 @@ const CTBindung<S> kSt1[] = {
     {CTBindArt::Mark, 43, &S::m_bZugewinngemeinschaft},
 #elif KV_FAULT == 6
     Bindung::JaNein<S>(44, 45, &S::m_bZugewinngemeinschaft),
+#elif KV_FAULT == 12
+    Bindung::Wahl<S>(46, &S::m_nFamilienstand, gespeichert::Steuerpflicht::Beschraenkt),
 #endif
 };
+
+// A dialog's own state: its marks bind a CTDialogWert; a plain number of its own binds none.
+struct Dialogzustand {
+    CTDialogWert<int> m_nAuswahl = 1;
+    int m_nZahl = 0;
+};
+const CTBindung<Dialogzustand> kDialog[] = {
+    Bindung::Mark<Dialogzustand>(50, &Dialogzustand::m_nAuswahl, 1),
+    Bindung::Mark<Dialogzustand>(51, &Dialogzustand::m_nAuswahl, 0),
+#if KV_FAULT == 9
+    Bindung::Mark<Dialogzustand>(52, &Dialogzustand::m_nZahl, 1),
+#endif
+};
+
+// Marks bound by hand in a dialog's data exchange.
+void TauscheVonHand(CDataExchange* pDX, Dialogzustand& z, ERBSt1& st1, ERBSNKWkBezuege& b, ERBStErklAlternative& alt) {
+    _TDX_Mark(pDX, 60, z.m_nAuswahl, 1);
+    _TDX_Mark(pDX, 61, st1.m_bWohnsitzInDeutschland, 1);
+    _TDX_Mark(pDX, 62, b.m_bBezugsende, gespeichert::Bezugsende::LetzterTod);
+    _TDX_Mark(pDX, 63, alt.m_nSteuerpflicht, gespeichert::Steuerpflicht::Beschraenkt);
+#if KV_FAULT == 10
+    _TDX_Mark(pDX, 64, z.m_nZahl, 1);
+#elif KV_FAULT == 11
+    _TDX_Mark(pDX, 65, st1.m_bBevollmaechtigter, static_cast<unsigned short>(1));
+#endif
+}
 
 bool Gelesen(const K& k, const ERBSNKBBW2& g) {
     bool summe = wahl::Ist(k.m_bTilgungsart, gespeichert::Tilgungsart::InEinerSumme);
@@ -53,4 +85,15 @@ bool Gelesen(const K& k, const ERBSNKBBW2& g) {
     summe = g.m_bGVFamilienheim != 0;
 #endif
     return summe;
+}
+
+bool GelesenWahl(const ERBStErklAlternative& alt, const ERBSNKWkBezuege& b) {
+    bool beschraenkt = wahl::Ist(alt.m_nSteuerpflicht, gespeichert::Steuerpflicht::Beschraenkt);
+    beschraenkt = beschraenkt || wahl::Ist(b.m_nJaehrlicheVersteuerung, gespeichert::JaehrlicheVersteuerung::Kuerzung);
+#if KV_FAULT == 13
+    beschraenkt = alt.m_nSteuerpflicht == 2;
+#elif KV_FAULT == 14
+    beschraenkt = (b.m_nJaehrlicheVersteuerung & 16) != 0;
+#endif
+    return beschraenkt;
 }

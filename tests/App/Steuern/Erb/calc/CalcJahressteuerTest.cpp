@@ -17,6 +17,9 @@
 //     the cut annual value or the tax: the old 48,48 % and the cut to 639 are gone).
 //   The sheet: with a method chosen the 11.902 are the tax on the whole before § 23, not what is
 //   due; due at once 0, and yearly the figures above.
+//   A stored word that is none of the three (2, 17, 0xFFFF; a 16-bit member holds no more) is
+//   no method: the annuity is taxed at once by its capital value as without a choice (11.902),
+//   the word is named as damaged and the result is provisional.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,6 +28,7 @@
 
 #include "CalcTestSupport.h"
 #include "ERBSNKWkBezuege.h"
+#include "GespeichertesWort.h"
 
 namespace {
 
@@ -36,7 +40,7 @@ Rec* NeuerBezugssatz(SetT& set) {
 
 struct Erbjahresfall {
     const char* name;
-    unsigned short art;                                          // stored method: 0 none, 1 consumption, 16 reduction
+    int art;                                                     // stored word: 0 none, 1 consumption, 16 reduction, else damaged
     const char* zuEntrichten;                                    // "" where the sheet shows no such line
     const char* vor23;                                           // the tax on the whole before § 23, "" where none is shown
     const char* sofort;                                          // "" where the sheet shows no § 23 section
@@ -64,6 +68,21 @@ const Erbjahresfall kJahresfaelle[] = {
      {{"Jährlich zu entrichtende Erbschaftsteuer ab dem 1. Jahr (Kürzungsmethode)", "639,89"}},
      "Beantragt wird die Kürzungsmethode: Der Jahreswert wird im Verhältnis des nicht vom Freibetrag gedeckten Kapitalwerts zum "
      "Kapitalwert (48,48 %) gekürzt."},
+    {"Wort2", 2, "11.902", "", "", {}, "jährliche Versteuerung nach § 23 ErbStG des Bezugs 'Rente' (gespeicherter Wert 2 ist beschädigt)"},
+    {"Wort17",
+     17,
+     "11.902",
+     "",
+     "",
+     {},
+     "jährliche Versteuerung nach § 23 ErbStG des Bezugs 'Rente' (gespeicherter Wert 17 ist beschädigt)"},
+    {"WortFFFF",
+     0xFFFF,
+     "11.902",
+     "",
+     "",
+     {},
+     "jährliche Versteuerung nach § 23 ErbStG des Bezugs 'Rente' (gespeicherter Wert 65535 ist beschädigt)"},
 };
 
 class Jahressteuer23Erbfall : public CalcTest, public testing::WithParamInterface<Erbjahresfall> {};
@@ -79,7 +98,7 @@ TEST_P(Jahressteuer23Erbfall, SofortUndJaehrlich) {
     w->m_wLaufzeit = ERBSNKWkBezuege::kImmerwaehrend;
     w->m_HoeheDerRate = 1000;
     w->m_nAnzahlRaten = 12;
-    w->m_nJaehrlicheVersteuerung = f.art;
+    kvtest::Setze(w->m_nJaehrlicheVersteuerung, f.art);
     ERBVermoegensgegenstand* item = quemcalc::NeuerGegenstand(Alt(), "Rente", 223200);
     ASSERT_NE(item, nullptr);
     w->m_odERBVermoegensgegenstand.SetReference(item);
@@ -92,14 +111,18 @@ TEST_P(Jahressteuer23Erbfall, SofortUndJaehrlich) {
         const std::string b = Betrag(label);
         return b.rfind("<fehlt", 0) == 0 ? std::string() : b;
     };
-    EXPECT_EQ(betrag("Zu entrichtende Erbschaftsteuer"), f.zuEntrichten) << blatt;
+    const bool beschaedigt = f.art != 0 && f.art != 1 && f.art != 16;
+    EXPECT_EQ(betrag(beschaedigt ? "Zu entrichtende Erbschaftsteuer (vorläufig)" : "Zu entrichtende Erbschaftsteuer"), f.zuEntrichten)
+        << blatt;
     EXPECT_EQ(betrag("Erbschaftsteuer auf den gesamten Erwerb vor jährlicher Versteuerung (§ 23 ErbStG)"), f.vor23) << blatt;
     EXPECT_EQ(betrag("Sofort zu entrichtende Erbschaftsteuer"), f.sofort) << blatt;
     for (const auto& [label, wert] : f.jaehrlich) EXPECT_EQ(betrag(label), wert) << label << "\n" << blatt;
     EXPECT_EQ(HatZeile("Aufzehrmethode: 1. bis 9. Jahr steuerfrei"), f.art == 1) << blatt;
-    EXPECT_EQ(HatZeile("Jährliche Versteuerung gemäß § 23 ErbStG"), f.art != 0) << blatt;
+    const bool methode = f.art == 1 || f.art == 16;
+    EXPECT_EQ(HatZeile("Jährliche Versteuerung gemäß § 23 ErbStG"), methode) << blatt;
     if (*f.hinweis) EXPECT_TRUE(HatHinweis(f.hinweis)) << blatt;
-    EXPECT_FALSE(Doc().IstVorlaeufig());
+    // A damaged word is named and leaves the result provisional; a method or none does not.
+    EXPECT_EQ(Doc().IstVorlaeufig(), !methode && f.art != 0) << blatt;
 }
 INSTANTIATE_TEST_SUITE_P(Methoden, Jahressteuer23Erbfall, testing::ValuesIn(kJahresfaelle),
                          [](const auto& i) { return std::string(i.param.name); });

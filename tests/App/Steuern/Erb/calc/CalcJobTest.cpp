@@ -553,7 +553,7 @@ public:
     //   acquisition 600.000 − 185.000 − 50.000 = 365.000.
     void Beschraenkt(int andereErwerbe) {
         Datum(2025, 3, 1);
-        Alt().m_nSteuerpflicht = 2;
+        kvtest::Setze(Alt().m_nSteuerpflicht, 2);
         ERBErben* kind = Erbe("Kind", "Anna", 1, 1, 1);
         kind->m_bBeschraenkt = 1;
         kind->m_AuslVermoegenSteuerwert = 500000;

@@ -313,7 +313,7 @@ TEST_P(NewerFormsLimited, KeepTheDeclarationsLimitedLiabilityAndLeaveTheRecord) 
     Datum(f.y, f.m, f.d);
     std::vector<int> v;
     Alt().m_Version = ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion_7_2016(v));
-    Alt().m_nSteuerpflicht = 2;
+    kvtest::Setze(Alt().m_nSteuerpflicht, 2);
     ERBErben* k = Erbe("Kind", "", 1, 1, 1);
     k->m_bBeschraenkt = 0;
     Bank("Depot", f.bank);
@@ -335,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(Calc, NewerFormsLimited,
 // 310.300 − 302.510,36 = 7.789,64 → 7.700 at 7 % = 539.
 TEST_F(CalcTest, LimitedLiabilityFrom2017ReducesTheAllowanceByTheForeignShare) {
     Datum(2018, 6, 30);
-    Alt().m_nSteuerpflicht = 2;
+    kvtest::Setze(Alt().m_nSteuerpflicht, 2);
     ERBErben* k = Erbe("Kind", "", 1, 1, 1);
     k->m_bBeschraenkt = 1;
     k->m_AuslVermoegenSteuerwert = 100000;
@@ -352,7 +352,7 @@ TEST_F(CalcTest, LimitedLiabilityFrom2017ReducesTheAllowanceByTheForeignShare) {
 
 TEST_F(CalcTest, LimitedLiabilityFrom2017WithoutForeignValuesKeepsTheFullAllowance) {
     Datum(2018, 6, 30);
-    Alt().m_nSteuerpflicht = 4;
+    kvtest::Setze(Alt().m_nSteuerpflicht, 4);
     ERBErben* k = Erbe("Kind", "", 1, 1, 1);
     k->m_bBeschraenkt = 1;
     Bank("Depot", 500000);
@@ -377,7 +377,7 @@ class LimitedFlat : public CalcTest, public testing::WithParamInterface<FlatFall
 TEST_P(LimitedFlat, FlatAllowanceBefore2017) {
     const FlatFall& f = GetParam();
     Datum(f.y, f.m, f.d, f.euro);
-    Alt().m_nSteuerpflicht = 2;
+    kvtest::Setze(Alt().m_nSteuerpflicht, 2);
     ERBErben* k = Erbe("Kind", "", 1, 1, 1);
     k->m_bBeschraenkt = 1;
     Bank("Depot", 500000);

@@ -148,7 +148,7 @@ TEST_P(HauptvordruckStufe, FactsNamedAndProvisional) {
     e.mitHauptvordruck = true;
     e.wohnsitzInland = f.wohnsitz;
     e.aufenthaltInland = f.aufenthalt;
-    e.steuerpflicht = f.steuerpflicht;
+    e.steuerpflicht = static_cast<gespeichert::Steuerpflicht>(f.steuerpflicht);
     e.vorerbe = f.vorerbe;
     e.vorerblasser2Leer = false;
     e.nacherbfolgevermoegen = f.nacherbfolge;

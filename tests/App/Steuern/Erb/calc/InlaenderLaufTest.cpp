@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CalcTestSupport.h"
+#include "GespeichertesWort.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ class InlaenderLauf : public CalcTest, public testing::WithParamInterface<Inlaen
 TEST_P(InlaenderLauf, NamedOnTheHeirsSheet) {
     const InlaenderLaufFall& f = GetParam();
     Datum(2018, 6, 30);
-    Alt().m_nSteuerpflicht = 2;
+    kvtest::Setze(Alt().m_nSteuerpflicht, 2);
     St1().m_Nationalitaet = f.erblasser;
     ERBErben* k = Erbe("Kind", "", 1, 1, 1);
     k->m_bBeschraenkt = 1;

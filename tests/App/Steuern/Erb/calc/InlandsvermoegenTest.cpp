@@ -167,7 +167,7 @@ class Inlandsvermoegen : public InlandsBasis, public testing::WithParamInterface
 TEST_P(Inlandsvermoegen, NamesWhatIsNoDomesticPropertyOnlyUnderLimitedLiability) {
     const PflichtFall& f = GetParam();
     Datum(2012, 6, 30);
-    Alt().m_nSteuerpflicht = f.steuerpflicht;
+    kvtest::Setze(Alt().m_nSteuerpflicht, f.steuerpflicht);
     ERBErben* kind = Erbe("Kind", "", 1, 1, 1);
     kind->m_bBeschraenkt = f.beschraenkt;
     BaueNachlass();
@@ -221,7 +221,7 @@ TEST_P(AnteiligerAbzug, DebtsTiedToNoAssetByTheRatioTheLumpSumWhole) {
     const AbzugFall& f = GetParam();
     Alt().m_Besteuerungszeitpunkt = f.datum;
     Alt().m_BetragInEuro = 1;
-    Alt().m_nSteuerpflicht = 2;
+    kvtest::Setze(Alt().m_nSteuerpflicht, 2);
     ERBErben* kind = Erbe("Kind", "", 1, 1, 1);
     kind->m_bBeschraenkt = 1;
     kind->m_AuslVermoegenSteuerwert = f.ausland;
@@ -303,7 +303,7 @@ TEST_P(Grundstuecksbelastung, NamedWhereTheProvenValueMayHoldIt) {
     const BelastungsFall& f = GetParam();
     Alt().m_Besteuerungszeitpunkt = f.datum;
     Alt().m_BetragInEuro = 1;
-    Alt().m_nSteuerpflicht = 1;
+    kvtest::Setze(Alt().m_nSteuerpflicht, 1);
     Erbe("Kind", "", 1, 1, 1);
     ERBSNKBBW2* p = Grundstueck("Wohnhaus Köln", 400000, 1);
     kvtest::Setze(p->m_GemeinerWert, f.gemeinerWert);
@@ -355,7 +355,7 @@ TEST_P(BeschraenktLasten, CompulsoryPortionAndMoneyLegacyByTheSameRatio) {
     const BeschraenktLastenFall& f = GetParam();
     Alt().m_Besteuerungszeitpunkt = f.datum;
     Alt().m_BetragInEuro = 1;
-    Alt().m_nSteuerpflicht = 2;
+    kvtest::Setze(Alt().m_nSteuerpflicht, 2);
     ERBErben* kind = Erbe("Kind", "Anna", 1, 1, 1);
     kind->m_bBeschraenkt = 1;
     kind->m_AuslVermoegenSteuerwert = f.ausland;

@@ -31,7 +31,7 @@ TEST_F(CalcTest, ResidentDeceasedUnderLimitedLiabilityIsProvisional) {
     EXPECT_FALSE(HatHinweis("im Inland; dann ist der gesamte Vermögensanfall unbeschränkt"));
     EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), "9.867");
 
-    Alt().m_nSteuerpflicht = 2;
+    kvtest::Setze(Alt().m_nSteuerpflicht, 2);
     Rechne();
     EXPECT_TRUE(Doc().IstVorlaeufig());
     EXPECT_TRUE(
@@ -70,7 +70,7 @@ TEST_F(CalcTest, GiftChosenInTheInheritanceModuleIsProvisional) {
     Datum(2023, 9, 14);
     Erbe("Kind", "", 1, 1, 1);
     Bank("Girokonto", 500000);
-    Alt().m_bErbschaftSchenkung = 1;
+    kvtest::Setze(Alt().m_bErbschaftSchenkung, 1);
     Rechne();
     EXPECT_TRUE(Doc().IstVorlaeufig());
     EXPECT_TRUE(HatHinweis("Als Erwerbsart ist „Schenkung“ gewählt."));
@@ -204,5 +204,107 @@ const KostenFall kKosten[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Faelle, SeiteZweiErbfallkosten, testing::ValuesIn(kKosten),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// The choices of the declaration and its main return stored in one word, over every word a file
+// may hold: each value is read as that value, any other word (a value + 1, a 16, the largest
+// 16-bit word, a word beyond 16 bits) is named as damaged and leaves the result provisional,
+// never read as one of the values. Child sole heir, bank 500.000 (worked as above: 500.000 −
+// 10.300 = 489.700 − 400.000 = 89.700 at 11 % = 9.867); the liability of the declaration adds
+// nothing here (no foreign assets, the child himself unlimited), so every row taxes 9.867. A
+// spouse heir with the deceased "ledig" is named as a contradiction (no tax compared: the
+// spouse's allowances leave none).
+enum class Wahlglied { Steuerpflicht, Erwerbsart, Familienstand, FamilienstandGatte };
+struct GespeicherteWahl {
+    const char* name;
+    Wahlglied glied;
+    int wort;
+    bool vorlaeufig;
+    const char* hinweis;  // a hint that must show, "" for none
+};
+const GespeicherteWahl kGespeicherteWahlen[] = {
+    {"Pflicht1", Wahlglied::Steuerpflicht, 1, false, ""},
+    {"Pflicht2", Wahlglied::Steuerpflicht, 2, false, ""},
+    {"Pflicht4", Wahlglied::Steuerpflicht, 4, false, ""},
+    {"Pflicht0", Wahlglied::Steuerpflicht, 0, true, "die Steuerpflicht nach § 2 ErbStG (gespeicherter Wert 0 ist beschädigt"},
+    {"Pflicht3", Wahlglied::Steuerpflicht, 3, true, "die Steuerpflicht nach § 2 ErbStG (gespeicherter Wert 3 ist beschädigt"},
+    {"Pflicht5", Wahlglied::Steuerpflicht, 5, true, "die Steuerpflicht nach § 2 ErbStG (gespeicherter Wert 5 ist beschädigt"},
+    {"Pflicht16", Wahlglied::Steuerpflicht, 16, true, "die Steuerpflicht nach § 2 ErbStG (gespeicherter Wert 16 ist beschädigt"},
+    {"PflichtFFFF", Wahlglied::Steuerpflicht, 0xFFFF, true, "die Steuerpflicht nach § 2 ErbStG (gespeicherter Wert 65535 ist beschädigt"},
+    {"Pflicht10001", Wahlglied::Steuerpflicht, 0x10001, true, "die Steuerpflicht nach § 2 ErbStG (gespeicherter Wert 65537 ist beschädigt"},
+    {"Erbschaft0", Wahlglied::Erwerbsart, 0, false, ""},
+    {"Schenkung1", Wahlglied::Erwerbsart, 1, true, "Als Erwerbsart ist „Schenkung“ gewählt."},
+    {"Erwerbsart2", Wahlglied::Erwerbsart, 2, true, "die Erwerbsart (gespeicherter Wert 2 ist beschädigt: weder Erbschaft noch Schenkung)"},
+    {"Erwerbsart16", Wahlglied::Erwerbsart, 16, true, "die Erwerbsart (gespeicherter Wert 16 ist beschädigt"},
+    {"ErwerbsartFFFF", Wahlglied::Erwerbsart, 0xFFFF, true, "die Erwerbsart (gespeicherter Wert 65535 ist beschädigt"},
+    {"StandOffen", Wahlglied::Familienstand, 0, false, ""},
+    {"Ledig", Wahlglied::Familienstand, 1, false, ""},
+    {"Verheiratet", Wahlglied::Familienstand, 2, false, ""},
+    {"Geschieden", Wahlglied::Familienstand, 4, false, ""},
+    {"Verwitwet", Wahlglied::Familienstand, 8, false, ""},
+    {"Stand3", Wahlglied::Familienstand, 3, true, "der Familienstand des Erblassers (gespeicherter Wert 3 ist beschädigt"},
+    {"Stand5", Wahlglied::Familienstand, 5, true, "der Familienstand des Erblassers (gespeicherter Wert 5 ist beschädigt"},
+    {"Stand9", Wahlglied::Familienstand, 9, true, "der Familienstand des Erblassers (gespeicherter Wert 9 ist beschädigt"},
+    {"Stand16", Wahlglied::Familienstand, 16, true, "der Familienstand des Erblassers (gespeicherter Wert 16 ist beschädigt"},
+    {"StandFFFF", Wahlglied::Familienstand, 0xFFFF, true, "der Familienstand des Erblassers (gespeicherter Wert 65535 ist beschädigt"},
+    {"Stand10001", Wahlglied::Familienstand, 0x10001, true, "der Familienstand des Erblassers (gespeicherter Wert 65537 ist beschädigt"},
+    {"GatteLedig", Wahlglied::FamilienstandGatte, 1, false, "Der Erblasser ist ledig gewesen"},
+    {"Gatte10001", Wahlglied::FamilienstandGatte, 0x10001, true,
+     "der Familienstand des Erblassers (gespeicherter Wert 65537 ist beschädigt"},
+};
+
+class GespeicherteWahlTest : public CalcTest, public ::testing::WithParamInterface<GespeicherteWahl> {};
+
+TEST_P(GespeicherteWahlTest, ValuesReadAsNamedOtherWordsNamedAsDamaged) {
+    const GespeicherteWahl& f = GetParam();
+    Datum(2023, 9, 14);
+    const bool gatte = f.glied == Wahlglied::FamilienstandGatte;
+    Erbe(gatte ? "Gatte" : "Kind", "", 1, 1, gatte ? ERBErben::kEhegatte : 1);
+    Bank("Girokonto", 500000);
+    if (f.glied == Wahlglied::Steuerpflicht) kvtest::Setze(Alt().m_nSteuerpflicht, f.wort);
+    if (f.glied == Wahlglied::Erwerbsart) kvtest::Setze(Alt().m_bErbschaftSchenkung, f.wort);
+    if (f.glied == Wahlglied::Familienstand || gatte) kvtest::Setze(St1().m_nFamilienstand, f.wort);
+    Rechne();
+    std::string hinweise;
+    for (const auto& h : Hinweise()) hinweise += h + "\n";
+    EXPECT_EQ(Doc().IstVorlaeufig(), f.vorlaeufig) << hinweise;
+    if (*f.hinweis) EXPECT_TRUE(HatHinweis(f.hinweis)) << hinweise;
+    // Only a damaged word is named so; a value never is.
+    EXPECT_EQ(HatHinweis("ist beschädigt"), std::string(f.hinweis).find("ist beschädigt") != std::string::npos) << hinweise;
+    if (!gatte)
+        EXPECT_EQ(Betrag(f.vorlaeufig ? "Zu entrichtende Erbschaftsteuer (vorläufig)" : "Zu entrichtende Erbschaftsteuer"), "9.867")
+            << hinweise;
+    EXPECT_EQ(HatHinweis("Der Erblasser ist ledig gewesen"), gatte && f.wort == 1) << hinweise;
+}
+INSTANTIATE_TEST_SUITE_P(Worte, GespeicherteWahlTest, ::testing::ValuesIn(kGespeicherteWahlen),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+#ifdef KVJOB_PROGRAM
+// The batch job reads a damaged liability word of a stored declaration as the desktop does:
+// named, provisional, the same sheet.
+TEST_F(CalcTest, JobNamesADamagedLiabilityWordAsTheDesktopDoes) {
+    Datum(2023, 9, 14);
+    Erbe("Kind", "", 1, 1, 1);
+    Bank("Girokonto", 500000);
+    kvtest::Setze(Alt().m_nSteuerpflicht, 3);
+    Rechne();
+    ASSERT_TRUE(Doc().IstVorlaeufig());
+    const std::string blatt = Doc().SheetText(true);
+    Alt().StoreMap(1, 0);
+    m_Db.SetRoot("alternative", Alt().GetObject());
+    ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+    m_Doc.reset();
+    GetGlobalStoreList()->Clear();
+    m_Alt.reset();
+    m_Db.Close();
+    const std::string daten = m_Dir + "/daten", datei = m_Dir + "/ausgabe.txt";
+    std::filesystem::create_directories(daten);
+    const kvtest::Programmlauf l = kvtest::Starte(KVJOB_PROGRAM, {"--ausgabe", datei, m_Path}, daten, m_Dir);
+    ASSERT_EQ(l.rc, 0) << l.err;
+    const std::string text = kvtest::LiesDatei(datei);
+    EXPECT_NE(text.find(blatt), std::string::npos) << text;
+    EXPECT_NE(text.find("die Steuerpflicht nach § 2 ErbStG (gespeicherter Wert 3 ist beschädigt"), std::string::npos) << text;
+    ASSERT_TRUE(m_Db.Open(m_Path, PtBase::kOpenExisting).ok());
+}
+#endif
 
 }  // namespace

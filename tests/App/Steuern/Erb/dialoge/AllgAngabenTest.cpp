@@ -146,28 +146,41 @@ struct StandFall {
     int nachher;
 };
 const StandFall kStaende[] = {
-    {"ohneAngabeAllesOffen", 0, 0, true, true, true, true, 0},       {"verheiratetGespeichert", 2, 0, true, false, false, false, 2},
-    {"aufVerwitwet", 2, AL::Verwitwet, false, false, true, true, 8}, {"aufGeschieden", 8, AL::Geschieden, false, true, false, false, 4},
+    {"ohneAngabeAllesOffen", 0, 0, true, true, true, true, 0},
+    {"verheiratetGespeichert", 2, 0, true, false, false, false, 2},
+    {"aufVerwitwet", 2, AL::Verwitwet, false, false, true, true, 8},
+    {"aufGeschieden", 8, AL::Geschieden, false, true, false, false, 4},
     {"aufLedig", 4, AL::Ledig, false, false, false, false, 1},
+    // Each value + 1, a 16, the largest 16-bit word and a word beyond 16 bits (its low half 1,
+    // "ledig"): none of the values, so no status is ticked, every date stays open and the word
+    // is kept (the computation names it as damaged).
+    {"wort3", 3, 0, true, true, true, true, 3},
+    {"wort5", 5, 0, true, true, true, true, 5},
+    {"wort9", 9, 0, true, true, true, true, 9},
+    {"wort16", 16, 0, true, true, true, true, 16},
+    {"wortFFFF", 0xFFFF, 0, true, true, true, true, 0xFFFF},
+    {"wort10001", 0x10001, 0, true, true, true, true, 0x10001},
+    {"wort10001AufVerwitwet", 0x10001, AL::Verwitwet, false, false, true, true, 8},
 };
 class FamilienstandTest : public AllgAngabenTest, public ::testing::WithParamInterface<StandFall> {};
 
 TEST_P(FamilienstandTest, OneChoiceEnablesItsDates) {
     const StandFall& f = GetParam();
-    m_pDoc->GetERBSt1()->m_nFamilienstand = f.vorher;
+    kvtest::Setze(m_pDoc->GetERBSt1()->m_nFamilienstand, f.vorher);
     m_pDoc->GetERBSt1()->m_VerheiratetSeit = PtDate(1990, 5, 1);
     auto& d = Oeffne();
     if (f.klick) d.ClickItem(f.klick);
     int marken = 0;
     for (int id : {AL::Ledig, AL::Verheiratet, AL::Geschieden, AL::Verwitwet}) marken += d.GetFormItemCheck(id);
-    EXPECT_EQ(marken, f.nachher ? 1 : 0);
+    const bool wert = f.nachher == 1 || f.nachher == 2 || f.nachher == 4 || f.nachher == 8;
+    EXPECT_EQ(marken, wert ? 1 : 0);
     EXPECT_EQ(d.IsFormItemEnabled(AL::VerheiratetSeit), f.verheiratet);
     EXPECT_EQ(d.IsFormItemEnabled(AL::GeschiedenSeit), f.geschieden);
     EXPECT_EQ(d.IsFormItemEnabled(AL::VerwitwetSeit), f.verwitwet);
     EXPECT_EQ(d.IsFormItemEnabled(AL::SterbeortEhegatte), f.sterbeort);
     EXPECT_EQ(d.GetFormItemCheck(AL::KeinGueterstand), 1);  // no property regime marked
     d.OnCommand(IDOK);
-    EXPECT_EQ(m_pDoc->GetERBSt1()->m_nFamilienstand, f.nachher);
+    EXPECT_EQ(kvtest::Wort(m_pDoc->GetERBSt1()->m_nFamilienstand), f.nachher);
     // A cleared date keeps nothing.
     EXPECT_EQ(m_pDoc->GetERBSt1()->m_VerheiratetSeit, f.verheiratet ? PtDate(1990, 5, 1) : PtDate());
     EXPECT_TRUE(m_pDoc->IsModified());

@@ -698,20 +698,33 @@ TEST_P(NegativBlattTest, NegativeAmountRefusedWhenTyped) {
 INSTANTIATE_TEST_SUITE_P(Felder, NegativBlattTest, ::testing::ValuesIn(kNegativBlatt),
                          [](const auto& i) { return std::string(i.param.name); });
 
-// Annual taxation 0, 1 and 16 load and save unchanged.
+// Annual taxation 0, 1 and 16 load and save unchanged; a word that is none of them (each value
+// + 1, the largest 16-bit word) ticks nothing, keeps its way radios closed and is saved unchanged
+// until the box is ticked, which asks for the consumption unless a way is chosen.
 TEST_F(BlattTest, AnnualTaxationSurvivesASave) {
-    for (unsigned short v : {0, 1, 16}) {
+    const struct {
+        int vorher;
+        bool jaehrlich, art1, art16;
+        int klick;  // the box or radio clicked before OK, 0 for none
+        int nachher;
+    } faelle[] = {
+        {0, false, false, false, 0, 0},     {1, true, true, false, 0, 1},        {16, true, false, true, 0, 16},
+        {2, false, false, false, 0, 2},     {17, false, false, false, 0, 17},    {0xFFFF, false, false, false, 0, 0xFFFF},
+        {2, false, false, false, 18990, 1}, {17, false, false, false, 18990, 1},
+    };
+    for (const auto& f : faelle) {
         W* b = Bezug(Alt().m_objSetERBWkBezuege, "Nießbrauch", W::kImmerwaehrend);
-        b->m_nJaehrlicheVersteuerung = v;
+        kvtest::Setze(b->m_nJaehrlicheVersteuerung, f.vorher);
         CSteuerWkBezuegeDialog d(b, &Alt(), nullptr);
         Oeffne(d);
         CNPropertyPage& p = *d.Page(0);
-        EXPECT_EQ(p.GetFormItemCheck(18990), v != 0) << v;
-        EXPECT_EQ(p.GetFormItemCheck(14307), v == 1) << v;
-        EXPECT_EQ(p.GetFormItemCheck(14309), v == 16) << v;
-        EXPECT_EQ(p.IsFormItemEnabled(14309), v != 0) << v;
+        EXPECT_EQ(p.GetFormItemCheck(18990), f.jaehrlich) << f.vorher;
+        EXPECT_EQ(p.GetFormItemCheck(14307), f.art1) << f.vorher;
+        EXPECT_EQ(p.GetFormItemCheck(14309), f.art16) << f.vorher;
+        EXPECT_EQ(p.IsFormItemEnabled(14309), f.jaehrlich) << f.vorher;
+        if (f.klick) p.ClickItem(f.klick);
         d.OnCommand(IDOK);
-        EXPECT_EQ(b->m_nJaehrlicheVersteuerung, v);
+        EXPECT_EQ(kvtest::Wort(b->m_nJaehrlicheVersteuerung), f.nachher) << f.vorher;
     }
 }
 

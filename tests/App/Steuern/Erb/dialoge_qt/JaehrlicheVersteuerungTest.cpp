@@ -11,6 +11,7 @@
 
 #include "DialogTestUmgebung.h"
 #include "ERBErben.h"
+#include "GespeichertesWort.h"
 #include "QuemCalcAufbau.h"
 #include "QuemCalcDocument.h"
 #include "WkBezuegeDialog.h"
@@ -87,7 +88,7 @@ TEST_F(JaehrlicheVersteuerung, ReductionChosenWithTheKeyboardGivesOneAnnualTax) 
     }
     d.OnCommand(IDOK);
     ASSERT_EQ(d.GetEndCode(), IDOK);
-    EXPECT_EQ(b->m_nJaehrlicheVersteuerung, 16);
+    EXPECT_EQ(kvtest::Wort(b->m_nJaehrlicheVersteuerung), 16);
 
     ASSERT_NE(Alt().m_pobjERBSt1, nullptr);
     quemcalc::SetzeBestattungskosten(Alt(), Alt().m_pobjERBSt1->m_Bestattungskosten);

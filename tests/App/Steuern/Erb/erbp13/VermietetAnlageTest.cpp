@@ -7,6 +7,7 @@
 #include "CQuemHingegebeneVGDialog.h"
 #include "ERBAnteil.h"
 #include "ERBVermoegensgegenstand.h"
+#include "GespeichertesWort.h"
 #include "GrundstueckAnlageFixture.h"
 #include "QuemFormIds.h"
 

@@ -30,7 +30,7 @@ protected:
         ASSERT_NE(m_pAlt, nullptr);
         m_pAlt->m_Besteuerungszeitpunkt = PtDate(2017, 2, 1);
         m_pAlt->m_Version = "4.0.80.0";
-        m_pAlt->m_nSteuerpflicht = 0;
+        kvtest::Setze(m_pAlt->m_nSteuerpflicht, 0);
         m_pErbe = new ERBErben(m_pApp->GetProjectBase());
         m_pErbe->m_Name = "Muster";
         m_pErbe->m_Vorname = "Anna";

@@ -16,6 +16,7 @@
 #include "ERBAnteilEx.h"
 #include "ERBErben.h"
 #include "FaultyStorage.h"
+#include "GespeichertesWort.h"
 #include "QuemErwerberAngabenDialog.h"
 #include "ambrel_qt/FormWidget.h"
 #include "ambrel_qt/QtDialogs.h"
@@ -504,7 +505,7 @@ const AntragFall kAntrag[] = {
 class AngabenAntrag : public Angaben, public ::testing::WithParamInterface<AntragFall> {};
 TEST_P(AngabenAntrag, MarksAgainstTheTaxLiability) {
     const AntragFall& f = GetParam();
-    Alt().m_nSteuerpflicht = f.steuerpflicht;
+    kvtest::Setze(Alt().m_nSteuerpflicht, f.steuerpflicht);
     Alt().m_Besteuerungszeitpunkt = f.datum;
     m_pErbe->m_bBeschraenkt = f.beschraenkt;
     Oeffne();

@@ -162,7 +162,7 @@ TEST_F(PalvornCalcDocumentTest, BeschraenktePflichtMindertFreibetrag) {
     for (const double nicht : {900000.0, 0.0}) {
         StFormularDimension* obj = Gespeichert([nicht](SchenkStErklAlternative& a) {
             a.m_SchenkungsDatum = PtDate(2018, 6, 1);
-            a.m_nSteuerpflicht = 2;
+            kvtest::Setze(a.m_nSteuerpflicht, 2);
             a.m_WertNichtBeschraenkt = nicht;
         });
         ASSERT_NE(obj, nullptr);

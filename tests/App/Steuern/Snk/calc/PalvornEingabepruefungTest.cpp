@@ -214,14 +214,14 @@ const Eingabefall kPruefFaelle[] = {
     {"BeschraenktMitVorschenkung",
      [](SchenkStErklAlternative& a) {
          a.m_SchenkungsDatum = PtDate(2019, 6, 1);
-         a.m_nSteuerpflicht = 2;
+         kvtest::Setze(a.m_nSteuerpflicht, 2);
      },
      {"Bei beschränkter Steuerpflicht kann der nicht der beschränkten Steuerpflicht unterliegende Teil früherer Erwerbe nicht erfasst "
       "werden; die Minderung des Freibetrags nach § 16 Abs. 2 ErbStG berücksichtigt ihn daher nicht. Bitte prüfen Sie den "
       "Freibetrag."},
      {}},
     {"BeschraenktBis2017OhneDiesenHinweis",
-     [](SchenkStErklAlternative& a) { a.m_nSteuerpflicht = 2; },
+     [](SchenkStErklAlternative& a) { kvtest::Setze(a.m_nSteuerpflicht, 2); },
      {},
      {"Teil früherer Erwerbe nicht erfasst"}},
     // A claim repaid in instalments whose terms hold a rate of their own (named; the claim's rate is

@@ -132,7 +132,7 @@ TEST_P(SchenkungAntwortWort, TaxOfTheStoredGift) {
         ASSERT_NE(alt.m_pobjBeschenkter, nullptr);
         alt.m_BetragInEuro = 1;
         alt.m_VerwandVerhaeltnis = 1;  // Kind
-        alt.m_nSteuerpflicht = 1;
+        kvtest::Setze(alt.m_nSteuerpflicht, 1);
         alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;
         f.aufbau(alt, m_Db);
         kvtest::Setze(alt.m_pobjBeschenkter->*f.glied, wort);

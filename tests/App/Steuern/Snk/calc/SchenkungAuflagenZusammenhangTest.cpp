@@ -39,7 +39,7 @@ TEST_P(SchenkungAuflageZusammenhang, TheCodeCounts) {
         SchenkStErklAlternative alt(&db);
         alt.m_BetragInEuro = 1;
         alt.m_VerwandVerhaeltnis = 1;  // Kind
-        alt.m_nSteuerpflicht = 1;
+        kvtest::Setze(alt.m_nSteuerpflicht, 1);
         alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;
         alt.m_SchenkungsDatum = PtDate(2012, 3, 15);
         ERBSNKWkBezuege* a = alt.m_objSetLeistAuflagen.AddNew();

@@ -94,7 +94,7 @@ TEST_P(SchenkungAusscheiden, TaxOfTheStoredGift) {
         SchenkStErklAlternative alt(&m_Db);
         alt.m_BetragInEuro = 1;
         alt.m_VerwandVerhaeltnis = 1;  // Kind
-        alt.m_nSteuerpflicht = 1;
+        kvtest::Setze(alt.m_nSteuerpflicht, 1);
         alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;
         alt.m_SchenkungsDatum = PtDate(2012, 3, 15);
         kvtest::Setze(alt.m_bVerzichtP13aP19a, 1);
@@ -189,7 +189,7 @@ TEST_P(SchenkungSchuldenVonHand, AcquisitionCostsCount) {
             SchenkStErklAlternative alt(&db);
             alt.m_BetragInEuro = 1;
             alt.m_VerwandVerhaeltnis = 1;  // Kind
-            alt.m_nSteuerpflicht = 1;
+            kvtest::Setze(alt.m_nSteuerpflicht, 1);
             alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;
             alt.m_SchenkungsDatum = PtDate(2005, 6, 1);
             alt.m_Erwerbsnebenkosten = 1500;

@@ -85,7 +85,7 @@ TEST_P(SchenkungBetriebRecht, ReliefRulesFollowTheGiftDateNotTheForm) {
         alt.m_Version = f.version;
         alt.m_BetragInEuro = 1;
         alt.m_VerwandVerhaeltnis = 1;  // Kind
-        alt.m_nSteuerpflicht = 1;
+        kvtest::Setze(alt.m_nSteuerpflicht, 1);
         kvtest::Setze(alt.m_BVInland, 1);
         alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;
         ERBVermoegensgegenstand item(&m_Db);

@@ -69,7 +69,7 @@ TEST_P(SchenkungGetippteWerte, TheItemCounts) {
     SchenkStErklAlternative alt(&m_Db);
     alt.m_BetragInEuro = 1;
     alt.m_VerwandVerhaeltnis = 1;  // Kind
-    alt.m_nSteuerpflicht = 1;
+    kvtest::Setze(alt.m_nSteuerpflicht, 1);
     alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;
     alt.m_SchenkungsDatum = PtDate(2012, 3, 15);
     alt.m_pobjSchenkSt1->m_bManuellGVInlandWert = 1;

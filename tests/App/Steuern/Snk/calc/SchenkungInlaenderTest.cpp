@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ERBSNKAktie.h"
+#include "GespeichertesWort.h"
 #include "PalvornCalcDocument.h"
 #include "SchenkStErklAlternative.h"
 #include "TempDir.h"
@@ -43,7 +44,7 @@ protected:
         SchenkStErklAlternative alt(&db);
         alt.m_BetragInEuro = 1;
         alt.m_VerwandVerhaeltnis = 1;  // Kind
-        alt.m_nSteuerpflicht = steuerpflicht;
+        kvtest::Setze(alt.m_nSteuerpflicht, steuerpflicht);
         alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;
         alt.m_SchenkungsDatum = PtDate(2012, 3, 15);
         alt.m_pobjSchenker->m_Nationalitaet = schenker;
@@ -82,5 +83,50 @@ TEST_P(SchenkungInlaender, NamedBesideLimitedLiability) {
 
 INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungInlaender, ::testing::ValuesIn(kSchenkungInlaenderFaelle),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// The liability word of the gift as the computation reads it: 1 unlimited, 2 and 4 limited; any
+// other word (0, a value + 1, a 16, the largest 16-bit word, a word beyond 16 bits) is none of
+// them: named as damaged on the sheet, the result provisional, and no limited liability read,
+// so the child's allowance of § 16 Abs. 1 Nr. 2 ErbStG holds: 500.000 − 400.000 = 100.000 at
+// 11 % (§ 19 Abs. 1, 75.000 to 300.000) = 11.000, as under unlimited liability.
+struct PflichtWort {
+    int wort;
+    bool beschaedigt;
+};
+const PflichtWort kPflichtWorte[] = {{1, false}, {0, true}, {3, true}, {5, true}, {16, true}, {0xFFFF, true}, {0x10001, true}};
+
+TEST(SchenkungPflichtWorte, DamagedLiabilityWordIsNamedNeverReadAsAValue) {
+    for (const PflichtWort& f : kPflichtWorte) {
+        SCOPED_TRACE(f.wort);
+        GetGlobalStoreList()->Clear();
+        kvtest::TempDir dir{"kvtest"};
+        PtBase db;
+        ASSERT_TRUE(db.Open(dir.Path() + "/schenkung.kvdb").ok());
+        {
+            SchenkStErklAlternative alt(&db);
+            alt.m_BetragInEuro = 1;
+            alt.m_VerwandVerhaeltnis = 1;  // Kind
+            kvtest::Setze(alt.m_nSteuerpflicht, f.wort);
+            alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;
+            alt.m_SchenkungsDatum = PtDate(2012, 3, 15);
+            ERBSNKAktie* konto = alt.m_objSetBankguthaben.AddNew();
+            konto->m_Name = "Girokonto";
+            konto->m_Wert = 500000;
+            CPalvornCalcDocument doc;
+            doc.DoCalc(&alt);
+            EXPECT_FALSE(doc.HatLesefehler()) << doc.HinweisText();
+            EXPECT_DOUBLE_EQ(doc.Ergebnis().steuer, 11000) << doc.HinweisText();
+            EXPECT_EQ(doc.IstVorlaeufig(), f.beschaedigt) << doc.HinweisText();
+            const std::string genannt = "Steuerpflicht nach § 2 ErbStG (gespeicherter Wert " + std::to_string(f.wort) + " ist beschädigt";
+            std::string eineZeile;
+            for (char c : doc.HinweisText())
+                if (!(std::isspace(static_cast<unsigned char>(c)) && (eineZeile.empty() || eineZeile.back() == ' ')))
+                    eineZeile += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
+            EXPECT_EQ(eineZeile.find(genannt) != std::string::npos, f.beschaedigt) << eineZeile;
+        }
+        GetGlobalStoreList()->Clear();
+        db.Close();
+    }
+}
 
 }  // namespace

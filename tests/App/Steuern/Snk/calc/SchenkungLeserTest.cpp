@@ -40,7 +40,7 @@ public:
         alt.m_SchenkungsDatum = PtDate(2015, 6, 1);
         alt.m_BetragInEuro = 1;
         alt.m_VerwandVerhaeltnis = 1;
-        alt.m_nSteuerpflicht = 1;
+        kvtest::Setze(alt.m_nSteuerpflicht, 1);
         if (alt.m_pobjSchenkSt1) alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;
         aendern(alt, db);
         palvorncalc::LiesGrunddaten(alt, e);
@@ -110,20 +110,20 @@ const GrundFall kGrund[] = {
     {"Unbeschraenkt", [](SchenkStErklAlternative&, PtBase&) {}, true, false, 0, "liability code 1"},
     {"BeschraenktVor2017OhneMinderung",
      [](SchenkStErklAlternative& a, PtBase&) {
-         a.m_nSteuerpflicht = 2;
+         kvtest::Setze(a.m_nSteuerpflicht, 2);
          a.m_WertNichtBeschraenkt = 50000;
      },
      true, true, 0, "§ 16 Abs. 2 ErbStG 2017 applies from 25.06.2017 only"},
     {"Beschraenkt2019MitMinderung",
      [](SchenkStErklAlternative& a, PtBase&) {
          a.m_SchenkungsDatum = PtDate(2019, 6, 1);
-         a.m_nSteuerpflicht = 4;
+         kvtest::Setze(a.m_nSteuerpflicht, 4);
          a.m_WertNichtBeschraenkt = 50000;
      },
      true, true, 50000, "code 4 is limited too; the value outside it is taken"},
     {"AntragAufUnbeschraenkt",
      [](SchenkStErklAlternative& a, PtBase&) {
-         a.m_nSteuerpflicht = 2;
+         kvtest::Setze(a.m_nSteuerpflicht, 2);
          kvtest::Setze(a.m_nAntragUnbeschraenkt, 1);
      },
      true, false, 0, "the application for unlimited liability (§ 2 Abs. 3 ErbStG) lifts it"},
@@ -220,7 +220,7 @@ const KapitalFall kKapital[] = {
          ERBSNKWkBezuege* w = a.m_objSetWkBezuege.AddNew();
          w->m_Bezeichnung = "Leibrente";
          w->m_Kapitalwert = 60000;
-         w->m_nJaehrlicheVersteuerung = 1;
+         kvtest::Setze(w->m_nJaehrlicheVersteuerung, 1);
          w->m_JahreswertManuell = 6000;
          w->m_Maximalwert = 5000;
      },
@@ -255,18 +255,20 @@ INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungLeserKapital, ::testing::ValuesIn(kKap
                          [](const auto& i) { return std::string(i.param.name); });
 
 // The method of § 23 as the benefit stores it: 1 the consumption, 16 the reduction; a benefit
-// without annual taxation counts in neither.
+// without annual taxation counts in neither, nor does one whose word is none of the three (2,
+// 17, 0xFFFF), which is named as damaged and leaves the result provisional.
 TEST_F(SchenkungLeserKapital, JaehrlicheVersteuerungNachMethode) {
     Leserfall l(m_Db, [](SchenkStErklAlternative& a, PtBase&) {
         const struct {
             unsigned short art;
             double kapital, jahreswert;
-        } renten[] = {{1, 60000, 5000}, {16, 120000, 9000}, {16, 30000, 2000}, {0, 50000, 4000}};
+        } renten[] = {{1, 60000, 5000}, {16, 120000, 9000}, {16, 30000, 2000},    {0, 50000, 4000},
+                      {2, 70000, 6000}, {17, 80000, 7000},  {0xFFFF, 90000, 8000}};
         for (const auto& r : renten) {
             ERBSNKWkBezuege* w = a.m_objSetWkBezuege.AddNew();
             w->m_Bezeichnung = "Rente";
             w->m_Kapitalwert = r.kapital;
-            w->m_nJaehrlicheVersteuerung = r.art;
+            kvtest::Setze(w->m_nJaehrlicheVersteuerung, r.art);
             w->m_JahreswertManuell = r.jahreswert;
         }
     });
@@ -277,6 +279,14 @@ TEST_F(SchenkungLeserKapital, JaehrlicheVersteuerungNachMethode) {
     EXPECT_DOUBLE_EQ(l.e.aufzehrung.jahreswert, 5000);
     EXPECT_DOUBLE_EQ(l.e.kuerzung.kapitalwert, 150000);
     EXPECT_DOUBLE_EQ(l.e.kuerzung.jahreswert, 11000);
+    EXPECT_TRUE(l.r.vorlaeufig);
+    std::string hinweise;
+    for (const auto& h : l.r.hinweise) hinweise += h.Beschriftung() + "\n";
+    for (const char* wort : {"2", "17", "65535"})
+        EXPECT_NE(hinweise.find("jährliche Versteuerung nach § 23 ErbStG des Bezugs 'Rente' (gespeicherter Wert " + std::string(wort) +
+                                " ist beschädigt)"),
+                  std::string::npos)
+            << hinweise;
 }
 
 // --- The answers to the tax -------------------------------------------------------------------

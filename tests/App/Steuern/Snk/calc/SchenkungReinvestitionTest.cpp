@@ -63,7 +63,7 @@ protected:
             ASSERT_NE(alt.m_pobjBeschenkter, nullptr);
             alt.m_BetragInEuro = 1;
             alt.m_VerwandVerhaeltnis = 1;  // Kind
-            alt.m_nSteuerpflicht = 1;
+            kvtest::Setze(alt.m_nSteuerpflicht, 1);
             alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;
             alt.m_SchenkungsDatum = schenkung;
             kvtest::Setze(alt.m_BVInland, 1);

@@ -59,7 +59,7 @@ protected:
         m_Alt->m_SchenkungsDatum = PtDate(2021, 3, 1);
         m_Alt->m_BetragInEuro = 1;
         m_Alt->m_VerwandVerhaeltnis = 1;
-        m_Alt->m_nSteuerpflicht = 1;
+        kvtest::Setze(m_Alt->m_nSteuerpflicht, 1);
     }
     void TearDown() override {
         m_Alt.reset();

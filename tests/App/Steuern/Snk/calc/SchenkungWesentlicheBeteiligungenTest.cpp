@@ -48,7 +48,7 @@ TEST_P(SchenkungWesentlich, OnlySignificantHoldingsFavoured) {
         SchenkStErklAlternative alt(&db);
         alt.m_BetragInEuro = 1;
         alt.m_VerwandVerhaeltnis = 1;  // Kind
-        alt.m_nSteuerpflicht = 1;
+        kvtest::Setze(alt.m_nSteuerpflicht, 1);
         alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;
         alt.m_SchenkungsDatum = PtDate(2005, 6, 30);
         kvtest::Setze(alt.m_KapAnteil, 1);
