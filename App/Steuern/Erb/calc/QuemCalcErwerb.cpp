@@ -392,6 +392,38 @@ void quemcalc::Gezaehlt(const Laufeingabe& ein, Erwerberergebnis& st, ERBVermoeg
     st.gezaehlt.emplace(item.GetObject(), item.m_Bezeichnung.Str());
 }
 
+namespace {
+// § 23 ErbStG: of a benefit he chose to tax by its annual value, the acquirer's share of the
+// capital value and, in the same ratio, of the annual value (the form stores one method: the
+// reduction or the consumption).
+void Jahreswert23(const ERBSNKWkBezuege* bezug, const ERBAnteil& a, const ERBVermoegensgegenstand& item, quemcalc::Erwerberergebnis& st,
+                  quemcalc::Hinweissenke& senke) {
+    if (!bezug) return;
+    const std::optional<gespeichert::JaehrlicheVersteuerung> art = wahl::Lies(bezug->m_nJaehrlicheVersteuerung);
+    if (!art) {
+        // A word that is neither choice is named, never taken for one of them.
+        senke.AngabeFehltHinweis("die jährliche Versteuerung nach § 23 ErbStG des Bezugs '" + bezug->m_Bezeichnung.Str() +
+                                 "' (gespeicherter Wert " + wahl::WortText(bezug->m_nJaehrlicheVersteuerung) +
+                                 " ist beschädigt); der Bezug ist mit seinem Kapitalwert angesetzt");
+        st.erwerberVorlaeufig = true;
+        return;
+    }
+    if (*art == gespeichert::JaehrlicheVersteuerung::Keine || a.m_Anteilwert <= 0 || item.m_Wert <= 0) return;
+    // The annual value the capital value rests on (after the cap of § 16 BewG).
+    const double jahreswert = bezug->m_JahreswertAngesetzt;
+    if (jahreswert <= 0) {
+        senke.Hinweis(steuercalc::BlattText::Freitext,
+                      std::string("Für den Bezug '") + bezug->m_Bezeichnung.Str() +
+                          "' ist kein Jahreswert erfasst; die jährliche Versteuerung nach § 23 ErbStG kann nicht berechnet werden, der "
+                          "Bezug wird mit seinem Kapitalwert besteuert. Bitte erfassen Sie den Jahreswert im Bezug.");
+        return;
+    }
+    steuercalc::Jahreswerte23& m = *art == gespeichert::JaehrlicheVersteuerung::Kuerzung ? st.kuerzung23 : st.aufzehrung23;
+    m.kapitalwert += a.m_Anteilwert;
+    m.jahreswert += jahreswert * a.m_Anteilwert / item.m_Wert;
+}
+}  // namespace
+
 void quemcalc::Vermoegenswerte(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke) {
     const Erwerbsteile teile{ein, st, senke};
     ERBSt1* st1 = ein.st1;
@@ -479,36 +511,10 @@ void quemcalc::Vermoegenswerte(const Laufeingabe& ein, const Laufergebnis& lauf,
     SetKategorie<ERBSNKAktie>(teile, ein.alt->m_objSetERBSonstFord, t);
     SetKategorie<ERBSNKAktie>(teile, ein.alt->m_objSetERBZinsen, t);
     SetKategorie<ERBSNKAktie>(teile, ein.alt->m_objSetERBVersicherungen, t);
-    // § 23 ErbStG: of a benefit he chose to tax by its annual value, the acquirer's share of the
-    // capital value and, in the same ratio, of the annual value (the form stores one method: the
-    // reduction or the consumption).
+    // Benefits, with their annual value where the acquirer chose § 23 ErbStG.
     ERBSNKWkBezuege* bezug = nullptr;
     Regel w = t;
-    w.nachher = [&](ERBAnteil& a, ERBVermoegensgegenstand& item) {
-        if (!bezug) return;
-        const std::optional<gespeichert::JaehrlicheVersteuerung> art = wahl::Lies(bezug->m_nJaehrlicheVersteuerung);
-        if (!art) {
-            // A word that is neither choice is named, never taken for one of them.
-            senke.AngabeFehltHinweis("die jährliche Versteuerung nach § 23 ErbStG des Bezugs '" + bezug->m_Bezeichnung.Str() +
-                                     "' (gespeicherter Wert " + wahl::WortText(bezug->m_nJaehrlicheVersteuerung) +
-                                     " ist beschädigt); der Bezug ist mit seinem Kapitalwert angesetzt");
-            st.erwerberVorlaeufig = true;
-            return;
-        }
-        if (*art == gespeichert::JaehrlicheVersteuerung::Keine || a.m_Anteilwert <= 0 || item.m_Wert <= 0) return;
-        // The annual value the capital value rests on (after the cap of § 16 BewG).
-        const double jahreswert = bezug->m_JahreswertAngesetzt;
-        if (jahreswert <= 0) {
-            senke.Hinweis(steuercalc::BlattText::Freitext,
-                          std::string("Für den Bezug '") + bezug->m_Bezeichnung.Str() +
-                              "' ist kein Jahreswert erfasst; die jährliche Versteuerung nach § 23 ErbStG kann nicht berechnet werden, der "
-                              "Bezug wird mit seinem Kapitalwert besteuert. Bitte erfassen Sie den Jahreswert im Bezug.");
-            return;
-        }
-        steuercalc::Jahreswerte23& m = *art == gespeichert::JaehrlicheVersteuerung::Kuerzung ? st.kuerzung23 : st.aufzehrung23;
-        m.kapitalwert += a.m_Anteilwert;
-        m.jahreswert += jahreswert * a.m_Anteilwert / item.m_Wert;
-    };
+    w.nachher = [&](ERBAnteil& a, ERBVermoegensgegenstand& item) { Jahreswert23(bezug, a, item, st, senke); };
     SetKategorie<ERBSNKWkBezuege>(teile, ein.alt->m_objSetERBWkBezuege, w, [&](ERBSNKWkBezuege& b) { bezug = &b; });
 
     st.hausrat = 0;
