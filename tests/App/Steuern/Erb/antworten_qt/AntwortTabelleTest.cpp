@@ -125,7 +125,6 @@ const std::vector<antwortzeilen::Folge> kFolgen = {
     {"Entlastung 2009", "ERBSNKErwerber::m_P13abErbanteil", "ErbanteilJa", {"Erhalten"}, {}, {}},
     {"Vermietet", "ERBSNKErwerber::m_P13cErbanteil", "ErbanteilJa", {"Erhalten"}, {}, {}},
     {"Familienheim", "ERBSNKErwerber::m_P13_1_Erbanteil", "ErbanteilJa", {"Erhalten"}, {}, {}},
-    {"Familienheim", "ERBSNKErwerber::m_P13_1_Beantragt", "Beantragt", {}, {}, {}},
     {"Entlastung vor 2009", "ERBErben::m_bFreibetrag", "FreibetragJa", {}, {}, {}},
     {"Entlastung vor 2009", "ERBErben::m_bVerzicht", "VerzichtJa", {"VerzichtKapital", "VerzichtLaFo"}, {}, {}},
     {"Entlastung vor 2009", "ERBErben::m_bVerzichtKapital", "VerzichtKapital", {}, {}, {}},
@@ -332,6 +331,15 @@ protected:
         Alt()->m_objSetERBBBW2.Get(p, 0);
         if (p) Alt()->m_objSetERBBBW2.Unget(p);
         return p;
+    }
+    // The heir's entry in the first plot.
+    ERBSNKErwerber* ErwerberDesGrundstuecks() {
+        ERBSNKBBW2* g = Grundstueck();
+        if (!g || !g->m_pobjERBSNKBBW1) return nullptr;
+        ERBSNKErwerber* e = nullptr;
+        g->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Get(e, 0);
+        if (e) g->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Unget(e);
+        return e;
     }
     ERBSNKBV2009* Betrieb() {
         ERBSNKBV2009* b = nullptr;
@@ -606,25 +614,34 @@ TEST_F(AntwortTabelleTest, AcquirerOfTheBusiness) {
              {"ERBSNKErwerber::m_P13_1_Erbanteil", kAnlageDesGrundstuecks}});
 }
 
-// An acquirer's part of a plot that is let for housing and the family home: the exemption and the
-// division of the estate asked on the family-home annex, the division on the let-land annex, which
-// their commands open for the plot and the heir (who inherits by his quota, so the division is open
-// to him).
+// An acquirer's part of a plot marked family home: the exemption claimed on the family-home annex,
+// which the exemption command opens for the plot and the heir.
 TEST_F(AntwortTabelleTest, AcquirerOfThePlot) {
     ASSERT_NE(LegeGrundstueckAn(true, true), nullptr);
     Speichere();
-    auto erwerber = [this]() -> ERBSNKErwerber* {
-        ERBSNKBBW2* g = Grundstueck();
-        if (!g || !g->m_pobjERBSNKBBW1) return nullptr;
-        ERBSNKErwerber* e = nullptr;
-        g->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Get(e, 0);
-        if (e) g->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Unget(e);
-        return e;
-    };
-    Tabelle(KV_ANTWORTZEILEN(ERBSNKErwerber, ERBSNKErwerber_ANTWORTEN), Ziel<ERBSNKErwerber>(erwerber),
-            {Grundstuecksanlage("Vermietet", QuemBefehl::SteuerbefreiungVermietet), Familienheimanlage()},
+    // The division of the estate on the plot's annexes is worked in
+    // DivisionOfTheEstateOnThePlotsAnnexes, with the claim made so that the annex prints the entry.
+    std::vector<antwortzeilen::Feld<ERBSNKErwerber>> felder;
+    for (const auto& f : KV_ANTWORTZEILEN(ERBSNKErwerber, ERBSNKErwerber_ANTWORTEN))
+        if (f.name != "ERBSNKErwerber::m_P13cErbanteil" && f.name != "ERBSNKErwerber::m_P13_1_Erbanteil") felder.push_back(f);
+    Tabelle(felder, Ziel<ERBSNKErwerber>([this] { return ErwerberDesGrundstuecks(); }), {Familienheimanlage()},
             {{"ERBSNKErwerber::m_P13abVorwegabschlag", "asked on the relief annex of a business: worked in AcquirerOfTheBusiness"},
              {"ERBSNKErwerber::m_P13abErbanteil", "asked on the relief annexes of a business: worked in AcquirerOfTheBusiness"}});
+}
+
+// The division of the estate asked on the let-land annex and on the family-home annex of a plot let
+// for housing and the family home, which their commands open for the plot and the heir (who
+// inherits by his quota, so the question is open to him). The heir claims the exemption before the
+// family-home annex opens: the annex prints an acquirer's entry only for a claim.
+TEST_F(AntwortTabelleTest, DivisionOfTheEstateOnThePlotsAnnexes) {
+    ASSERT_NE(LegeGrundstueckAn(true, true), nullptr);
+    Speichere();
+    std::vector<antwortzeilen::Feld<ERBSNKErwerber>> teilung;
+    for (const auto& f : KV_ANTWORTZEILEN(ERBSNKErwerber, ERBSNKErwerber_ANTWORTEN))
+        if (f.name == "ERBSNKErwerber::m_P13cErbanteil" || f.name == "ERBSNKErwerber::m_P13_1_Erbanteil") teilung.push_back(f);
+    ASSERT_EQ(teilung.size(), 2u);
+    Tabelle(teilung, Ziel<ERBSNKErwerber>([this] { return ErwerberDesGrundstuecks(); }),
+            {Grundstuecksanlage("Vermietet", QuemBefehl::SteuerbefreiungVermietet), Familienheimanlage(true)}, {});
 }
 
 // A pension of the estate: its minimum and maximum term on the page "Bezugsdauer" of its sheet,

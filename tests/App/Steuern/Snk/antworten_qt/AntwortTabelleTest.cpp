@@ -347,10 +347,16 @@ TEST_F(AntwortTabelleTest, Plot) {
              {"ERBSNKBBW2::m_Zivilschutz", anderswo},
              {"ERBSNKBBW2::m_GemeinerWert", anderswo},
              {"ERBSNKBBW2::m_DrittstaatAmtshilfe", anderswo}});
+    // A gift divides no estate: only the inheritance module's annexes ask it.
+    constexpr const char* kTeilungNurErbschaft =
+        "the division of an estate, asked only on the inheritance module's annexes: worked in its table";
     Tabelle(KV_ANTWORTZEILEN(ERBSNKErwerber, ERBSNKErwerber_ANTWORTEN), Ziel<ERBSNKErwerber>(erwerber), {familienheim(false)},
             {{"ERBSNKErwerber::m_P13abVorwegabschlag",
               "claimed on the 2016 relief annex for an acquirer of a business, not of a plot: worked through the inheritance "
-              "module's annex in its table"}});
+              "module's annex in its table"},
+             {"ERBSNKErwerber::m_P13abErbanteil", kTeilungNurErbschaft},
+             {"ERBSNKErwerber::m_P13cErbanteil", kTeilungNurErbschaft},
+             {"ERBSNKErwerber::m_P13_1_Erbanteil", kTeilungNurErbschaft}});
 }
 
 // The burdens of the gift with their recurring payments (performance burdens) and uses (usage
