@@ -457,6 +457,11 @@ void MainWindow::UebernimmFreiesProjekt() {
     ResetProjektTree();
     AktualisiereTitel();
     AktualisiereBefehle();
+    if (rc != 0 && rc != TModulDll::kNichtFrei) {
+        // The windows are closed by now: the user learns that the project was not taken.
+        statusBar()->showMessage(Q("Das Projekt konnte nicht zum Bearbeiten übernommen werden (Fehler " + std::to_string(rc) + ")."), 8000);
+        return;
+    }
     if (rc != 0 || NurLesen()) return;
     const std::string projekt = m_bSchenkungAktiv ? "Schenkungsteuer-Projekt" : "Erbschaftsteuer-Projekt";
     ZeigeProjektStand(projekt + " zum Bearbeiten geöffnet.");
