@@ -3,6 +3,7 @@
 // asks.
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "engine/Record.h"
 #include "tolvane/MapQuery.h"
@@ -240,13 +241,20 @@ bool LoadScalars(FormularDimensionMapBase& map, const MapLayout& layout) {
 void NoteMemberFlags(FormularDimensionMapBase& map, const MapLayout& layout, StDataExchange* ctx) {
     const StFormularDimension* obj = map.GetObject();
     MemberList& list = map.GetMemberList();
-    std::vector<StFormularDimension::FlagRead> reads;
-    reads.reserve(layout.members.size());
+    // A record's handful of members stays on the stack.
+    StFormularDimension::FlagRead local[64];
+    std::vector<StFormularDimension::FlagRead> spill;
+    StFormularDimension::FlagRead* reads = local;
+    if (layout.members.size() > std::size(local)) {
+        spill.resize(layout.members.size());
+        reads = spill.data();
+    }
+    size_t nReads = 0;
     for (const MemberDef& d : layout.members)
-        if (IsScalar(d.kind)) reads.push_back({FieldTypeOf(d.kind), d.index, {0, 0}});
-    if (obj) obj->GetFlagWords(reads.data(), reads.size());
+        if (IsScalar(d.kind)) reads[nReads++] = {FieldTypeOf(d.kind), d.index, {0, 0}};
+    if (obj) obj->GetFlagWords(reads, nReads);
     const bool empty = list.empty();
-    if (empty) list.reserve(reads.size());
+    if (empty) list.reserve(nReads);
     size_t k = 0;
     for (const MemberDef& d : layout.members) {
         if (!IsScalar(d.kind)) continue;

@@ -525,26 +525,57 @@ uint16_t StFormularDimension::GetFlagWord(FeldTyp t, int i, int word) const {
 }
 
 void StFormularDimension::GetFlagWords(FlagRead* reads, size_t n) const {
-    // The flags held, by key (the first of equal keys first, as GetFlagWord finds it).
+    // The flags held, by key (the first of equal keys first, as GetFlagWord finds it). A record
+    // holds a handful: they are sorted on the stack, each map made over an object asks once.
     struct Held {
         uint32_t key, lo, hi;
     };
-    std::vector<Held> held;
+    Held local[64];
+    std::vector<Held> spill;
+    Held* held = local;
+    size_t count = 0;
+    auto room = [&](size_t total) {
+        if (total > std::size(local)) {
+            spill.resize(total);
+            held = spill.data();
+        }
+    };
     if (ValueSets* v = Expanded()) {
         const auto& f = v->m_FlagWords.m_Items;
-        held.reserve(f.size() / 3);
+        room(f.size() / 3);
         for (size_t k = 0; k + 2 < f.size(); k += 3)
-            held.push_back({static_cast<uint32_t>(f[k]), static_cast<uint32_t>(f[k + 1]), static_cast<uint32_t>(f[k + 2])});
+            held[count++] = {static_cast<uint32_t>(f[k]), static_cast<uint32_t>(f[k + 1]), static_cast<uint32_t>(f[k + 2])};
     } else if (const ValueBlock* b = Block()) {
         const Slot* flags = b->Slots() + b->nValues;
-        held.reserve(b->nFlags);
-        for (uint32_t k = 0; k < b->nFlags; ++k) held.push_back({flags[k].key, flags[k].lo, flags[k].hi});
+        room(b->nFlags);
+        for (uint32_t k = 0; k < b->nFlags; ++k) held[count++] = {flags[k].key, flags[k].lo, flags[k].hi};
     }
-    std::stable_sort(held.begin(), held.end(), [](const Held& x, const Held& y) { return x.key < y.key; });
+    // A store writes one flag per member in the members' order: where the object holds just
+    // those, each read finds its flag at its own place. Only where every key is a different one
+    // (no earlier flag of the same key to find first).
+    if (count == n) {
+        uint64_t seen[8] = {};
+        size_t r = 0;
+        for (; r < n; ++r) {
+            const uint32_t key = FlagKey(reads[r].typ, reads[r].index);
+            const uint32_t typ = key >> 24, index = key & 0xFFFFFF;
+            if (held[r].key != key || typ >= std::size(seen) || index >= 64 || ((seen[typ] >> index) & 1) != 0) break;
+            seen[typ] |= uint64_t{1} << index;
+        }
+        if (r == n) {
+            for (r = 0; r < n; ++r) {
+                reads[r].words[0] = static_cast<uint16_t>(held[r].lo);
+                reads[r].words[1] = static_cast<uint16_t>(held[r].hi);
+            }
+            return;
+        }
+    }
+    // Else by key, the first of equal keys first.
+    std::stable_sort(held, held + count, [](const Held& x, const Held& y) { return x.key < y.key; });
     for (size_t r = 0; r < n; ++r) {
         const uint32_t key = FlagKey(reads[r].typ, reads[r].index);
-        auto it = std::lower_bound(held.begin(), held.end(), key, [](const Held& h, uint32_t k) { return h.key < k; });
-        const bool found = it != held.end() && it->key == key;
+        const Held* it = std::lower_bound(held, held + count, key, [](const Held& h, uint32_t k) { return h.key < k; });
+        const bool found = it != held + count && it->key == key;
         reads[r].words[0] = found ? static_cast<uint16_t>(it->lo) : 0;
         reads[r].words[1] = found ? static_cast<uint16_t>(it->hi) : 0;
     }
@@ -693,7 +724,7 @@ std::vector<StUngueltigesObjekt> StUngueltigeWerte(PtBase& db, const PtObject* r
     if (!root || max == 0) return found;
     // One pass over what is in memory first: nearly always nothing is found and no walk is needed.
     db.ForEachObject([&](PtObject* o) {
-        const auto* d = dynamic_cast<const StFormularDimension*>(o);
+        const StFormularDimension* d = AsDimension(o);
         StFormularDimension::UngueltigerWert w;
         if (d && d->FindeUngueltigenWert(w)) found.push_back({o->GetOid(), o->GetClassId(), w});
     });

@@ -54,6 +54,77 @@ TEST(LeanObjectTest, AnObjectWithoutValuesIsStoredAsBefore) {
     EXPECT_EQ(ObjektBytes(back), expected);
 }
 
+// The flags of many members at once give what each member's own read gives: the first flag of
+// a key where a file holds the same key twice, 0 for a member without a flag, whatever the order
+// of the reads and of the flags held.
+TEST(LeanObjectTest, FlagWordsOfManyMembersAreThoseOfEachMember) {
+    // An object of schema version 1 without values, its flags as given (key, word 0, word 1).
+    auto objekt = [](const std::vector<std::array<uint32_t, 3>>& flags) {
+        std::string b("\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00", 17);
+        b += static_cast<char>(flags.size());
+        for (const auto& [key, lo, hi] : flags) {
+            for (uint32_t k = key;; k >>= 7) {
+                if (k < 0x80) {
+                    b += static_cast<char>(k);
+                    break;
+                }
+                b += static_cast<char>((k & 0x7F) | 0x80);
+            }
+            b += {static_cast<char>(lo & 0xFF), static_cast<char>(lo >> 8), static_cast<char>(hi & 0xFF), static_cast<char>(hi >> 8)};
+        }
+        b += std::string(3, '\0');
+        return b;
+    };
+    auto key = [](FeldTyp t, int i) { return static_cast<uint32_t>(t) << 24 | static_cast<uint32_t>(i); };
+    struct Fall {
+        const char* was;
+        std::vector<std::array<uint32_t, 3>> flags;
+        std::vector<std::pair<FeldTyp, int>> reads;
+    };
+    const Fall faelle[] = {
+        {"one flag per member, in the members' order",
+         {{key(FT_INT, 0), 1, 2}, {key(FT_SHORT, 1), 3, 4}, {key(FT_INT, 9), 5, 6}, {key(FT_BETRAG, 0), 7, 8}},
+         {{FT_INT, 0}, {FT_SHORT, 1}, {FT_INT, 9}, {FT_BETRAG, 0}}},
+        {"the same flags, read in another order",
+         {{key(FT_INT, 0), 1, 2}, {key(FT_SHORT, 1), 3, 4}, {key(FT_INT, 9), 5, 6}, {key(FT_BETRAG, 0), 7, 8}},
+         {{FT_BETRAG, 0}, {FT_INT, 0}, {FT_INT, 9}, {FT_SHORT, 1}}},
+        {"a member without a flag", {{key(FT_INT, 0), 1, 2}, {key(FT_BETRAG, 3), 7, 8}}, {{FT_INT, 0}, {FT_BETRAG, 2}}},
+        {"a key held twice, read twice in its order",
+         {{key(FT_BETRAG, 1), 1, 2}, {key(FT_BETRAG, 1), 3, 4}},
+         {{FT_BETRAG, 1}, {FT_BETRAG, 1}}},
+        {"a key held twice among others",
+         {{key(FT_INT, 2), 9, 9}, {key(FT_BETRAG, 1), 1, 2}, {key(FT_BETRAG, 1), 3, 4}},
+         {{FT_INT, 2}, {FT_BETRAG, 1}, {FT_PROZENT, 1}}},
+        {"an index past the members' usual ones",
+         {{key(FT_STRING, 300), 1, 2}, {key(FT_LONG, 64), 3, 4}},
+         {{FT_STRING, 300}, {FT_LONG, 64}}},
+        {"no flag at all", {}, {{FT_INT, 0}, {FT_BETRAG, 5}}},
+    };
+    for (const Fall& f : faelle) {
+        const std::string bytes = objekt(f.flags);
+        OdbReader r(bytes);
+        StFormularDimension o;
+        ASSERT_TRUE(o.Load(r)) << f.was;
+        EXPECT_EQ(ObjektBytes(o), bytes) << f.was;
+        std::vector<StFormularDimension::FlagRead> reads;
+        for (const auto& [t, i] : f.reads) reads.push_back({t, i, {0xFFFF, 0xFFFF}});
+        o.GetFlagWords(reads.data(), reads.size());
+        for (const auto& read : reads) {
+            EXPECT_EQ(read.words[0], o.GetFlagWord(read.typ, read.index, 0)) << f.was << ", " << read.typ << "/" << read.index;
+            EXPECT_EQ(read.words[1], o.GetFlagWord(read.typ, read.index, 1)) << f.was << ", " << read.typ << "/" << read.index;
+        }
+    }
+    // The first of a key held twice, worked out from the bytes above.
+    const std::string doppelt = objekt({{key(FT_BETRAG, 1), 1, 2}, {key(FT_BETRAG, 1), 3, 4}});
+    OdbReader r(doppelt);
+    StFormularDimension o;
+    ASSERT_TRUE(o.Load(r));
+    StFormularDimension::FlagRead read[2] = {{FT_BETRAG, 1, {0, 0}}, {FT_BETRAG, 1, {0, 0}}};
+    o.GetFlagWords(read, 2);
+    EXPECT_EQ(read[1].words[0], 1);
+    EXPECT_EQ(read[1].words[1], 2);
+}
+
 TEST(LeanObjectTest, ValuesReadAnewReplaceThoseHeld) {
     StFormularDimension with;
     with.SetBetrag(1, 12.5);

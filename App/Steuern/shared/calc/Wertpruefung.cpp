@@ -399,28 +399,44 @@ std::vector<const kordavel::MemberDef*> NieNegativeFelder(const std::string& kla
     return felder;
 }
 
-// The fields of a valuation record's class that the check looks at: its member and its field.
-using Bewertungsfelder = std::vector<std::pair<const kordavel::MemberDef*, const Wertfeld*>>;
-Bewertungsfelder FelderDerKlasse(const std::vector<Wertfeld>& felder, const std::string& klasse) {
-    Bewertungsfelder out;
-    const kordavel::LayoutEntry* l = felder.empty() ? nullptr : kordavel::FindLayout(klasse.c_str());
-    if (!l) return out;
-    for (const kordavel::MemberDef& m : l->layout().members)
-        if (kordavel::IsScalar(m.kind) && m.scalar)
-            if (const Wertfeld* w = Bewertungsfeld(felder, klasse, m.name); w && w->art != Wertfeld::Art::NurName) {
-                // A member a layout lists twice under one name is one field.
-                const bool schon = std::any_of(out.begin(), out.end(), [w](const auto& f) { return f.second == w; });
-                if (!schon) out.emplace_back(&m, w);
-            }
-    return out;
-}
-
 const kordavel::MemberDef* Mitglied(const std::string& klasse, const std::string& name) {
     const kordavel::LayoutEntry* l = kordavel::FindLayout(klasse.c_str());
     if (!l) return nullptr;
     for (const kordavel::MemberDef& m : l->layout().members)
         if (kordavel::IsScalar(m.kind) && m.scalar && name == m.name) return &m;
     return nullptr;
+}
+
+// The fields of a valuation record's class that the check looks at: its member, its field and,
+// for a share, the member of its denominator (found once per class, not per record).
+struct Bewertungsmitglied {
+    const kordavel::MemberDef* mitglied;
+    const Wertfeld* feld;
+    const kordavel::MemberDef* nenner;
+};
+using Bewertungsfelder = std::vector<Bewertungsmitglied>;
+Bewertungsfelder FelderDerKlasse(const std::vector<Wertfeld>& felder, const std::string& klasse) {
+    Bewertungsfelder out;
+    const kordavel::LayoutEntry* l = felder.empty() ? nullptr : kordavel::FindLayout(klasse.c_str());
+    if (!l) return out;
+    // The fields of this class, in their order, looked through for each member (not all of them).
+    std::vector<const Wertfeld*> eigene;
+    for (const Wertfeld& w : felder)
+        if (w.klasse == klasse) eigene.push_back(&w);
+    if (eigene.empty()) return out;
+    auto feldVon = [&](const char* name) -> const Wertfeld* {
+        for (const Wertfeld* w : eigene)
+            if (w->feld == name) return w;
+        return nullptr;
+    };
+    for (const kordavel::MemberDef& m : l->layout().members)
+        if (kordavel::IsScalar(m.kind) && m.scalar)
+            if (const Wertfeld* w = feldVon(m.name); w && w->art != Wertfeld::Art::NurName) {
+                // A member a layout lists twice under one name is one field.
+                const bool schon = std::any_of(out.begin(), out.end(), [w](const auto& f) { return f.feld == w; });
+                if (!schon) out.push_back({&m, w, w->art == Wertfeld::Art::Anteil ? Mitglied(w->klasse, w->nenner) : nullptr});
+            }
+    return out;
 }
 
 double GespeicherteZahl(const kordavel::MemberDef& m, MapBase& satz) {
@@ -447,7 +463,7 @@ double GespeicherteZahl(const kordavel::MemberDef& m, MapBase& satz) {
 template <class Muster>
 void BewertungsfelderPruefen(MapBase& satz, const Bewertungsfelder& felder, Muster&& muster, std::vector<UngueltigerWertEingabe>& out) {
     using A = UngueltigerWertEingabe::Art;
-    for (const auto& [m, w] : felder) {
+    for (const auto& [m, w, nennerFeld] : felder) {
         const double v = GespeicherteZahl(*m, satz);
         if (!std::isfinite(v)) continue;
         A art;
@@ -458,9 +474,8 @@ void BewertungsfelderPruefen(MapBase& satz, const Bewertungsfelder& felder, Must
         } else if (!w->bereich.Nimmt(v)) {
             art = A::Bereich;
         } else if (w->art == Wertfeld::Art::Anteil) {
-            const kordavel::MemberDef* n = Mitglied(w->klasse, w->nenner);
-            if (!n) continue;
-            nenner = GespeicherteZahl(*n, satz);
+            if (!nennerFeld) continue;
+            nenner = GespeicherteZahl(*nennerFeld, satz);
             if ((v == 0 && nenner == 0) || (v > 0 && v <= nenner)) continue;
             art = A::Anteil;
         } else {
@@ -485,7 +500,7 @@ void NegativeBetraege(PtBase& db, const std::vector<Wertfeld>& bewertung, std::v
     std::unordered_map<const char*, std::vector<const kordavel::MemberDef*>> jeKlasse;
     std::unordered_map<const char*, Bewertungsfelder> bewertungJeKlasse;
     db.ForEachObject([&](PtObject* o) {
-        const auto* d = dynamic_cast<const StFormularDimension*>(o);
+        const StFormularDimension* d = AsDimension(o);
         if (!d || !d->HasShared()) return;  // no record over it in memory
         MapBase* satz = nullptr;
         d->ForEachShared([&](void* m) {
@@ -505,7 +520,7 @@ void NegativeBetraege(PtBase& db, const std::vector<Wertfeld>& bewertung, std::v
                     UngueltigerWertEingabe m;
                     m.klasse = text;
                     m.oid = o->GetOid();
-                    const Wertfeld* art = b->second.front().second;
+                    const Wertfeld* art = b->second.front().feld;
                     m.satz = art->beschreibung ? art->beschreibung(*satz) : art->satz;
                     return m;
                 };
@@ -599,7 +614,7 @@ std::vector<std::string> UngueltigeBewertungswerte(MapBase& satz, const std::vec
         UngueltigerWertEingabe m;
         m.klasse = klasse;
         m.oid = oid;
-        const Wertfeld* art = eigene.front().second;
+        const Wertfeld* art = eigene.front().feld;
         m.satz = art->beschreibung ? art->beschreibung(satz) : art->satz;
         return m;
     };
