@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <set>
+#include <unordered_map>
 
 #include "ERBAnteilEx.h"
 #include "ERBErben.h"
@@ -37,10 +38,14 @@ Status LiesZeilen(ERBSNKAktieSet& set, std::vector<ERBSNKAktie*>& bisher) {
     return Status::Ok();
 }
 
-ERBSNKAktie* Finde(const std::vector<ERBSNKAktie*>& bisher, const StFormularDimension* objekt) {
+// The lines read, by their objects: a list of ten thousand rows finds each row's line at once,
+// not by a walk through all the lines before it. The first line of an object counts.
+std::unordered_map<const StFormularDimension*, ERBSNKAktie*> NachObjekt(const std::vector<ERBSNKAktie*>& bisher) {
+    std::unordered_map<const StFormularDimension*, ERBSNKAktie*> m;
+    m.reserve(bisher.size());
     for (ERBSNKAktie* line : bisher)
-        if (line && line->GetObject() == objekt) return line;
-    return nullptr;
+        if (line) m.emplace(line->GetObject(), line);
+    return m;
 }
 
 // The heir under whose contract for a third party the line's item stands; none without one.
@@ -88,9 +93,11 @@ Status Pruefe(const VermoegenszeilenListe& l, const std::vector<Vermoegenszeile>
             if (Status st = LiesItem(line); !st.ok()) return st;
     s.dritterVorher.assign(zeilen.size(), nullptr);
     s.dritterPos.assign(zeilen.size(), -1);
+    const auto nachObjekt = NachObjekt(s.bisher);
     for (size_t k = 0; k < zeilen.size(); ++k) {
         const Vermoegenszeile& z = zeilen[k];
-        ERBSNKAktie* line = z.zeile ? Finde(s.bisher, z.zeile) : nullptr;
+        const auto gefunden = z.zeile ? nachObjekt.find(z.zeile) : nachObjekt.end();
+        ERBSNKAktie* line = gefunden != nachObjekt.end() ? gefunden->second : nullptr;
         if (z.zeile && !line) return Fehler("Eine Zeile der Liste ist nicht mehr in der Erklärung; bitte öffnen Sie die Liste neu.");
         s.linie.push_back(line);
         if (Status st = PruefeWerte(z); !st.ok()) return st;

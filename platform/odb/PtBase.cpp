@@ -193,7 +193,9 @@ void PtBase::Prefetch(std::vector<PtOid> oids) {
     if (!m_pStorage) return;
     oids.erase(std::remove_if(oids.begin(), oids.end(), [this](PtOid o) { return o <= 0 || m_Cache.Contains(o); }), oids.end());
     if (oids.size() < 2) return;
-    std::sort(oids.begin(), oids.end());
+    // The ids of a set's elements mostly come in the order they were made: sorted already, and
+    // a check is cheaper than sorting half a million ids again.
+    if (!std::is_sorted(oids.begin(), oids.end())) std::sort(oids.begin(), oids.end());
     oids.erase(std::unique(oids.begin(), oids.end()), oids.end());
     Status st = m_pStorage->ReadObjects(oids, [this](PtOid oid, uint16_t cls, const char* data, size_t size) {
         if (!m_Cache.Contains(oid)) Materialize(oid, cls, data, size);

@@ -1,11 +1,12 @@
 // How the desktop program keeps up with a large declaration, offscreen: 20 acquirers and 1,000
 // bank deposits (KV_TEMPO_GROESSE=10000x50: lines × acquirers) typed into the program's dialogs by
-// the test, saved; then, in the program opened again, each step timed on its own: the main window
-// shown and painted, the module loaded, the client activated, the main return opened, its pages
-// turned, the list opened and committed; each against the time it takes to load the declaration
-// (the file opened and every record of the declaration read, on its own before the program's
-// window). The ratios are printed, not limited: the machine a test runs on says nothing about the
-// user's.
+// the test, saved (KV_TEMPO_DATEI=path keeps the saved file there, and a later run of the same
+// size takes it instead of typing again); then, in the program opened again, each step timed on
+// its own: the main window shown and painted, the module loaded, the client activated, the main
+// return opened, its pages turned, the list opened and committed; each against the time it takes
+// to load the declaration (the file opened and every record of the declaration read, on its own
+// before the program's window). The ratios are printed, not limited: the machine a test runs on
+// says nothing about the user's.
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -14,6 +15,21 @@
 #include <QTreeWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+// Built with -DKV_TEMPO_CALLGRIND and run under `valgrind --tool=callgrind --instr-atstart=no`,
+// each round writes one profile per step (named as the step), the typing before it unmeasured.
+#ifdef KV_TEMPO_CALLGRIND
+#include <valgrind/callgrind.h>
+#define MESSBEGINN()                     \
+    do {                                 \
+        CALLGRIND_START_INSTRUMENTATION; \
+        CALLGRIND_ZERO_STATS;            \
+    } while (0)
+#define MESSPUNKT(n) CALLGRIND_DUMP_STATS_AT(n)
+#else
+#define MESSBEGINN()
+#define MESSPUNKT(n)
+#endif
 
 #include "Durchgang.h"
 #include "ERBMainApp.h"
@@ -91,7 +107,9 @@ protected:
     // return opened, its pages turned and the list opened and committed; the figures printed.
     void Runde() {
         long saetze = 0;
+        MESSBEGINN();
         const double laden = LadeErklaerung(m_Pfad, 4711, saetze);
+        MESSPUNKT("laden");
         ASSERT_GT(laden, 0);
         // The acquirers with a share of every item, the items and the lines of the list.
         EXPECT_GE(saetze, kErwerber * (kZeilen + 1) + 2 * kZeilen);
@@ -107,20 +125,24 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         QApplication::processEvents();
         const double zeigen = uhr.nsecsElapsed() / 1e6;  // made, shown and painted
+        MESSPUNKT("zeigen");
         uhr.restart();
         ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
         QApplication::processEvents();
         const double modul = uhr.nsecsElapsed() / 1e6;
+        MESSPUNKT("modul");
         uhr.restart();
         emit w.GetMandantenbaum()->itemActivated(w.GetMandantenbaum()->topLevelItem(0), 0);
         QApplication::processEvents();
         const double aktivieren = uhr.nsecsElapsed() / 1e6;  // takes the lock and reads the client only
+        MESSPUNKT("aktivieren");
         ASSERT_NE(w.GetAktMandant(), nullptr);
 
         uhr.restart();
         Menueeintrag(w, "&Erfassung", "&Mantelbogen")->trigger();
         QApplication::processEvents();
         const double oeffnen = uhr.nsecsElapsed() / 1e6;
+        MESSPUNKT("oeffnen");
         QWidget* mb = Aktiv(w);
         ASSERT_NE(mb, nullptr);
 
@@ -129,17 +151,21 @@ protected:
             uhr.restart();
             Seite(mb, seite);
             seiten[seite] = uhr.nsecsElapsed() / 1e6;
+            MESSPUNKT(("seite" + std::to_string(seite + 1)).c_str());
             blaettern = std::max(blaettern, seiten[seite]);
         }
         Seite(mb, 1);
+        MESSPUNKT("seite2wieder");
         double listeOeffnen = 0, listeUebernehmen = 0;
         int zeilen = 0;
         Dann([&](QDialog& d) {
             listeOeffnen = uhr.nsecsElapsed() / 1e6;  // opened and shown
+            MESSPUNKT("listeOeffnen");
             zeilen = d.findChild<CGXGridView*>("16100")->model()->rowCount({});
             uhr.restart();
             Klicke(&d, IDOK);
             listeUebernehmen = uhr.nsecsElapsed() / 1e6;  // committed
+            MESSPUNKT("listeUebernehmen");
         });
         uhr.restart();
         Klicke(mb, MB::Bankguthaben);
@@ -164,7 +190,17 @@ protected:
 };
 
 TEST_F(VarnelTempoTest, LargeDeclarationAgainstItsLoading) {
-    {
+    // The declaration typed once for many runs (profiling): taken from KV_TEMPO_DATEI when that
+    // file is there, written there after the typing when it is not.
+    const char* datei = std::getenv("KV_TEMPO_DATEI");
+    const bool wieder = datei && std::filesystem::exists(datei);
+    if (wieder) {
+        PtUnlockAll(&m_Db);
+        GetGlobalStoreList()->Clear();
+        m_Db.Close();
+        std::filesystem::copy_file(datei, m_Pfad, std::filesystem::copy_options::overwrite_existing);
+        ASSERT_TRUE(m_Db.Open(m_Pfad, PtBase::kOpenExisting).ok());
+    } else {
         MainWindow w(&m_Db, &m_Ui);
         m_Ui.SetParent(&w);
         w.resize(1280, 900);
@@ -226,6 +262,13 @@ TEST_F(VarnelTempoTest, LargeDeclarationAgainstItsLoading) {
         Menueeintrag(w, "&Datei", "&Speichern")->trigger();
         EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
         w.BeendeModul();
+    }
+    if (datei && !wieder) {
+        PtUnlockAll(&m_Db);
+        GetGlobalStoreList()->Clear();
+        m_Db.Close();
+        std::filesystem::copy_file(m_Pfad, datei);
+        ASSERT_TRUE(m_Db.Open(m_Pfad, PtBase::kOpenExisting).ok());
     }
     // KV_TEMPO_RUNDEN rounds of load and program (default one), for profiling or a noisy machine.
     const char* runden = std::getenv("KV_TEMPO_RUNDEN");

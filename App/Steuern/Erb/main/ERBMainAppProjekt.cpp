@@ -55,14 +55,28 @@ int ERBMainApp::CheckKanzlei() { return steuerprojekt::CheckKanzlei(); }
 int ERBMainApp::InitMandantStructur(Mandant* mandant, int kind, int year, PtString& name) {
     steuerprojekt::SetzeMandant(*this, m_pobjMandant, m_nMandantenNr, m_pobjPersonenMandant, mandant);
 
-    const char* text = nullptr;
-    int rc = InitMandVj(year, 1);
-    if (rc != 0) {
-        text = "Das Veranlagungsjahr konnte für diesen Mandanten nicht angelegt werden!";
-    } else if ((rc = InitMandProj(kind, 1)) != 0) {
-        text = "Das Projekt konnte für diesen Mandanten nicht angelegt werden!";
-    } else if ((rc = InitMandProjVj(year, 1)) != 0) {
-        text = "Das Veranlagungsjahr konnte für dieses Projekt nicht angelegt werden!";
+    std::string text;
+    int rc = 0;
+    {
+        // The three levels' locks reach the file together: one synced write instead of one per
+        // level (each a wait for the disk). A message of the levels waits for the round's end.
+        PtBase::LockRound runde(m_pobjMandant ? m_pobjMandant->GetBase() : nullptr);
+        HalteMeldungen(true);
+        if ((rc = InitMandVj(year, 1)) != 0) {
+            text = "Das Veranlagungsjahr konnte für diesen Mandanten nicht angelegt werden!";
+        } else if ((rc = InitMandProj(kind, 1)) != 0) {
+            text = "Das Projekt konnte für diesen Mandanten nicht angelegt werden!";
+        } else if ((rc = InitMandProjVj(year, 1)) != 0) {
+            text = "Das Veranlagungsjahr konnte für dieses Projekt nicht angelegt werden!";
+        }
+        const benvar::Status sperren = runde.End();
+        HalteMeldungen(false);
+        if (rc == 0 && !sperren.ok()) {
+            // The levels were found, but their locks are not in the file: none is held.
+            DeInitProjekt();
+            text = "Die Sperren des Projekts konnten nicht gesetzt werden.\n" + sperren.message;
+            rc = sperren.code != 0 && !IsLockError(sperren.code) ? sperren.code : -1;
+        }
     }
     // A project year held by another user is opened for reading: the remaining levels are
     // looked up, never created, and the lock code stays the result.
@@ -71,9 +85,9 @@ int ERBMainApp::InitMandantStructur(Mandant* mandant, int kind, int year, PtStri
         sperre = rc;
         rc = 0;
         create = 0;
-        text = nullptr;
+        text.clear();
     }
-    if (rc == 0 && text == nullptr) {
+    if (rc == 0 && text.empty()) {
         if ((rc = InitProjektVj(kind, year, create)) != 0)
             text = "Die jahresspezifischen Steuerungsdaten konnte nicht gefunden werden!";
         else if ((rc = InitStErklAlternative(name, create)) != 0)
@@ -84,9 +98,12 @@ int ERBMainApp::InitMandantStructur(Mandant* mandant, int kind, int year, PtStri
     GetERBStamm();
 
     if (rc != 0 && !IsLockError(rc)) {
-        std::string meldung = text ? text : "Unbestimmter Fehler im Projektüberbau aufgetreten!";
+        std::string meldung = !text.empty() ? text : "Unbestimmter Fehler im Projektüberbau aufgetreten!";
         // What the database reported, in its words (a busy file, a full disk, a damaged record).
-        if (rc <= kOdbIoError && rc >= kOdbDiskFull) meldung += "\n" + OdbStatus(static_cast<OdbError>(rc)).message;
+        if (rc <= kOdbIoError && rc >= kOdbDiskFull) {
+            const std::string grund = OdbStatus(static_cast<OdbError>(rc)).message;
+            if (meldung.find(grund) == std::string::npos) meldung += "\n" + grund;
+        }
         ShowError(meldung, rc, 48);
         return rc;
     }

@@ -184,6 +184,25 @@ TEST_F(QuemTest, ReactivationFindsTheLevelsAgainAfterReopening) {
     EXPECT_NE(app->GetERBSt1(), nullptr);
 }
 
+// The client's year, project and project year are locked in one synced write when the project
+// opens, not one each: on a busy disk each write is a wait the user sees. The locks are all
+// held afterwards, the project year's for writing.
+TEST_F(QuemTest, ActivationWritesItsThreeLocksInOneWrite) {
+    ERBMainApp* app = Activated();
+    EXPECT_EQ(app->DoProjektSpeichern(true), 0);
+    CloseApp();
+    CloseDb();
+    OpenDb();
+    const int64_t vorher = OdbWriteCommits();
+    app = Activated();
+    EXPECT_EQ(OdbWriteCommits() - vorher, 1);
+    EXPECT_EQ(app->IsInitialisiert(), 1);
+    EXPECT_EQ(PtLockHolds(app->GetMandantenProjektVj(), true), 1);
+    EXPECT_EQ(PtLockHolds(app->GetMandantenProjekt(), false), 1);
+    EXPECT_EQ(PtLockHolds(app->GetMandantVj(), false), 1);
+    EXPECT_TRUE(m_Ui.m_Shown.empty());
+}
+
 TEST_F(QuemTest, ClientChangeAndUnloadReleaseEveryLock) {
     ERBMainApp* app = Activated();
     MandantenProjektVj* pvj = app->GetMandantenProjektVj();
