@@ -1,6 +1,6 @@
 // The questions a plot's valuation reads that a plot made now leaves open: the surcharge of the
 // older law (serves housing alone, more than two dwellings), the removal duty of a building on
-// foreign land and the perpetual heritable building right. A record made now stores the stand of
+// foreign land, the perpetual heritable building right and the compensation at its end. A record made now stores the stand of
 // its answers, its heritable building right too: there 0 is no answer, which the valuation names
 // where the answer decides ("Fehlende Angabe: ..."), the value provisional; "ja" and "nein" give
 // the law's figures; a plot stored before the stand reads its 0 as it always did.
@@ -84,6 +84,7 @@ const std::string kWohnzwecke = "Fehlende Angabe: \"Dient ausschließlich Wohnzw
 const std::string kMehrAls2 = "Fehlende Angabe: \"Mehr als zwei Wohnungen\"";
 const std::string kBeseitigung = "Fehlende Angabe: \"Gebäude ist bei Ablauf zu beseitigen\"";
 const std::string kImmerwaehrend = "Fehlende Angabe: \"Immerwährendes Erbbaurecht (ohne Ende)\"";
+const std::string kEntschaedigung = "Fehlende Angabe: \"Gebäude wird bei Ablauf entschädigt\"";
 
 struct Fall {
     const char* name;
@@ -220,6 +221,45 @@ TEST_P(OffenImmerwaehrend, OpenAnswerIsNamed) {
     }
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, OffenImmerwaehrend, ::testing::ValuesIn(kImmerwaehrendFaelle),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// § 193 BewG as of 2009 with the 2016 rules (valuation date 30.06.2020; ERBSNKBBW2BewertungTest.cpp,
+// PlotErbbaurecht2016, has the whole working): a warehouse, rate 6,5 %, land 50.000, ground rent
+// 2.000, the right ends 30.06.2050 (30 years):
+//   land share 1.250 × 13,06 = 16.325; building now 6.110 × 11,02 = 67.332,20
+//   building at the end 48.878,40, discounted × 0,1512 = 7.390,41, falls to the landowner
+//   not compensated: 67.332,20 − 7.390,41 + 16.325 = 76.266,79 -> 76.266
+//   compensated whole ("ja", no share given): nothing falls back: 67.332,20 + 16.325 -> 83.657
+// wort1: compensation at the end. Without an answer the building is valued as not compensated.
+const Fall kEntschaedigungFaelle[] = {
+    {"Ja", kNeu, 1, 0, 0, 83657, nullptr},
+    {"Nein", kNeu, 16, 0, 0, 76266, nullptr},
+    {"Offen", kNeu, 0, 0, 0, 76266, kEntschaedigung.c_str()},
+    {"OffenWertVonHand", kNeu, 0, 0, 70000, 70000, nullptr},
+    {"AltNull", kAlt, 0, 0, 0, 76266, nullptr},
+};
+class OffenEntschaedigung : public ::testing::TestWithParam<Fall> {};
+TEST_P(OffenEntschaedigung, OpenAnswerIsNamed) {
+    const Fall& f = GetParam();
+    Plot p(f.stand);
+    p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 12000, .rnd = 20, .art = 38, .bezugsfertig = PtDate(2000, 1, 1)}};
+    p.teile.land = {FakeLand{50000, 1000}};
+    p.plot.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund;
+    p.plot.m_SonstigeAngaben = gespeichert::SonstigeAngaben::Erbbaurecht;
+    p.plot.m_ArtDerBewertung = gespeichert::ArtDerBewertung::Ertragswert;
+    p.plot.m_Grundstuecksart = gespeichert::Grundstuecksart::Geschaeftsgrundstueck;
+    p.plot.m_GrundstueckswertManuell = f.manuell;
+    p.plot.m_objERBSNKErbbaurecht.m_Erbbauzins = 2000;
+    p.plot.m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm = PtDate(2050, 6, 30);
+    kvtest::Setze(p.plot.m_objERBSNKErbbaurecht.m_Entschaedigung, f.wort1);
+    PtDate d(2020, 6, 30);
+    p.plot.Berechnen(d);
+    EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, f.wert);
+    const std::string& fehlt = p.plot.m_FehlenderTabellenwert;
+    EXPECT_EQ(Enthaelt(fehlt, f.genannt), f.genannt != nullptr) << fehlt;
+    EXPECT_EQ(fehlt.empty(), f.genannt == nullptr) << fehlt;
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, OffenEntschaedigung, ::testing::ValuesIn(kEntschaedigungFaelle),
                          [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace offene_fragen
