@@ -11,7 +11,8 @@
 #include "BewertungsFensterFixture.h"
 #include "GespeichertesWort.h"
 
-namespace {
+// A named namespace: the unity build joins this file with others that have questions of their own.
+namespace offene_fragen_fenster {
 using antwort::Antwort;
 using bewertungsform::FeldId;
 
@@ -167,4 +168,4 @@ TEST_F(OffeneFragenFenster, AnOpenProofOfTheLowerValueIsNamedUntilAnswered) {
     EXPECT_DOUBLE_EQ(Gegenstandswert(p), 250000);
 }
 
-}  // namespace
+}  // namespace offene_fragen_fenster

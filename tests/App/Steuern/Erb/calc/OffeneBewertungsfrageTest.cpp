@@ -14,7 +14,8 @@
 #include "GespeichertesWort.h"
 #include "Programmlauf.h"
 
-namespace {
+// A named namespace: the unity build joins this file with others that have cases of their own.
+namespace offene_bewertungsfrage {
 
 // Death on 01.03.2025; the brother Carl (class II, allowance 20.000, § 16 Abs. 1 Nr. 5 ErbStG) is
 // sole heir of an undeveloped plot in Leipzig, 1.000 m² at a standard land value of 300 €/m²:
@@ -110,4 +111,4 @@ TEST_P(OffeneBewertungsfrage, NamedHereAndInTheJob) {
 
 INSTANTIATE_TEST_SUITE_P(Faelle, OffeneBewertungsfrage, ::testing::ValuesIn(kFaelle), [](const auto& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace offene_bewertungsfrage
