@@ -61,6 +61,14 @@ protected:
         Seite(f, seite);
         Waehle(f, id, text);
     }
+    // The first plot of the declaration as the window left it (OK stored it).
+    ERBSNKBBW2* Erstes() {
+        ERBSNKBBW2* p = nullptr;
+        m_pAlt->m_objSetERBBBW2.Get(p, 0);
+        if (p) m_pAlt->m_objSetERBBBW2.Unget(p);
+        return p;
+    }
+    // The same read from the file, the project opened again.
     ERBSNKBBW2* Gespeichert() {
         ERBStErklAlternative* alt = WiederGeoeffnet();
         ERBSNKBBW2* p = nullptr;
@@ -91,7 +99,7 @@ TEST_F(OffeneFragenFenster, ANewPlotShowsEachQuestionOpenAndKeepsTheAnswerChosen
     ASSERT_NE(f, nullptr);
     for (const Frage& q : kFragen) EXPECT_EQ(Gezeigt(f, q.label), "") << q.label;
     Klicke(f, "OK");
-    ERBSNKBBW2* p = Gespeichert();
+    ERBSNKBBW2* p = Erstes();
     ASSERT_NE(p, nullptr);
     for (const Frage& q : kFragen) EXPECT_EQ(q.lies(*p), Antwort::Offen) << q.label << ": OK on the untouched form answers nothing";
     for (const char* antwort : {"ja", "nein"}) {
@@ -100,7 +108,7 @@ TEST_F(OffeneFragenFenster, ANewPlotShowsEachQuestionOpenAndKeepsTheAnswerChosen
         ASSERT_NE(f, nullptr);
         for (const Frage& q : kFragen) Antworte(f, q.label, antwort);
         Klicke(f, "OK");
-        p = Gespeichert();
+        p = Erstes();
         ASSERT_NE(p, nullptr);
         const Antwort soll = std::string(antwort) == "ja" ? Antwort::Ja : Antwort::Nein;
         for (const Frage& q : kFragen) EXPECT_EQ(q.lies(*p), soll) << q.label;
@@ -109,6 +117,10 @@ TEST_F(OffeneFragenFenster, ANewPlotShowsEachQuestionOpenAndKeepsTheAnswerChosen
         for (const Frage& q : kFragen) EXPECT_EQ(Gezeigt(f, q.label), antwort) << q.label;
         Klicke(f, "OK");
     }
+    // The file holds the last answers.
+    p = Gespeichert();
+    ASSERT_NE(p, nullptr);
+    for (const Frage& q : kFragen) EXPECT_EQ(q.lies(*p), Antwort::Nein) << q.label;
 }
 
 // A plot stored before the stand of its answers (stand 0, its words 0): the questions read as
