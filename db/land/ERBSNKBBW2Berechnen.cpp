@@ -625,9 +625,10 @@ void ERBSNKBBW2::GemeinerWertBenennen() {
     if (m_GrundstueckswertManuell != 0 || m_Verkehrswert <= 0 || !(m_GrundstueckswertCalc > m_Verkehrswert) ||
         antwort::Beantwortet<&ERBSNKBBW2::m_GemeinerWert>(*this))
         return;
-    EinmalAnfuegen("Fehlende Angabe: \"Niedrigerer gemeiner Wert nachgewiesen (§ 198 BewG)\" (Anlage Grundstückswert, Seite \"Werte\"). "
-             "Ein niedrigerer gemeiner Wert ist eingetragen; ohne Antwort ist der Grundstückswert angesetzt, nicht dieser Wert; der "
-             "Grundstückswert ist vorläufig.");
+    EinmalAnfuegen(
+        "Fehlende Angabe: \"Niedrigerer gemeiner Wert nachgewiesen (§ 198 BewG)\" (Anlage Grundstückswert, Seite \"Werte\"). "
+        "Ein niedrigerer gemeiner Wert ist eingetragen; ohne Antwort ist der Grundstückswert angesetzt, nicht dieser Wert; der "
+        "Grundstückswert ist vorläufig.");
 }
 
 bool ERBSNKBBW2::NochImBau(int i, const PtDate& stichtag) {

@@ -10,24 +10,24 @@
 KV_DECLARE_COMPANIONS(ERBSNKErbbaurecht)
 
 // Written to disk: order and typed indices are the storage format.
-#define ERBSNKErbbaurecht_LAYOUT(F, R, E)         \
-    F(INT32, m_Restlaufzeit, 0)                   \
-    F(JN32, m_Entschaedigung, 1)                  \
-    F(INT32, m_AnteilZaehler, 2)                  \
-    F(INT32, m_AnteilNenner, 3)                   \
-    F(INT32, m_Ausgeuebt, 4)                      \
-    F(JN32, m_Beseitigungspflicht, 5)             \
-    F(JN32, m_Immerwaehrend, 6)                   \
+#define ERBSNKErbbaurecht_LAYOUT(F, R, E)                                        \
+    F(INT32, m_Restlaufzeit, 0)                                                  \
+    F(JN32, m_Entschaedigung, 1)                                                 \
+    F(INT32, m_AnteilZaehler, 2)                                                 \
+    F(INT32, m_AnteilNenner, 3)                                                  \
+    F(INT32, m_Ausgeuebt, 4)                                                     \
+    F(JN32, m_Beseitigungspflicht, 5)                                            \
+    F(JN32, m_Immerwaehrend, 6)                                                  \
     F(INT32, m_nAntwortStand, 7) /* the stand of its answers (antwort::Stand) */ \
-    F(STRING, m_ErbbauGeplant, 0)                 \
-    F(BETRAG, m_Erbbauzins, 0)                    \
-    F(BETRAG, m_Nutzungsentgelt, 1)               \
-    F(BETRAG, m_Erbbaurechtskoeffizient, 2)       \
-    F(BETRAG, m_Erbbaurechtsfaktor, 3)            \
-    F(BETRAG, m_Erbbaugrundstueckskoeffizient, 4) \
-    F(BETRAG, m_Erbbaugrundstuecksfaktor, 5)      \
-    F(PROZENT, m_Erbbaurechtanteil, 0)            \
-    F(PROZENT, m_LiegenschaftsZinssatzManuell, 1) \
+    F(STRING, m_ErbbauGeplant, 0)                                                \
+    F(BETRAG, m_Erbbauzins, 0)                                                   \
+    F(BETRAG, m_Nutzungsentgelt, 1)                                              \
+    F(BETRAG, m_Erbbaurechtskoeffizient, 2)                                      \
+    F(BETRAG, m_Erbbaurechtsfaktor, 3)                                           \
+    F(BETRAG, m_Erbbaugrundstueckskoeffizient, 4)                                \
+    F(BETRAG, m_Erbbaugrundstuecksfaktor, 5)                                     \
+    F(PROZENT, m_Erbbaurechtanteil, 0)                                           \
+    F(PROZENT, m_LiegenschaftsZinssatzManuell, 1)                                \
     F(DATE, m_ErbbaurechtEndetAm, 0)
 
 class ERBSNKErbbaurecht : public kordavel::Record<ERBSNKErbbaurecht> {

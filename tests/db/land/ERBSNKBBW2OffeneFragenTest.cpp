@@ -89,9 +89,9 @@ const std::string kEntschaedigung = "Fehlende Angabe: \"Gebäude wird bei Ablauf
 struct Fall {
     const char* name;
     int stand;
-    int wort1, wort2;  // the stored words asked (see each table)
-    double manuell;    // a plot value typed by hand, 0: none
-    double wert;       // the plot value worked by hand
+    int wort1, wort2;     // the stored words asked (see each table)
+    double manuell;       // a plot value typed by hand, 0: none
+    double wert;          // the plot value worked by hand
     const char* genannt;  // the note of the open question, nullptr: none
 };
 KV_PRINT_CASE_BY_NAME(Fall)

@@ -136,8 +136,7 @@ TEST_F(OffeneFragenFenster, AnOlderPlotShowsItsZeroAsItAlwaysRead) {
     ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
     CBewertungsFenster* f = Oeffne(ERBSNKBefehl::Grundstueckswert);
     ASSERT_NE(f, nullptr);
-    for (const Frage& q : kFragen)
-        EXPECT_EQ(Gezeigt(f, q.label), q.alteNull == Antwort::Nein ? "nein" : "") << q.label;
+    for (const Frage& q : kFragen) EXPECT_EQ(Gezeigt(f, q.label), q.alteNull == Antwort::Nein ? "nein" : "") << q.label;
     Klicke(f, "OK");
     ERBSNKBBW2* p = Gespeichert();
     ASSERT_NE(p, nullptr);

@@ -32,10 +32,8 @@ struct Fall {
     bool genannt;
 };
 const Fall kFaelle[] = {
-    {"Ja", antwort::kStandNullIstOffen, 1, "43.000", false},
-    {"Nein", antwort::kStandNullIstOffen, 16, "53.000", false},
-    {"Offen", antwort::kStandNullIstOffen, 0, "53.000", true},
-    {"BeideKaestchen", antwort::kStandNullIstOffen, 17, "53.000", true},
+    {"Ja", antwort::kStandNullIstOffen, 1, "43.000", false},     {"Nein", antwort::kStandNullIstOffen, 16, "53.000", false},
+    {"Offen", antwort::kStandNullIstOffen, 0, "53.000", true},   {"BeideKaestchen", antwort::kStandNullIstOffen, 17, "53.000", true},
     {"AltNull", antwort::kStandNullIstNein, 0, "53.000", false},
 };
 
@@ -109,6 +107,7 @@ TEST_P(OffeneBewertungsfrage, NamedHereAndInTheJob) {
 #endif
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, OffeneBewertungsfrage, ::testing::ValuesIn(kFaelle), [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, OffeneBewertungsfrage, ::testing::ValuesIn(kFaelle),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace offene_bewertungsfrage
