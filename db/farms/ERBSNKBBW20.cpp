@@ -34,6 +34,9 @@ void ERBSNKBBW20::initMembers() {
     // Its yes/no questions start open: nobody has answered them yet.
     m_ArtDesGrundstuecks = 16;
     m_Zaehler = m_Nenner = 1;
+    // The embedded heritable building rights are new with the farm: 0 is no answer in them.
+    m_objERBSNKErbbaurecht.m_nAntwortStand = antwort::kStandNullIstOffen;
+    m_objERBSNKBBW20b.m_objERBSNKErbbaurecht.m_nAntwortStand = antwort::kStandNullIstOffen;
     PtBase* db = GetDatabase();
     if (!db) return;
     int weinLinien = 0;

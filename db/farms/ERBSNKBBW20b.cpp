@@ -45,6 +45,7 @@ void ERBSNKBBW20b::Init() {
 
 void ERBSNKBBW20b::initMembers() {
     // Its yes/no questions start open: nobody has answered them yet.
+    m_objERBSNKErbbaurecht.m_nAntwortStand = antwort::kStandNullIstOffen;
     PtBase* db = GetDatabase();
     while (db && m_objSetERBSNKRaum.GetNum() < kRaeumeNeu) {
         auto* raum = new ERBSNKRaum(db);

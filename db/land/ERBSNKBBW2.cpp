@@ -28,6 +28,8 @@ void ERBSNKBBW2::initMembers() {
     m_Nenner = 1;
     // The family-home annex's "nein" was once stored as 0; in a record made now 0 is no answer.
     m_nAntwortStand = antwort::kStandNullIstOffen;
+    // So in its heritable building right (embedded: it is never new on its own).
+    m_objERBSNKErbbaurecht.m_nAntwortStand = antwort::kStandNullIstOffen;
 }
 
 void ERBSNKBBW2::AfterExchange(StDataExchange* ctx) {

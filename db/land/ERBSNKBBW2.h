@@ -6,6 +6,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ERBSNKAussenAnlagen.h"
 #include "ERBSNKBBW1.h"
@@ -307,6 +308,9 @@ private:
     void Fehlt(const std::string& was) {
         if (m_FehlenderTabellenwert.empty()) m_FehlenderTabellenwert = was;
     }
+    // The open questions this valuation names, added to the notes at its end (so they neither
+    // hide a missing figure noted first-come nor are replaced by one).
+    std::vector<std::string> m_OffeneFragen;
     // § 196 BewG: a building that is ready for occupation only after the valuation date is under
     // construction there, never a standing building; the methods leave it out.
     bool NochImBau(int i, const PtDate& stichtag);
@@ -387,6 +391,27 @@ private:
     bool BrauchtGewerbeanteil() const;
     // Adds a note to the provisional ones, beside a gap already noted.
     void Anfuegen(const std::string& text);
+    // An open question, named once at the end of the valuation (a method may read it twice).
+    void EinmalAnfuegen(const std::string& text);
+    // The questions the valuation reads that a plot made now leaves open until the user answers
+    // them: each is named where its answer decides the value (not with a value typed by hand),
+    // and the value is then computed as stated in the note, provisional. A plot stored before
+    // the stand of its answers reads them as it always did.
+    // § 146 Abs. 5 BewG a.F.: whether the 20 % surcharge for a plot that serves housing alone
+    // with at most two dwellings applies.
+    bool ZuschlagWohnen();
+    // Whether the user of a building on foreign land is bound to remove it at the end (§ 195
+    // BewG); `entscheidet`: the method of the case reads it.
+    bool Beseitigungspflicht(bool entscheidet);
+    // Whether the right is perpetual (from 2023, § 193 Abs. 4, § 194 Abs. 4 BewG); `entscheidet`:
+    // no coefficient of the valuation board replaces the multiplier and the end.
+    bool Immerwaehrend(bool entscheidet);
+    // § 198 BewG: a lower fair market value entered whose proof is not answered.
+    void GemeinerWertBenennen();
+    // Whether the building is compensated at the end of the right (§ 193 Abs. 5, § 194 Abs. 4
+    // BewG, § 148 BewG a.F.), named where `entscheidet` in a right made now: the right of an older
+    // plot kept its 0 unnamed, and its farm reads the word in its own way.
+    void EntschaedigungBenennen(bool entscheidet);
     void AndereErfassungBenennen(bool regeln2016);
     bbw2::GegenstandEingabe GegenstandEingabeLesen() const;
     void ErgebnisFesthalten(bbw2::Verfahren v);
@@ -402,11 +427,11 @@ private:
 // The yes/no answers among the members: how their stored words are read and what an
 // unanswered question counts as (db/engine/Antwort.h).
 #define ERBSNKBBW2_ANTWORTEN(A, K)                                                                                      \
-    A(K, m_Wohnzwecke, Wort, Nein) /* 2009 rules: serves housing */                                                     \
-    A(K, m_MehrAls2Wohnungen, Wort, Nein)                                                                               \
+    A(K, m_Wohnzwecke, NullIstNein, Nein) /* serves housing alone (§ 146 Abs. 5 BewG a.F.) */                          \
+    A(K, m_MehrAls2Wohnungen, Wort, Ja)   /* more than two dwellings: an older plot's 0 never took the surcharge */     \
     A(K, m_Erbbaurecht, Wort, Nein)                                                                                     \
     A(K, m_Zivilschutz, Wort, Nein)                                                                                     \
-    A(K, m_GemeinerWert, Wort, Nein)                     /* lower fair market value shown (§ 198 BewG) */              \
+    A(K, m_GemeinerWert, NullIstNein, Nein)              /* lower fair market value shown (§ 198 BewG) */              \
     A(K, m_SelbstGenutzt, NullIstNein, Nein)             /* family-home annex: the gift's form stores "nein" as 0 */    \
     A(K, m_DrittstaatAmtshilfe, Wort, Nein)              /* a plot stored before the question holds 0: no assistance */ \
     A(K, m_bGVVermietet, Mark, Nein)                     /* let for housing (§ 13d ErbStG) */                          \

@@ -2,6 +2,7 @@
 // remaining useful life, land parts, the farm-dwelling limit, the method by kind of plot and by
 // the law of the valuation date, the plot value rounded by law period, and the value handed to
 // the estate item.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -379,6 +380,7 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
     m_bRegelstichtag = true;
     m_Regelstichtag = stichtag;
     m_FehlenderTabellenwert.clear();
+    m_OffeneFragen.clear();
     m_UngueltigeGebaeudeangabe.clear();
     m_Lesefehler = benvar::Status::Ok();
     m_Ergebnis = {};
@@ -423,6 +425,8 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
     m_GrundstueckswertCalc = Endlich(m_GrundstueckswertCalc + j);
     BezugsfertigkeitBenennen(gewaehlt);
     HinweiseSchritt(stichtag, recht, ohneMiete);
+    GemeinerWertBenennen();
+    for (const std::string& frage : m_OffeneFragen) Anfuegen(frage);
 
     // 9. Plot value, rounded down by law period.
     m_Grundstueckswert = bbw2::Grundstueckswert(m_GrundstueckswertCalc, m_GrundstueckswertManuell, recht);
@@ -564,6 +568,67 @@ void ERBSNKBBW2::NutzungBenennen(const bbw2::Recht& recht) {
 
 void ERBSNKBBW2::Anfuegen(const std::string& text) {
     m_FehlenderTabellenwert = m_FehlenderTabellenwert.empty() ? text : m_FehlenderTabellenwert + "\n" + text;
+}
+
+void ERBSNKBBW2::EinmalAnfuegen(const std::string& text) {
+    if (std::find(m_OffeneFragen.begin(), m_OffeneFragen.end(), text) == m_OffeneFragen.end()) m_OffeneFragen.push_back(text);
+}
+
+bool ERBSNKBBW2::ZuschlagWohnen() {
+    using antwort::Antwort;
+    const Antwort wohnen = antwort::Lies<&ERBSNKBBW2::m_Wohnzwecke>(*this);
+    const Antwort mehrAls2 = antwort::Lies<&ERBSNKBBW2::m_MehrAls2Wohnungen>(*this);
+    const bool zuschlag = antwort::Gilt<&ERBSNKBBW2::m_Wohnzwecke>(wohnen) && !antwort::Gilt<&ERBSNKBBW2::m_MehrAls2Wohnungen>(mehrAls2);
+    // An older plot holds 0 in the dwellings where nobody answered: no surcharge, as always.
+    if (m_GrundstueckswertManuell != 0 || antwort::NullIstNeinIn(*this)) return zuschlag;
+    const char* folge =
+        " (Anlage Grundstückswert, Seite \"Art und Verfahren\"; § 146 Abs. 5 BewG a.F.). Ohne Antwort ist der Zuschlag von 20 % für ein "
+        "Wohngrundstück mit nicht mehr als zwei Wohnungen nicht angesetzt; der Grundstückswert ist vorläufig.";
+    if (wohnen == Antwort::Offen)
+        EinmalAnfuegen(std::string("Fehlende Angabe: \"Dient ausschließlich Wohnzwecken\"") + folge);
+    else if (wohnen == Antwort::Ja && mehrAls2 == Antwort::Offen)
+        EinmalAnfuegen(std::string("Fehlende Angabe: \"Mehr als zwei Wohnungen\"") + folge);
+    return zuschlag;
+}
+
+bool ERBSNKBBW2::Beseitigungspflicht(bool entscheidet) {
+    const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
+    if (entscheidet && m_GrundstueckswertManuell == 0 && !antwort::Beantwortet<&ERBSNKErbbaurecht::m_Beseitigungspflicht>(r))
+        EinmalAnfuegen(
+            "Fehlende Angabe: \"Gebäude ist bei Ablauf zu beseitigen\" (Anlage Grundstückswert, Seite \"Erbbaurecht\"; § 195 BewG). "
+            "Ohne Antwort ist das Gebäude ohne Pflicht zur Beseitigung bewertet; der Grundstückswert ist vorläufig.");
+    return antwort::Ja<&ERBSNKErbbaurecht::m_Beseitigungspflicht>(r);
+}
+
+bool ERBSNKBBW2::Immerwaehrend(bool entscheidet) {
+    const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
+    if (entscheidet && m_GrundstueckswertManuell == 0 && !antwort::Beantwortet<&ERBSNKErbbaurecht::m_Immerwaehrend>(r))
+        EinmalAnfuegen(
+            "Fehlende Angabe: \"Immerwährendes Erbbaurecht (ohne Ende)\" (Anlage Grundstückswert, Seite \"Erbbaurecht\"; § 193 Abs. 4, "
+            "§ 194 Abs. 4 BewG). Ohne Antwort ist das Recht mit seiner Laufzeit bewertet; der Grundstückswert ist vorläufig.");
+    return r.IstImmerwaehrend();
+}
+
+void ERBSNKBBW2::EntschaedigungBenennen(bool entscheidet) {
+    const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
+    if (!entscheidet || m_GrundstueckswertManuell != 0 || antwort::NullIstNeinIn(r) ||
+        antwort::Beantwortet<&ERBSNKErbbaurecht::m_Entschaedigung>(r))
+        return;
+    EinmalAnfuegen(
+        "Fehlende Angabe: \"Gebäude wird bei Ablauf entschädigt\" (Anlage Grundstückswert, Seite \"Erbbaurecht\"; § 193 Abs. 5, "
+        "§ 194 Abs. 4 BewG). Ohne Antwort ist das Gebäude als nicht entschädigt bewertet; der Grundstückswert ist vorläufig.");
+}
+
+// The lower value counts where it lies below the value found and no value is typed by hand
+// (bbw2::WertFuerGegenstand): there the proof decides.
+void ERBSNKBBW2::GemeinerWertBenennen() {
+    if (m_GrundstueckswertManuell != 0 || m_Verkehrswert <= 0 || !(m_GrundstueckswertCalc > m_Verkehrswert) ||
+        antwort::Beantwortet<&ERBSNKBBW2::m_GemeinerWert>(*this))
+        return;
+    EinmalAnfuegen(
+        "Fehlende Angabe: \"Niedrigerer gemeiner Wert nachgewiesen (§ 198 BewG)\" (Anlage Grundstückswert, Seite \"Werte\"). "
+        "Ein niedrigerer gemeiner Wert ist eingetragen; ohne Antwort ist der Grundstückswert angesetzt, nicht dieser Wert; der "
+        "Grundstückswert ist vorläufig.");
 }
 
 bool ERBSNKBBW2::NochImBau(int i, const PtDate& stichtag) {

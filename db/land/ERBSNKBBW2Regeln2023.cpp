@@ -164,11 +164,12 @@ bbw2::Recht2023Eingabe ERBSNKBBW2::Recht2023Lesen(const PtDate& stichtag, double
     e.koeffizient = koeffizient;
     e.faktor = faktor;
     e.restlaufzeit = r.CalcRestlaufzeit(stichtag);
-    e.immerwaehrend = r.IstImmerwaehrend();
+    e.immerwaehrend = Immerwaehrend(koeffizient == 0);
     e.regeln = LawDate(Regeldatum(stichtag));
     e.entschaedigterAnteil = r.EntschaedigterAnteil();
     e.endeAnsetzen = ende && koeffizient == 0;
     if (e.endeAnsetzen) EndeLesen2023(stichtag, e);
+    EntschaedigungBenennen(e.endeBewertet);
     return e;
 }
 
@@ -238,10 +239,10 @@ double ERBSNKBBW2::BerechnenErbbaugrundstueck2023(const PtDate& stichtag) {
 // § 195 Abs. 4 letzter Satz: a user bound to remove the building leaves no building share.
 double ERBSNKBBW2::BerechnenFremderGrund2023(const PtDate& stichtag) {
     const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
-    return Inhaber2023(stichtag, r.m_Nutzungsentgelt, 0, 0, !antwort::Ja<&ERBSNKErbbaurecht::m_Beseitigungspflicht>(r));
+    return Inhaber2023(stichtag, r.m_Nutzungsentgelt, 0, 0, !Beseitigungspflicht(!r.IstImmerwaehrend()));
 }
 
 double ERBSNKBBW2::BerechnenFremdesGebaeude2023(const PtDate& stichtag) {
     const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
-    return Eigentuemer2023(stichtag, r.m_Nutzungsentgelt, 0, 0, !antwort::Ja<&ERBSNKErbbaurecht::m_Beseitigungspflicht>(r));
+    return Eigentuemer2023(stichtag, r.m_Nutzungsentgelt, 0, 0, !Beseitigungspflicht(!r.IstImmerwaehrend()));
 }

@@ -93,6 +93,7 @@ double ERBSNKBBW2::BerechnenErbbaurecht2009(const PtDate& stichtag) {
     e.zinsProzent = m_Liegenschaftszinssatz;
     e.erbbauzins = r.m_Erbbauzins;
     e.restlaufzeit = r.CalcRestlaufzeit(stichtag);
+    EntschaedigungBenennen(e.mitEnde && m_ArtDerBewertung != gespeichert::ArtDerBewertung::Vergleichswert);
     e.entschaedigterAnteil = r.EntschaedigterAnteil();
     const bbw2::RechtErgebnis x = bbw2::Erbbaurecht2009(e);
     m_Ergebnis.recht = x;
@@ -124,6 +125,7 @@ double ERBSNKBBW2::BerechnenErbbaurechtBelastet2009(const PtDate& stichtag) {
     e.zinsProzent = m_LiegenschaftszinssatzErbbaurecht;
     e.erbbauzins = r.m_Erbbauzins;
     e.restlaufzeit = r.CalcRestlaufzeit(stichtag);
+    EntschaedigungBenennen(m_ArtDerBewertung != B::Vergleichswert);
     e.entschaedigterAnteil = r.EntschaedigterAnteil();
     const bool endeFaellt = m_ArtDerBewertung != B::Vergleichswert && e.entschaedigterAnteil < 1.0;
     // The same building value at the end as the holder's side deducts.
@@ -154,6 +156,8 @@ bbw2::Recht2007Eingabe ERBSNKBBW2::Recht2007Lesen(double bodenwert, const PtDate
     bbw2::Recht2007Eingabe e;
     e.artDerBewertung = m_ArtDerBewertung;
     e.bodenwert = bodenwert;
+    EntschaedigungBenennen(m_ArtDerBewertung == B::Ertragswert || m_ArtDerBewertung == B::Sonderfall ||
+                           m_ArtDerBewertung == B::Mischverfahren);
     e.entschaedigung = antwort::Ja<&ERBSNKErbbaurecht::m_Entschaedigung>(r);
     e.erbbaurechtanteil = r.m_Erbbaurechtanteil;
     e.zaehler = r.m_AnteilZaehler;
@@ -233,7 +237,7 @@ double ERBSNKBBW2::BerechnenFremderGrund2009(const PtDate& stichtag) {
     // § 195 Abs. 2 BewG: a building to be removed counts over the remaining term only. The other
     // methods than income have no multiplier to replace; there a removal date shortens the life
     // through the buildings' own demolition date.
-    e.beseitigung = antwort::Ja<&ERBSNKErbbaurecht::m_Beseitigungspflicht>(r);
+    e.beseitigung = Beseitigungspflicht(m_ArtDerBewertung == gespeichert::ArtDerBewertung::Ertragswert);
     e.restlaufzeit = r.CalcRestlaufzeit(stichtag);
     e.restnutzungsdauer = m_Restnutzungsdauer;
     e.zinsProzent = m_LiegenschaftszinssatzErbbaurecht;
@@ -276,8 +280,7 @@ double ERBSNKBBW2::BerechnenInBebauung(double& bodenwert, const PtDate&) {
     bbw2::InBebauungAltEingabe e;
     e.bodenwert = bodenwert;
     e.jahresmiete = m_Jahresmiete;
-    e.zuschlag =
-        antwort::Ja<&ERBSNKBBW2::m_Wohnzwecke>(*this) && antwort::Lies<&ERBSNKBBW2::m_MehrAls2Wohnungen>(*this) == antwort::Antwort::Nein;
+    e.zuschlag = ZuschlagWohnen();
     e.zuschlagProzent = m_ZuschlagProzent;
     e.gebaeudeanteil = AnteilAltesRecht(law::Groesse::BewGGebaeudewertAnteilImBau);
     e.fertigstellungsgrad = m_Fertigstellungsgrad;

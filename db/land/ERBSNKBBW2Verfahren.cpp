@@ -73,9 +73,7 @@ double ERBSNKBBW2::BerechnenErtragswert(const PtDate& stichtag) {
     bbw2::ErtragswertAltEingabe e;
     for (int i = 0, n = teile.GebaeudeAnzahl(); i < n; ++i) e.gebaeudewerte += teile.GetGebaeudeWert(i, stichtag);
     // § 146 Abs. 5 BewG: 20 % more for a residential plot of at most two dwellings.
-    e.zuschlag = law::Vor(law::Periode::Recht2009, stichtag, law::LeeresDatum::NeuesRecht) &&
-                 antwort::Ja<&ERBSNKBBW2::m_Wohnzwecke>(*this) &&
-                 antwort::Lies<&ERBSNKBBW2::m_MehrAls2Wohnungen>(*this) == antwort::Antwort::Nein;
+    e.zuschlag = law::Vor(law::Periode::Recht2009, stichtag, law::LeeresDatum::NeuesRecht) && ZuschlagWohnen();
     e.zuschlagProzent = m_ZuschlagProzent;
     e.bodenwert = m_BodenwertGesamt;
     const bbw2::ErtragswertAltErgebnis r = bbw2::ErtragswertAlt(e);

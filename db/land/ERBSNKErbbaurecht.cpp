@@ -9,6 +9,8 @@ KV_DEFINE_RECORD(ERBSNKErbbaurecht, 1, ERBSNKErbbaurecht_LAYOUT)
 
 void ERBSNKErbbaurecht::AfterExchange(StDataExchange* ctx) {
     if (ctx->m_Action != StDataExchange::ActionAttach) return;
+    // Its answers are all open: 0 is no answer.
+    if (IsNew()) m_nAntwortStand = antwort::kStandNullIstOffen;
     if (antwort::Ja<&ERBSNKErbbaurecht::m_Entschaedigung>(*this) && m_Erbbaurechtanteil == 0.0 && m_AnteilZaehler == 0 &&
         m_AnteilNenner == 0 && m_ErbbaurechtEndetAm.IsEmpty())
         m_Erbbaurechtanteil = 100.0;

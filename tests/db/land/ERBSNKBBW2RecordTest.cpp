@@ -850,6 +850,7 @@ TEST_F(PlotRecord, HeritableBuildingRight2016AssetMethodValuesTheBuildingAtTheEn
         plot.m_objSetERBSNKGrundstueck.Append(land);
         plot.m_objERBSNKErbbaurecht.m_Erbbauzins = 3000;
         plot.m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm = PtDate(2048, 6, 30);
+        plot.m_objERBSNKErbbaurecht.m_Entschaedigung.SetzeNein();  // the building is not compensated at the end
         PtDate d(2018, 6, 30);
         plot.Berechnen(d);
         EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, wert);

@@ -488,8 +488,8 @@ TEST_F(AntwortTabelleTest, Plot) {
     Speichere();
     Tabelle(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>([this] { return Grundstueck(); }),
             {Familienheimanlage(true), Bewertung("Grundstückswert", ERBSNKBefehl::Grundstueckswert, PtDate(2021, 3, 1))},
-            {{"ERBSNKBBW2::m_Wohnzwecke", kKeinFormular},
-             {"ERBSNKBBW2::m_MehrAls2Wohnungen", kKeinFormular},
+            {{"ERBSNKBBW2::m_Wohnzwecke", kWahlfeld},
+             {"ERBSNKBBW2::m_MehrAls2Wohnungen", kWahlfeld},
              {"ERBSNKBBW2::m_Erbbaurecht", kKeinFormular},
              {"ERBSNKBBW2::m_Zivilschutz", kKeinFormular},
              {"ERBSNKBBW2::m_GemeinerWert", kWahlfeld},
@@ -590,7 +590,7 @@ TEST_F(AntwortTabelleTest, RecordsOfTheValuationForms) {
             {{"ERBSNKRaum::m_Wohnzwecke", kWahlfeld}});
     Tabelle(KV_ANTWORTZEILEN(ERBSNKErbbaurecht, ERBSNKErbbaurecht_ANTWORTEN), antwortzeilen::Ziel<ERBSNKErbbaurecht>{}, {},
             {{"ERBSNKErbbaurecht::m_Entschaedigung", kWahlfeld},
-             {"ERBSNKErbbaurecht::m_Beseitigungspflicht", kKeinFormular},
+             {"ERBSNKErbbaurecht::m_Beseitigungspflicht", kWahlfeld},
              {"ERBSNKErbbaurecht::m_Immerwaehrend", kWahlfeld}});
 }
 

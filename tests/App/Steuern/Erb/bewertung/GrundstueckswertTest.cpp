@@ -127,6 +127,15 @@ std::vector<Schritt> Erbbaurecht() {
             kBerechnen};
 }
 
+// The right answered "nein" to the compensation of the building at the end (page "Erbbaurecht",
+// the fourth field of the form before 2023), which a new plot leaves open.
+std::vector<Schritt> ErbbaurechtOhneEntschaedigung() {
+    std::vector<Schritt> s = Erbbaurecht();
+    const auto vorOk = s.begin() + 15;
+    s.insert(vorOk, W(5, 3, "nein"));
+    return s;
+}
+
 // The one-family house with a swimming pool (Schwimmbecken, normal, 50 m², built 2006) among its
 // outdoor facilities, on page "Außenanlagen" after Neue Außenanlage, typed before the land.
 std::vector<Schritt> EinfamilienhausMitSchwimmbecken() {
@@ -317,7 +326,7 @@ const Fall kFaelle[] = {
      "0,9 (Anlage 25 Teil I: bis 300.000 EUR, Bodenrichtwert bis 200 EUR/m²); Sachwert 274.117,143 × 0,9 = 246.705,43 "
      "(§ 189 Abs. 3, nicht gerundet), als Grundstückswert in vollen Euro 246.705.",
      PtDate(2021, 3, 1), false, "Vorläufiger Sachwert: 274.117,14\nWertzahl: 0,90\nSachwert (vorläufiger Sachwert × Wertzahl): 246.705,43"},
-    {"Erbbaurecht", Erbbaurecht, 109397,
+    {"Erbbaurecht", ErbbaurechtOhneEntschaedigung, 109397,
      "Bodenwertanteil (§ 193 Abs. 3): Bodenwert 200.000 × Liegenschaftszinssatz 5 % (§ 193 Abs. 4) = 10.000, abzüglich "
      "Erbbauzins 5.000 = 5.000; × Vervielfältiger 18,26 (Anlage 21, Restlaufzeit 50 Jahre, 5 %) = 91.300. Gebäudewertanteil "
      "(§ 193 Abs. 5): Gebäudeertragswert wie beim Mietwohngrundstück, Restnutzungsdauer 40 Jahre vor dem Ende des Rechts, also "
