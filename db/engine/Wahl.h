@@ -36,6 +36,14 @@ constexpr bool Ist(const benvar::Gewaehlt<T, E>& g, E e) {
     const std::optional<E> w = Lies(g);
     return w && *w == e;
 }
+// The value the stored word names, as its number, for a computation that compares numbers; `sonst`
+// (no value) where the word names none of them. Such a word is named as damaged by the form and
+// the declaration's check of stored choices, which make the result provisional.
+template <class T, class E>
+constexpr int Zahl(const benvar::Gewaehlt<T, E>& g, int sonst = 0) {
+    const std::optional<E> w = Lies(g);
+    return w ? static_cast<int>(*w) : sonst;
+}
 // The stored word as a number, for the message that names a damaged word.
 template <class T, class E>
 std::string WortText(const benvar::Gewaehlt<T, E>& g) {

@@ -28,8 +28,17 @@ unsigned short ERBSNKGrundstueck::Berechnen(const PtDate& stichtag) {
         m_Bodenwert = 0.0;
         return 1;
     }
-    switch (m_wKorrektur) {
-        case kKorrekturGFZ: {
+    using gespeichert::Bodenwertermittlung;
+    const std::optional<Bodenwertermittlung> art = wahl::Lies(m_wKorrektur);
+    if (!art) {
+        m_Fehler = "Bodenwert: Die gespeicherte Ermittlung des Bodenwerts (" + wahl::WortText(m_wKorrektur) +
+                   ") ist keine der Auswahl; bitte die Ermittlung neu wählen.";
+        m_BodenwertUngerundet = 0.0;
+        m_Bodenwert = 0.0;
+        return 1;
+    }
+    switch (*art) {
+        case Bodenwertermittlung::Geschossflaechenzahl: {
             if (!m_bUmrechnungskoeff) {
                 if (m_GFZBewertungsGrdst < 0 || m_GFZRichtwertGrdst < 0) {
                     m_Fehler = "Bodenwert: Die Geschossflächenzahl darf nicht negativ sein.";
@@ -56,14 +65,14 @@ unsigned short ERBSNKGrundstueck::Berechnen(const PtDate& stichtag) {
             m_BodenwertUngerundet = flaeche * (m_Bodenrichtwert * m_UKBewertungsGrdst / m_UKRichtwertGrdst);
             break;
         }
-        case kKorrekturGroesse:
+        case Bodenwertermittlung::Grundstuecksgroesse:
             m_BodenwertUngerundet = flaeche * (m_UKGrdstGroesse * m_Bodenrichtwert);
             break;
-        case kKorrekturManuell:
+        case Bodenwertermittlung::VonHand:
             // divided by the older-law share so that applying it gives the entered value back
             m_BodenwertUngerundet = vor2009 ? m_BodenrichtwertManuell / anteil.value : m_BodenrichtwertManuell;
             break;
-        default:
+        case Bodenwertermittlung::RichtwertMalFlaeche:
             m_BodenwertUngerundet = flaeche * m_Bodenrichtwert;
             break;
     }

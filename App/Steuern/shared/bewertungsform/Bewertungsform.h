@@ -26,6 +26,7 @@
 // The window, the exchange with the members, the choice, the hooks, the computation, the save and
 // the read-only state are the frame's.
 #pragma once
+#include <climits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -312,6 +313,15 @@ void TauscheSeite(CDataExchange* pDX, CNFormBase& view, const Form& form, int se
 // and a stored code they do not hold as its own row, named with why it is not offered, so that it
 // is shown and kept rather than silently changed.
 std::vector<Wahl> WahlIn(const std::vector<Wahl>& wahl, law::Periode periode, int gespeichert);
+
+// What a choice field holds while no value of its choice is read (not yet answered, or a stored
+// word that is none of its values): no row of any table has it.
+inline constexpr int kKeinWert = INT_MIN;
+// How a form, its sheet and the hints name a stored choice word that is none of its values.
+std::string WahlBeschaedigt(const std::string& wort);
+// The choice rows over a plain stored number that are still to become declared choices, by class
+// and member; a choice row over any other plain number does not build its form.
+bool NochEinfacheWahl(const char* klasse, const char* member);
 
 }  // namespace bewertungsform
 

@@ -34,7 +34,7 @@ const kordavel::MemberDef* Gespeichert(const char* klasse, const char* name) {
     const kordavel::LayoutEntry* e = kordavel::FindLayout(klasse);
     if (!e) return nullptr;
     for (const kordavel::MemberDef& d : e->layout().members)
-        if (kordavel::IsScalar(d.kind) && d.scalar && std::string(d.name) == name) return &d;
+        if (kordavel::IsScalar(d.kind) && kordavel::HatSpeicherort(d) && std::string(d.name) == name) return &d;
     return nullptr;
 }
 
@@ -63,7 +63,7 @@ TEST_F(BewertungsFensterTest, EveryFieldOfEveryFormIsAStoredMemberOfItsPagesReco
                 // Every field is bound by member: to a member of the page's record, the one of that name.
                 ++gebunden;
                 EXPECT_STREQ(f.member.klasse, s.teil->klasse) << f.label;
-                EXPECT_EQ(f.member.zeiger(*satz), d->scalar(*satz)) << f.label;
+                EXPECT_EQ(f.member.zeiger(*satz), kordavel::Speicherort(*d, *satz)) << f.label;
             }
         }
     }
