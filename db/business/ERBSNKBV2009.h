@@ -153,9 +153,9 @@ enum class Verwaltungsregeln { Recht2009, Finanzmittel2013, Recht2016 };
 
 class ERBSNKBV2009 : public kordavel::Record<ERBSNKBV2009> {
 public:
-    // Whether the business has its seat or management in a third country (a word that is none of
-    // the choice's values says no; the declaration's check names it).
-    bool SitzImDrittstaat() const { return wahl::Ist(m_SitzDesUnternehmens, gespeichert::SitzDesUnternehmens::Drittstaat); }
+    // Whether the business has its seat or management in a third country: the bit of that value
+    // (older words combine bits; such a word is named as damaged by the declaration's check).
+    bool SitzImDrittstaat() const { return wahl::MitBit(m_SitzDesUnternehmens, gespeichert::SitzDesUnternehmens::Drittstaat); }
     using Record::Record;
 
     // Attach hook: the defaults of a new object, then the working results of the valuation;

@@ -350,9 +350,9 @@ class ERBSNKBBW202009Grundstuecke;
 
 class ERBSNKBBW202009 : public kordavel::Record<ERBSNKBBW202009> {
 public:
-    // Whether the farm lies in a third country (a word that is none of the choice's values says
-    // no; the declaration's check names it).
-    bool LageImDrittstaat() const { return wahl::Ist(m_LageDesBetriebs, gespeichert::LageDesBetriebs::Drittstaat); }
+    // Whether the farm lies in a third country: the bit of that value (older words combine bits;
+    // such a word is named as damaged by the declaration's check).
+    bool LageImDrittstaat() const { return wahl::MitBit(m_LageDesBetriebs, gespeichert::LageDesBetriebs::Drittstaat); }
     // The federal state's number in the region lists; 0 (no state, so no published figure) when
     // none is chosen or the word is none of the states, which the form names.
     int Land() const {

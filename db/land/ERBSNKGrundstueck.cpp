@@ -29,15 +29,9 @@ unsigned short ERBSNKGrundstueck::Berechnen(const PtDate& stichtag) {
         return 1;
     }
     using gespeichert::Bodenwertermittlung;
-    const std::optional<Bodenwertermittlung> art = wahl::Lies(m_wKorrektur);
-    if (!art) {
-        m_Fehler = "Bodenwert: Die gespeicherte Ermittlung des Bodenwerts (" + wahl::WortText(m_wKorrektur) +
-                   ") ist keine der Auswahl; bitte die Ermittlung neu wählen.";
-        m_BodenwertUngerundet = 0.0;
-        m_Bodenwert = 0.0;
-        return 1;
-    }
-    switch (*art) {
+    // A word that is none of the methods takes the standard land value unchanged, as it always
+    // has; the form and the declaration's check name it as damaged and the value as provisional.
+    switch (wahl::Lies(m_wKorrektur).value_or(Bodenwertermittlung::RichtwertMalFlaeche)) {
         case Bodenwertermittlung::Geschossflaechenzahl: {
             if (!m_bUmrechnungskoeff) {
                 if (m_GFZBewertungsGrdst < 0 || m_GFZRichtwertGrdst < 0) {

@@ -24,11 +24,6 @@ template <class T, benvar::JaNein::Frage F>
 int Wort(const benvar::JaNein::Gespeichert<T, F>& g) {
     return KvPruefWort::Wort(g);
 }
-// The stored word of a choice `g`.
-template <class T, class E>
-int Wort(const benvar::Gewaehlt<T, E>& g) {
-    return KvPruefWort::Wort(g);
-}
 // An answer holding `wort` as a file would.
 template <class G>
 G MitWort(int wort) {

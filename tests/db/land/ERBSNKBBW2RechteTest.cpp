@@ -17,6 +17,7 @@
 #include "GespeicherteCodes.h"
 #include "GespeichertesWort.h"
 #include "PlotPartsFake.h"
+#include "db/DbTestSupport.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 // forms and the "Berechnen" figures do instead of listing members.
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -136,7 +137,8 @@ bool Bewertungsblatt(ERBSNKApp& app, const std::string& klasse, MapBase& satz, s
     for (const Form* f : formen)
         for (int s = 1; s <= static_cast<int>(f->seiten.size()); ++s) blatt.Zeige(*f, s);
     // The steps of the computation, as "Berechnen" shows them.
-    const Ergebnis e = formen.front()->art->ergebnis(satz);
+    Ergebnis e = formen.front()->art->ergebnis(satz);
+    if (!e.lesefehler) WahlenPruefen(klasse, satz, e);
     zeilen.push_back({"Abschnitt", "Berechnung", ""});
     if (!e.wert.empty()) zeilen.push_back({"Listzeile", e.vorlaeufig ? "Ermittelter Wert (vorläufig)" : "Ermittelter Wert", e.wert});
     for (const auto& [was, wert] : e.schritte) zeilen.push_back({"Listzeile", was, wert});

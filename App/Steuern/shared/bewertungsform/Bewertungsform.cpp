@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "ambrel/FormBase.h"
@@ -430,21 +431,44 @@ bool Formularbeschreibung(const Form& form, CNFormSpec& spec, std::string& fehle
     return true;
 }
 
+void WahlenPruefen(const std::string& klasse, MapBase& wurzel, Ergebnis& e) {
+    std::set<std::pair<const MapBase*, std::string>> gesehen;
+    const auto pruefe = [&](const Seite& s, const kordavel::MapLayout& layout, MapBase& satz) {
+        for (const Feld& f : s.felder) {
+            const kordavel::MemberDef* d = Gespeichert(layout, f.member.name);
+            if (!d || !d->wahl || d->wahl->lies(satz) || !gesehen.insert({&satz, f.member.name}).second) continue;
+            e.hinweise.push_back(std::string("„") + f.label + "“: " + WahlBeschaedigt(d->wahl->wortText(satz)));
+            e.vorlaeufig = true;
+        }
+    };
+    for (const Form* form : AlleFormen()) {
+        if (!form->art || !form->art->klasse || klasse != form->art->klasse) continue;
+        for (size_t nummer = 1; nummer <= form->seiten.size(); ++nummer) {
+            const Seite& s = form->seiten[nummer - 1];
+            const kordavel::LayoutEntry* l = s.teil ? kordavel::FindLayout(s.teil->klasse) : nullptr;
+            if (!l) continue;
+            // A check makes no record: a part the record does not hold has no word to check.
+            MapBase* (*hole)(MapBase&, int) = s.teil->vorhanden ? s.teil->vorhanden : s.teil->satz;
+            if (MapBase* satz = hole(wurzel, -1)) {
+                pruefe(s, l->layout(), *satz);
+                continue;
+            }
+            if (const Unterart* unter = UnterDerSeite(*form, static_cast<int>(nummer)))
+                for (int i = 0, n = unter->anzahl(wurzel); i < n; ++i)
+                    if (MapBase* satz = hole(wurzel, i)) pruefe(s, l->layout(), *satz);
+        }
+    }
+}
+
 std::string WahlBeschaedigt(const std::string& wort) {
     return "beschädigter Wert " + wort + " (keiner der Einträge der Auswahl, bitte neu wählen)";
 }
 
 bool NochEinfacheWahl(const char* klasse, const char* member) {
     static const std::pair<const char*, const char*> kNoch[] = {
-        {"ERBSNKBBW2", "m_LageDesGrundstuecks"},
-        {"ERBSNKBBW2", "m_ArtDesGrundstuecks"},
-        {"ERBSNKBBW2", "m_ArtDerBewertung"},
-        {"ERBSNKBBW2", "m_Grundstuecksart"},
-        {"ERBSNKBBW2", "m_SonstigeAngaben"},
-        {"ERBSNKAussenAnlagen", "m_Art"},
-        {"ERBSNKGebaeude", "m_ArtDerBebauung"},
-        {"ERBSNKGebaeude", "m_Ausstattung"},
-        {"ERBSNKBBW20", "m_ArtDesGrundstuecks"},
+        {"ERBSNKBBW2", "m_LageDesGrundstuecks"},  {"ERBSNKBBW2", "m_ArtDesGrundstuecks"}, {"ERBSNKBBW2", "m_ArtDerBewertung"},
+        {"ERBSNKBBW2", "m_Grundstuecksart"},      {"ERBSNKBBW2", "m_SonstigeAngaben"},    {"ERBSNKAussenAnlagen", "m_Art"},
+        {"ERBSNKGebaeude", "m_ArtDerBebauung"},   {"ERBSNKGebaeude", "m_Ausstattung"},    {"ERBSNKBBW20", "m_ArtDesGrundstuecks"},
         {"ERBSNKBV2009", "m_ArtDesUnternehmens"},
     };
     // An element of an array member is named "m_Name[i]": the list names the array.

@@ -253,6 +253,11 @@ const Form* Finde(unsigned befehl);
 // The form of command `befehl` that holds for the module's declaration.
 const Form* Finde(unsigned befehl, ERBSNKApp& app);
 
+// Names in `e` every stored choice of the forms over records of class `klasse` (the record
+// `wurzel` and the parts and sub-records its forms show) whose word is none of its values, by the
+// field's label, and marks the result provisional: such a word is no answer.
+void WahlenPruefen(const std::string& klasse, MapBase& wurzel, Ergebnis& e);
+
 // One line of a record's valuation sheet: a heading ("Abschnitt"), a caption with its value
 // ("Listzeile") or a note ("Hinweis"), as the module's valuation printout lays them out.
 struct Blattzeile {

@@ -178,13 +178,13 @@ TEST_F(BewertungsFensterTest, FarmShowsOnlyTheFiguresOfTheMethodApplied) {
     for (int ohne : {3, 16}) {
         SCOPED_TRACE(ohne);
         ERBSNKBBW202009 hof(m_pApp->GetProjectBase());
-        hof.m_ArtDesBetriebs = gespeichert::ArtDesBetriebs::Regelverfahren;
+        hof.m_ArtDesBetriebs.Setze(gespeichert::ArtDesBetriebs::Regelverfahren);
         hof.m_ForstEigentumsflaecheErwerbsvorgang = 10;
         hof.m_ForstUebrigeFlaeche = 10;
         form->art->berechne(hof, stichtag);
         const std::string regel = form->art->ergebnis(hof).Text();
         EXPECT_NE(regel.find("Ertragswert Forstwirtschaftliche Nutzung: 2.046,00"), std::string::npos) << regel;
-        hof.m_ArtDesBetriebs = ohne;
+        hof.m_ArtDesBetriebs.SetzeGespeichertesWort(ohne);
         form->art->berechne(hof, stichtag);
         const std::string danach = form->art->ergebnis(hof).Text();
         EXPECT_EQ(danach.find("Ertragswert"), std::string::npos) << danach;

@@ -142,8 +142,8 @@ const KategorieFall kKategorieFaelle[] = {
     {"AnteileUeber25Prozent",
      [](Kategorie& t) {
          auto* k = NeueAnlage<ERBSNKSt18>(t.Alt().m_objSetERBSt18);
-         k->m_ArtDerErmittlung = st18::kErmittlungKapitalbetrag;
-         k->m_bAnsatz = st18::kAnsatzNennkapital;
+         k->m_ArtDerErmittlung.SetzeGespeichertesWort(st18::kErmittlungKapitalbetrag);
+         k->m_bAnsatz.SetzeGespeichertesWort(st18::kAnsatzNennkapital);
          k->m_Nennkapital = 100000;
          k->m_BeteiligungvH = 30;
          k->m_odERBVermoegensgegenstand.SetReference(t.Item("Muster GmbH", 30000));
@@ -155,8 +155,8 @@ const KategorieFall kKategorieFaelle[] = {
     {"AnteileGenau25Prozent",
      [](Kategorie& t) {
          auto* k = NeueAnlage<ERBSNKSt18>(t.Alt().m_objSetERBSt18);
-         k->m_ArtDerErmittlung = st18::kErmittlungKapitalbetrag;
-         k->m_bAnsatz = st18::kAnsatzNennkapital;
+         k->m_ArtDerErmittlung.SetzeGespeichertesWort(st18::kErmittlungKapitalbetrag);
+         k->m_bAnsatz.SetzeGespeichertesWort(st18::kAnsatzNennkapital);
          k->m_Nennkapital = 100000;
          k->m_BeteiligungvH = 25;
          k->m_odERBVermoegensgegenstand.SetReference(t.Item("Muster GmbH", 25000));
