@@ -33,7 +33,7 @@ KV_DECLARE_COMPANIONS(ERBSNKGebaeude)
     F(INT32, m_AnzGaragen, 8)                                     \
     F(INT32, m_AnzStellplaetze, 9)                                \
     F(INT32, m_ArtDerBebauung, 10)                                \
-    F(WAHL32_HAUSAUSFUEHRUNG, m_Gebaeudeart, 11)                                   \
+    F(WAHL32_HAUSAUSFUEHRUNG, m_Gebaeudeart, 11)                  \
     F(MARK16, m_Abbruchverpflichtung, 12)                         \
     F(INT32, m_Modernisierung, 13)                                \
     F(INT32, m_Garagenflaeche, 14)                                \

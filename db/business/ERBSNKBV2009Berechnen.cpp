@@ -177,7 +177,8 @@ unsigned short ERBSNKBV2009::BerechnenS3PersG() {
     m_PersGRestbetrag = m_AnzusGemeinerWert - m_PersGSumKapitalkonten;
     if (m_PersGNenner != 0) m_PersGAnteilRestbetrag = TAbRunden(GesellschafterAnteil(m_PersGRestbetrag));
 
-    if (m_GutachtenErmittlung != 1024 && wahl::Ist(m_ArtDerErmittlung, gespeichert::ErmittlungBetrieb::Verkaeufe) && (m_VerkaufGWPersonenges != 0 || GetippteNull(m_VerkaufGWPersonenges))) {
+    if (m_GutachtenErmittlung != 1024 && wahl::Ist(m_ArtDerErmittlung, gespeichert::ErmittlungBetrieb::Verkaeufe) &&
+        (m_VerkaufGWPersonenges != 0 || GetippteNull(m_VerkaufGWPersonenges))) {
         m_PersGWertAnteil = m_PersGWertAnteilErwerber = m_VerkaufGWPersonenges;
     } else {
         m_PersGWertAnteil = m_PersGKapitalkonto + m_PersGAnteilRestbetrag;
@@ -220,7 +221,8 @@ unsigned short ERBSNKBV2009::BerechnenS3KapG() {
     // Package surcharge (§ 11 Abs. 3 BewG) where the value was not taken from sales and lies
     // above the net asset value.
     ERBSNKSW2009* sw = m_pobjERBSNKSW2009;
-    if (!wahl::Ist(m_ArtDerErmittlung, gespeichert::ErmittlungBetrieb::Verkaeufe) && sw && m_AnzusGemeinerWert > sw->m_Substanzwert) m_KapGWertGesamt += m_KapGPaketzuschlag;
+    if (!wahl::Ist(m_ArtDerErmittlung, gespeichert::ErmittlungBetrieb::Verkaeufe) && sw && m_AnzusGemeinerWert > sw->m_Substanzwert)
+        m_KapGWertGesamt += m_KapGPaketzuschlag;
     return 1;
 }
 

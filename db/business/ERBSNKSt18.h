@@ -55,9 +55,9 @@ public:
 #define ERBSNKSt18_LAYOUT(F, R, E)                                                                              \
     F(INT32, m_bNennkapital, 0)                                                                                 \
     F(INT32, m_bAusAnteile, 1)                                                                                  \
-    F(WAHL32_ANSATZ, m_bAnsatz, 2)                                                                                      \
+    F(WAHL32_ANSATZ, m_bAnsatz, 2)                                                                              \
     F(INT32, m_bSchaetzung, 3)                                                                                  \
-    F(WAHL32_ERMITTLUNGANTEIL, m_ArtDerErmittlung, 4)                                                                             \
+    F(WAHL32_ERMITTLUNGANTEIL, m_ArtDerErmittlung, 4)                                                           \
     F(MARK16, m_bHolding, 5)                                                                                    \
     F(INT16, m_bOrgantraeger, 6)                                                                                \
     F(INT16, m_bKomplementaer, 7)                                                                               \

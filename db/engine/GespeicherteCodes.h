@@ -231,17 +231,17 @@ enum class SitzDesUnternehmens : int {
 };
 // m_ArtDerErmittlung (ERBSNKBV2009): how the common value of the business is found.
 enum class ErmittlungBetrieb : int {
-    Offen = 0,  // not answered (a record of an older version; a new record takes 1)
-    Verkaeufe = 1,            // from sales (§ 11 Abs. 2 Satz 2 BewG)
-    Gutachten = 512,          // an expert opinion or another usual method
+    Offen = 0,                    // not answered (a record of an older version; a new record takes 1)
+    Verkaeufe = 1,                // from sales (§ 11 Abs. 2 Satz 2 BewG)
+    Gutachten = 512,              // an expert opinion or another usual method
     Ertragswertverfahren = 1024,  // the simplified income method (§§ 199-203 BewG)
 };
 // m_ArtDerErmittlung (ERBSNKSt18): how the common value of an unlisted share is found.
 enum class ErmittlungAnteil : int {
-    Offen = 0,  // not answered (a record of an older version; a new record takes 1)
-    GemeinerWert = 1,     // a stated common value per 100 (m_GemeinerWertZ27)
-    Kapitalbetrag = 16,   // at a capital amount (m_bAnsatz)
-    Stuttgart = 256,      // by the asset-and-earnings method (before 2009)
+    Offen = 0,           // not answered (a record of an older version; a new record takes 1)
+    GemeinerWert = 1,    // a stated common value per 100 (m_GemeinerWertZ27)
+    Kapitalbetrag = 16,  // at a capital amount (m_bAnsatz)
+    Stuttgart = 256,     // by the asset-and-earnings method (before 2009)
 };
 // m_bAnsatz (ERBSNKSt18): which capital a share valued at a capital amount takes.
 enum class AnsatzKapital : int {

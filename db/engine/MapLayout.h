@@ -180,26 +180,26 @@ struct WahlUeber {
         else
             return std::nullopt;
     }
-    static inline const WahlZugang kZugang = {
-        [](MapBase& m) -> std::optional<int> {
-            const std::optional<E> w = wahl::Lies(Von(m));
-            return w ? std::optional<int>(static_cast<int>(*w)) : std::nullopt;
-        },
-        [](MapBase& m, int wert) {
-            for (E e : benvar::WahlWerte<E>::kWerte)
-                if (static_cast<int>(e) == wert) {
-                    Von(m).Setze(e);
-                    return true;
-                }
-            return false;
-        },
-        [](MapBase& m) { return wahl::WortText(Von(m)); },
-        [](long wort) {
-            for (E e : benvar::WahlWerte<E>::kWerte)
-                if (static_cast<long>(e) == wort) return true;
-            return false;
-        },
-        Werte(), Offen()};
+    static inline const WahlZugang kZugang = {[](MapBase& m) -> std::optional<int> {
+                                                  const std::optional<E> w = wahl::Lies(Von(m));
+                                                  return w ? std::optional<int>(static_cast<int>(*w)) : std::nullopt;
+                                              },
+                                              [](MapBase& m, int wert) {
+                                                  for (E e : benvar::WahlWerte<E>::kWerte)
+                                                      if (static_cast<int>(e) == wert) {
+                                                          Von(m).Setze(e);
+                                                          return true;
+                                                      }
+                                                  return false;
+                                              },
+                                              [](MapBase& m) { return wahl::WortText(Von(m)); },
+                                              [](long wort) {
+                                                  for (E e : benvar::WahlWerte<E>::kWerte)
+                                                      if (static_cast<long>(e) == wort) return true;
+                                                  return false;
+                                              },
+                                              Werte(),
+                                              Offen()};
 };
 
 template <class C, auto M>

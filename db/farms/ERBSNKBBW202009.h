@@ -33,15 +33,15 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW202009)
 // keeps the higher index.
 #define ERBSNKBBW202009_LAYOUT(F, R, E)                                                                         \
     F(INT16, m_bSieheZusammenstellung, 0)                                                                       \
-    F(WAHL32_ARTDESBETRIEBS, m_ArtDesBetriebs, 1)                                                                               \
+    F(WAHL32_ARTDESBETRIEBS, m_ArtDesBetriebs, 1)                                                               \
     F(INT32, m_NichtLafoNutzung, 2)                                                                             \
     F(INT16, m_bWirtschaftsteilVerbindlichkeiten, 3)                                                            \
-    F(WAHL32_BUNDESLAND, m_Bundesland, 4)                                                                                   \
+    F(WAHL32_BUNDESLAND, m_Bundesland, 4)                                                                       \
     F(INT32, m_Regierungsbezirk, 5)                                                                             \
     F(INT32, m_FlaechenAndereZwecke, 6)                                                                         \
     F(INT32, m_Betriebswohnung, 7)                                                                              \
     F(INT32, m_Wohnzwecke, 8)                                                                                   \
-    F(WAHL32_LAGEDESBETRIEBS, m_LageDesBetriebs, 9)                                                                              \
+    F(WAHL32_LAGEDESBETRIEBS, m_LageDesBetriebs, 9)                                                             \
     F(INT32, m_GemeinerWert, 11)                                                                                \
     F(INT32, m_Nutzungsrecht, 12)                                                                               \
     F(INT32, m_GemeinTierhaltung, 13)                                                                           \

@@ -340,7 +340,8 @@ TEST_P(EveryLayout, ANewRecordAnswersNothing) {
             EXPECT_EQ(*static_cast<int*>(kordavel::Speicherort(d, *rec)), antwort::kStandNullIstOffen) << e.name;
         }
         if (!d.antwort) continue;
-        const int wort = d.kind == MemberKind::kINT16 ? *static_cast<unsigned short*>(kordavel::Speicherort(d, *rec)) : *static_cast<int*>(kordavel::Speicherort(d, *rec));
+        const int wort = d.kind == MemberKind::kINT16 ? *static_cast<unsigned short*>(kordavel::Speicherort(d, *rec))
+                                                      : *static_cast<int*>(kordavel::Speicherort(d, *rec));
         EXPECT_EQ(wort, 0) << e.name << "::" << d.name << " is answered in a new record";
     }
 }

@@ -110,7 +110,7 @@ void Betriebsvermoegen2009(const Laufeingabe& ein, const Laufergebnis& lauf, Erw
             const unsigned short manuell = b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Kapitalgesellschaft
                                                ? ein.st1->m_bManuellKAPAnteilWert
                                            : b.SitzImDrittstaat() ? ein.st1->m_bManuellBVWertDrittstaaten
-                                                                          : ein.st1->m_bManuellBVInlandWert;
+                                                                  : ein.st1->m_bManuellBVInlandWert;
             if (manuell != 0) return;
         }
         d.m_strText = "";

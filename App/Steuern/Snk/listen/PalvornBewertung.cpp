@@ -36,7 +36,6 @@ namespace {
 
 using bewertung::Zeile;
 
-
 using bewertungsleser::Eintragsname;
 
 // The lines of one record under the heading `titel`; a record whose estate item cannot be read
@@ -234,7 +233,8 @@ bool SchenkBewertungseintrag(SchenkMainApp* app, SchenkStErklAlternative* alt, i
             info.m_Bezeichnung = s.m_Eintrag + Eintragsname(*r);
             // A business whose fair value is not taken from sales prints its net asset value.
             if constexpr (requires { wahl::Ist(r->m_ArtDerErmittlung, gespeichert::ErmittlungBetrieb::Verkaeufe); })
-                if (d->m_TitelSubstanzwert && &s == &d->m_Neu && !wahl::Ist(r->m_ArtDerErmittlung, gespeichert::ErmittlungBetrieb::Verkaeufe))
+                if (d->m_TitelSubstanzwert && &s == &d->m_Neu &&
+                    !wahl::Ist(r->m_ArtDerErmittlung, gespeichert::ErmittlungBetrieb::Verkaeufe))
                     info.m_Ueberschrift = d->m_TitelSubstanzwert;
             switch (s.m_Inhalt) {
                 case BewertungsInhalt::Nichts:

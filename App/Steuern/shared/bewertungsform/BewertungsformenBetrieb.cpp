@@ -211,7 +211,8 @@ Ergebnis BetriebErgebnis(MapBase& m) {
     ERBSNKBV2009& b = Betrieb(m);
     Ergebnis e;
     e.wert = dervint::FormatZahl(BetriebWert(b), 2) + " EUR";
-    if (ERBSNKEW2009* ew = b.m_pobjERBSNKEW2009; ew && wahl::Ist(b.m_ArtDerErmittlung, gespeichert::ErmittlungBetrieb::Ertragswertverfahren))
+    if (ERBSNKEW2009* ew = b.m_pobjERBSNKEW2009;
+        ew && wahl::Ist(b.m_ArtDerErmittlung, gespeichert::ErmittlungBetrieb::Ertragswertverfahren))
         ErtragswertSchritte(e, *ew, ew->m_Besteuerungszeitpunkt);
     if (b.m_pobjERBSNKSW2009) Figur(e, "Substanzwert (§ 11 Abs. 2 Satz 3 BewG)", b.m_pobjERBSNKSW2009->m_Substanzwert);
     Figur(e, "Anzusetzender gemeiner Wert", b.m_AnzusGemeinerWert);
@@ -911,9 +912,8 @@ const std::vector<Wahl> kAnteilErmittlung = {
     {static_cast<int>(GC::ErmittlungAnteil::GemeinerWert), "gemeiner Wert je 100 EUR angegeben (aus Verkäufen)"},
     {static_cast<int>(GC::ErmittlungAnteil::Kapitalbetrag), "Ansatz mit dem Kapitalbetrag"},
     {static_cast<int>(GC::ErmittlungAnteil::Stuttgart), "aus Vermögen und Ertragsaussichten (vor 2009)"}};
-const std::vector<Wahl> kAnsatz = {
-    {static_cast<int>(GC::AnsatzKapital::Eingezahlt), "eingezahltes Kapital"},
-    {static_cast<int>(GC::AnsatzKapital::Nennkapital), "Nennkapital"}};
+const std::vector<Wahl> kAnsatz = {{static_cast<int>(GC::AnsatzKapital::Eingezahlt), "eingezahltes Kapital"},
+                                   {static_cast<int>(GC::AnsatzKapital::Nennkapital), "Nennkapital"}};
 
 std::vector<Feld> AnteilJahrFelder() {
     return {

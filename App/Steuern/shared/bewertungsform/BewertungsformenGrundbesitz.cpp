@@ -414,10 +414,11 @@ const std::vector<Wahl> kSonstigeAngaben = {
     {G::SonstigeAngaben::ErbbaurechtBelastet, "mit Erbbaurecht belastetes Grundstück (§ 194 BewG)"},
     {G::SonstigeAngaben::GebaeudeAufFremdemGrund, "Gebäude auf fremdem Grund und Boden (§ 195 BewG)"},
     {G::SonstigeAngaben::FremdesGebaeudeBelastet, "mit fremdem Gebäude belastetes Grundstück"}};
-const std::vector<Wahl> kKorrektur = {{static_cast<int>(G::Bodenwertermittlung::RichtwertMalFlaeche), "Bodenrichtwert × Fläche"},
-                                      {static_cast<int>(G::Bodenwertermittlung::Geschossflaechenzahl), "Umrechnung nach der Geschossflächenzahl"},
-                                      {static_cast<int>(G::Bodenwertermittlung::Grundstuecksgroesse), "Umrechnung nach der Grundstücksgröße"},
-                                      {static_cast<int>(G::Bodenwertermittlung::VonHand), "Bodenwert von Hand"}};
+const std::vector<Wahl> kKorrektur = {
+    {static_cast<int>(G::Bodenwertermittlung::RichtwertMalFlaeche), "Bodenrichtwert × Fläche"},
+    {static_cast<int>(G::Bodenwertermittlung::Geschossflaechenzahl), "Umrechnung nach der Geschossflächenzahl"},
+    {static_cast<int>(G::Bodenwertermittlung::Grundstuecksgroesse), "Umrechnung nach der Grundstücksgröße"},
+    {static_cast<int>(G::Bodenwertermittlung::VonHand), "Bodenwert von Hand"}};
 const std::vector<Wahl> kStufen = {{0, "nicht bewertet"},
                                    {G::Ausstattung::Stufe1, "Standardstufe 1"},
                                    {G::Ausstattung::Stufe2, "Standardstufe 2"},

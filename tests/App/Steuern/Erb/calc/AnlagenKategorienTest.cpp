@@ -69,7 +69,11 @@ const KategorieFall kKategorieFaelle[] = {
     // F1: quota 120.000 / 200.000 = 0,6 > 0,5, nothing favoured.
     {"LaFo2009VerwaltungsvermoegenUeberHaelfte", [](Kategorie& t) { t.LaFo2009(120000); }, {"Hof Feldweg | 300.000"}, {}, 0},
     // F1: a farm abroad is not favoured; its line stays.
-    {"LaFo2009ImAusland", [](Kategorie& t) { t.LaFo2009(0)->m_LageDesBetriebs.Setze(gespeichert::LageDesBetriebs::Drittstaat); }, {"Hof Feldweg | 300.000"}, {}, 0},
+    {"LaFo2009ImAusland",
+     [](Kategorie& t) { t.LaFo2009(0)->m_LageDesBetriebs.Setze(gespeichert::LageDesBetriebs::Drittstaat); },
+     {"Hof Feldweg | 300.000"},
+     {},
+     0},
     // F1 with a favoured value but neither a value by hand nor a valued property (both 0): no
     // division by 0, the share (0) counts whole; the sheet holds no infinite or NaN amount.
     {"LaFo2009OhneGrundbesitzwert",
