@@ -79,21 +79,26 @@ void ERBSNKGebaeude::Ungueltig(const std::string& text) {
     Hinweis(text);
 }
 
+int ERBSNKGebaeude::Hausausfuehrung() const {
+    const auto a = wahl::Lies(m_Gebaeudeart);
+    return a ? static_cast<int>(*a) : 0;
+}
+
 int ERBSNKGebaeude::Art2009(int* unterart) const {
-    if (unterart) *unterart = m_Gebaeudeart;
+    if (unterart) *unterart = Hausausfuehrung();
     if (m_ErfassungsListe != 2016) return m_ArtDerBebauung;
     int u = 0;
-    const int art = Gebaeudeart2009Aus2016(m_ArtDerBebauung, m_Gebaeudeart, u);
+    const int art = Gebaeudeart2009Aus2016(m_ArtDerBebauung, Hausausfuehrung(), u);
     if (art < 0) return m_ArtDerBebauung;
     if (unterart) *unterart = u;
     return art;
 }
 
 int ERBSNKGebaeude::Art2016(int* unterart) const {
-    if (unterart) *unterart = m_Gebaeudeart;
+    if (unterart) *unterart = Hausausfuehrung();
     if (m_ErfassungsListe != 2009) return m_ArtDerBebauung;
     int u = 0;
-    const int art = Gebaeudeart2016Aus2009(m_ArtDerBebauung, m_Gebaeudeart, u);
+    const int art = Gebaeudeart2016Aus2009(m_ArtDerBebauung, Hausausfuehrung(), u);
     if (art < 0) return m_ArtDerBebauung;
     if (unterart) *unterart = u;
     return art;
@@ -101,6 +106,6 @@ int ERBSNKGebaeude::Art2016(int* unterart) const {
 
 bool ERBSNKGebaeude::ArtZugeordnet(bool regeln2016) const {
     int u = 0;
-    if (regeln2016) return m_ErfassungsListe != 2009 || Gebaeudeart2016Aus2009(m_ArtDerBebauung, m_Gebaeudeart, u) >= 0;
-    return m_ErfassungsListe != 2016 || Gebaeudeart2009Aus2016(m_ArtDerBebauung, m_Gebaeudeart, u) >= 0;
+    if (regeln2016) return m_ErfassungsListe != 2009 || Gebaeudeart2016Aus2009(m_ArtDerBebauung, Hausausfuehrung(), u) >= 0;
+    return m_ErfassungsListe != 2016 || Gebaeudeart2009Aus2016(m_ArtDerBebauung, Hausausfuehrung(), u) >= 0;
 }

@@ -33,7 +33,7 @@ KV_DECLARE_COMPANIONS(ERBSNKGebaeude)
     F(INT32, m_AnzGaragen, 8)                                     \
     F(INT32, m_AnzStellplaetze, 9)                                \
     F(INT32, m_ArtDerBebauung, 10)                                \
-    F(INT32, m_Gebaeudeart, 11)                                   \
+    F(WAHL32_HAUSAUSFUEHRUNG, m_Gebaeudeart, 11)                  \
     F(MARK16, m_Abbruchverpflichtung, 12)                         \
     F(INT32, m_Modernisierung, 13)                                \
     F(INT32, m_Garagenflaeche, 14)                                \
@@ -177,6 +177,9 @@ public:
     // without a counterpart is read by its stored number, and ArtZugeordnet says so.
     int m_ErfassungsListe = 0;
     int Art2009(int* unterart = nullptr) const;
+    // The storeys and roof of a house (m_Gebaeudeart, 1 to 12); 0 when none is chosen or the word
+    // is none of them, which the form and the declaration's check name.
+    int Hausausfuehrung() const;
     int Art2016(int* unterart = nullptr) const;
     // Whether the stored type has a counterpart in the list of the rules `regeln2016` names
     // (always for entries in that list).

@@ -39,7 +39,7 @@
     F(INT32, m_InhaberNenner, 1)                                                                                \
     F(INT32, m_ArtDesUnternehmens, 2)                                                                           \
     F(INT32, m_GutachtenErmittlung, 3)                                                                          \
-    F(INT32, m_ArtDerErmittlung, 4)                                                                             \
+    F(WAHL32_ERMITTLUNGBETRIEB, m_ArtDerErmittlung, 4)                                                          \
     F(INT16, m_bGrundstBVGVZuzuordnen, 5)                                                                       \
     F(INT16, m_bVerkaeufe, 6)                                                                                   \
     F(INT16, m_bGutachtenBeigefuegt, 7)                                                                         \
@@ -51,7 +51,7 @@
     F(INT32, m_PersGZaehler, 13)                                                                                \
     F(INT32, m_PersGNenner, 14)                                                                                 \
     F(INT32, m_Ueber10Beschaeftigte, 15)                                                                        \
-    F(INT32, m_SitzDesUnternehmens, 16)                                                                         \
+    F(WAHL32_SITZ, m_SitzDesUnternehmens, 16)                                                                   \
     F(INT16, m_bIsLinkedToERBSNKSW2009, 17)                                                                     \
     F(INT32, m_bNennkapital, 18)                                                                                \
     F(INT32, m_bAusAnteile, 19)                                                                                 \
@@ -153,6 +153,9 @@ enum class Verwaltungsregeln { Recht2009, Finanzmittel2013, Recht2016 };
 
 class ERBSNKBV2009 : public kordavel::Record<ERBSNKBV2009> {
 public:
+    // Whether the business has its seat or management in a third country: the bit of that value
+    // (older words combine bits; such a word is named as damaged by the declaration's check).
+    bool SitzImDrittstaat() const { return wahl::MitBit(m_SitzDesUnternehmens, gespeichert::SitzDesUnternehmens::Drittstaat); }
     using Record::Record;
 
     // Attach hook: the defaults of a new object, then the working results of the valuation;

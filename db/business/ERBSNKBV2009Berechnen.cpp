@@ -126,11 +126,13 @@ unsigned short ERBSNKBV2009::BerechnenS2() {
             return eigen;
         };
         bool mindestwert = false;
-        switch (m_ArtDerErmittlung) {
-            case 1:  // from sales; no minimum value
+        using gespeichert::ErmittlungBetrieb;
+        // A method not chosen, or a damaged word, sets nothing: the form names it.
+        switch (wahl::Lies(m_ArtDerErmittlung).value_or(ErmittlungBetrieb::Offen)) {
+            case ErmittlungBetrieb::Verkaeufe:  // from sales; no minimum value
                 m_AnzusGemeinerWert = paar(m_VerkaufGWGewerbebetrieb, m_VerkaufGWKapitalges);
                 break;
-            case 512:  // appraisal or another method
+            case ErmittlungBetrieb::Gutachten:  // appraisal or another method
                 if ((m_GutachtenErmittlung & 1024) != 0 && m_pobjERBSNKEW2009) {
                     m_AnzusGemeinerWert = m_pobjERBSNKEW2009->m_Ertragswert;
                 } else {
@@ -140,11 +142,11 @@ unsigned short ERBSNKBV2009::BerechnenS2() {
                 }
                 mindestwert = true;
                 break;
-            case 1024:  // simplified capitalised-earnings method
+            case ErmittlungBetrieb::Ertragswertverfahren:  // simplified capitalised-earnings method
                 m_AnzusGemeinerWert = m_pobjERBSNKEW2009 ? m_pobjERBSNKEW2009->m_Ertragswert : 0;
                 mindestwert = true;
                 break;
-            default:
+            case ErmittlungBetrieb::Offen:
                 break;
         }
         // The net asset value is the minimum value (§ 11 Abs. 2 Satz 3 BewG).
@@ -175,7 +177,8 @@ unsigned short ERBSNKBV2009::BerechnenS3PersG() {
     m_PersGRestbetrag = m_AnzusGemeinerWert - m_PersGSumKapitalkonten;
     if (m_PersGNenner != 0) m_PersGAnteilRestbetrag = TAbRunden(GesellschafterAnteil(m_PersGRestbetrag));
 
-    if (m_GutachtenErmittlung != 1024 && m_ArtDerErmittlung == 1 && (m_VerkaufGWPersonenges != 0 || GetippteNull(m_VerkaufGWPersonenges))) {
+    if (m_GutachtenErmittlung != 1024 && wahl::Ist(m_ArtDerErmittlung, gespeichert::ErmittlungBetrieb::Verkaeufe) &&
+        (m_VerkaufGWPersonenges != 0 || GetippteNull(m_VerkaufGWPersonenges))) {
         m_PersGWertAnteil = m_PersGWertAnteilErwerber = m_VerkaufGWPersonenges;
     } else {
         m_PersGWertAnteil = m_PersGKapitalkonto + m_PersGAnteilRestbetrag;
@@ -218,7 +221,8 @@ unsigned short ERBSNKBV2009::BerechnenS3KapG() {
     // Package surcharge (§ 11 Abs. 3 BewG) where the value was not taken from sales and lies
     // above the net asset value.
     ERBSNKSW2009* sw = m_pobjERBSNKSW2009;
-    if (m_ArtDerErmittlung != 1 && sw && m_AnzusGemeinerWert > sw->m_Substanzwert) m_KapGWertGesamt += m_KapGPaketzuschlag;
+    if (!wahl::Ist(m_ArtDerErmittlung, gespeichert::ErmittlungBetrieb::Verkaeufe) && sw && m_AnzusGemeinerWert > sw->m_Substanzwert)
+        m_KapGWertGesamt += m_KapGPaketzuschlag;
     return 1;
 }
 

@@ -202,17 +202,20 @@ double ERBSNKSt18::GetAbschlagvH() {
 
 double ERBSNKSt18::ItemWert() const {
     double wert = 0;
-    switch (m_ArtDerErmittlung) {
-        case st18::kErmittlungGemeinerWert:
+    using gespeichert::ErmittlungAnteil;
+    // A method or capital not chosen, or a damaged word, gives no value: the form and the
+    // declaration's check name it.
+    switch (wahl::Lies(m_ArtDerErmittlung).value_or(ErmittlungAnteil::Offen)) {
+        case ErmittlungAnteil::GemeinerWert:
             wert = Betrag(m_GemeinerWertZ27) * Betrag(m_Nennkapital) / 100;
             break;
-        case st18::kErmittlungKapitalbetrag:
-            if (m_bAnsatz == st18::kAnsatzEingezahlt)
+        case ErmittlungAnteil::Kapitalbetrag:
+            if (wahl::Ist(m_bAnsatz, gespeichert::AnsatzKapital::Eingezahlt))
                 wert = Betrag(m_Eingezahlt);
-            else if (m_bAnsatz == st18::kAnsatzNennkapital)
+            else if (wahl::Ist(m_bAnsatz, gespeichert::AnsatzKapital::Nennkapital))
                 wert = Betrag(m_Nennkapital);
             break;
-        case st18::kErmittlungStuttgart:
+        case ErmittlungAnteil::Stuttgart:
             // A holding with influence on the management keeps the value before the 10 % reduction.
             wert = (antwort::Ja<&ERBSNKSt18::m_bAnteilEinflussGf>(*this) ? m_GemeinerWertp100Ger : m_GemeinerWertp100NKGer) *
                    Betrag(m_Nennkapital) / 100;

@@ -55,9 +55,9 @@ public:
 #define ERBSNKSt18_LAYOUT(F, R, E)                                                                              \
     F(INT32, m_bNennkapital, 0)                                                                                 \
     F(INT32, m_bAusAnteile, 1)                                                                                  \
-    F(INT32, m_bAnsatz, 2)                                                                                      \
+    F(WAHL32_ANSATZ, m_bAnsatz, 2)                                                                              \
     F(INT32, m_bSchaetzung, 3)                                                                                  \
-    F(INT32, m_ArtDerErmittlung, 4)                                                                             \
+    F(WAHL32_ERMITTLUNGANTEIL, m_ArtDerErmittlung, 4)                                                           \
     F(MARK16, m_bHolding, 5)                                                                                    \
     F(INT16, m_bOrgantraeger, 6)                                                                                \
     F(INT16, m_bKomplementaer, 7)                                                                               \
@@ -132,7 +132,7 @@ public:
     I(m_EigeneAnteile, "the company's own shares, for the tax office; the older valuation takes the capital as entered") \
     I(m_Steuernummer, "who or which office, for the tax office; printed on the form")
 
-// Kinds of determination (m_ArtDerErmittlung).
+// Kinds of determination (m_ArtDerErmittlung, its values gespeichert::ErmittlungAnteil).
 namespace st18 {
 constexpr int kErmittlungGemeinerWert = 1;    // a stated common value per 100 (m_GemeinerWertZ27)
 constexpr int kErmittlungKapitalbetrag = 16;  // at a capital amount (m_bAnsatz)
@@ -171,7 +171,7 @@ public:
     double m_SummeAnteiligeSteuern = 0;
 
 protected:
-    void initMembers() { m_ArtDerErmittlung = st18::kErmittlungGemeinerWert; }
+    void initMembers() { m_ArtDerErmittlung.Setze(gespeichert::ErmittlungAnteil::GemeinerWert); }
 
 private:
     bool Vermoegen(benvar::Status& status);

@@ -22,7 +22,7 @@ int ERBStErklAlternative::CalcBVWertInland() {
     if (IstRecht2009()) {
         // A valuation linked into another business's net asset value reaches the totals through
         // that business. A corporation (bit 4 of m_ArtDesUnternehmens) goes to the share totals,
-        // a seat in a third country (bit 2 of m_SitzDesUnternehmens) to the third-country totals;
+        // a seat in a third country (ERBSNKBV2009::SitzImDrittstaat) to the third-country totals;
         // a business in a third country is not counted. The totals and counts are only set from a
         // complete walk: a record or item that cannot be read leaves them as they were.
         double bvInland = 0, bvDritt = 0, kapInland = 0, kapDritt = 0;
@@ -40,7 +40,7 @@ int ERBStErklAlternative::CalcBVWertInland() {
             const double v = item->m_Wert;
             bv.m_odERBVermoegensgegenstand.Unget(item);
             const bool kapG = (bv.m_ArtDesUnternehmens & gespeichert::ArtDesUnternehmens::Kapitalgesellschaft) != 0;
-            const bool dritt = (bv.m_SitzDesUnternehmens & 2) != 0;
+            const bool dritt = bv.SitzImDrittstaat();
             if (kapG && dritt) {
                 kapDritt += v;
                 ++nKapDritt;
@@ -115,7 +115,7 @@ int ERBStErklAlternative::CalcLaFoWertInland() {
     double annexe = 0;
     const int rcAnnexe = erbalt::SumLinkedItems<ERBSNKBBW20>(m_objSetERBBBW20, annexe, [](ERBSNKBBW20&) { return true; });
     if (rcAnnexe != 0) return rcAnnexe;
-    // 2009-law farm valuations: the value of the linked estate item; bit 2 of m_LageDesBetriebs is
+    // 2009-law farm valuations: the value of the linked estate item; ERBSNKBBW202009::LageImDrittstaat is
     // a third country. An item that cannot be read fails the total, never counts as 0.
     double dritt = 0;
     int itemRc = 0;
@@ -126,7 +126,7 @@ int ERBStErklAlternative::CalcLaFoWertInland() {
             itemRc = item.Code();
             return;
         }
-        if (item) ((farm.m_LageDesBetriebs & gespeichert::Lage::Drittstaat) ? dritt : annexe) += item->m_Wert;
+        if (item) (farm.LageImDrittstaat() ? dritt : annexe) += item->m_Wert;
     });
     if (rc2009 != 0) return rc2009;
     if (itemRc != 0) return itemRc;

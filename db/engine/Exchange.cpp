@@ -101,7 +101,7 @@ void TakeUnreadable(MapBase& map, const MapBase* part) {
 bool TouchesScalars(A a) { return IsLoadAction(a) || a == A::ActionDataList || a == A::ActionImport || a == A::ActionQuery; }
 
 void ExchangeScalar(FormularDimensionMapBase& map, const MemberDef& d, StDataExchange* ctx) {
-    void* p = d.scalar(map);
+    void* p = Speicherort(d, map);
     const FeldTyp typ = FieldTypeOf(d.kind);
     const A a = ctx->m_Action;
     int shortTemp = 0;  // a 16-bit member travels zero-extended through an int
@@ -153,7 +153,9 @@ void ExchangeScalar(FormularDimensionMapBase& map, const MemberDef& d, StDataExc
             DataListAddTail(list, e);
         }
     } else if (a == A::ActionImport) {
-        if (DExMapImport* import = map.GetCurrentImport()) import->AddMember(PtString(d.name), p, typ);
+        // A choice is taken with the check of its values: a word that is none of them is kept as
+        // it is and named as damaged, never turned into one of them.
+        if (DExMapImport* import = map.GetCurrentImport()) import->AddMember(PtString(d.name), p, typ, d.wahl ? d.wahl->istWert : nullptr);
     } else if (a == A::ActionQuery) {
         if (MapQuery* q = map.GetCurrentQuery()) {
             PtString n(d.name);
@@ -205,7 +207,7 @@ bool LoadScalars(FormularDimensionMapBase& map, const MapLayout& layout) {
         for (size_t k = 0; k < n; ++k) {
             const MemberDef& d = layout.members[order[from + k]];
             const R& r = reads[k];
-            void* p = d.scalar(map);
+            void* p = Speicherort(d, map);
             switch (d.kind) {
                 case MemberKind::kINT32:
                     *static_cast<int*>(p) = static_cast<int>(r.bits);
@@ -262,7 +264,7 @@ void NoteMemberFlags(FormularDimensionMapBase& map, const MapLayout& layout, StD
         MapFlags flags;
         flags.m_wFlags[0] = r.words[0];
         flags.m_wFlags[1] = r.words[1];
-        void* p = d.scalar(map);
+        void* p = Speicherort(d, map);
         if (empty) {
             list.push_back({d.name, p, r.typ, d.index, flags});
         } else if (k < list.size() && list[k].m_Name == d.name) {
@@ -290,7 +292,7 @@ void StoreScalars(FormularDimensionMapBase& map, const MapLayout& layout) {
     size_t n = 0;
     for (const MemberDef& d : layout.members) {
         if (!IsScalar(d.kind)) continue;
-        const void* p = d.scalar(map);
+        const void* p = Speicherort(d, map);
         W& w = writes[n];
         w = W{K::kInt, d.index, 0, nullptr};
         switch (d.kind) {
@@ -740,26 +742,26 @@ bool MatchesObject(MapBase& map, const MapLayout& layout, bool keptElsewhere) {
         bool same = true;
         switch (d.kind) {
             case MemberKind::kINT32:
-                same = obj->GetInt(d.index) == *static_cast<const int*>(d.scalar(map));
+                same = obj->GetInt(d.index) == *static_cast<const int*>(Speicherort(d, map));
                 break;
             case MemberKind::kINT16:
-                same = obj->GetInt(d.index) == static_cast<int>(*static_cast<const unsigned short*>(d.scalar(map)));
+                same = obj->GetInt(d.index) == static_cast<int>(*static_cast<const unsigned short*>(Speicherort(d, map)));
                 break;
             case MemberKind::kLONG:
-                same = obj->GetLong(d.index) == *static_cast<const long*>(d.scalar(map));
+                same = obj->GetLong(d.index) == *static_cast<const long*>(Speicherort(d, map));
                 break;
             case MemberKind::kSTRING:
-                same = obj->GetString(d.index) == *static_cast<const PtString*>(d.scalar(map));
+                same = obj->GetString(d.index) == *static_cast<const PtString*>(Speicherort(d, map));
                 break;
             case MemberKind::kDATE:
-                same = Dim::DateValue(obj->GetDate(d.index)) == Dim::DateValue(*static_cast<const PtDate*>(d.scalar(map)));
+                same = Dim::DateValue(obj->GetDate(d.index)) == Dim::DateValue(*static_cast<const PtDate*>(Speicherort(d, map)));
                 break;
             case MemberKind::kBETRAG:
                 // By bits: a NaN or a negative zero written into the member is a change too.
-                same = Dim::DoubleValue(obj->GetBetrag(d.index)) == Dim::DoubleValue(*static_cast<const double*>(d.scalar(map)));
+                same = Dim::DoubleValue(obj->GetBetrag(d.index)) == Dim::DoubleValue(*static_cast<const double*>(Speicherort(d, map)));
                 break;
             case MemberKind::kPROZENT:
-                same = Dim::DoubleValue(obj->GetProzent(d.index)) == Dim::DoubleValue(*static_cast<const double*>(d.scalar(map)));
+                same = Dim::DoubleValue(obj->GetProzent(d.index)) == Dim::DoubleValue(*static_cast<const double*>(Speicherort(d, map)));
                 break;
             case MemberKind::kSET:
                 same = keptElsewhere ? d.ownedSet(map)->HoldsNothingAlone() : d.ownedSet(map)->HoldsNothing();
@@ -791,7 +793,7 @@ bool MatchesObject(MapBase& map, const MapLayout& layout, bool keptElsewhere) {
 bool Locate(MapBase& map, const MapLayout& layout, const char* name, const void* address, int& index, FeldTyp& typ) {
     for (const MemberDef& d : layout.members) {
         if (!IsScalar(d.kind)) continue;
-        const bool hit = name ? std::strcmp(name, d.name) == 0 : (address && d.scalar(map) == address);
+        const bool hit = name ? std::strcmp(name, d.name) == 0 : (address && Speicherort(d, map) == address);
         if (hit) {
             index = d.index;
             typ = FieldTypeOf(d.kind);

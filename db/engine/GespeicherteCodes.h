@@ -133,6 +133,7 @@ enum Code : int {
 // tables name the method each code selects, not a kind behind it.
 namespace ArtDesBetriebs {
 enum Code : int {
+    Offen = 0,                         // not chosen (a record of an older version)
     Regelverfahren = 1,                // earnings and minimum value; the default of a new record
     Regelverfahren2 = 2,               // the same method
     VereinfachtesVerfahren = 4,        // per-hectare values
@@ -188,7 +189,173 @@ enum class JaehrlicheVersteuerung : int {
     Kuerzung = 16,   // annual value, reduced by the part the allowance covers
 };
 
+// m_LageDesBetriebs (ERBSNKBBW202009): where the farm lies.
+enum class LageDesBetriebs : int {
+    Offen = 0,  // not answered (a record of an older version; a new record takes 1)
+    Inland = 1,
+    Drittstaat = 2,
+    EuEwr = 4,  // another member state of the EU or the EEA
+};
+// m_Bundesland (ERBSNKBBW202009): the federal state whose published figures the farm takes, in
+// the order of the region lists (law::LaFoRegionsnamen).
+enum class Bundesland : int {
+    Offen = 0,
+    BadenWuerttemberg = 1,
+    Bayern = 2,
+    Berlin = 3,
+    Brandenburg = 4,
+    Bremen = 5,
+    Hamburg = 6,
+    Hessen = 7,
+    MecklenburgVorpommern = 8,
+    Niedersachsen = 9,
+    NordrheinWestfalen = 10,
+    RheinlandPfalz = 11,
+    Saarland = 12,
+    Sachsen = 13,
+    SachsenAnhalt = 14,
+    SchleswigHolstein = 15,
+    Thueringen = 16,
+};
+// m_RaeumlicheVerbindung[i] (ERBSNKLaFoGebaeude): whether a dwelling plot lies in close spatial
+// connection with the farm (§ 167 Abs. 3 BewG). Files have always stored "nein" as 0.
+enum class RaeumlicheVerbindung : int {
+    Nein = 0,
+    Ja = 1,
+};
+// m_SitzDesUnternehmens (ERBSNKBV2009): the seat or management of the business.
+enum class SitzDesUnternehmens : int {
+    Offen = 0,        // not answered (a record of an older version; a new record takes 1)
+    InlandEuEwr = 1,  // in Germany, the EU or the EEA
+    Drittstaat = 2,
+};
+// m_ArtDerErmittlung (ERBSNKBV2009): how the common value of the business is found.
+enum class ErmittlungBetrieb : int {
+    Offen = 0,                    // not answered (a record of an older version; a new record takes 1)
+    Verkaeufe = 1,                // from sales (§ 11 Abs. 2 Satz 2 BewG)
+    Gutachten = 512,              // an expert opinion or another usual method
+    Ertragswertverfahren = 1024,  // the simplified income method (§§ 199-203 BewG)
+};
+// m_ArtDerErmittlung (ERBSNKSt18): how the common value of an unlisted share is found.
+enum class ErmittlungAnteil : int {
+    Offen = 0,           // not answered (a record of an older version; a new record takes 1)
+    GemeinerWert = 1,    // a stated common value per 100 (m_GemeinerWertZ27)
+    Kapitalbetrag = 16,  // at a capital amount (m_bAnsatz)
+    Stuttgart = 256,     // by the asset-and-earnings method (before 2009)
+};
+// m_bAnsatz (ERBSNKSt18): which capital a share valued at a capital amount takes.
+enum class AnsatzKapital : int {
+    Offen = 0,
+    Eingezahlt = 1,    // the paid-in capital
+    Nennkapital = 16,  // the nominal capital
+};
+// m_wKorrektur (ERBSNKGrundstueck): how the land value of a land part is found. 0 is an answer:
+// the standard land value times the area, unchanged.
+enum class Bodenwertermittlung : int {
+    RichtwertMalFlaeche = 0,
+    Geschossflaechenzahl = 1,  // converted by the floor-area ratio
+    Grundstuecksgroesse = 2,   // converted by the plot size
+    VonHand = 4,               // a land value the user determined
+};
+// m_Gebaeudeart (ERBSNKGebaeude): the storeys and roof of a house, the last digits of its type's
+// code in Anlage 24 Teil II BewG.
+enum class Hausausfuehrung : int {
+    Offen = 0,
+    KellerErdDachAusgebaut = 1,
+    KellerErdDachNichtAusgebaut = 2,
+    KellerErdFlachdach = 3,
+    KellerErdOberDachAusgebaut = 4,
+    KellerErdOberDachNichtAusgebaut = 5,
+    KellerErdOberFlachdach = 6,
+    ErdDachAusgebaut = 7,
+    ErdDachNichtAusgebaut = 8,
+    ErdFlachdach = 9,
+    ErdOberDachAusgebaut = 10,
+    ErdOberDachNichtAusgebaut = 11,
+    ErdOberFlachdach = 12,
+};
+
 }  // namespace gespeichert
+
+template <>
+struct benvar::WahlWerte<gespeichert::ArtDesBetriebs::Code> {
+    using E = gespeichert::ArtDesBetriebs::Code;
+    static constexpr E kWerte[] = {E::Offen, E::Regelverfahren, E::Regelverfahren2, E::VereinfachtesVerfahren,
+                                   E::VereinfachtOhneBeguenstigung};
+};
+template <>
+struct benvar::WahlWerte<gespeichert::LageDesBetriebs> {
+    using E = gespeichert::LageDesBetriebs;
+    static constexpr E kWerte[] = {E::Offen, E::Inland, E::Drittstaat, E::EuEwr};
+};
+template <>
+struct benvar::WahlWerte<gespeichert::Bundesland> {
+    using E = gespeichert::Bundesland;
+    static constexpr E kWerte[] = {E::Offen,
+                                   E::BadenWuerttemberg,
+                                   E::Bayern,
+                                   E::Berlin,
+                                   E::Brandenburg,
+                                   E::Bremen,
+                                   E::Hamburg,
+                                   E::Hessen,
+                                   E::MecklenburgVorpommern,
+                                   E::Niedersachsen,
+                                   E::NordrheinWestfalen,
+                                   E::RheinlandPfalz,
+                                   E::Saarland,
+                                   E::Sachsen,
+                                   E::SachsenAnhalt,
+                                   E::SchleswigHolstein,
+                                   E::Thueringen};
+};
+template <>
+struct benvar::WahlWerte<gespeichert::RaeumlicheVerbindung> {
+    using E = gespeichert::RaeumlicheVerbindung;
+    static constexpr E kWerte[] = {E::Nein, E::Ja};
+};
+template <>
+struct benvar::WahlWerte<gespeichert::SitzDesUnternehmens> {
+    using E = gespeichert::SitzDesUnternehmens;
+    static constexpr E kWerte[] = {E::Offen, E::InlandEuEwr, E::Drittstaat};
+};
+template <>
+struct benvar::WahlWerte<gespeichert::ErmittlungBetrieb> {
+    using E = gespeichert::ErmittlungBetrieb;
+    static constexpr E kWerte[] = {E::Offen, E::Verkaeufe, E::Gutachten, E::Ertragswertverfahren};
+};
+template <>
+struct benvar::WahlWerte<gespeichert::ErmittlungAnteil> {
+    using E = gespeichert::ErmittlungAnteil;
+    static constexpr E kWerte[] = {E::Offen, E::GemeinerWert, E::Kapitalbetrag, E::Stuttgart};
+};
+template <>
+struct benvar::WahlWerte<gespeichert::AnsatzKapital> {
+    using E = gespeichert::AnsatzKapital;
+    static constexpr E kWerte[] = {E::Offen, E::Eingezahlt, E::Nennkapital};
+};
+template <>
+struct benvar::WahlWerte<gespeichert::Bodenwertermittlung> {
+    using E = gespeichert::Bodenwertermittlung;
+    static constexpr E kWerte[] = {E::RichtwertMalFlaeche, E::Geschossflaechenzahl, E::Grundstuecksgroesse, E::VonHand};
+};
+template <>
+struct benvar::WahlWerte<gespeichert::Hausausfuehrung> {
+    using E = gespeichert::Hausausfuehrung;
+    static constexpr E kWerte[] = {E::Offen,
+                                   E::KellerErdDachAusgebaut,
+                                   E::KellerErdDachNichtAusgebaut,
+                                   E::KellerErdFlachdach,
+                                   E::KellerErdOberDachAusgebaut,
+                                   E::KellerErdOberDachNichtAusgebaut,
+                                   E::KellerErdOberFlachdach,
+                                   E::ErdDachAusgebaut,
+                                   E::ErdDachNichtAusgebaut,
+                                   E::ErdFlachdach,
+                                   E::ErdOberDachAusgebaut,
+                                   E::ErdOberDachNichtAusgebaut,
+                                   E::ErdOberFlachdach};
+};
 
 template <>
 struct benvar::WahlWerte<gespeichert::Bezugsende> {

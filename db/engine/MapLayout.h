@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -48,6 +49,25 @@ enum class MemberKind : unsigned char {
 
 constexpr bool IsScalar(MemberKind k) { return k <= MemberKind::kPROZENT; }
 
+// A stored choice (benvar::Gewaehlt) as what exchanges a record's members by its layout (the
+// valuation forms, their sheet, the printout of the members, an import) reaches it: through its
+// declared reading and writing, never as a raw word.
+struct WahlZugang {
+    // The value the stored word names (engine/Wahl.h); none when it names none of them.
+    std::optional<int> (*lies)(MapBase&);
+    // Sets value `wert`; false, setting nothing, when it is none of the choice's values.
+    bool (*setze)(MapBase&, int wert);
+    // The stored word as a number, for the message that names a damaged word.
+    std::string (*wortText)(MapBase&);
+    // Whether a word (of a file, an import) names one of the values.
+    bool (*istWert)(long wort);
+    // The values, in the order of their declaration.
+    std::vector<int> werte;
+    // The value that stands for "not yet answered" (a value named Offen), which a form shows as
+    // no row picked and a computation names as missing; none when every value is an answer.
+    std::optional<int> offen;
+};
+
 struct MemberDef {
     MemberKind kind;
     const char* name;
@@ -68,7 +88,19 @@ struct MemberDef {
     // members by its layout writes an answer as its type says, never as a raw word.
     void (*setzeAntwort)(MapBase&, benvar::JaNein::Antwort) = nullptr;
     bool mark = false;  // a single check box (MARK16, MARK32), not a pair
+    // A stored choice (WAHL lines): its declared reading and writing; none for any other member.
+    const WahlZugang* wahl = nullptr;
+    // The stored word of a declared answer or choice, for the storage alone (load, store, the
+    // comparison with the object, flags, the data list): the bytes the file holds, handed over
+    // unread, so that a store and reload give back every word as it was. `scalar` is none for
+    // such a member: every other reader goes through `antwort` or `wahl`.
+    void* (*wort)(MapBase&) = nullptr;
 };
+
+// Where the storage keeps a scalar member's value: the member itself, or the stored word of a
+// declared answer or choice. For the storage and its tests, never for reading a value.
+inline void* Speicherort(const MemberDef& d, MapBase& m) { return d.scalar ? d.scalar(m) : d.wort ? d.wort(m) : nullptr; }
+inline bool HatSpeicherort(const MemberDef& d) { return d.scalar || d.wort; }
 
 struct MapLayout {
     const char* className;
@@ -132,15 +164,58 @@ void* ScalarAddr(MapBase& m) {
     return &(static_cast<C&>(m).*M);
 }
 
+// The declared reading and writing of a choice of type G at the place `Ort` gives.
+template <class G, void* (*Ort)(MapBase&)>
+struct WahlUeber {
+    using E = typename G::Wert;
+    static G& Von(MapBase& m) { return *static_cast<G*>(Ort(m)); }
+    static std::vector<int> Werte() {
+        std::vector<int> v;
+        for (E e : benvar::WahlWerte<E>::kWerte) v.push_back(static_cast<int>(e));
+        return v;
+    }
+    static std::optional<int> Offen() {
+        if constexpr (requires { E::Offen; })
+            return static_cast<int>(E::Offen);
+        else
+            return std::nullopt;
+    }
+    static inline const WahlZugang kZugang = {[](MapBase& m) -> std::optional<int> {
+                                                  const std::optional<E> w = wahl::Lies(Von(m));
+                                                  return w ? std::optional<int>(static_cast<int>(*w)) : std::nullopt;
+                                              },
+                                              [](MapBase& m, int wert) {
+                                                  for (E e : benvar::WahlWerte<E>::kWerte)
+                                                      if (static_cast<int>(e) == wert) {
+                                                          Von(m).Setze(e);
+                                                          return true;
+                                                      }
+                                                  return false;
+                                              },
+                                              [](MapBase& m) { return wahl::WortText(Von(m)); },
+                                              [](long wort) {
+                                                  for (E e : benvar::WahlWerte<E>::kWerte)
+                                                      if (static_cast<long>(e) == wort) return true;
+                                                  return false;
+                                              },
+                                              Werte(),
+                                              Offen()};
+};
+
 template <class C, auto M>
 MemberDef Scalar(MemberKind kind, const char* name, int index) {
     MemberDef d{kind, name, index, ""};
-    d.scalar = &ScalarAddr<C, M>;
     using T = std::remove_reference_t<decltype(std::declval<C&>().*M)>;
     if constexpr (benvar::JaNein::kIstGespeichert<T>) {
+        d.wort = &ScalarAddr<C, M>;
         d.antwort = [](MapBase& m) { return antwort::Lies<M>(static_cast<C&>(m)); };
         d.setzeAntwort = [](MapBase& m, benvar::JaNein::Antwort a) { (static_cast<C&>(m).*M).Setze(a); };
         d.mark = T::kFrage == benvar::JaNein::Frage::Mark;
+    } else if constexpr (benvar::kIstGewaehlt<T>) {
+        d.wort = &ScalarAddr<C, M>;
+        d.wahl = &WahlUeber<T, &ScalarAddr<C, M>>::kZugang;
+    } else {
+        d.scalar = &ScalarAddr<C, M>;
     }
     return d;
 }
@@ -222,6 +297,8 @@ template <class E, class W>
 struct StoredAs : std::is_same<E, W> {};
 template <class T, benvar::JaNein::Frage F, class W>
 struct StoredAs<benvar::JaNein::Gespeichert<T, F>, W> : std::is_same<T, W> {};
+template <class T, class E, class W>
+struct StoredAs<benvar::Gewaehlt<T, E>, W> : std::is_same<T, W> {};
 
 // A name that lives as long as the process (layouts keep plain character pointers).
 const char* KeepName(const std::string& name);
@@ -259,11 +336,14 @@ std::string ElementName(const char* member, const char* sub, int element);
 template <class C, auto M, MemberKind K, class Sub, int I>
 MemberDef ElementDef(const char* member, const char* sub, int index, const char* label) {
     MemberDef d{K, KeepName(ElementName(member, sub, I)), index, IsScalar(K) ? "" : label};
-    if constexpr (IsScalar(K))
-        d.scalar = &ElementAt<C, M, Sub, I>;
-    else
-        d.embedded = &EmbeddedElementAt<C, M, Sub, I>;
     using Element = std::remove_reference_t<decltype(Sub{}.template operator()<I>(std::declval<C&>().*M))>;
+    if constexpr (!IsScalar(K))
+        d.embedded = &EmbeddedElementAt<C, M, Sub, I>;
+    else if constexpr (benvar::JaNein::kIstGespeichert<Element> || benvar::kIstGewaehlt<Element>)
+        d.wort = &ElementAt<C, M, Sub, I>;
+    else
+        d.scalar = &ElementAt<C, M, Sub, I>;
+    if constexpr (IsScalar(K) && benvar::kIstGewaehlt<Element>) d.wahl = &WahlUeber<Element, &ElementAt<C, M, Sub, I>>::kZugang;
     if constexpr (benvar::JaNein::kIstGespeichert<Element>) {
         d.antwort = [](MapBase& m) {
             return antwort::LiesElement<M>(static_cast<C&>(m), Sub{}.template operator()<I>(static_cast<C&>(m).*M));
@@ -469,6 +549,17 @@ MapBase* MakeForDimension(StFormularDimension* object) {
 #define KV_TYPE_WAHL32_STEUERPFLICHT ::benvar::Gewaehlt<int, ::gespeichert::Steuerpflicht>
 #define KV_TYPE_WAHL16_ERWERBSART ::benvar::Gewaehlt<unsigned short, ::gespeichert::Erwerbsart>
 #define KV_TYPE_WAHL16_JAEHRLICH ::benvar::Gewaehlt<unsigned short, ::gespeichert::JaehrlicheVersteuerung>
+// ... of the valuation records (their forms' choice rows).
+#define KV_TYPE_WAHL32_ARTDESBETRIEBS ::benvar::Gewaehlt<int, ::gespeichert::ArtDesBetriebs::Code>
+#define KV_TYPE_WAHL32_LAGEDESBETRIEBS ::benvar::Gewaehlt<int, ::gespeichert::LageDesBetriebs>
+#define KV_TYPE_WAHL32_BUNDESLAND ::benvar::Gewaehlt<int, ::gespeichert::Bundesland>
+#define KV_TYPE_WAHL32_SITZ ::benvar::Gewaehlt<int, ::gespeichert::SitzDesUnternehmens>
+#define KV_TYPE_WAHL32_ERMITTLUNGBETRIEB ::benvar::Gewaehlt<int, ::gespeichert::ErmittlungBetrieb>
+#define KV_TYPE_WAHL32_ERMITTLUNGANTEIL ::benvar::Gewaehlt<int, ::gespeichert::ErmittlungAnteil>
+#define KV_TYPE_WAHL32_ANSATZ ::benvar::Gewaehlt<int, ::gespeichert::AnsatzKapital>
+#define KV_TYPE_WAHL32_BODENWERT ::benvar::Gewaehlt<int, ::gespeichert::Bodenwertermittlung>
+#define KV_TYPE_WAHL32_HAUSAUSFUEHRUNG ::benvar::Gewaehlt<int, ::gespeichert::Hausausfuehrung>
+#define KV_TYPE_WAHL16_RAEUMLICH ::benvar::Gewaehlt<unsigned short, ::gespeichert::RaeumlicheVerbindung>
 // The stored kind of a list line's kind: an answer is stored as the word of its size.
 #define KV_KIND_INT32 kINT32
 #define KV_KIND_INT16 kINT16
@@ -492,6 +583,16 @@ MapBase* MakeForDimension(StFormularDimension* object) {
 #define KV_KIND_WAHL32_STEUERPFLICHT kINT32
 #define KV_KIND_WAHL16_ERWERBSART kINT16
 #define KV_KIND_WAHL16_JAEHRLICH kINT16
+#define KV_KIND_WAHL32_ARTDESBETRIEBS kINT32
+#define KV_KIND_WAHL32_LAGEDESBETRIEBS kINT32
+#define KV_KIND_WAHL32_BUNDESLAND kINT32
+#define KV_KIND_WAHL32_SITZ kINT32
+#define KV_KIND_WAHL32_ERMITTLUNGBETRIEB kINT32
+#define KV_KIND_WAHL32_ERMITTLUNGANTEIL kINT32
+#define KV_KIND_WAHL32_ANSATZ kINT32
+#define KV_KIND_WAHL32_BODENWERT kINT32
+#define KV_KIND_WAHL32_HAUSAUSFUEHRUNG kINT32
+#define KV_KIND_WAHL16_RAEUMLICH kINT16
 #define KV_KIND_(kind) KV_KIND_##kind
 #define KV_KIND(kind) ::kordavel::MemberKind::KV_KIND_(kind)
 #define KV_RTYPE_SET(T) T

@@ -36,6 +36,21 @@ constexpr bool Ist(const benvar::Gewaehlt<T, E>& g, E e) {
     const std::optional<E> w = Lies(g);
     return w && *w == e;
 }
+// The value the stored word names, as its number, for a computation that compares numbers; `sonst`
+// (no value) where the word names none of them. Such a word is named as damaged by the form and
+// the declaration's check of stored choices, which make the result provisional.
+template <class T, class E>
+constexpr int Zahl(const benvar::Gewaehlt<T, E>& g, int sonst = 0) {
+    const std::optional<E> w = Lies(g);
+    return w ? static_cast<int>(*w) : sonst;
+}
+// For a choice whose values are single bits (a location: home 1, third country 2) and whose older
+// words may combine them: whether the word carries the bit of `e`. A word that is no single value
+// is still named as damaged by the checks of stored choices.
+template <class T, class E>
+constexpr bool MitBit(const benvar::Gewaehlt<T, E>& g, E e) {
+    return (detail::Wortzugang::Wort(g) & static_cast<int>(e)) != 0;
+}
 // The stored word as a number, for the message that names a damaged word.
 template <class T, class E>
 std::string WortText(const benvar::Gewaehlt<T, E>& g) {

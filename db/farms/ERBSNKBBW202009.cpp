@@ -14,8 +14,8 @@ KV_DEFINE_RECORD(ERBSNKBBW202009, 1, ERBSNKBBW202009_LAYOUT)
 void ERBSNKBBW202009::initMembers() {
     m_InhaberZaehler = 1;
     m_InhaberNenner = 1;
-    m_ArtDesBetriebs = gespeichert::ArtDesBetriebs::Regelverfahren;
-    m_LageDesBetriebs = 1;
+    m_ArtDesBetriebs.Setze(gespeichert::ArtDesBetriebs::Regelverfahren);
+    m_LageDesBetriebs.Setze(gespeichert::LageDesBetriebs::Inland);
 }
 
 void ERBSNKBBW202009::AfterExchange(StDataExchange* ctx) {
@@ -130,6 +130,6 @@ void ERBSNKBBW202009::BerechnenVieheinheiten() {
 }
 
 void ERBSNKBBW202009::GetRegierungsbezirk(PtString& name) {
-    const std::vector<std::string> namen = law::LaFoRegionsnamen(m_Bundesland);
+    const std::vector<std::string> namen = law::LaFoRegionsnamen(Land());
     if (static_cast<unsigned>(m_Regierungsbezirk) < namen.size()) name = namen[static_cast<size_t>(m_Regierungsbezirk)].c_str();
 }

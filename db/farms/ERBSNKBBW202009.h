@@ -33,15 +33,15 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW202009)
 // keeps the higher index.
 #define ERBSNKBBW202009_LAYOUT(F, R, E)                                                                         \
     F(INT16, m_bSieheZusammenstellung, 0)                                                                       \
-    F(INT32, m_ArtDesBetriebs, 1)                                                                               \
+    F(WAHL32_ARTDESBETRIEBS, m_ArtDesBetriebs, 1)                                                               \
     F(INT32, m_NichtLafoNutzung, 2)                                                                             \
     F(INT16, m_bWirtschaftsteilVerbindlichkeiten, 3)                                                            \
-    F(INT32, m_Bundesland, 4)                                                                                   \
+    F(WAHL32_BUNDESLAND, m_Bundesland, 4)                                                                       \
     F(INT32, m_Regierungsbezirk, 5)                                                                             \
     F(INT32, m_FlaechenAndereZwecke, 6)                                                                         \
     F(INT32, m_Betriebswohnung, 7)                                                                              \
     F(INT32, m_Wohnzwecke, 8)                                                                                   \
-    F(INT32, m_LageDesBetriebs, 9)                                                                              \
+    F(WAHL32_LAGEDESBETRIEBS, m_LageDesBetriebs, 9)                                                             \
     F(INT32, m_GemeinerWert, 11)                                                                                \
     F(INT32, m_Nutzungsrecht, 12)                                                                               \
     F(INT32, m_GemeinTierhaltung, 13)                                                                           \
@@ -350,6 +350,15 @@ class ERBSNKBBW202009Grundstuecke;
 
 class ERBSNKBBW202009 : public kordavel::Record<ERBSNKBBW202009> {
 public:
+    // Whether the farm lies in a third country: the bit of that value (older words combine bits;
+    // such a word is named as damaged by the declaration's check).
+    bool LageImDrittstaat() const { return wahl::MitBit(m_LageDesBetriebs, gespeichert::LageDesBetriebs::Drittstaat); }
+    // The federal state's number in the region lists; 0 (no state, so no published figure) when
+    // none is chosen or the word is none of the states, which the form names.
+    int Land() const {
+        const auto land = wahl::Lies(m_Bundesland);
+        return land ? static_cast<int>(*land) : 0;
+    }
     using Record::Record;
 
     // Attach hook: the defaults of a new object, then the working values recomputed (areas and

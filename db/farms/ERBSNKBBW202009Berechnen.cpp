@@ -38,7 +38,7 @@ public:
         for (int s = 0; s < 2; ++s) {
             out.zaehler[s] = g.m_AnteilZaehler[s];
             out.nenner[s] = g.m_AnteilNenner[s];
-            out.verbindung[s] = g.m_RaeumlicheVerbindung[s] != 0;
+            out.verbindung[s] = wahl::Ist(g.m_RaeumlicheVerbindung[s], gespeichert::RaeumlicheVerbindung::Ja);
             out.bebauteFlaeche[s] = g.m_BebauteFlaeche[s];
             out.verbindlichkeiten[s] = g.m_Verbindlichkeiten[s];
         }
@@ -113,9 +113,10 @@ unsigned short ERBSNKBBW202009::BerechnenIntern(PtDate& stichtag, bool anteile, 
 
     // 2. Farm part.
     namespace B = gespeichert::ArtDesBetriebs;
-    if (m_ArtDesBetriebs == B::Regelverfahren || m_ArtDesBetriebs == B::Regelverfahren2)
+    // A method not chosen, or a damaged word, values no farm part: the form names it.
+    if (wahl::Ist(m_ArtDesBetriebs, B::Regelverfahren) || wahl::Ist(m_ArtDesBetriebs, B::Regelverfahren2))
         BerechnenBetriebsteil();
-    else if (m_ArtDesBetriebs == B::VereinfachtesVerfahren || m_ArtDesBetriebs == B::VereinfachtOhneBeguenstigung)
+    else if (wahl::Ist(m_ArtDesBetriebs, B::VereinfachtesVerfahren) || wahl::Ist(m_ArtDesBetriebs, B::VereinfachtOhneBeguenstigung))
         VereinfachtesBewertungsverfahren();
 
     // 3. Dwellings on the linked plots (§ 167 BewG).

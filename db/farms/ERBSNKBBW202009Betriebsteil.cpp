@@ -21,7 +21,7 @@ lafo::BetriebsteilEingabe ERBSNKBBW202009::BetriebsteilLesen() const {
     // Every entry as the valuation reads it: a typed zero is no area, no head and no amount.
     const auto E = [](double wert) { return Eingabe(wert); };
     lafo::BetriebsteilEingabe e;
-    e.land = m_Bundesland;
+    e.land = Land();
     e.region = m_Regierungsbezirk;
     const double acker[29] = {m_Weichweizen,
                               m_Hartweizen,
@@ -170,7 +170,7 @@ unsigned short ERBSNKBBW202009::BerechnenBetriebsteil() {
 unsigned short ERBSNKBBW202009::VereinfachtesBewertungsverfahren() {
     // A typed zero is no area.
     lafo::VereinfachtEingabe e;
-    e.land = m_Bundesland;
+    e.land = Land();
     e.region = m_Regierungsbezirk;
     e.gruenland = Eingabe(m_Gruenlandflaeche);
     e.ackerland = Eingabe(m_Ackerlandflaeche);

@@ -10,12 +10,12 @@ KV_DECLARE_COMPANIONS(ERBSNKLaFoGebaeude)
 
 // Written to disk: the members are two-slot arrays, each element stored under its own typed
 // index.
-#define ERBSNKLaFoGebaeude_LAYOUT(F, R, E)      \
-    E(STRING, m_LageplanNr, [_], 2, 0)          \
-    E(INT16, m_RaeumlicheVerbindung, [_], 2, 0) \
-    E(LONG, m_AnteilZaehler, [_], 2, 0)         \
-    E(LONG, m_AnteilNenner, [_], 2, 2)          \
-    E(BETRAG, m_BebauteFlaeche, [_], 2, 0)      \
+#define ERBSNKLaFoGebaeude_LAYOUT(F, R, E)                 \
+    E(STRING, m_LageplanNr, [_], 2, 0)                     \
+    E(WAHL16_RAEUMLICH, m_RaeumlicheVerbindung, [_], 2, 0) \
+    E(LONG, m_AnteilZaehler, [_], 2, 0)                    \
+    E(LONG, m_AnteilNenner, [_], 2, 2)                     \
+    E(BETRAG, m_BebauteFlaeche, [_], 2, 0)                 \
     E(BETRAG, m_Verbindlichkeiten, [_], 2, 2)
 // Members the forms show that no computation, list, printout or job needs, each with its
 // reason (scripts/check-felder.py).
@@ -27,7 +27,7 @@ public:
 
     long m_AnteilZaehler[2]{};
     long m_AnteilNenner[2]{};
-    unsigned short m_RaeumlicheVerbindung[2]{};
+    KV_TYPE_WAHL16_RAEUMLICH m_RaeumlicheVerbindung[2]{};
     PtString m_LageplanNr[2];
     double m_BebauteFlaeche[2]{};
     double m_Verbindlichkeiten[2]{};

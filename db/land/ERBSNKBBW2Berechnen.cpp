@@ -189,8 +189,7 @@ bbw2::BodenSumme ERBSNKBBW2::BodenSchritt(const PtDate& stichtag) {
     bbw2::BodenSumme summe;
     for (int i = 0, n = teile.GrundstueckAnzahl(); i < n; ++i) {
         teile.GrundstueckBerechnen(i, stichtag);
-        summe.Hinzu({teile.Bodenwert(i), teile.Korrektur(i) == ERBSNKGrundstueck::kKorrekturManuell, teile.Grundstuecksflaeche(i),
-                     teile.BodenwertUngerundet(i)});
+        summe.Hinzu({teile.Bodenwert(i), teile.BodenwertVonHand(i), teile.Grundstuecksflaeche(i), teile.BodenwertUngerundet(i)});
     }
     return summe;
 }

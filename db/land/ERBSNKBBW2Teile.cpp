@@ -130,8 +130,10 @@ public:
     double BodenwertUngerundet(int i) override {
         return Land(i, [](ERBSNKGrundstueck& l) { return l.m_BodenwertUngerundet; });
     }
-    int Korrektur(int i) override {
-        return static_cast<int>(Land(i, [](ERBSNKGrundstueck& l) { return static_cast<double>(l.m_wKorrektur); }));
+    bool BodenwertVonHand(int i) override {
+        return Land(i, [](ERBSNKGrundstueck& l) {
+                   return wahl::Ist(l.m_wKorrektur, gespeichert::Bodenwertermittlung::VonHand) ? 1.0 : 0.0;
+               }) != 0;
     }
     long Grundstuecksflaeche(int i) override {
         return static_cast<long>(Land(i, [](ERBSNKGrundstueck& l) { return static_cast<double>(l.m_Grundstuecksflaeche); }));

@@ -60,7 +60,8 @@ public:
     virtual void GrundstueckBerechnen(int i, const PtDate& stichtag) = 0;
     virtual double Bodenwert(int i) = 0;
     virtual double BodenwertUngerundet(int i) = 0;
-    virtual int Korrektur(int i) = 0;
+    // Whether the land value of part i is one the user determined (its choice read as declared).
+    virtual bool BodenwertVonHand(int i) = 0;
     virtual long Grundstuecksflaeche(int i) = 0;
 
     // Outdoor facilities, in set order, with the unit prices of their kind (whole euros; the

@@ -28,8 +28,11 @@ unsigned short ERBSNKGrundstueck::Berechnen(const PtDate& stichtag) {
         m_Bodenwert = 0.0;
         return 1;
     }
-    switch (m_wKorrektur) {
-        case kKorrekturGFZ: {
+    using gespeichert::Bodenwertermittlung;
+    // A word that is none of the methods takes the standard land value unchanged, as it always
+    // has; the form and the declaration's check name it as damaged and the value as provisional.
+    switch (wahl::Lies(m_wKorrektur).value_or(Bodenwertermittlung::RichtwertMalFlaeche)) {
+        case Bodenwertermittlung::Geschossflaechenzahl: {
             if (!m_bUmrechnungskoeff) {
                 if (m_GFZBewertungsGrdst < 0 || m_GFZRichtwertGrdst < 0) {
                     m_Fehler = "Bodenwert: Die Geschossflächenzahl darf nicht negativ sein.";
@@ -56,14 +59,14 @@ unsigned short ERBSNKGrundstueck::Berechnen(const PtDate& stichtag) {
             m_BodenwertUngerundet = flaeche * (m_Bodenrichtwert * m_UKBewertungsGrdst / m_UKRichtwertGrdst);
             break;
         }
-        case kKorrekturGroesse:
+        case Bodenwertermittlung::Grundstuecksgroesse:
             m_BodenwertUngerundet = flaeche * (m_UKGrdstGroesse * m_Bodenrichtwert);
             break;
-        case kKorrekturManuell:
+        case Bodenwertermittlung::VonHand:
             // divided by the older-law share so that applying it gives the entered value back
             m_BodenwertUngerundet = vor2009 ? m_BodenrichtwertManuell / anteil.value : m_BodenrichtwertManuell;
             break;
-        default:
+        case Bodenwertermittlung::RichtwertMalFlaeche:
             m_BodenwertUngerundet = flaeche * m_Bodenrichtwert;
             break;
     }

@@ -11,7 +11,7 @@ KV_DECLARE_COMPANIONS(ERBSNKGrundstueck)
 // Written to disk: order and typed indices are the storage format. Long slots 2 and 3 are reserved
 // and stay free.
 #define ERBSNKGrundstueck_LAYOUT(F, R, E) \
-    F(INT32, m_wKorrektur, 0)             \
+    F(WAHL32_BODENWERT, m_wKorrektur, 0)  \
     F(INT16, m_bUmrechnungskoeff, 1)      \
     F(STRING, m_Begruendung, 0)           \
     F(BETRAG, m_Bodenrichtwert, 0)        \
@@ -40,11 +40,6 @@ KV_DECLARE_COMPANIONS(ERBSNKGrundstueck)
 
 class ERBSNKGrundstueck : public kordavel::Record<ERBSNKGrundstueck, FormularDimensionMapBase, StFormularDimension> {
 public:
-    // Kinds of adjustment in m_wKorrektur; any other value takes the standard land value unchanged.
-    static constexpr int kKorrekturGFZ = 1;
-    static constexpr int kKorrekturGroesse = 2;
-    static constexpr int kKorrekturManuell = 4;
-
     using Record::Record;
 
     // Every attach (construction, Init) clears the unrounded value; no defaults are set.

@@ -63,7 +63,7 @@ int SchenkStErklAlternative::CalcLaFoWertInland(const PtString& name, const PtSt
         rc = m_objSetERBSNKBBW202009.ForEach([&](ERBSNKBBW202009& farm) {
             double v = 0;
             if (itemRc == 0 && AnteilWert(farm, &farm.m_objERBSNKBBW1, name, vorname, v, itemRc))
-                (Drittstaat(farm.m_LageDesBetriebs) ? dritt : inland) += v;
+                (farm.LageImDrittstaat() ? dritt : inland) += v;
         });
     if (rc != 0) return rc;
     if (itemRc != 0) return itemRc;
@@ -102,7 +102,7 @@ int SchenkStErklAlternative::CalcBVWertInland(const PtString& name, const PtStri
             if (itemRc != 0 || bv.m_bIsLinkedToERBSNKSW2009 != 0) return;
             if (!AnteilWert(bv, &bv.m_objERBSNKBBW1, name, vorname, v, itemRc)) return;
             const bool kapG = (bv.m_ArtDesUnternehmens & gespeichert::ArtDesUnternehmens::Kapitalgesellschaft) != 0;
-            const bool dritt = Drittstaat(bv.m_SitzDesUnternehmens);
+            const bool dritt = bv.SitzImDrittstaat();
             if (kapG) {
                 (dritt ? kapDritt : kapInland) += v;
                 ++(dritt ? nKapDritt : nKap);

@@ -1,6 +1,8 @@
 // Query matching and imports by member name.
 #include "tolvane/MapQuery.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -44,6 +46,12 @@ bool ParseDate(const std::string& t, PtDate& out) {
 }
 }  // namespace
 
+int DExMapImport::Gewaehlt(const Member& m, long wort) {
+    if (m.istWert(wort)) return 0;
+    if (std::find(m_Beschaedigt.begin(), m_Beschaedigt.end(), m.name) == m_Beschaedigt.end()) m_Beschaedigt.push_back(m.name);
+    return kImportBeschaedigt;
+}
+
 int DExMapImport::SetValue(const PtString& name, const PtString& text) {
     for (auto& m : m_Members) {
         if (!(m.name == name)) continue;
@@ -65,12 +73,13 @@ int DExMapImport::SetValue(const PtString& name, const PtString& text) {
                 return 0;
             case FT_INT:
                 if (!ParseNumber(text.Str(), v) || v != std::floor(v)) return -1;
+                if (v < INT_MIN || v > INT_MAX) return -1;
                 *static_cast<int*>(m.address) = static_cast<int>(v);
-                return 0;
+                return m.istWert ? Gewaehlt(m, static_cast<long>(v)) : 0;
             case FT_SHORT:
                 if (!ParseNumber(text.Str(), v) || v != std::floor(v) || v < 0 || v > 65535) return -1;
                 *static_cast<unsigned short*>(m.address) = static_cast<unsigned short>(v);
-                return 0;
+                return m.istWert ? Gewaehlt(m, static_cast<long>(v)) : 0;
             case FT_LONG:
                 if (!ParseNumber(text.Str(), v) || v != std::floor(v)) return -1;
                 *static_cast<long*>(m.address) = static_cast<long>(v);

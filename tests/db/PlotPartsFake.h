@@ -78,7 +78,7 @@ public:
     void GrundstueckBerechnen(int, const PtDate&) override {}
     double Bodenwert(int i) override { return land[i].bodenwert; }
     double BodenwertUngerundet(int i) override { return land[i].bodenwert; }
-    int Korrektur(int i) override { return land[i].korrektur; }
+    bool BodenwertVonHand(int i) override { return land[i].korrektur == 4; }
     long Grundstuecksflaeche(int i) override { return land[i].flaeche; }
 
     int AussenanlagenAnzahl() override { return static_cast<int>(anlagen.size()); }

@@ -38,7 +38,7 @@ TEST_P(Rhk2009, WeightedRateOfTheCostRow) {
     ERBSNKGebaeude g;
     EfhMerkmale(g);
     g.m_ArtDerBebauung = c.art;
-    g.m_Gebaeudeart = c.unterart;
+    g.m_Gebaeudeart.SetzeGespeichertesWort(c.unterart);
     g.m_Bezugsfertig = PtDate(c.baujahr, 1, 1);
     EXPECT_EQ(g.ErmittleRegelherstellungskosten(c.stichtag), 0);
     EXPECT_DOUBLE_EQ(g.m_Regelherstellungskosten, c.rate);
@@ -86,7 +86,7 @@ TEST_P(Rnd2009, RemainingUsefulLife) {
     const Rnd2009Case& c = GetParam();
     ERBSNKGebaeude g;
     g.m_ArtDerBebauung = c.art;
-    g.m_Gebaeudeart = 1;
+    g.m_Gebaeudeart.SetzeGespeichertesWort(1);
     g.m_Bezugsfertig = PtDate(c.baujahr, 3, 1);
     g.m_Modernisierung = c.modernisierung;
     if (c.abbruchJahr) {
@@ -115,7 +115,7 @@ TEST(Sachwert2009, HouseWithGarageAndCarport) {
     ERBSNKGebaeude g;
     EfhMerkmale(g);
     g.m_ArtDerBebauung = 1;
-    g.m_Gebaeudeart = 1;
+    g.m_Gebaeudeart.SetzeGespeichertesWort(1);
     g.m_Bezugsfertig = PtDate(1975, 9, 1);
     g.m_BebauteFlaeche = 150;
     g.m_Garagenflaeche = 20;
@@ -138,7 +138,7 @@ TEST(Sachwert2009, HouseWithGarageAndCarport) {
 TEST(Sachwert2009, AgeReductionCappedAtSixtyPercent) {
     ERBSNKGebaeude g;
     g.m_ArtDerBebauung = 1;
-    g.m_Gebaeudeart = 1;
+    g.m_Gebaeudeart.SetzeGespeichertesWort(1);
     g.m_Bezugsfertig = PtDate(1960, 1, 1);
     g.m_BebauteFlaeche = 1;
     g.m_RegelherstellungskostenManuell = 100001;
@@ -185,23 +185,23 @@ TEST(Gebaeudeartenindex, Codes) {
     ERBSNKGebaeude g;
     PtString code;
     g.m_ArtDerBebauung = 8;
-    g.m_Gebaeudeart = 2;
+    g.m_Gebaeudeart.SetzeGespeichertesWort(2);
     g.GetGebaeudeartenIndex(code);
     EXPECT_EQ(code, PtString("3.212"));
     g.m_ArtDerBebauung = 1;
-    g.m_Gebaeudeart = 7;
+    g.m_Gebaeudeart.SetzeGespeichertesWort(7);
     g.GetGebaeudeartenIndex(code);
     EXPECT_EQ(code, PtString("1."));
     g.m_ArtDerBebauung = 2;
-    g.m_Gebaeudeart = 5;
+    g.m_Gebaeudeart.SetzeGespeichertesWort(5);
     g.GetGebaeudeartenIndex2016(code);
     EXPECT_EQ(code, PtString("1.121"));
     g.m_ArtDerBebauung = 6;
-    g.m_Gebaeudeart = 2;
+    g.m_Gebaeudeart.SetzeGespeichertesWort(2);
     g.GetGebaeudeartenIndex2016(code);
     EXPECT_EQ(code, PtString("4.2"));
     g.m_ArtDerBebauung = 3;
-    g.m_Gebaeudeart = 13;
+    g.m_Gebaeudeart.SetzeGespeichertesWort(13);
     g.GetGebaeudeartenIndex2016(code);
     EXPECT_EQ(code, PtString("2.XX"));
 }
@@ -221,7 +221,7 @@ TEST_P(Rhk2016, RateOfTheType) {
     const Rhk2016Case& c = GetParam();
     ERBSNKGebaeude g;
     g.m_ArtDerBebauung = c.art;
-    g.m_Gebaeudeart = c.unterart;
+    g.m_Gebaeudeart.SetzeGespeichertesWort(c.unterart);
     for (int i = 0; i < 12; ++i) g.m_Ausstattung[i] = c.codes[i];
     EXPECT_EQ(g.ErmittleRegelherstellungskosten2016(), 0);
     EXPECT_DOUBLE_EQ(g.m_Regelherstellungskosten, c.rate);
@@ -329,7 +329,7 @@ TEST(Sachwert2016, HouseWithGarageAndCarport) {
     const int codes[12] = {16, 16, 1, 1, 16, 256, 16, 16, 2, 0, 0, 0};
     for (int i = 0; i < 12; ++i) g.m_Ausstattung[i] = codes[i];
     g.m_ArtDerBebauung = 1;
-    g.m_Gebaeudeart = 1;
+    g.m_Gebaeudeart.SetzeGespeichertesWort(1);
     g.m_Bezugsfertig = PtDate(1990, 4, 1);
     g.m_BebauteFlaeche = 150;
     g.m_Garagenflaeche = 20;
@@ -369,7 +369,7 @@ TEST_P(OhneAusstattung, EmptySheetIsNamedNotCountedAsZero) {
     const OhneAusstattungCase& c = GetParam();
     ERBSNKGebaeude g;
     g.m_ArtDerBebauung = 1;
-    g.m_Gebaeudeart = 1;
+    g.m_Gebaeudeart.SetzeGespeichertesWort(1);
     g.m_Bezugsfertig = PtDate(1990, 4, 1);
     g.m_BebauteFlaeche = 150;
     g.m_RegelherstellungskostenManuell = c.manuell;
@@ -402,7 +402,7 @@ TEST_P(Abbruch2016, AgeReduction) {
     const Abbruch2016Case& c = GetParam();
     ERBSNKGebaeude g;
     g.m_ArtDerBebauung = 1;
-    g.m_Gebaeudeart = 1;
+    g.m_Gebaeudeart.SetzeGespeichertesWort(1);
     g.m_Bezugsfertig = PtDate(c.baujahr, 1, 1);
     g.m_BebauteFlaeche = 100;
     g.m_RegelherstellungskostenManuell = 1000;  // x 1.272 (2020) = 1 272; x 100 = 127 200
@@ -480,7 +480,7 @@ class Bodenwert : public TempDbTest, public ::testing::WithParamInterface<BodenC
 TEST_P(Bodenwert, LandValueOfThePart) {
     const BodenCase& c = GetParam();
     ERBSNKGrundstueck gs(&m_Db);
-    gs.m_wKorrektur = c.korrektur;
+    gs.m_wKorrektur.SetzeGespeichertesWort(c.korrektur);
     gs.m_Grundstuecksflaeche = c.flaeche;
     gs.m_Bodenrichtwert = c.richtwert;
     gs.m_BodenrichtwertManuell = c.manuell;
@@ -518,7 +518,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Bodenwert,
 class BodenwertFehler : public TempDbTest {};
 TEST_F(BodenwertFehler, CoefficientsByHandAreRoundedAndAZeroReferenceIsRefused) {
     ERBSNKGrundstueck gs(&m_Db);
-    gs.m_wKorrektur = 1;
+    gs.m_wKorrektur.SetzeGespeichertesWort(1);
     gs.m_bUmrechnungskoeff = 1;
     gs.m_UKBewertungsGrdst = 1.234;
     gs.m_UKRichtwertGrdst = 0.987;

@@ -68,7 +68,7 @@ TEST_F(BuildingRecords, MembersReadBackUnderTheirTypedIndexes) {
         g.m_bUntermietverhaeltnis = 1;
         kvtest::Setze(g.m_Abbruchverpflichtung, 1);
         g.m_ArtDerBebauung = 1;
-        g.m_Gebaeudeart = 4;
+        g.m_Gebaeudeart.SetzeGespeichertesWort(4);
         for (int i = 0; i < 12; ++i) g.m_Ausstattung[i] = 100 + i;
         g.m_DachAusgebaut = 7;
         g.m_Bodenrichtwert = 250;

@@ -115,8 +115,8 @@ class BV2009Record : public TempDbTest {};
 TEST_F(BV2009Record, NewRecordDefaultsAndEmbeddedRecords) {
     ERBSNKBV2009 bv(&m_Db);
     EXPECT_EQ(bv.m_ArtDesUnternehmens, 1);
-    EXPECT_EQ(bv.m_ArtDerErmittlung, 1);
-    EXPECT_EQ(bv.m_SitzDesUnternehmens, 1);
+    EXPECT_EQ(kvtest::Wort(bv.m_ArtDerErmittlung), 1);
+    EXPECT_EQ(kvtest::Wort(bv.m_SitzDesUnternehmens), 1);
     EXPECT_EQ(bv.m_objERBSNKBBW1.m_Zaehler, 1);
     EXPECT_EQ(bv.m_objERBSNKBBW1.m_Nenner, 1);
     EXPECT_EQ(bv.m_GutachtenErmittlung, 0);
@@ -139,16 +139,16 @@ TEST_F(BV2009Record, StoredZerosAreNotDefaultedAndLoadingWritesNothing) {
     {
         ERBSNKBV2009 bv(&m_Db);
         bv.m_ArtDesUnternehmens = 0;
-        bv.m_ArtDerErmittlung = 0;
-        bv.m_SitzDesUnternehmens = 0;
+        bv.m_ArtDerErmittlung.SetzeGespeichertesWort(0);
+        bv.m_SitzDesUnternehmens.SetzeGespeichertesWort(0);
         bv.m_objERBSNKBBW1.m_Nenner = 0;
         obj = RoundTrip(bv, "bv");
     }
     GetGlobalStoreList()->Clear();
     ERBSNKBV2009 bv(obj, 1);
     EXPECT_EQ(bv.m_ArtDesUnternehmens, 0);
-    EXPECT_EQ(bv.m_ArtDerErmittlung, 0);
-    EXPECT_EQ(bv.m_SitzDesUnternehmens, 0);
+    EXPECT_EQ(kvtest::Wort(bv.m_ArtDerErmittlung), 0);
+    EXPECT_EQ(kvtest::Wort(bv.m_SitzDesUnternehmens), 0);
     EXPECT_EQ(bv.m_objERBSNKBBW1.m_Nenner, 0);
     EXPECT_EQ(GetGlobalStoreList()->GetCount(), 0) << "loading wrote something";
 }
@@ -496,7 +496,7 @@ protected:
     ERBSNKBV2009* Business(ERBStErklAlternative& alt, double wert, int art, int sitz, bool linked = false, bool item = true) {
         auto* bv = new ERBSNKBV2009(&m_Db);
         bv->m_ArtDesUnternehmens = art;
-        bv->m_SitzDesUnternehmens = sitz;
+        bv->m_SitzDesUnternehmens.SetzeGespeichertesWort(sitz);
         bv->m_bIsLinkedToERBSNKSW2009 = linked ? 1 : 0;
         if (item) {
             auto* vg = new ERBVermoegensgegenstand(&m_Db);

@@ -291,7 +291,7 @@ TEST_F(BusinessStatement, ThreeLevelChainValuedBottomUp) {
     ERBSNKSt12* c = Statement("C GmbH");
     ERBSNKSt18* k = Share("K AG");
     for (ERBSNKSt12* s : {a, b, c}) s->m_Abschlusszeitpunkt = m_Stichtag;
-    k->m_ArtDerErmittlung = st18::kErmittlungGemeinerWert;
+    k->m_ArtDerErmittlung.SetzeGespeichertesWort(st18::kErmittlungGemeinerWert);
     k->m_GemeinerWertZ27 = 150;
     k->m_Nennkapital = 10000;
     k->m_BeteiligungvH = 50;

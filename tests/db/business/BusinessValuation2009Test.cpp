@@ -36,7 +36,7 @@ protected:
         ERBSNKBV2009& bv = *m_Bv;
         bv.m_Version = version;
         bv.m_ArtDesUnternehmens = art;
-        bv.m_ArtDerErmittlung = methode;
+        bv.m_ArtDerErmittlung.SetzeGespeichertesWort(methode);
         if (ertragswert >= 0) {
             bv.m_pobjERBSNKEW2009 = new ERBSNKEW2009(&m_Db);
             bv.m_pobjERBSNKEW2009->m_Ertragswert = ertragswert;

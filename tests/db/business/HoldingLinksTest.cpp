@@ -12,6 +12,7 @@
 #include "ERBSNKSt12Rechnen.h"
 #include "ERBVermoegensgegenstand.h"
 #include "FaultyStorage.h"
+#include "GespeichertesWort.h"
 #include "benvar/MessageQueue.h"
 #include "db/DbTestSupport.h"
 
@@ -93,7 +94,7 @@ TEST_F(HoldingLinks, ThreeLevelChainValuedOneLevelPerRun) {
     ERBSNKBV2009* b = Business("B");
     ERBSNKBV2009* c = Business("C");
     for (ERBSNKBV2009* x : {a, b, c}) {
-        x->m_ArtDerErmittlung = 1024;
+        x->m_ArtDerErmittlung.SetzeGespeichertesWort(1024);
         x->m_odERBVermoegensgegenstand.SetReference(Item());
     }
     SW(c).m_SchecksBewG = 1000;
@@ -138,7 +139,7 @@ TEST_F(HoldingLinks, OpeningWritesNothing) {
         ERBSNKBV2009* b1 = Business("B1");
         ERBSNKBV2009* b2 = Business("B2");
         for (ERBSNKBV2009* x : {b1, b2}) {
-            x->m_ArtDerErmittlung = 1024;
+            x->m_ArtDerErmittlung.SetzeGespeichertesWort(1024);
             x->m_odERBVermoegensgegenstand.SetReference(Item());
         }
         SW(b1).m_SchecksBewG = 300;

@@ -31,14 +31,14 @@ protected:
         k.m_objERBSNKSt18Wj3.m_KStEinkommen = 5000;  // 5 000 + depreciation 1 500 - tax 500 = 6 000
         k.m_objERBSNKSt18Wj3.m_AfA = 1500;
         k.m_objERBSNKSt18Wj3.m_KStTarifbelastung = 500;
-        k.m_ArtDerErmittlung = st18::kErmittlungStuttgart;
+        k.m_ArtDerErmittlung.SetzeGespeichertesWort(st18::kErmittlungStuttgart);
         k.m_BeteiligungvH = 25;
     }
 };
 
 TEST_F(UnlistedShare, NewRecordIsDeterminedByAStatedValueAndHasAHead) {
     ERBSNKSt18* k = Share("Neu GmbH");
-    EXPECT_EQ(k->m_ArtDerErmittlung, st18::kErmittlungGemeinerWert);
+    EXPECT_EQ(kvtest::Wort(k->m_ArtDerErmittlung), st18::kErmittlungGemeinerWert);
     EXPECT_NE(k->m_pobjERBSNKBBW1, nullptr);
     // All figures 0: every result 0, no discount, result 1.
     EXPECT_EQ(k->Berechnen(), 1);
@@ -234,8 +234,8 @@ TEST_F(UnlistedShare, ItemValueByKindOfDetermination) {
         k->m_Nennkapital = 10000;
         k->m_Eingezahlt = 8000;
         k->m_GemeinerWertZ27 = 150;
-        k->m_ArtDerErmittlung = c.art;
-        k->m_bAnsatz = c.ansatz;
+        k->m_ArtDerErmittlung.SetzeGespeichertesWort(c.art);
+        k->m_bAnsatz.SetzeGespeichertesWort(c.ansatz);
         k->m_BeteiligungvH = c.beteiligung;
         ASSERT_EQ(k->Berechnen(), 1);
         EXPECT_DOUBLE_EQ(ItemWert(*k), c.wert);
@@ -308,7 +308,7 @@ TEST_F(UnlistedShare, StoredAndReopenedWithItsYearsAndHead) {
     }
     Reopen();
     ERBSNKSt18 back(dynamic_cast<StFormularDimension*>(m_Db.GetRoot("k")), 1);
-    EXPECT_EQ(back.m_ArtDerErmittlung, st18::kErmittlungStuttgart);  // no default over a stored value
+    EXPECT_EQ(kvtest::Wort(back.m_ArtDerErmittlung), st18::kErmittlungStuttgart);  // no default over a stored value
     EXPECT_DOUBLE_EQ(back.m_objERBSNKSt18Wj2.m_Einkommensminderungen, 700);
     EXPECT_DOUBLE_EQ(back.m_objERBSNKSt18Wj3.m_Betriebsergebnis, 6000);
     ASSERT_NE(back.m_pobjERBSNKBBW1, nullptr);

@@ -83,7 +83,7 @@ TEST(ArrayMembers, EachLineMakesItsEntriesInListOrder) {
         EXPECT_EQ(std::string(d.name), want.name);
         EXPECT_EQ(d.kind, want.kind);
         EXPECT_EQ(d.index, want.index);
-        const void* reached = d.kind == MemberKind::kEMB ? static_cast<void*>(d.embedded(record)) : d.scalar(record);
+        const void* reached = d.kind == MemberKind::kEMB ? static_cast<void*>(d.embedded(record)) : kordavel::Speicherort(d, record);
         EXPECT_EQ(reached, want.address(record));
         if (d.kind == MemberKind::kEMB) {
             EXPECT_STREQ(d.label, want.index == 3 ? "TRChild" : "TRChildJahr");

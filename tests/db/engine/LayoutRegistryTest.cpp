@@ -66,7 +66,7 @@ std::string NameOf(const ::testing::TestParamInfo<LayoutEntry>& info) { return i
 
 // A distinct value for member number `i`, by kind.
 void Fill(MapBase& map, const MemberDef& d, int i) {
-    void* p = d.scalar(map);
+    void* p = kordavel::Speicherort(d, map);
     switch (d.kind) {
         case MemberKind::kINT32:
             *static_cast<int*>(p) = 1000 + i;
@@ -95,7 +95,7 @@ void Fill(MapBase& map, const MemberDef& d, int i) {
 }
 
 void ExpectFilled(MapBase& map, const MemberDef& d, int i) {
-    void* p = d.scalar(map);
+    void* p = kordavel::Speicherort(d, map);
     SCOPED_TRACE(d.name);
     switch (d.kind) {
         case MemberKind::kINT32:
@@ -165,9 +165,9 @@ std::vector<int> ValueNumbers(MapBase& map, const std::vector<MemberDef>& member
     std::vector<int> out(members.size());
     std::map<void*, int> last;
     for (size_t i = 0; i < members.size(); ++i)
-        if (kordavel::IsScalar(members[i].kind)) last[members[i].scalar(map)] = static_cast<int>(i);
+        if (kordavel::IsScalar(members[i].kind)) last[kordavel::Speicherort(members[i], map)] = static_cast<int>(i);
     for (size_t i = 0; i < members.size(); ++i)
-        out[i] = kordavel::IsScalar(members[i].kind) ? last[members[i].scalar(map)] : static_cast<int>(i);
+        out[i] = kordavel::IsScalar(members[i].kind) ? last[kordavel::Speicherort(members[i], map)] : static_cast<int>(i);
     return out;
 }
 
@@ -301,7 +301,7 @@ TEST_P(EveryLayout, InfiniteAndNaNAmountsAreNeverStored) {
         int amounts = 0;
         for (const MemberDef& d : e.layout().members) {
             if (d.kind != MemberKind::kBETRAG && d.kind != MemberKind::kPROZENT) continue;
-            *static_cast<double*>(d.scalar(*rec)) = value;
+            *static_cast<double*>(kordavel::Speicherort(d, *rec)) = value;
             ++amounts;
         }
         const long before = StNonFiniteRejected();
@@ -337,10 +337,11 @@ TEST_P(EveryLayout, ANewRecordAnswersNothing) {
     ASSERT_NE(rec->GetObject(), nullptr);
     for (const MemberDef& d : e.layout().members) {
         if (std::string(d.name) == "m_nAntwortStand") {
-            EXPECT_EQ(*static_cast<int*>(d.scalar(*rec)), antwort::kStandNullIstOffen) << e.name;
+            EXPECT_EQ(*static_cast<int*>(kordavel::Speicherort(d, *rec)), antwort::kStandNullIstOffen) << e.name;
         }
         if (!d.antwort) continue;
-        const int wort = d.kind == MemberKind::kINT16 ? *static_cast<unsigned short*>(d.scalar(*rec)) : *static_cast<int*>(d.scalar(*rec));
+        const int wort = d.kind == MemberKind::kINT16 ? *static_cast<unsigned short*>(kordavel::Speicherort(d, *rec))
+                                                      : *static_cast<int*>(kordavel::Speicherort(d, *rec));
         EXPECT_EQ(wort, 0) << e.name << "::" << d.name << " is answered in a new record";
     }
 }

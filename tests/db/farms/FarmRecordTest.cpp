@@ -14,6 +14,7 @@
 #include "ERBSNKBBW202009.h"
 #include "ERBSNKLaFoGebaeude.h"
 #include "ERBStErklAlternative.h"
+#include "GespeichertesWort.h"
 #include "tolvane/DataList.h"
 #include "tolvane/SteuernStoreList.h"
 
@@ -424,8 +425,8 @@ class FarmRecord : public TempDbTest {};
 
 TEST_F(FarmRecord, NewRecordDefaults) {
     ERBSNKBBW202009 farm(&m_Db);
-    EXPECT_EQ(farm.m_ArtDesBetriebs, 1);
-    EXPECT_EQ(farm.m_LageDesBetriebs, 1);
+    EXPECT_EQ(kvtest::Wort(farm.m_ArtDesBetriebs), 1);
+    EXPECT_EQ(kvtest::Wort(farm.m_LageDesBetriebs), 1);
     EXPECT_EQ(farm.m_InhaberZaehler, 1);
     EXPECT_EQ(farm.m_InhaberNenner, 1);
     EXPECT_NE(farm.m_objERBSNKBBW1.GetObject(), nullptr);
@@ -435,23 +436,23 @@ TEST_F(FarmRecord, NewRecordDefaults) {
     StDataExchange c(0, StDataExchange::ActionAttach);
     EXPECT_EQ(unbound.MapDataExchange(&c), -1);
     EXPECT_EQ(unbound.StoreMap(1, 0), -1);
-    EXPECT_EQ(unbound.m_ArtDesBetriebs, 0);  // no Init without an object
+    EXPECT_EQ(kvtest::Wort(unbound.m_ArtDesBetriebs), 0);  // no Init without an object
 }
 
 TEST_F(FarmRecord, StoredValuesAreKeptNotDefaulted) {
     StFormularDimension* obj = nullptr;
     {
         ERBSNKBBW202009 farm(&m_Db);
-        farm.m_ArtDesBetriebs = 4;
-        farm.m_LageDesBetriebs = 2;
+        farm.m_ArtDesBetriebs.SetzeGespeichertesWort(4);
+        farm.m_LageDesBetriebs.SetzeGespeichertesWort(2);
         farm.m_InhaberZaehler = 1;
         farm.m_InhaberNenner = 3;
         obj = RoundTrip(farm, "farm");
     }
     GetGlobalStoreList()->Clear();
     ERBSNKBBW202009 farm(obj, 1);
-    EXPECT_EQ(farm.m_ArtDesBetriebs, 4);
-    EXPECT_EQ(farm.m_LageDesBetriebs, 2);
+    EXPECT_EQ(kvtest::Wort(farm.m_ArtDesBetriebs), 4);
+    EXPECT_EQ(kvtest::Wort(farm.m_LageDesBetriebs), 2);
     EXPECT_EQ(farm.m_InhaberNenner, 3);
     EXPECT_EQ(GetGlobalStoreList()->GetCount(), 0) << "loading wrote something";
 }
@@ -461,7 +462,7 @@ TEST_F(FarmRecord, RoundTripKeepsMembersArraysRegistersAndHead) {
     {
         ERBSNKBBW202009 farm(&m_Db);
         farm.m_Ort = "Hofheim";
-        farm.m_Bundesland = 2;
+        farm.m_Bundesland.SetzeGespeichertesWort(2);
         farm.m_EigentumsflaecheErwerbsvorgang = 42.5;
         farm.m_EicheKlasse[2][3] = 1.25;
         farm.m_KieferKlasse[1][2] = 3.5;
@@ -480,7 +481,7 @@ TEST_F(FarmRecord, RoundTripKeepsMembersArraysRegistersAndHead) {
     }
     ERBSNKBBW202009 farm(obj, 1);
     EXPECT_EQ(farm.m_Ort, PtString("Hofheim"));
-    EXPECT_EQ(farm.m_Bundesland, 2);
+    EXPECT_EQ(kvtest::Wort(farm.m_Bundesland), 2);
     EXPECT_DOUBLE_EQ(farm.m_EicheKlasse[2][3], 1.25);
     EXPECT_DOUBLE_EQ(farm.m_KieferKlasse[1][2], 3.5);
     EXPECT_DOUBLE_EQ(farm.m_Imkerei[1], 0.5);
@@ -533,7 +534,7 @@ TEST_F(FarmRecord, ReservedSlotsUntouchedAndSixteenBitMembersCut) {
     obj->SetInt(1, 0x12345);  // m_ArtDesBetriebs: all 32 bits
     farm.RefreshMap();
     EXPECT_EQ(farm.m_bSieheZusammenstellung, 0x2345);
-    EXPECT_EQ(farm.m_ArtDesBetriebs, 0x12345);
+    EXPECT_EQ(kvtest::Wort(farm.m_ArtDesBetriebs), 0x12345);
     ASSERT_EQ(farm.StoreMap(1, 0), 0);
     EXPECT_EQ(obj->GetInt(10), 99);
     for (int i : {121, 151, 181, 318}) EXPECT_EQ(obj->GetBetrag(i), i + 0.5);
@@ -600,7 +601,7 @@ TEST_F(FarmRecord, DwellingSplitIsDimensionTwoOfThePlot) {
         g.m_AnteilZaehler[0] = 1;
         g.m_AnteilNenner[0] = 4;
         g.m_AnteilNenner[1] = 2;
-        g.m_RaeumlicheVerbindung[1] = 1;
+        g.m_RaeumlicheVerbindung[1].SetzeGespeichertesWort(1);
         g.m_LageplanNr[1] = "7a";
         g.m_BebauteFlaeche[0] = 180;
         g.m_Verbindlichkeiten[1] = 2500;
@@ -613,7 +614,7 @@ TEST_F(FarmRecord, DwellingSplitIsDimensionTwoOfThePlot) {
     EXPECT_EQ(dim->GetDimensionIndex(), 2);
     EXPECT_EQ(g.m_AnteilZaehler[0], 1);
     EXPECT_EQ(g.m_AnteilNenner[0], 4);
-    EXPECT_EQ(g.m_RaeumlicheVerbindung[1], 1);
+    EXPECT_EQ(kvtest::Wort(g.m_RaeumlicheVerbindung[1]), 1);
     EXPECT_EQ(g.m_LageplanNr[1], PtString("7a"));
     // Storage by typed index: m_AnteilNenner[0] long 2, m_Verbindlichkeiten[1] amount 3.
     EXPECT_EQ(dim->GetLong(2), 4);
@@ -630,7 +631,7 @@ class FarmAlternative : public TempDbTest {
 protected:
     ERBSNKBBW202009* Farm(ERBStErklAlternative& alt, double wert, int lage, bool item = true) {
         auto* farm = new ERBSNKBBW202009(&m_Db);
-        farm->m_LageDesBetriebs = lage;
+        farm->m_LageDesBetriebs.SetzeGespeichertesWort(lage);
         if (item) {
             auto* vg = new ERBVermoegensgegenstand(&m_Db);
             vg->m_Wert = wert;

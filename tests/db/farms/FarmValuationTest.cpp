@@ -20,6 +20,7 @@
 #include "ERBSNKLaFoGebaeude.h"
 #include "Faelle.h"
 #include "FaultyStorage.h"
+#include "GespeichertesWort.h"
 #include "law/LaFoTables.h"
 
 namespace {
@@ -143,7 +144,7 @@ class FarmKlasse : public FarmValuation, public ::testing::WithParamInterface<Kl
 TEST_P(FarmKlasse, FormAndSize) {
     const KlasseFall& c = GetParam();
     ERBSNKBBW202009& f = Neu();
-    f.m_Bundesland = 2;
+    f.m_Bundesland.SetzeGespeichertesWort(2);
     f.m_Regierungsbezirk = 0;
     f.m_Weichweizen = c.weizen;
     f.m_Gruenland = c.gruenland;
@@ -168,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Oberbayern, FarmKlasse, ::testing::ValuesIn(kKlassen), 
 // rates of Anlage 14 at form 1 x 3 + 1 = 4: net earnings -96, lease price 205, stock capital 243.
 // Own area 40 ha, 10 ha leased in: self-farmed 50 ha.
 void Milchviehbetrieb(ERBSNKBBW202009& f) {
-    f.m_Bundesland = 2;
+    f.m_Bundesland.SetzeGespeichertesWort(2);
     f.m_Regierungsbezirk = 0;
     f.m_Milchkuehe = 40;
     f.m_Gruenland = 30;
@@ -199,7 +200,7 @@ TEST_F(FarmValuation, DairyFarmInOberbayern) {
 TEST_F(FarmValuation, MissingMarginsAreReportedNotGuessed) {
     ERBSNKBBW202009& f = Neu();
     Milchviehbetrieb(f);
-    f.m_Bundesland = 1;  // Stuttgart: no published margins with us
+    f.m_Bundesland.SetzeGespeichertesWort(1);  // Stuttgart: no published margins with us
     f.BerechnenFlaechen();
     f.BerechnenBetriebsteil();
     EXPECT_EQ(f.m_ErtragswertLandnutzung, 0);
@@ -207,7 +208,7 @@ TEST_F(FarmValuation, MissingMarginsAreReportedNotGuessed) {
     EXPECT_NE(f.m_FehlendeDaten.find("Stuttgart"), std::string::npos) << f.m_FehlendeDaten;
     // Without agricultural area the missing margins do not matter.
     ERBSNKBBW202009& g = Neu();
-    g.m_Bundesland = 1;
+    g.m_Bundesland.SetzeGespeichertesWort(1);
     g.m_Imkerei[0] = 100;
     g.BerechnenFlaechen();
     g.BerechnenBetriebsteil();
@@ -429,7 +430,7 @@ class FarmPartner : public FarmValuation, public ::testing::WithParamInterface<P
 TEST_P(FarmPartner, GetsItsShareOfTheFarmPart) {
     const PartnerFall& c = GetParam();
     ERBSNKBBW202009& f = Neu();
-    f.m_Bundesland = 2;
+    f.m_Bundesland.SetzeGespeichertesWort(2);
     f.m_Regierungsbezirk = 0;
     f.m_Weichweizen = c.weizen;
     f.m_EigentumsflaecheErwerbsvorgang = c.weizen;
@@ -482,8 +483,8 @@ class FarmVereinfacht : public FarmValuation, public ::testing::WithParamInterfa
 TEST_P(FarmVereinfacht, ValueByRatesPerHectare) {
     const VereinfachtFall& c = GetParam();
     ERBSNKBBW202009& f = Neu();
-    f.m_ArtDesBetriebs = 4;
-    f.m_Bundesland = c.land;
+    f.m_ArtDesBetriebs.SetzeGespeichertesWort(4);
+    f.m_Bundesland.SetzeGespeichertesWort(c.land);
     f.m_Regierungsbezirk = c.region;
     f.m_Gruenlandflaeche = c.gruen;
     f.m_Ackerlandflaeche = c.acker;
@@ -521,8 +522,8 @@ TEST_P(FarmGetippteNull, CountsAsAnEmptyField) {
     double wert[2] = {};
     for (int getippt = 0; getippt < 2; ++getippt) {
         ERBSNKBBW202009& f = Neu();
-        f.m_ArtDesBetriebs = c.art;
-        f.m_Bundesland = 1;
+        f.m_ArtDesBetriebs.SetzeGespeichertesWort(c.art);
+        f.m_Bundesland.SetzeGespeichertesWort(1);
         f.m_Ackerlandflaeche = 30;
         f.m_Forstflaeche = 10;
         SonstigeNutzungen(f);
@@ -539,11 +540,11 @@ INSTANTIATE_TEST_SUITE_P(Felder, FarmGetippteNull, ::testing::ValuesIn(kGetippte
 TEST_F(FarmValuation, RegionNames) {
     ERBSNKBBW202009& f = Neu();
     PtString name("unverändert");
-    f.m_Bundesland = 7;
+    f.m_Bundesland.SetzeGespeichertesWort(7);
     f.m_Regierungsbezirk = 1;
     f.GetRegierungsbezirk(name);
     EXPECT_EQ(name, PtString("Gießen"));
-    f.m_Bundesland = 5;
+    f.m_Bundesland.SetzeGespeichertesWort(5);
     f.m_Regierungsbezirk = 0;
     f.GetRegierungsbezirk(name);
     EXPECT_EQ(name, PtString("Bremen"));
@@ -628,7 +629,7 @@ class FarmWohnung : public FarmValuation, public ::testing::WithParamInterface<W
 TEST_P(FarmWohnung, DwellingValues) {
     const WohnFall& c = GetParam();
     ERBSNKBBW202009& f = Neu();
-    f.m_ArtDesBetriebs = 0;  // no farm part: the dwellings alone
+    f.m_ArtDesBetriebs.SetzeGespeichertesWort(0);  // no farm part: the dwellings alone
     FakePlots plots;
     plots.plots = {c.plot};
     f.SetGrundstuecke(&plots);
@@ -648,12 +649,12 @@ TEST_F(FarmValuation, ManualValueAndKindsWithoutFarmPart) {
     ERBSNKBBW202009& f = Neu();
     SonstigeNutzungen(f);
     for (int art : {0, 3, 16}) {
-        f.m_ArtDesBetriebs = art;
+        f.m_ArtDesBetriebs.SetzeGespeichertesWort(art);
         f.Berechnen(m_Stichtag, false);
         EXPECT_EQ(f.m_GrundbesitzwertBetriebsteil, 0) << art;
         EXPECT_EQ(f.m_Grundbesitzwert, 0) << art;
     }
-    f.m_ArtDesBetriebs = 2;
+    f.m_ArtDesBetriebs.SetzeGespeichertesWort(2);
     f.m_GrundbesitzwertManuell = 0.0001;  // not exactly 0: replaces the computed value
     f.Berechnen(m_Stichtag, false);
     EXPECT_DOUBLE_EQ(f.m_GrundbesitzwertBetriebsteil, 157714);
@@ -681,7 +682,7 @@ TEST_F(FarmHeirs, PlotThatCannotBeReadLeavesEverythingAsItWas) {
     ERBVermoegensgegenstand* item = Item("Grundbesitzwert", 5000);
     ERBSNKBBW202009 f(&m_Db);
     ASSERT_EQ(f.m_odERBVermoegensgegenstand.SetReference(item), 0);
-    f.m_ArtDesBetriebs = 0;
+    f.m_ArtDesBetriebs.SetzeGespeichertesWort(0);
     f.m_Grundbesitzwert = 5000;
     FakePlots plots;
     plots.plots = {P(100000, 1, 1, 0, 0, false, false, 0, 0, 0, 0, false, 0), P(1, 1, 1, 0, 0, false, false, 0, 0, 0, 0, false, 0)};
@@ -713,7 +714,7 @@ TEST_F(FarmHeirs, PlotWithAnUnreadableLandPartLeavesTheItem) {
         ASSERT_EQ(plot->m_odERBVermoegensgegenstand.SetReference(plotItem.get()), 0);
         ERBSNKLaFoGebaeude& g = plot->m_objERBSNKLaFoGebaeude;
         g.m_AnteilZaehler[0] = g.m_AnteilNenner[0] = 1;
-        g.m_RaeumlicheVerbindung[0] = 1;
+        g.m_RaeumlicheVerbindung[0].SetzeGespeichertesWort(1);
         g.m_BebauteFlaeche[0] = 100;
         for (int i = 0; i < 2; ++i) {
             auto* land = new ERBSNKGrundstueck(&m_Db);
@@ -727,7 +728,7 @@ TEST_F(FarmHeirs, PlotWithAnUnreadableLandPartLeavesTheItem) {
         ERBSNKBBW202009 f(&m_Db);
         ASSERT_EQ(f.m_odERBVermoegensgegenstand.SetReference(farmItem.get()), 0);
         ASSERT_EQ(f.m_objSetERBSNKBBW2.Append(plot.get()), 0);
-        f.m_ArtDesBetriebs = 0;  // no farm part: the dwellings alone
+        f.m_ArtDesBetriebs.SetzeGespeichertesWort(0);  // no farm part: the dwellings alone
         ASSERT_EQ(f.StoreMap(1, 0), 0);
         m_Db.SetRoot("farm", f.GetObject());
         farmOid = f.GetObject()->GetOid();
@@ -758,7 +759,7 @@ TEST_F(FarmHeirs, MissingMarginsKeepTheItem) {
     ERBSNKBBW202009 f(&m_Db);
     ASSERT_EQ(f.m_odERBVermoegensgegenstand.SetReference(item), 0);
     Milchviehbetrieb(f);
-    f.m_Bundesland = 10;  // Düsseldorf: no margins with us
+    f.m_Bundesland.SetzeGespeichertesWort(10);  // Düsseldorf: no margins with us
     f.Berechnen(m_Stichtag, true);
     EXPECT_DOUBLE_EQ(item->m_Wert, 777);
     EXPECT_NE(f.m_FehlendeDaten.find("Düsseldorf"), std::string::npos);

@@ -11,6 +11,7 @@
 
 #include "DbTestSupport.h"
 #include "ERBSNKBBW202009.h"
+#include "GespeichertesWort.h"
 #include "LaFoBetriebsteil.h"
 #include "law/LaFoTables.h"
 
@@ -473,8 +474,8 @@ INSTANTIATE_TEST_SUITE_P(Oberbayern, StufeVereinfacht, ::testing::ValuesIn(kStuf
 class StufeVereinfachtSatz : public TempDbTest {};
 TEST_F(StufeVereinfachtSatz, RateOfAnEarlierValuationDoesNotStay) {
     auto f = std::make_unique<ERBSNKBBW202009>(&m_Db);
-    f->m_ArtDesBetriebs = 4;
-    f->m_Bundesland = 2;
+    f->m_ArtDesBetriebs.SetzeGespeichertesWort(4);
+    f->m_Bundesland.SetzeGespeichertesWort(2);
     f->m_Regierungsbezirk = 0;
     f->m_Gruenlandflaeche = 10;
     f->VereinfachtesBewertungsverfahren();

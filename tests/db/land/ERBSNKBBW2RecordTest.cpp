@@ -410,7 +410,7 @@ void SachwertMitHaus(ERBSNKBBW2& plot, int art, int unterart) {
     const int merkmale[12] = {256, 256, 16, 16, 16, 16, 1, 1, 16, 0, 0, 0};
     for (int i = 0; i < 12; ++i) g->m_Ausstattung[i] = merkmale[i];
     g->m_ArtDerBebauung = art;
-    g->m_Gebaeudeart = unterart;
+    g->m_Gebaeudeart.SetzeGespeichertesWort(unterart);
     g->m_Bezugsfertig = PtDate(1975, 1, 1);
     g->m_BebauteFlaeche = 150;
     g->StoreMap(1, 0);
@@ -429,7 +429,7 @@ void ErtragswertMitHaus(ERBSNKBBW2& plot, PtBase& db, int leer = 0, bool mitRaum
     ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
     ASSERT_NE(g, nullptr);
     g->m_ArtDerBebauung = 1;
-    g->m_Gebaeudeart = 1;
+    g->m_Gebaeudeart.SetzeGespeichertesWort(1);
     g->m_Bezugsfertig = PtDate(1990, 1, 1);
     if (mitRaum) {
         ASSERT_TRUE(kvtest::Anhaengen(g->m_objSetERBSNKRaum, 1 + leer));
@@ -608,7 +608,7 @@ TEST_F(PlotRecord, BuildingTypesOfTheOtherFormAreMappedByMeaning) {
         ERBSNKGebaeude* g = nullptr;
         ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
         g->m_ArtDerBebauung = f.art;
-        g->m_Gebaeudeart = f.unterart;
+        g->m_Gebaeudeart.SetzeGespeichertesWort(f.unterart);
         g->StoreMap(1, 0);
         plot.m_objSetERBSNKGebaeude.Unget(g);
         plot.m_Version = "3.11.0.0";
@@ -653,7 +653,7 @@ TEST_F(PlotRecord, KindOfAPlotOnThe2016FormFromItsFirstBuilding) {
             ERBSNKGebaeude* g = nullptr;
             ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
             g->m_ArtDerBebauung = f.art2016;
-            g->m_Gebaeudeart = f.unterart;
+            g->m_Gebaeudeart.SetzeGespeichertesWort(f.unterart);
             g->StoreMap(1, 0);
             plot.m_objSetERBSNKGebaeude.Unget(g);
             auto* weiteres = new ERBSNKGebaeude(&m_Db);

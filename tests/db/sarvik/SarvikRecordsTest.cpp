@@ -143,7 +143,7 @@ const Summenfall kSummenfaelle[] = {
          SarvikSummen::Erwerber(farm->m_objERBSNKBBW1, "Berg", "Anna", 25);
          ERBSNKBBW202009* aus = alt.m_objSetERBSNKBBW202009.AddNew();
          static_cast<SarvikSummen&>(t).ItemFuer(*aus, 10000);
-         aus->m_LageDesBetriebs = 2;
+         aus->m_LageDesBetriebs.Setze(gespeichert::LageDesBetriebs::Drittstaat);
      },
      [](SchenkStErklAlternative& alt) { return alt.CalcLaFoWertInland(kName, kVorname); },
      // farm list 25,000 + 15,000, the 2009 farm 60,000 × 25 % = 15,000: 55,000; third country 10,000
@@ -160,7 +160,7 @@ const Summenfall kSummenfaelle[] = {
              ERBSNKBV2009* bv = alt.m_objSetERBSNKBV2009.AddNew();
              static_cast<SarvikSummen&>(t).ItemFuer(*bv, b.wert);
              bv->m_ArtDesUnternehmens = b.art;
-             bv->m_SitzDesUnternehmens = b.sitz;
+             bv->m_SitzDesUnternehmens.SetzeGespeichertesWort(b.sitz);
              bv->m_bIsLinkedToERBSNKSW2009 = b.sw;
          }
      },

@@ -111,7 +111,7 @@ void VerkaufterBetrieb(SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase
     b->m_Ort = "Köln";
     b->m_Version = version;
     b->m_ArtDesUnternehmens = 1;
-    b->m_ArtDerErmittlung = 1;
+    b->m_ArtDerErmittlung.SetzeGespeichertesWort(1);
     b->m_VerkaufGWGewerbebetrieb = 1000000;
     b->m_AnzusGemeinerWert = 1000000;
     EXPECT_EQ(b->m_odERBVermoegensgegenstand.SetReference(item), 0);
@@ -150,8 +150,8 @@ void Hof(SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db, int art)
     ERBSNKBBW202009* f = a.m_objSetERBSNKBBW202009.AddNew();
     ASSERT_NE(f, nullptr);
     f->m_Ort = "Celle";
-    f->m_ArtDesBetriebs = art;
-    f->m_Bundesland = 1;
+    f->m_ArtDesBetriebs.SetzeGespeichertesWort(art);
+    f->m_Bundesland.SetzeGespeichertesWort(1);
     f->m_Regierungsbezirk = 0;
     f->m_Gruenlandflaeche = 70;
     f->m_Ackerlandflaeche = 30;
@@ -183,7 +183,7 @@ void Familienbetrieb(SchenkStErklAlternative& alt, MandantenSchenkung& s, PtBase
     b->m_Ort = "Köln";
     b->m_Version = "4.0.80.0";
     b->m_ArtDesUnternehmens = 1;
-    b->m_ArtDerErmittlung = 1;
+    b->m_ArtDerErmittlung.SetzeGespeichertesWort(1);
     b->m_VerkaufGWGewerbebetrieb = wert;
     b->m_AnzusGemeinerWert = wert;
     ASSERT_EQ(b->m_odERBVermoegensgegenstand.SetReference(item), 0);
@@ -315,7 +315,7 @@ const Schenkungsfall kSchenkungsfaelle[] = {
          ASSERT_EQ(p->m_objSetERBSNKGebaeude.Get(g, 0), 0);
          ASSERT_NE(g, nullptr);
          g->m_ArtDerBebauung = 1;
-         g->m_Gebaeudeart = 1;
+         g->m_Gebaeudeart.SetzeGespeichertesWort(1);
          // A new building has no flat: the one let is added.
          MapBase* neu = nullptr;
          ASSERT_EQ(g->m_objSetERBSNKRaum.CreateNewMap(neu, true, true), 0);

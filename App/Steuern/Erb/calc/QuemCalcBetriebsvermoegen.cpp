@@ -86,7 +86,7 @@ bool BetriebBeguenstigt(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerb
     if (b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Kapitalgesellschaft &&
         !antwort::Ja<&ERBSNKBV2009::m_KapGBeguenstigtOption>(b))
         return false;
-    if (b.m_SitzDesUnternehmens == 2) return false;
+    if (b.SitzImDrittstaat()) return false;
     return BetriebBeguenstigtQuote(ein, lauf, st, senke, b);
 }
 
@@ -109,8 +109,8 @@ void Betriebsvermoegen2009(const Laufeingabe& ein, const Laufergebnis& lauf, Erw
         if (ein.st1) {
             const unsigned short manuell = b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Kapitalgesellschaft
                                                ? ein.st1->m_bManuellKAPAnteilWert
-                                           : b.m_SitzDesUnternehmens == 2 ? ein.st1->m_bManuellBVWertDrittstaaten
-                                                                          : ein.st1->m_bManuellBVInlandWert;
+                                           : b.SitzImDrittstaat() ? ein.st1->m_bManuellBVWertDrittstaaten
+                                                                  : ein.st1->m_bManuellBVInlandWert;
             if (manuell != 0) return;
         }
         d.m_strText = "";
@@ -218,7 +218,7 @@ void BetriebBeguenstigt2009(const Laufeingabe& ein, const Laufergebnis& lauf, Er
     if (!BetriebBeguenstigtQuote(ein, lauf, st, senke, b)) return;
     const bool kapGOhne = b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Kapitalgesellschaft &&
                           !antwort::Ja<&ERBSNKBV2009::m_KapGBeguenstigtOption>(b);
-    if (!kapGOhne && b.m_SitzDesUnternehmens != 2) {
+    if (!kapGOhne && !b.SitzImDrittstaat()) {
         st.produktivVorhanden = true;
         st.bvBeguenstigt += v;
     }
@@ -229,7 +229,7 @@ void BetriebBeguenstigt2009(const Laufeingabe& ein, const Laufergebnis& lauf, Er
         y *= Bruch(b.m_objERBSNKBBW1.m_Zaehler, b.m_objERBSNKBBW1.m_Nenner, b.m_objERBSNKBBW1.m_AnteilProzent);
         if (kapGOhne) return;
     }
-    if (b.m_SitzDesUnternehmens != 2) st.verschonung.jungesVerwaltungsvermoegen += CQuemCalcDocument::TAbrunden(y * v / item.m_Wert);
+    if (!b.SitzImDrittstaat()) st.verschonung.jungesVerwaltungsvermoegen += CQuemCalcDocument::TAbrunden(y * v / item.m_Wert);
 }
 
 // Step 6 of the block pattern for a business record: the fraction value on the sheet, the share

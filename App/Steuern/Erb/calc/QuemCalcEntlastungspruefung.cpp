@@ -104,7 +104,7 @@ quemcalc::Grundbesitzanlagen quemcalc::CheckForSteuerentlastungen2009(const Lauf
     senke.Walk<ERBSNKBBW202009>(ein.alt->m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& f) {
         quemcalc::PruefungLaFo p;
         p.adresse = f.m_Ort.Str() + ", " + f.m_Strasse.Str() + " " + f.m_Hausnummer.Str();
-        p.drittstaat = f.m_LageDesBetriebs == gespeichert::Lage::Drittstaat;
+        p.drittstaat = f.LageImDrittstaat();
         p.quote = f.m_QuoteVerwverm;
         const bool zaehlt = TeilungZaehlt(ein, d, f);
         MitEintrag(ein, senke, &f.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) { p.eintrag = Eintrag(w, w.m_P13aSchuldenBBW20, zaehlt); });
@@ -116,7 +116,7 @@ quemcalc::Grundbesitzanlagen quemcalc::CheckForSteuerentlastungen2009(const Lauf
         quemcalc::PruefungBetrieb p;
         p.firmaOrt = b.m_Firmenname.Str() + " " + b.m_Ort.Str();
         p.firmaKomma = b.m_Firmenname.Str() + ", " + b.m_Ort.Str();
-        p.sitzDrittstaat = b.m_SitzDesUnternehmens == 2;
+        p.sitzDrittstaat = b.SitzImDrittstaat();
         p.quote = b.m_QuoteVerwverm;
         p.quoteGesamt = b.m_QuoteVerwvermGesamt;
         const bool zaehlt = TeilungZaehlt(ein, d, b);

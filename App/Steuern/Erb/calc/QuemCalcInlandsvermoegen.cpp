@@ -59,14 +59,13 @@ void HinweiseInlandsvermoegen(const Laufeingabe& ein, const Erwerberergebnis& st
 
     // In the order of the sheet. Land and farms in a third country (bit 2 of their location).
     JedesItem(senke, ein.alt->m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& f, ERBVermoegensgegenstand& item) {
-        if (f.m_LageDesBetriebs & gespeichert::Lage::Drittstaat)
-            nenne(item, Inland::Nein, "Betrieb der Land- und Forstwirtschaft in einem Drittstaat");
+        if (f.LageImDrittstaat()) nenne(item, Inland::Nein, "Betrieb der Land- und Forstwirtschaft in einem Drittstaat");
     });
     JedesItem(senke, ein.alt->m_objSetERBBBW2, [&](ERBSNKBBW2& p, ERBVermoegensgegenstand& item) {
         if (p.m_LageDesGrundstuecks & gespeichert::Lage::Drittstaat) nenne(item, Inland::Nein, "Grundstück in einem Drittstaat");
     });
     JedesItem(senke, ein.alt->m_objSetERBSNKBV2009, [&](ERBSNKBV2009& b, ERBVermoegensgegenstand& item) {
-        if (b.m_SitzDesUnternehmens & gespeichert::Lage::Drittstaat) nenne(item, Inland::Nein, "Unternehmen mit Sitz in einem Drittstaat");
+        if (b.SitzImDrittstaat()) nenne(item, Inland::Nein, "Unternehmen mit Sitz in einem Drittstaat");
     });
     JedesItem(senke, ein.alt->m_objSetERBSt18, [&](ERBSNKSt18& k, ERBVermoegensgegenstand& item) {
         const steuercalc::InlandEinstufung b =

@@ -245,7 +245,8 @@ void quemcalc::HinweiseBetriebsvermoegen2009(const Laufeingabe& ein, Hinweissenk
         // business (method 1024, or an appraisal by that method); later forms have it entered.
         const bool liestErtragswert =
             b.m_pobjERBSNKEW2009 && b.MatchFormular_7_2016() < 0 &&
-            (b.m_ArtDerErmittlung == 1024 || (b.m_ArtDerErmittlung == 512 && (b.m_GutachtenErmittlung & 1024) != 0));
+            (wahl::Ist(b.m_ArtDerErmittlung, gespeichert::ErmittlungBetrieb::Ertragswertverfahren) ||
+             (wahl::Ist(b.m_ArtDerErmittlung, gespeichert::ErmittlungBetrieb::Gutachten) && (b.m_GutachtenErmittlung & 1024) != 0));
         if (liestErtragswert) {
             ERBSNKEW2009& ew = *b.m_pobjERBSNKEW2009;
             // The base rate follows the valuation date. A record whose rate was never set holds

@@ -11,6 +11,9 @@ void PruefeWerte(const Laufeingabe& ein, Hinweissenke& senke) {
     if (!db || !ein.alt->GetObject()) return;
     for (const std::string& u : steuercalc::UngueltigeWerte(*db, ein.alt->GetObject(), bewertungsform::Feldbezeichnungen()))
         senke.UngueltigerWert(u);
+    // A stored choice that is none of its values is no answer: named, and the result provisional.
+    for (const std::string& b : steuercalc::BeschaedigteWahlen(*db, ein.alt->GetObject(), bewertungsform::Feldbezeichnungen()))
+        senke.AngabeFehltHinweis(b);
 }
 
 }  // namespace quemcalc

@@ -35,9 +35,6 @@ using S = ERBSt1;
 
 constexpr const char* kMaske = "999 999 999 999";
 using gespeichert::Familienstand;
-// A 2009 business valuation by capitalised earnings, and by net asset value (m_ArtDerErmittlung,
-// written to disk).
-constexpr int kErtragswert = 1024, kNurErtragswert = 1;
 
 const CTBindung<A> kAlternative[] = {
     Bindung::Text<A>(AL::Strasse, &A::m_StrasseHausNr),
@@ -114,13 +111,14 @@ int QuemBewerteZumStichtag(ERBStErklAlternative* alt, const PtDate& datum, bool 
     ERBVerteilungsLauf betriebe;
     merke(Bewerte<ERBSNKBV2009>(alt->m_objSetERBSNKBV2009, "Betriebsvermögen", fehler, [&](ERBSNKBV2009& bv) {
         const erbvg::ImLauf<ERBSNKBV2009> imLauf(bv, &betriebe);
-        if (bv.m_ArtDerErmittlung == kErtragswert && bv.m_pobjERBSNKEW2009) {
+        if (wahl::Ist(bv.m_ArtDerErmittlung, gespeichert::ErmittlungBetrieb::Ertragswertverfahren) && bv.m_pobjERBSNKEW2009) {
             bv.m_pobjERBSNKEW2009->SetBasiszins(datum);
             bv.m_pobjERBSNKEW2009->Berechnen(version2012);
             bv.Berechnen();
             betrieb = true;
         }
-        if (bv.m_ArtDerErmittlung != kNurErtragswert && bv.m_pobjERBSNKSW2009) {
+        // Not from sales: the net asset value is the minimum value.
+        if (!wahl::Ist(bv.m_ArtDerErmittlung, gespeichert::ErmittlungBetrieb::Verkaeufe) && bv.m_pobjERBSNKSW2009) {
             PtDate d = datum;
             bv.m_pobjERBSNKSW2009->Berechnen(d);
             bv.Berechnen();

@@ -224,7 +224,7 @@ void BetriebsLeser::Statements2009(bool beschraenkt) {
         // The figures of the relief rules of the gift date, whatever form the record was typed on.
         if (b.SetzeRegeln(verwaltungsregeln)) b.BerechnenOhneWeitergabe();
         const bool kapG = (b.m_ArtDesUnternehmens & gespeichert::ArtDesUnternehmens::Kapitalgesellschaft) != 0;
-        const bool dritt = (b.m_SitzDesUnternehmens & gespeichert::Lage::Drittstaat) != 0;
+        const bool dritt = b.SitzImDrittstaat();
         // A business typed by hand on the main return is listed there.
         if (kapG ? st1.m_bManuellKAPAnteilWert != 0 : dritt ? st1.m_bManuellBVWertDrittstaaten != 0 : st1.m_bManuellBVInlandWert != 0)
             return;

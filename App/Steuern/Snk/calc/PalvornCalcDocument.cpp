@@ -70,6 +70,12 @@ void CPalvornCalcDocument::Rechne(SchenkStErklAlternative* alt, const std::strin
         steuercalc::ZeichneIn(m_listHinweise, zeilen, m_Formate);
         return;
     }
+    // A stored choice that is none of its values is no answer: named, and the tax provisional.
+    if (PtBase* db = alt->GetDatabase(); db && alt->GetObject())
+        for (const std::string& b : steuercalc::BeschaedigteWahlen(*db, alt->GetObject(), bewertungsform::Feldbezeichnungen())) {
+            gelesen.vorlaeufig = true;
+            gelesen.hinweise.push_back(steuercalc::Textzeile(steuercalc::BlattText::FehlendeAngabe, steuercalc::Zeilenformat::Standard, b));
+        }
     // Without the recipient no separately determined value can be cut to his share.
     std::vector<ERBVermoegensgegenstand*> gesondert;
     if (unbekannt && alt->GetGGWsFeststellung(gesondert) == 0 && !gesondert.empty()) {

@@ -85,10 +85,10 @@ struct Liste {
                                  !law::Ab(law::Periode::Verschonung2016, d, law::LeeresDatum::NeuesRecht);
         const bool option = alt.m_pobjBeschenkter && antwort::Ja<&SchenkPerson::m_P13abOptionsverschonung>(*alt.m_pobjBeschenkter);
         Fehler(alt.m_objSetERBSNKBBW202009.ForEach([&](ERBSNKBBW202009& f) {
-            if (Drittstaat(f.m_LageDesBetriebs)) return;
+            if (beschraenkt && f.LageImDrittstaat()) return;
             const double z = Annex(f, &f.m_objERBSNKBBW1, summe);
             // A farm in a third country is no domestic farm value: none of it is counted there.
-            if ((f.m_LageDesBetriebs & gespeichert::Lage::Drittstaat) != 0) return;
+            if (f.LageImDrittstaat()) return;
             // The favoured part of the recipient's line, read as the inheritance reads it.
             steuercalc::LaFo2009TeilEingabe e = steuercalc::LaFo2009TeilVon(f, z, option);
             e.quotenregel = quotenregel;

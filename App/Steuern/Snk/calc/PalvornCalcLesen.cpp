@@ -448,7 +448,7 @@ void PruefeLaFoQuoten(Lesung& l) {
         return;
     const bool option = alt.m_pobjBeschenkter && antwort::Ja<&SchenkPerson::m_P13abOptionsverschonung>(*alt.m_pobjBeschenkter);
     l.Walk(alt.m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& f) {
-        if (f.m_ArtDesBetriebs == 8) return;
+        if (wahl::Ist(f.m_ArtDesBetriebs, gespeichert::ArtDesBetriebs::VereinfachtOhneBeguenstigung)) return;
         const double q = f.m_QuoteVerwverm;
         const std::string ort = f.m_Ort.Str() + ", " + f.m_Strasse.Str() + " " + f.m_Hausnummer.Str();
         const std::string quote =

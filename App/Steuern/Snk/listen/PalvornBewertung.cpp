@@ -36,9 +36,6 @@ namespace {
 
 using bewertung::Zeile;
 
-// A business whose fair value is taken from sales (ERBSNKBV2009::m_ArtDerErmittlung).
-constexpr int kAusVerkaeufen = 1;
-
 using bewertungsleser::Eintragsname;
 
 // The lines of one record under the heading `titel`; a record whose estate item cannot be read
@@ -234,8 +231,10 @@ bool SchenkBewertungseintrag(SchenkMainApp* app, SchenkStErklAlternative* alt, i
     return MitSatz(a, s.m_Satz, [&](auto& set) {
         if (auto r = set.Fetch(i)) {
             info.m_Bezeichnung = s.m_Eintrag + Eintragsname(*r);
-            if constexpr (requires { r->m_ArtDerErmittlung; })
-                if (d->m_TitelSubstanzwert && &s == &d->m_Neu && r->m_ArtDerErmittlung != kAusVerkaeufen)
+            // A business whose fair value is not taken from sales prints its net asset value.
+            if constexpr (requires { wahl::Ist(r->m_ArtDerErmittlung, gespeichert::ErmittlungBetrieb::Verkaeufe); })
+                if (d->m_TitelSubstanzwert && &s == &d->m_Neu &&
+                    !wahl::Ist(r->m_ArtDerErmittlung, gespeichert::ErmittlungBetrieb::Verkaeufe))
                     info.m_Ueberschrift = d->m_TitelSubstanzwert;
             switch (s.m_Inhalt) {
                 case BewertungsInhalt::Nichts:

@@ -63,14 +63,20 @@ bool AlleBeschriftet(const kordavel::MapLayout& layout, std::vector<std::string>
 void Mitglieder(MapBase& record, const kordavel::MapLayout& layout, std::vector<Zeile>& out) {
     using kordavel::MemberKind;
     for (const kordavel::MemberDef& d : layout.members) {
-        if (!kordavel::IsScalar(d.kind) || !d.scalar) continue;
-        void* p = d.scalar(record);
-        if (!p) continue;
+        if (!kordavel::IsScalar(d.kind) || !kordavel::HatSpeicherort(d)) continue;
         std::string wert;
-        // A stored answer as its declaration reads it: "ja", "nein", or nothing when open.
-        if (d.antwort)
+        // A stored answer as its declaration reads it: "ja", "nein", or nothing when open; a
+        // stored choice its value (nothing when not yet answered), a word that is none of its
+        // values named as damaged.
+        if (d.antwort) {
             wert = antwort::Text(d.antwort(record));
-        else
+        } else if (d.wahl) {
+            const std::optional<int> w = d.wahl->lies(record);
+            if (!w)
+                wert = "beschädigter Wert " + d.wahl->wortText(record);
+            else if (*w != d.wahl->offen && *w != 0)
+                wert = std::to_string(*w);
+        } else if (void* p = d.scalar(record))
             switch (d.kind) {
                 case MemberKind::kINT32:
                     if (*static_cast<int*>(p) != 0) wert = std::to_string(*static_cast<int*>(p));

@@ -3,6 +3,7 @@
 // forms and the "Berechnen" figures do instead of listing members.
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -17,7 +18,7 @@ namespace {
 
 const kordavel::MemberDef* BlattMitglied(const kordavel::MapLayout& layout, const char* name) {
     for (const kordavel::MemberDef& d : layout.members)
-        if (kordavel::IsScalar(d.kind) && std::strcmp(d.name, name) == 0 && d.scalar) return &d;
+        if (kordavel::IsScalar(d.kind) && std::strcmp(d.name, name) == 0 && kordavel::HatSpeicherort(d)) return &d;
     return nullptr;
 }
 
@@ -43,6 +44,16 @@ std::string BlattWert(const Feld& f, const kordavel::MemberDef& d, void* p, MapB
     if (d.antwort) {
         const benvar::JaNein::Antwort a = d.antwort(satz);
         return d.mark && a != benvar::JaNein::Antwort::Ja ? std::string() : std::string(antwort::Text(a));
+    }
+    // A declared choice through its reading: the text of its value, a word that is none of its
+    // values named as damaged.
+    if (d.wahl) {
+        const std::optional<int> wert = d.wahl->lies(satz);
+        if (!wert) return WahlBeschaedigt(d.wahl->wortText(satz));
+        const std::vector<Wahl>& wahl = f.liste ? f.liste(wurzel) : f.wahl;
+        for (const Wahl& w : wahl)
+            if (w.code == *wert && w.angeboten) return w.Text();
+        return {};  // its value "not answered": the sheet leaves it out
     }
     if (d.kind == K::kSTRING) return static_cast<PtString*>(p)->Str();
     if (d.kind == K::kDATE) return dervint::FormatDatum(*static_cast<PtDate*>(p));
@@ -85,7 +96,7 @@ struct BlattBau {
         bool kopf = false;
         for (const Feld& f : s.felder) {
             const kordavel::MemberDef* d = BlattMitglied(layout, f.member.name);
-            void* p = d ? d->scalar(satz) : nullptr;
+            void* p = d ? kordavel::Speicherort(*d, satz) : nullptr;
             if (!p || !gedruckt.insert({&satz, f.member.name}).second) continue;
             const std::string wert = BlattWert(f, *d, p, satz, wurzel);
             if (wert.empty()) continue;
@@ -126,7 +137,8 @@ bool Bewertungsblatt(ERBSNKApp& app, const std::string& klasse, MapBase& satz, s
     for (const Form* f : formen)
         for (int s = 1; s <= static_cast<int>(f->seiten.size()); ++s) blatt.Zeige(*f, s);
     // The steps of the computation, as "Berechnen" shows them.
-    const Ergebnis e = formen.front()->art->ergebnis(satz);
+    Ergebnis e = formen.front()->art->ergebnis(satz);
+    if (!e.lesefehler) WahlenPruefen(klasse, satz, e);
     zeilen.push_back({"Abschnitt", "Berechnung", ""});
     if (!e.wert.empty()) zeilen.push_back({"Listzeile", e.vorlaeufig ? "Ermittelter Wert (vorläufig)" : "Ermittelter Wert", e.wert});
     for (const auto& [was, wert] : e.schritte) zeilen.push_back({"Listzeile", was, wert});

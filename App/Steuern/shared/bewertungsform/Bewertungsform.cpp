@@ -7,6 +7,8 @@
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "ambrel/FormBase.h"
@@ -151,7 +153,7 @@ void Feldzeile(CNFormSpec& spec, const Feld& f, int seite, int i, int modulArt) 
 
 const kordavel::MemberDef* Gespeichert(const kordavel::MapLayout& layout, const char* name) {
     for (const kordavel::MemberDef& d : layout.members)
-        if (kordavel::IsScalar(d.kind) && std::strcmp(d.name, name) == 0 && d.scalar) return &d;
+        if (kordavel::IsScalar(d.kind) && std::strcmp(d.name, name) == 0 && kordavel::HatSpeicherort(d)) return &d;
     return nullptr;
 }
 
@@ -305,7 +307,7 @@ void TauscheAntwort(CDataExchange* pDX, CNFormBase& view, int id, const Feld& f,
             view.SetFormItemCheck(id, a == A::Ja ? 1 : 0);
             return;
         }
-        if (!view.IsFormItemEnabled(id) || !dervint::ZielHaltbar(pDX, id, d.scalar(satz))) return;
+        if (!view.IsFormItemEnabled(id) || !dervint::ZielHaltbar(pDX, id, kordavel::Speicherort(d, satz))) return;
         const bool ja = view.GetFormItemCheck(id) != 0;
         if (ja == (a == A::Ja)) return;  // unchanged: the stored word stays as it is
         pDX->Write([&satz, &d, ja] { d.setzeAntwort(satz, ja ? A::Ja : d.mark ? A::Nein : A::Offen); });
@@ -327,9 +329,32 @@ void TauscheAntwort(CDataExchange* pDX, CNFormBase& view, int id, const Feld& f,
     if (!pDX->m_bSaveAndValidate) view.SetFormItemText(id, antwort::Text(a));
 }
 
+// A declared choice through its reading and writing, never as its raw word: the row of the value
+// its word names; no row for a choice not yet answered (its value "offen", which no row offers) or
+// for a word that is none of its values, which stays as it is until a row is picked. Only a row
+// picked that differs from the value read writes, and it writes the value by name.
+void TauscheGewaehlt(CDataExchange* pDX, CNFormBase& view, int id, const Feld& f, const kordavel::MemberDef& d, MapBase& satz,
+                     MapBase& wurzel, law::Periode periode) {
+    const std::vector<Wahl>& alle = f.liste ? f.liste(wurzel) : f.wahl;
+    const std::optional<int> wert = d.wahl->lies(satz);
+    const int start = wert && wert != d.wahl->offen ? *wert : kKeinWert;
+    if (f.art != Art::Wahl) {  // any other kind only shows the choice
+        if (!pDX->m_bSaveAndValidate) view.SetFormItemText(id, wert ? std::to_string(*wert) : WahlBeschaedigt(d.wahl->wortText(satz)));
+        return;
+    }
+    int& code = pDX->Halte<int>(start);
+    TauscheWahl(pDX, view, id, pDX->m_bSaveAndValidate ? alle : WahlIn(alle, periode, start), code, periode);
+    if (!pDX->m_bSaveAndValidate) return;
+    if (!view.IsFormItemEnabled(id) || !dervint::ZielHaltbar(pDX, id, kordavel::Speicherort(d, satz))) return;
+    pDX->Write([&satz, &d, c = &code, start] {
+        if (*c != start && *c != kKeinWert) d.wahl->setze(satz, *c);
+    });
+}
+
 void TauscheFeld(CDataExchange* pDX, CNFormBase& view, int id, const Feld& f, const kordavel::MemberDef& d, MapBase& satz, MapBase& wurzel,
                  law::Periode periode) {
     if (d.antwort) return TauscheAntwort(pDX, view, id, f, d, satz, wurzel, periode);
+    if (d.wahl) return TauscheGewaehlt(pDX, view, id, f, d, satz, wurzel, periode);
     void* p = d.scalar(satz);
     if (f.art == Art::Ergebnis) {
         if (!pDX->m_bSaveAndValidate) view.SetFormItemText(id, Anzeige(d, p));
@@ -389,6 +414,14 @@ bool Formularbeschreibung(const Form& form, CNFormSpec& spec, std::string& fehle
                          seite.teil->klasse + "::" + m.name + "), keiner erklärten Antwort.";
                 return false;
             }
+            // A choice reads a declared choice (or a declared pair) only: over a plain number the
+            // form would read the word its own way, and a word that is none of its codes could be
+            // taken for one of them.
+            if (seite.felder[i].art == Art::Wahl && !d->antwort && !d->wahl && !NochEinfacheWahl(seite.teil->klasse, m.name)) {
+                fehler = std::string("das Feld „") + seite.felder[i].label + "“ ist eine Auswahl über einer einfachen Zahl (" +
+                         seite.teil->klasse + "::" + m.name + "), keiner erklärten Auswahl.";
+                return false;
+            }
             Feldzeile(spec, seite.felder[i], static_cast<int>(s) + 1, static_cast<int>(i), modulArt);
         }
         zeilen = std::max(zeilen, seite.felder.size());
@@ -396,6 +429,54 @@ bool Formularbeschreibung(const Form& form, CNFormSpec& spec, std::string& fehle
     spec.m_W = kFeldX + kFeldBreite + kRand;
     spec.m_H = std::min(kCNMaxFormSize, static_cast<int>(zeilen) * kZeile + 2 * kRand);
     return true;
+}
+
+void WahlenPruefen(const std::string& klasse, MapBase& wurzel, Ergebnis& e) {
+    std::set<std::pair<const MapBase*, std::string>> gesehen;
+    const auto pruefe = [&](const Seite& s, const kordavel::MapLayout& layout, MapBase& satz) {
+        for (const Feld& f : s.felder) {
+            const kordavel::MemberDef* d = Gespeichert(layout, f.member.name);
+            if (!d || !d->wahl || d->wahl->lies(satz) || !gesehen.insert({&satz, f.member.name}).second) continue;
+            e.hinweise.push_back(std::string("„") + f.label + "“: " + WahlBeschaedigt(d->wahl->wortText(satz)));
+            e.vorlaeufig = true;
+        }
+    };
+    for (const Form* form : AlleFormen()) {
+        if (!form->art || !form->art->klasse || klasse != form->art->klasse) continue;
+        for (size_t nummer = 1; nummer <= form->seiten.size(); ++nummer) {
+            const Seite& s = form->seiten[nummer - 1];
+            const kordavel::LayoutEntry* l = s.teil ? kordavel::FindLayout(s.teil->klasse) : nullptr;
+            if (!l) continue;
+            // A check makes no record: a part the record does not hold has no word to check.
+            MapBase* (*hole)(MapBase&, int) = s.teil->vorhanden ? s.teil->vorhanden : s.teil->satz;
+            if (MapBase* satz = hole(wurzel, -1)) {
+                pruefe(s, l->layout(), *satz);
+                continue;
+            }
+            if (const Unterart* unter = UnterDerSeite(*form, static_cast<int>(nummer)))
+                for (int i = 0, n = unter->anzahl(wurzel); i < n; ++i)
+                    if (MapBase* satz = hole(wurzel, i)) pruefe(s, l->layout(), *satz);
+        }
+    }
+}
+
+std::string WahlBeschaedigt(const std::string& wort) {
+    return "beschädigter Wert " + wort + " (keiner der Einträge der Auswahl, bitte neu wählen)";
+}
+
+bool NochEinfacheWahl(const char* klasse, const char* member) {
+    static const std::pair<const char*, const char*> kNoch[] = {
+        {"ERBSNKBBW2", "m_LageDesGrundstuecks"},  {"ERBSNKBBW2", "m_ArtDesGrundstuecks"}, {"ERBSNKBBW2", "m_ArtDerBewertung"},
+        {"ERBSNKBBW2", "m_Grundstuecksart"},      {"ERBSNKBBW2", "m_SonstigeAngaben"},    {"ERBSNKAussenAnlagen", "m_Art"},
+        {"ERBSNKGebaeude", "m_ArtDerBebauung"},   {"ERBSNKGebaeude", "m_Ausstattung"},    {"ERBSNKBBW20", "m_ArtDesGrundstuecks"},
+        {"ERBSNKBV2009", "m_ArtDesUnternehmens"},
+    };
+    // An element of an array member is named "m_Name[i]": the list names the array.
+    const std::string name(member);
+    const std::string grund = name.substr(0, name.find('['));
+    for (const auto& [k, m] : kNoch)
+        if (std::strcmp(k, klasse) == 0 && grund == m) return true;
+    return false;
 }
 
 std::vector<Wahl> WahlIn(const std::vector<Wahl>& wahl, law::Periode periode, int gespeichert) {

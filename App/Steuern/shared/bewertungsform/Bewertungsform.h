@@ -26,6 +26,7 @@
 // The window, the exchange with the members, the choice, the hooks, the computation, the save and
 // the read-only state are the frame's.
 #pragma once
+#include <climits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -252,6 +253,11 @@ const Form* Finde(unsigned befehl);
 // The form of command `befehl` that holds for the module's declaration.
 const Form* Finde(unsigned befehl, ERBSNKApp& app);
 
+// Names in `e` every stored choice of the forms over records of class `klasse` (the record
+// `wurzel` and the parts and sub-records its forms show) whose word is none of its values, by the
+// field's label, and marks the result provisional: such a word is no answer.
+void WahlenPruefen(const std::string& klasse, MapBase& wurzel, Ergebnis& e);
+
 // One line of a record's valuation sheet: a heading ("Abschnitt"), a caption with its value
 // ("Listzeile") or a note ("Hinweis"), as the module's valuation printout lays them out.
 struct Blattzeile {
@@ -312,6 +318,15 @@ void TauscheSeite(CDataExchange* pDX, CNFormBase& view, const Form& form, int se
 // and a stored code they do not hold as its own row, named with why it is not offered, so that it
 // is shown and kept rather than silently changed.
 std::vector<Wahl> WahlIn(const std::vector<Wahl>& wahl, law::Periode periode, int gespeichert);
+
+// What a choice field holds while no value of its choice is read (not yet answered, or a stored
+// word that is none of its values): no row of any table has it.
+inline constexpr int kKeinWert = INT_MIN;
+// How a form, its sheet and the hints name a stored choice word that is none of its values.
+std::string WahlBeschaedigt(const std::string& wort);
+// The choice rows over a plain stored number that are still to become declared choices, by class
+// and member; a choice row over any other plain number does not build its form.
+bool NochEinfacheWahl(const char* klasse, const char* member);
 
 }  // namespace bewertungsform
 

@@ -90,14 +90,16 @@ void AnzusetzenderWert(ERBSNKBV2009& b, PtDate stichtag) {
     ERBSNKSW2009* sw = b.m_pobjERBSNKSW2009;
     if (sw) sw->Berechnen(stichtag);
     double wert = 0;
-    switch (b.m_ArtDerErmittlung) {
-        case 1:
+    using gespeichert::ErmittlungBetrieb;
+    // A method not chosen, or a damaged word, sets nothing: the form names it.
+    switch (wahl::Lies(b.m_ArtDerErmittlung).value_or(ErmittlungBetrieb::Offen)) {
+        case ErmittlungBetrieb::Verkaeufe:
             b.m_AnzusGemeinerWert = b.m_VerkaufGWGewerbebetrieb;
             return;
-        case 512:
+        case ErmittlungBetrieb::Gutachten:
             wert = b.m_GutachtenGWGewerbebetrieb;
             break;
-        case 1024:
+        case ErmittlungBetrieb::Ertragswertverfahren:
             wert = b.m_pobjERBSNKEW2009 ? b.m_pobjERBSNKEW2009->m_Ertragswert : 0;
             break;
         default:
@@ -209,7 +211,8 @@ Ergebnis BetriebErgebnis(MapBase& m) {
     ERBSNKBV2009& b = Betrieb(m);
     Ergebnis e;
     e.wert = dervint::FormatZahl(BetriebWert(b), 2) + " EUR";
-    if (ERBSNKEW2009* ew = b.m_pobjERBSNKEW2009; ew && b.m_ArtDerErmittlung == 1024)
+    if (ERBSNKEW2009* ew = b.m_pobjERBSNKEW2009;
+        ew && wahl::Ist(b.m_ArtDerErmittlung, gespeichert::ErmittlungBetrieb::Ertragswertverfahren))
         ErtragswertSchritte(e, *ew, ew->m_Besteuerungszeitpunkt);
     if (b.m_pobjERBSNKSW2009) Figur(e, "Substanzwert (§ 11 Abs. 2 Satz 3 BewG)", b.m_pobjERBSNKSW2009->m_Substanzwert);
     Figur(e, "Anzusetzender gemeiner Wert", b.m_AnzusGemeinerWert);
@@ -392,10 +395,12 @@ namespace GC = gespeichert;
 const std::vector<Wahl> kUnternehmen = {{GC::ArtDesUnternehmens::Gewerbebetrieb, "Gewerbebetrieb (Einzelunternehmen)"},
                                         {GC::ArtDesUnternehmens::Personengesellschaft, "Beteiligung an einer Personengesellschaft"},
                                         {GC::ArtDesUnternehmens::Kapitalgesellschaft, "Anteile an einer Kapitalgesellschaft"}};
-const std::vector<Wahl> kSitz = {{1, "Inland oder EU/EWR"}, {GC::Lage::Drittstaat, "Drittstaat"}};
-const std::vector<Wahl> kErmittlung = {{1, "aus Verkäufen (§ 11 Abs. 2 Satz 2 BewG)"},
-                                       {512, "Gutachten oder andere übliche Methode"},
-                                       {1024, "vereinfachtes Ertragswertverfahren (§§ 199-203 BewG)"}};
+const std::vector<Wahl> kSitz = {{static_cast<int>(GC::SitzDesUnternehmens::InlandEuEwr), "Inland oder EU/EWR"},
+                                 {static_cast<int>(GC::SitzDesUnternehmens::Drittstaat), "Drittstaat"}};
+const std::vector<Wahl> kErmittlung = {
+    {static_cast<int>(GC::ErmittlungBetrieb::Verkaeufe), "aus Verkäufen (§ 11 Abs. 2 Satz 2 BewG)"},
+    {static_cast<int>(GC::ErmittlungBetrieb::Gutachten), "Gutachten oder andere übliche Methode"},
+    {static_cast<int>(GC::ErmittlungBetrieb::Ertragswertverfahren), "vereinfachtes Ertragswertverfahren (§§ 199-203 BewG)"}};
 
 std::vector<Feld> Wirtschaftsjahr() {
     return {
@@ -845,7 +850,7 @@ Ergebnis AnteilErgebnis(MapBase& m) {
     double wert = 0;
     const bool gelesen = erbvg::WertAusGegenstand(k.m_odERBVermoegensgegenstand, wert).ok();
     e.wert = gelesen ? dervint::FormatZahl(wert, 2) + " EUR" : "";
-    if (k.m_ArtDerErmittlung == st18::kErmittlungStuttgart) {
+    if (wahl::Ist(k.m_ArtDerErmittlung, gespeichert::ErmittlungAnteil::Stuttgart)) {
         Figur(e, "Vermögen", k.m_VermoegenGekuerzt);
         Figur(e, "Vermögenswert je 100 EUR", k.m_VermoegenswertZ38, 4);
         Figur(e, "Durchschnittlicher Jahresertrag", k.m_AvgBetriebsergebnis);
@@ -855,7 +860,7 @@ Ergebnis AnteilErgebnis(MapBase& m) {
         Figur(e, "Gemeiner Wert je 100 EUR", k.m_GemeinerWertp100Ger, 0);
         Figur(e, "Gemeiner Wert je 100 EUR nach Abschlag von 10 %", k.m_GemeinerWertp100NKGer, 0);
     }
-    if (k.m_ArtDerErmittlung == st18::kErmittlungStuttgart && !k.m_Besteuerungszeitpunkt.IsEmpty() &&
+    if (wahl::Ist(k.m_ArtDerErmittlung, gespeichert::ErmittlungAnteil::Stuttgart) && !k.m_Besteuerungszeitpunkt.IsEmpty() &&
         law::Ab(law::Periode::Recht2009, k.m_Besteuerungszeitpunkt, law::LeeresDatum::NeuesRecht))
         e.hinweise.push_back(
             "Ab 2009 gilt das Stuttgarter Verfahren nicht mehr; der gemeine Wert ist aus Verkäufen, im vereinfachten "
@@ -903,11 +908,12 @@ int VerkaufLoeschen(ERBSNKApp&, MapBase& w, int i, CRuntimeClass*) {
 const Unterart kVerkaeufe = {"Verkauf", VerkaufAnzahl, VerkaufZeile, VerkaufNeu, VerkaufLoeschen};
 const Teil kVerkaufTeil = {"ERBSNKVerkauf", VerkaufTeil};
 
-const std::vector<Wahl> kAnteilErmittlung = {{st18::kErmittlungGemeinerWert, "gemeiner Wert je 100 EUR angegeben (aus Verkäufen)"},
-                                             {st18::kErmittlungKapitalbetrag, "Ansatz mit dem Kapitalbetrag"},
-                                             {st18::kErmittlungStuttgart, "aus Vermögen und Ertragsaussichten (vor 2009)"}};
-const std::vector<Wahl> kAnsatz = {
-    {0, "nicht angegeben"}, {st18::kAnsatzEingezahlt, "eingezahltes Kapital"}, {st18::kAnsatzNennkapital, "Nennkapital"}};
+const std::vector<Wahl> kAnteilErmittlung = {
+    {static_cast<int>(GC::ErmittlungAnteil::GemeinerWert), "gemeiner Wert je 100 EUR angegeben (aus Verkäufen)"},
+    {static_cast<int>(GC::ErmittlungAnteil::Kapitalbetrag), "Ansatz mit dem Kapitalbetrag"},
+    {static_cast<int>(GC::ErmittlungAnteil::Stuttgart), "aus Vermögen und Ertragsaussichten (vor 2009)"}};
+const std::vector<Wahl> kAnsatz = {{static_cast<int>(GC::AnsatzKapital::Eingezahlt), "eingezahltes Kapital"},
+                                   {static_cast<int>(GC::AnsatzKapital::Nennkapital), "Nennkapital"}};
 
 std::vector<Feld> AnteilJahrFelder() {
     return {

@@ -414,10 +414,11 @@ const std::vector<Wahl> kSonstigeAngaben = {
     {G::SonstigeAngaben::ErbbaurechtBelastet, "mit Erbbaurecht belastetes Grundstück (§ 194 BewG)"},
     {G::SonstigeAngaben::GebaeudeAufFremdemGrund, "Gebäude auf fremdem Grund und Boden (§ 195 BewG)"},
     {G::SonstigeAngaben::FremdesGebaeudeBelastet, "mit fremdem Gebäude belastetes Grundstück"}};
-const std::vector<Wahl> kKorrektur = {{0, "Bodenrichtwert × Fläche"},
-                                      {ERBSNKGrundstueck::kKorrekturGFZ, "Umrechnung nach der Geschossflächenzahl"},
-                                      {ERBSNKGrundstueck::kKorrekturGroesse, "Umrechnung nach der Grundstücksgröße"},
-                                      {ERBSNKGrundstueck::kKorrekturManuell, "Bodenwert von Hand"}};
+const std::vector<Wahl> kKorrektur = {
+    {static_cast<int>(G::Bodenwertermittlung::RichtwertMalFlaeche), "Bodenrichtwert × Fläche"},
+    {static_cast<int>(G::Bodenwertermittlung::Geschossflaechenzahl), "Umrechnung nach der Geschossflächenzahl"},
+    {static_cast<int>(G::Bodenwertermittlung::Grundstuecksgroesse), "Umrechnung nach der Grundstücksgröße"},
+    {static_cast<int>(G::Bodenwertermittlung::VonHand), "Bodenwert von Hand"}};
 const std::vector<Wahl> kStufen = {{0, "nicht bewertet"},
                                    {G::Ausstattung::Stufe1, "Standardstufe 1"},
                                    {G::Ausstattung::Stufe2, "Standardstufe 2"},
@@ -436,8 +437,8 @@ const std::vector<Wahl>& AussenanlagenArten() {
 }
 
 // The storeys and roof of a house (the last digits of its type's code in Anlage 24 Teil II).
-const std::vector<Wahl> kHausausfuehrung = {{0, "nicht angegeben"},
-                                            {1, "Keller- und Erdgeschoss, Dachgeschoss ausgebaut"},
+// In the order of G::Hausausfuehrung; none is picked for a house whose storeys are not chosen.
+const std::vector<Wahl> kHausausfuehrung = {{1, "Keller- und Erdgeschoss, Dachgeschoss ausgebaut"},
                                             {2, "Keller- und Erdgeschoss, Dachgeschoss nicht ausgebaut"},
                                             {3, "Keller- und Erdgeschoss, Flachdach"},
                                             {4, "Keller-, Erd- und Obergeschoss, Dachgeschoss ausgebaut"},

@@ -334,9 +334,11 @@ const std::vector<Wahl> kHofVerfahren = {
     {G::ArtDesBetriebs::Regelverfahren, "Regelbewertung (§§ 163, 164 BewG)"},
     {G::ArtDesBetriebs::VereinfachtesVerfahren, "Vereinfachtes Verfahren (§ 164 BewG, Anlage 14)"},
     {G::ArtDesBetriebs::VereinfachtOhneBeguenstigung, "Vereinfachtes Verfahren, ohne begünstigten Teil"}};
-const std::vector<Wahl> kHofLage = {{1, "Inland"}, {2, "Drittstaat"}, {4, "Mitgliedstaat der EU / des EWR"}};
-const std::vector<Wahl> kHofLaender = {{0, "nicht angegeben"},
-                                       {1, "Baden-Württemberg"},
+const std::vector<Wahl> kHofLage = {{static_cast<int>(G::LageDesBetriebs::Inland), "Inland"},
+                                    {static_cast<int>(G::LageDesBetriebs::Drittstaat), "Drittstaat"},
+                                    {static_cast<int>(G::LageDesBetriebs::EuEwr), "Mitgliedstaat der EU / des EWR"}};
+// In the order of G::Bundesland; none is picked for a farm whose state is not chosen.
+const std::vector<Wahl> kHofLaender = {{1, "Baden-Württemberg"},
                                        {2, "Bayern"},
                                        {3, "Berlin"},
                                        {4, "Brandenburg"},
@@ -356,7 +358,8 @@ const std::vector<Wahl> kAltWohnArt = {
     {G::ArtDesGrundstuecks::Bebaut, "bebaut"},
     {G::ArtDesGrundstuecks::ImZustandDerBebauung, "im Zustand der Bebauung"},
     {G::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund, "Erbbaurecht oder Gebäude auf fremdem Grund und Boden"}};
-const std::vector<Wahl> kHofVerbindung = {{0, "nein"}, {1, "ja"}};
+const std::vector<Wahl> kHofVerbindung = {{static_cast<int>(G::RaeumlicheVerbindung::Nein), "nein"},
+                                          {static_cast<int>(G::RaeumlicheVerbindung::Ja), "ja"}};
 
 // The farm's location, alike in the farm records of both laws (`klasse`: K's member list).
 template <class K>

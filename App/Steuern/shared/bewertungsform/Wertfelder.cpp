@@ -17,7 +17,7 @@ const kordavel::MemberDef* FeldMitglied(const char* klasse, const char* name) {
     const kordavel::LayoutEntry* e = kordavel::FindLayout(klasse);
     if (!e) return nullptr;
     for (const kordavel::MemberDef& d : e->layout().members)
-        if (kordavel::IsScalar(d.kind) && d.scalar && std::string(d.name) == name) return &d;
+        if (kordavel::IsScalar(d.kind) && kordavel::HatSpeicherort(d) && std::string(d.name) == name) return &d;
     return nullptr;
 }
 
@@ -74,7 +74,7 @@ const std::vector<steuercalc::Wertfeld>& Wertfelder() {
                         w.bereich = {0, kBetragMax, false, false, "Beträge"};
                     } else if (d->kind == kordavel::MemberKind::kPROZENT) {
                         w.bereich = Grenze(f, true);
-                    } else if (Ganzzahlig(d->kind)) {
+                    } else if (Ganzzahlig(d->kind) && d->scalar) {
                         w.bereich = Grenze(f, false, d->kind == kordavel::MemberKind::kINT16);
                         if (IstZaehler(f) && i + 1 < s.felder.size() && IstNenner(s.felder[i + 1])) {
                             w.art = steuercalc::Wertfeld::Art::Anteil;

@@ -210,7 +210,8 @@ benvar::Status LiesGrundstueckHinweisEingabe(ERBSNKBBW2& p, const PtDate& datum,
     e.fertigstellungsgrad = p.m_Fertigstellungsgrad;
     e.ansatz = p.m_Ansatz;
     int rc = p.m_objSetERBSNKGrundstueck.ForEach([&](ERBSNKGrundstueck& teil) {
-        if (teil.m_wKorrektur == 4) e.bodenrichtwerteManuell.push_back(teil.m_BodenrichtwertManuell);
+        if (wahl::Ist(teil.m_wKorrektur, gespeichert::Bodenwertermittlung::VonHand))
+            e.bodenrichtwerteManuell.push_back(teil.m_BodenrichtwertManuell);
     });
     if (rc == 0) rc = p.m_objSetERBSNKGebaeude.ForEach([&](ERBSNKGebaeude&) { ++e.gebaeude; });
     return Fehler(rc);

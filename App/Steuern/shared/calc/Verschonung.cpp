@@ -607,8 +607,7 @@ std::string LaFo2009TeilFehltText(const ERBSNKBBW202009& f) {
 
 LaFo2009TeilEingabe LaFo2009TeilVon(const ERBSNKBBW202009& f, double anteilwert, bool optionsverschonung) {
     LaFo2009TeilEingabe t;
-    t.ohneBeguenstigung = f.m_ArtDesBetriebs == gespeichert::ArtDesBetriebs::VereinfachtOhneBeguenstigung ||
-                          f.m_LageDesBetriebs == gespeichert::Lage::Drittstaat;
+    t.ohneBeguenstigung = wahl::Ist(f.m_ArtDesBetriebs, gespeichert::ArtDesBetriebs::VereinfachtOhneBeguenstigung) || f.LageImDrittstaat();
     t.anteilwert = anteilwert;
     t.grundbesitzwert = f.m_Grundbesitzwert;
     t.grundbesitzwertManuell = f.m_GrundbesitzwertManuell;

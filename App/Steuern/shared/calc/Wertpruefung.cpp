@@ -624,6 +624,51 @@ std::vector<std::string> UngueltigeBewertungswerte(MapBase& satz, const std::vec
     return out;
 }
 
+std::vector<std::string> BeschaedigteWahlen(PtBase& db, const PtObject* root, const std::vector<Wertfeld>& felder) {
+    std::vector<std::string> out;
+    if (!root) return out;
+    struct Fund {
+        PtOid oid;
+        std::string text;
+    };
+    std::vector<Fund> funde;
+    std::unordered_map<const char*, std::vector<const kordavel::MemberDef*>> jeKlasse;
+    db.ForEachObject([&](PtObject* o) {
+        const auto* d = dynamic_cast<const StFormularDimension*>(o);
+        if (!d || !d->HasShared()) return;  // no record over it in memory
+        MapBase* satz = nullptr;
+        d->ForEachShared([&](void* m) {
+            if (!satz) satz = static_cast<MapBase*>(m);
+        });
+        const char* text = satz ? satz->GetMapClassNameText() : nullptr;
+        if (!text) return;
+        auto it = jeKlasse.find(text);
+        if (it == jeKlasse.end()) {
+            std::vector<const kordavel::MemberDef*> wahlen;
+            if (const kordavel::LayoutEntry* l = kordavel::FindLayout(text))
+                for (const kordavel::MemberDef& m : l->layout().members)
+                    if (m.wahl) wahlen.push_back(&m);
+            it = jeKlasse.emplace(text, std::move(wahlen)).first;
+        }
+        for (const kordavel::MemberDef* m : it->second) {
+            if (m->wahl->lies(*satz)) continue;
+            const Wertfeld* w = Bewertungsfeld(felder, text, m->name);
+            const Wertfeld* art = w ? w : Bewertungssatz(felder, text);
+            std::string wo = art ? (art->beschreibung ? art->beschreibung(*satz) : art->satz) : std::string();
+            if (wo.empty()) wo = Satz(text) ? Satz(text) : "Datensatz";
+            const std::string feld = w ? "Feld „" + w->bezeichnung + "“" : Feldname(UngueltigerWertEingabe{text, "", m->name});
+            funde.push_back({o->GetOid(), wo + " (Nummer " + std::to_string(o->GetOid()) + "), " + feld + ": beschädigter Wert " +
+                                              m->wahl->wortText(*satz) + " (keiner der Einträge der Auswahl, bitte neu wählen)"});
+        }
+    });
+    if (funde.empty()) return out;
+    // Only what the root reaches: another declaration in the same file is not this one's.
+    const std::unordered_set<PtOid> reached = StErreichbareObjekte(db, *root);
+    for (const Fund& f : funde)
+        if (reached.count(f.oid)) out.push_back(f.text);
+    return out;
+}
+
 std::vector<std::string> UngueltigeWerte(PtBase& db, const PtObject* root, const std::vector<Wertfeld>& felder) {
     std::vector<std::string> out;
     if (!root) return out;

@@ -87,5 +87,10 @@ std::vector<std::string> UngueltigeBewertungswerte(MapBase& satz, const std::vec
 // 20); empty when there is none. `felder`: the fields of the valuation forms, each value of which
 // is checked against what its field takes, and named by the form's labels.
 std::vector<std::string> UngueltigeWerte(PtBase& db, const PtObject* root, const std::vector<Wertfeld>& felder = {});
+// The stored choices (a valuation form's choice rows) of the records in memory that `root`
+// reaches whose word is none of the choice's values, each named with its record and its field as
+// the forms label them: "Grundstück ... (Nummer 12), Ermittlung des Bodenwerts: beschädigter Wert
+// 3 (...)". A computation names each as a missing entry and its result is provisional.
+std::vector<std::string> BeschaedigteWahlen(PtBase& db, const PtObject* root, const std::vector<Wertfeld>& felder = {});
 
 }  // namespace steuercalc

@@ -40,23 +40,33 @@ private:
 class DExMapImport {
 public:
     explicit DExMapImport(MapBase* map) : m_pMap(map), m_Context(0, StDataExchange::ActionImport) {}
-    void AddMember(const PtString& name, void* address, FeldTyp typ) { m_Members.push_back({name, address, typ}); }
+    // `istWert`: the member is a stored choice, whose word is checked against its values.
+    void AddMember(const PtString& name, void* address, FeldTyp typ, bool (*istWert)(long) = nullptr) {
+        m_Members.push_back({name, address, typ, istWert});
+    }
     StDataExchange* GetContext() { return &m_Context; }
     MapBase* GetMap() const { return m_pMap; }
     int GetNum() const { return static_cast<int>(m_Members.size()); }
 
     // Sets a member from text: numbers with a decimal comma or point, dates as "TT.MM.JJJJ" or
     // ISO. Returns 0, or -1 for an unknown member or text that does not fit its type (the member
-    // is then unchanged).
+    // is then unchanged). A stored choice takes the word as it is; a word that is none of its
+    // values is kept, named in Beschaedigt() and answered with kImportBeschaedigt.
     int SetValue(const PtString& name, const PtString& text);
+    static constexpr int kImportBeschaedigt = 1;
+    // The choices whose imported word names none of their values, in the order of import.
+    const std::vector<PtString>& Beschaedigt() const { return m_Beschaedigt; }
 
 private:
     struct Member {
         PtString name;
         void* address;
         FeldTyp typ;
+        bool (*istWert)(long) = nullptr;
     };
     MapBase* m_pMap;
     StDataExchange m_Context;
     std::vector<Member> m_Members;
+    std::vector<PtString> m_Beschaedigt;
+    int Gewaehlt(const Member& m, long wort);
 };

@@ -20,6 +20,7 @@
 #include "ERBSNKSt13.h"
 #include "ERBStErklAlternative.h"
 #include "FaultyStorage.h"
+#include "GespeichertesWort.h"
 #include "Programmlauf.h"
 #include "QuemCalcAufbau.h"
 #include "QuemCalcDocument.h"
@@ -135,7 +136,7 @@ protected:
         if (m_pApp->OnNewBetriebsvermoegen(b) != 0) return nullptr;
         b->m_Firmenname = name;
         b->m_ArtDesUnternehmens = 1;
-        b->m_ArtDerErmittlung = 1;
+        b->m_ArtDerErmittlung.SetzeGespeichertesWort(1);
         b->m_VerkaufGWGewerbebetrieb = verkauf;
         b->m_AnzusGemeinerWert = verkauf;
         b->m_pobjERBSNKSW2009 = new ERBSNKSW2009(m_pApp->GetProjectBase());
@@ -365,7 +366,7 @@ protected:
             case Art::Betrieb2009: {
                 auto* b = static_cast<ERBSNKBV2009*>(r);
                 b->m_ArtDesUnternehmens = 1;
-                b->m_ArtDerErmittlung = 1;
+                b->m_ArtDerErmittlung.SetzeGespeichertesWort(1);
                 b->m_VerkaufGWGewerbebetrieb = 400000;
                 b->m_AnzusGemeinerWert = 400000;  // entered, as the July-2016 form of the declaration asks
                 rc = m_pApp->OnStoreBetriebsvermoegen(b);
@@ -1376,7 +1377,7 @@ protected:
         }
         b->m_Firmenname = "X";
         b->m_ArtDesUnternehmens = 1;
-        b->m_ArtDerErmittlung = 1;
+        b->m_ArtDerErmittlung.SetzeGespeichertesWort(1);
         b->m_VerkaufGWGewerbebetrieb = wert;
         b->m_AnzusGemeinerWert = wert;
         b->m_pobjERBSNKSW2009 = new ERBSNKSW2009(m_pApp->GetProjectBase());

@@ -10,6 +10,7 @@
 #include "ERBSNKSW2009.h"
 #include "ERBSNKSt13.h"
 #include "Faelle.h"
+#include "GespeichertesWort.h"
 #include "PalvornFixture.h"
 #include "SchenkPerson.h"
 
@@ -110,7 +111,7 @@ protected:
         if (m_pApp->OnNewBetriebsvermoegen(b) != 0) return nullptr;
         b->m_Firmenname = name;
         b->m_ArtDesUnternehmens = 1;
-        b->m_ArtDerErmittlung = 1;
+        b->m_ArtDerErmittlung.SetzeGespeichertesWort(1);
         b->m_VerkaufGWGewerbebetrieb = verkauf;
         b->m_AnzusGemeinerWert = verkauf;
         b->m_pobjERBSNKSW2009 = new ERBSNKSW2009(db);
@@ -283,7 +284,7 @@ protected:
             case Art::Betrieb2009: {
                 auto* b = static_cast<ERBSNKBV2009*>(r);
                 b->m_ArtDesUnternehmens = 1;
-                b->m_ArtDerErmittlung = 1;
+                b->m_ArtDerErmittlung.SetzeGespeichertesWort(1);
                 b->m_VerkaufGWGewerbebetrieb = 400000;
                 b->m_AnzusGemeinerWert = 400000;
                 rc = m_pApp->OnStoreBetriebsvermoegen(b);

@@ -151,7 +151,7 @@ protected:
         auto* b = new ERBSNKBV2009(m_pApp->GetDatabase());
         ASSERT_EQ(m_pApp->OnNewBetriebsvermoegen(b), 0);
         b->m_Firmenname = "Gutachten";
-        b->m_ArtDerErmittlung = 512;
+        b->m_ArtDerErmittlung.SetzeGespeichertesWort(512);
         ASSERT_EQ(m_pApp->OnStoreBetriebsvermoegen(b), 0);
     }
     CTSBSProtokollInfo Info(int id, int eintrag = 0) {

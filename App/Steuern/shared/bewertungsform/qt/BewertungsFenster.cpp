@@ -514,7 +514,8 @@ bool CBewertungsFenster::Berechne() {
     m_App.GetBewertungsstichtag(stichtag);
     m_Form.art->berechne(*m_pSatz, stichtag);
     m_Ansicht.UpdateData(FALSE);
-    const bewertungsform::Ergebnis ergebnis = m_Form.art->ergebnis(*m_pSatz);
+    bewertungsform::Ergebnis ergebnis = m_Form.art->ergebnis(*m_pSatz);
+    if (!ergebnis.lesefehler && m_Form.art->klasse) bewertungsform::WahlenPruefen(m_Form.art->klasse, *m_pSatz, ergebnis);
     m_pErgebnis->setPlainText(QString::fromStdString(ergebnis.Text()));
     // A value resting on a record that could not be read is no value: nothing of it is stored.
     m_bUnlesbar = ergebnis.lesefehler;

@@ -155,7 +155,7 @@ TEST_F(BetriebFensterTest, BusinessBySimplifiedEarningsMethodWithATypedZeroYear)
     auto b = alt->m_objSetERBSNKBV2009.Fetch(0);
     ASSERT_TRUE(b);
     EXPECT_EQ(b->m_Firmenname.Str(), "Muster Maschinenbau");
-    EXPECT_EQ(b->m_ArtDerErmittlung, 1024);
+    EXPECT_EQ(kvtest::Wort(b->m_ArtDerErmittlung), 1024);
     ASSERT_NE(b->m_pobjERBSNKEW2009, nullptr);
     ERBSNKEW2009Wj& null = b->m_pobjERBSNKEW2009->m_objERBSNKEW2009Wj[1];
     EXPECT_EQ(null.m_Ausgangswert, 0);  // a true 0, its typing kept in the flag

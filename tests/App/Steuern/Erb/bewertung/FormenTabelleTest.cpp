@@ -34,7 +34,7 @@ const kordavel::MemberDef* Gespeichert(const char* klasse, const char* name) {
     const kordavel::LayoutEntry* e = kordavel::FindLayout(klasse);
     if (!e) return nullptr;
     for (const kordavel::MemberDef& d : e->layout().members)
-        if (kordavel::IsScalar(d.kind) && d.scalar && std::string(d.name) == name) return &d;
+        if (kordavel::IsScalar(d.kind) && kordavel::HatSpeicherort(d) && std::string(d.name) == name) return &d;
     return nullptr;
 }
 
@@ -63,7 +63,7 @@ TEST_F(BewertungsFensterTest, EveryFieldOfEveryFormIsAStoredMemberOfItsPagesReco
                 // Every field is bound by member: to a member of the page's record, the one of that name.
                 ++gebunden;
                 EXPECT_STREQ(f.member.klasse, s.teil->klasse) << f.label;
-                EXPECT_EQ(f.member.zeiger(*satz), d->scalar(*satz)) << f.label;
+                EXPECT_EQ(f.member.zeiger(*satz), kordavel::Speicherort(*d, *satz)) << f.label;
             }
         }
     }
@@ -178,13 +178,13 @@ TEST_F(BewertungsFensterTest, FarmShowsOnlyTheFiguresOfTheMethodApplied) {
     for (int ohne : {3, 16}) {
         SCOPED_TRACE(ohne);
         ERBSNKBBW202009 hof(m_pApp->GetProjectBase());
-        hof.m_ArtDesBetriebs = gespeichert::ArtDesBetriebs::Regelverfahren;
+        hof.m_ArtDesBetriebs.Setze(gespeichert::ArtDesBetriebs::Regelverfahren);
         hof.m_ForstEigentumsflaecheErwerbsvorgang = 10;
         hof.m_ForstUebrigeFlaeche = 10;
         form->art->berechne(hof, stichtag);
         const std::string regel = form->art->ergebnis(hof).Text();
         EXPECT_NE(regel.find("Ertragswert Forstwirtschaftliche Nutzung: 2.046,00"), std::string::npos) << regel;
-        hof.m_ArtDesBetriebs = ohne;
+        hof.m_ArtDesBetriebs.SetzeGespeichertesWort(ohne);
         form->art->berechne(hof, stichtag);
         const std::string danach = form->art->ergebnis(hof).Text();
         EXPECT_EQ(danach.find("Ertragswert"), std::string::npos) << danach;

@@ -69,7 +69,11 @@ const KategorieFall kKategorieFaelle[] = {
     // F1: quota 120.000 / 200.000 = 0,6 > 0,5, nothing favoured.
     {"LaFo2009VerwaltungsvermoegenUeberHaelfte", [](Kategorie& t) { t.LaFo2009(120000); }, {"Hof Feldweg | 300.000"}, {}, 0},
     // F1: a farm abroad is not favoured; its line stays.
-    {"LaFo2009ImAusland", [](Kategorie& t) { t.LaFo2009(0)->m_LageDesBetriebs = 2; }, {"Hof Feldweg | 300.000"}, {}, 0},
+    {"LaFo2009ImAusland",
+     [](Kategorie& t) { t.LaFo2009(0)->m_LageDesBetriebs.Setze(gespeichert::LageDesBetriebs::Drittstaat); },
+     {"Hof Feldweg | 300.000"},
+     {},
+     0},
     // F1 with a favoured value but neither a value by hand nor a valued property (both 0): no
     // division by 0, the share (0) counts whole; the sheet holds no infinite or NaN amount.
     {"LaFo2009OhneGrundbesitzwert",
@@ -142,8 +146,8 @@ const KategorieFall kKategorieFaelle[] = {
     {"AnteileUeber25Prozent",
      [](Kategorie& t) {
          auto* k = NeueAnlage<ERBSNKSt18>(t.Alt().m_objSetERBSt18);
-         k->m_ArtDerErmittlung = st18::kErmittlungKapitalbetrag;
-         k->m_bAnsatz = st18::kAnsatzNennkapital;
+         k->m_ArtDerErmittlung.SetzeGespeichertesWort(st18::kErmittlungKapitalbetrag);
+         k->m_bAnsatz.SetzeGespeichertesWort(st18::kAnsatzNennkapital);
          k->m_Nennkapital = 100000;
          k->m_BeteiligungvH = 30;
          k->m_odERBVermoegensgegenstand.SetReference(t.Item("Muster GmbH", 30000));
@@ -155,8 +159,8 @@ const KategorieFall kKategorieFaelle[] = {
     {"AnteileGenau25Prozent",
      [](Kategorie& t) {
          auto* k = NeueAnlage<ERBSNKSt18>(t.Alt().m_objSetERBSt18);
-         k->m_ArtDerErmittlung = st18::kErmittlungKapitalbetrag;
-         k->m_bAnsatz = st18::kAnsatzNennkapital;
+         k->m_ArtDerErmittlung.SetzeGespeichertesWort(st18::kErmittlungKapitalbetrag);
+         k->m_bAnsatz.SetzeGespeichertesWort(st18::kAnsatzNennkapital);
          k->m_Nennkapital = 100000;
          k->m_BeteiligungvH = 25;
          k->m_odERBVermoegensgegenstand.SetReference(t.Item("Muster GmbH", 25000));

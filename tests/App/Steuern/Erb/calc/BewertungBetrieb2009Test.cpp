@@ -13,6 +13,7 @@
 #include "ERBSNKEW2009.h"
 #include "ERBSNKSW2009.h"
 #include "Faelle.h"
+#include "GespeichertesWort.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ public:
         b->m_Firmenname = firma;
         b->m_Version = "3.5.0.0";
         b->m_ArtDesUnternehmens = 1;
-        b->m_ArtDerErmittlung = 1024;
+        b->m_ArtDerErmittlung.SetzeGespeichertesWort(1024);
         b->m_pobjERBSNKEW2009 = new ERBSNKEW2009(b->GetDatabase());  // the business owns it
         ERBSNKEW2009& ew = *b->m_pobjERBSNKEW2009;
         ew.m_objERBSNKEW2009Wj[0].m_Ausgangswert = 100000;
@@ -157,7 +158,7 @@ const BetriebFall kBetriebFaelle[] = {
          ERBSNKBV2009* a = t.Betrieb("A");
          ERBSNKBV2009* b = t.Betrieb("B");
          for (ERBSNKBV2009* x : {a, b}) {
-             x->m_ArtDerErmittlung = 1;  // valued by sales: the net asset value is read all the same
+             x->m_ArtDerErmittlung.SetzeGespeichertesWort(1);  // valued by sales: the net asset value is read all the same
              x->m_pobjERBSNKSW2009 = new ERBSNKSW2009(x->GetDatabase());
              x->m_pobjERBSNKSW2009->m_Firmenname = x->m_Firmenname;
          }
@@ -241,7 +242,7 @@ TEST_F(CalcTest, StoppedEarningsValueEntersAtTheStoredValue) {
     b->m_Firmenname = "Muster KG";
     b->m_Version = "3.5.0.0";
     b->m_ArtDesUnternehmens = 1;
-    b->m_ArtDerErmittlung = 1024;
+    b->m_ArtDerErmittlung.SetzeGespeichertesWort(1024);
     b->m_pobjERBSNKEW2009 = new ERBSNKEW2009(b->GetDatabase());
     b->m_pobjERBSNKEW2009->m_Ertragswert = 500000;
     b->m_pobjERBSNKEW2009->m_Basiszins = -6;

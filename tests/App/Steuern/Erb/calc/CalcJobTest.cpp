@@ -435,8 +435,8 @@ public:
         ASSERT_EQ(Alt().m_objSetERBSNKBBW202009.CreateNewMap(m, true, false), 0);
         auto* f = static_cast<ERBSNKBBW202009*>(m);
         f->m_Ort = "Celle";
-        f->m_ArtDesBetriebs = variante == 2 ? 0 : 4;
-        f->m_Bundesland = 1;
+        f->m_ArtDesBetriebs.SetzeGespeichertesWort(variante == 2 ? 0 : 4);
+        f->m_Bundesland.SetzeGespeichertesWort(1);
         f->m_Regierungsbezirk = 0;
         f->m_Gruenlandflaeche = 70;
         f->m_Ackerlandflaeche = 30;

@@ -418,7 +418,7 @@ const HinweisFall kFaelle[] = {
     {"H29_BodenrichtwertVonHand",
      [](Plausi& t) {
          auto* teil = Neu<ERBSNKGrundstueck>(t.Grundstueck(1, 1)->m_objSetERBSNKGrundstueck);
-         teil->m_wKorrektur = 4;
+         teil->m_wKorrektur.SetzeGespeichertesWort(4);
          teil->m_BodenrichtwertManuell = 350;
      },
      {"Selbst ermittelter Bodenrichtwert - Köln Ringstraße: 350 Euro"},

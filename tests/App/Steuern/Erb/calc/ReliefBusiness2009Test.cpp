@@ -30,7 +30,7 @@ protected:
         b->m_Ort = "Hannover";
         b->m_Version = version;
         b->m_ArtDesUnternehmens = 1;
-        b->m_ArtDerErmittlung = 1;
+        b->m_ArtDerErmittlung.SetzeGespeichertesWort(1);
         b->m_VerkaufGWGewerbebetrieb = wert;
         b->m_AnzusGemeinerWert = wert;  // entered as such from the July-2016 form on
         b->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), name, wert));

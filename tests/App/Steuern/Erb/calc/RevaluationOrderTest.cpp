@@ -146,7 +146,7 @@ TEST_P(NeubewertungAnteile, ShareValuationReadsItsCompanyAtTheDateOfDeath) {
     ASSERT_EQ(Alt().m_objSetERBSt18.CreateNewMap(m, true, false), 0);
     auto* st18 = static_cast<ERBSNKSt18*>(m);
     st18->m_Firmenname = "Muster GmbH";
-    st18->m_ArtDerErmittlung = st18::kErmittlungStuttgart;
+    st18->m_ArtDerErmittlung.SetzeGespeichertesWort(st18::kErmittlungStuttgart);
     st18->m_Nennkapital = 100000;
     st18->m_Eingezahlt = 100000;
     st18->m_BeteiligungvH = 30;

@@ -57,7 +57,7 @@ protected:
         b->m_Ort = "Hannover";
         b->m_Version = "4.0.80.0";
         b->m_ArtDesUnternehmens = 1;
-        b->m_ArtDerErmittlung = 1;
+        b->m_ArtDerErmittlung.SetzeGespeichertesWort(1);
         b->m_VerkaufGWGewerbebetrieb = wert;
         b->m_AnzusGemeinerWert = wert;
         b->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), name, wert));

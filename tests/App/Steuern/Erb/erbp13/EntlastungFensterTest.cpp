@@ -189,7 +189,7 @@ TEST_F(EntlastungFensterTest, SaleDateOpensWithJaAndTheSheetComputesWithIt) {
     b->m_Ort = "Hannover";
     b->m_Version = "4.0.80.0";
     b->m_ArtDesUnternehmens = 1;
-    b->m_ArtDerErmittlung = 1;
+    b->m_ArtDerErmittlung.SetzeGespeichertesWort(1);
     b->m_VerkaufGWGewerbebetrieb = 1000000;
     b->m_AnzusGemeinerWert = 1000000;
     b->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(*m_pAlt, "Muster KG", 1000000));

@@ -60,8 +60,8 @@ TEST_F(PalvornLaFoFormTest, FarmOfTheSimplifiedMethodIsTypedAndStoredWithTheGift
     auto& hof = static_cast<ERBSNKBBW202009&>(*f->Satz());
     // Brandenburg, 100 ha of arable land: 100 × 489 = 48.900 EUR standard gross margin, 40,75
     // units: medium; arable farm; lease price 97 EUR/ha (Anlage 14): 100 × 18,6 × 97 = 180.420 EUR.
-    hof.m_ArtDesBetriebs = gespeichert::ArtDesBetriebs::VereinfachtesVerfahren;
-    hof.m_Bundesland = 4;
+    hof.m_ArtDesBetriebs.Setze(gespeichert::ArtDesBetriebs::VereinfachtesVerfahren);
+    hof.m_Bundesland.SetzeGespeichertesWort(4);
     f->Ansicht().UpdateData(FALSE);
     Tippe(f, FeldId(3, 0), "100,00");
     Klicke(f, "Berechnen");

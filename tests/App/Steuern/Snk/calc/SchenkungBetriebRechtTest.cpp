@@ -98,7 +98,7 @@ TEST_P(SchenkungBetriebRecht, ReliefRulesFollowTheGiftDateNotTheForm) {
         b->m_Ort = "Köln";
         b->m_Version = f.version;
         b->m_ArtDesUnternehmens = 1;
-        b->m_ArtDerErmittlung = 1;
+        b->m_ArtDerErmittlung.SetzeGespeichertesWort(1);
         b->m_VerkaufGWGewerbebetrieb = 5000000;
         b->m_AnzusGemeinerWert = 5000000;  // entered as such from the July-2016 form on
         b->m_objERBSNKVerwVerm[0].m_Wertpapiere = f.wertpapiere;

@@ -77,7 +77,7 @@ protected:
             b->m_Ort = "Köln";
             b->m_Version = "3.7.91.0";
             b->m_ArtDesUnternehmens = 1;
-            b->m_ArtDerErmittlung = 1;
+            b->m_ArtDerErmittlung.SetzeGespeichertesWort(1);
             b->m_VerkaufGWGewerbebetrieb = 1000000;
             b->m_AnzusGemeinerWert = 1000000;
             ASSERT_EQ(b->m_odERBVermoegensgegenstand.SetReference(&item), 0);
