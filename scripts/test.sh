@@ -202,7 +202,12 @@ if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
     # thread's table of such blocks, and its leak check then reads through it and stops with a
     # fatal error instead of a result. Not kept, those blocks are still found from the thread's
     # own table, which the check reads with the thread's storage.
-    export ASAN_OPTIONS="exitcode=$asan_status:intercept_tls_get_addr=0"
+    # The allocator keeps memory freed in a program for its next allocations instead of giving it
+    # back to the system every five seconds: given back, each page was faulted in and cleared again
+    # when it was reused (a sixth to a fifth of the processor time of the answer tables' window
+    # programs, which run longest in one process; no change for short runs). What is held
+    # back after a free to find a use after it is the same either way.
+    export ASAN_OPTIONS="exitcode=$asan_status:intercept_tls_get_addr=0:allocator_release_to_os_interval_ms=-1"
     export LSAN_OPTIONS="exitcode=$asan_status:use_unaligned=1:suppressions=$kv_lsan:print_suppressions=0"
     if schritt "Speichertest bauen" asan_bauen; then
         sanitizer_status_pruefen || status=1

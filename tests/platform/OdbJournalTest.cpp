@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -48,6 +49,27 @@ std::string JournalBytes(const std::string& path) {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// The first byte of a file (a journal's: zero when it holds no save); none for an empty file.
+int ErstesByte(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return in.get();
+}
+
+// Whether two files hold the same bytes, read a block at a time: the test below forks a child
+// for every step of a save, and each fork copies what the parent holds, so the parent keeps no
+// whole file in memory.
+bool GleicheBytes(const std::string& a, const std::string& b) {
+    std::ifstream x(a, std::ios::binary), y(b, std::ios::binary);
+    if (!x || !y) return false;
+    char px[4096], py[4096];
+    for (;;) {
+        x.read(px, sizeof px);
+        y.read(py, sizeof py);
+        if (x.gcount() != y.gcount() || std::memcmp(px, py, static_cast<size_t>(x.gcount())) != 0) return false;
+        if (x.gcount() < static_cast<std::streamsize>(sizeof px)) return true;
+    }
 }
 
 // What an open found, told by the child that tried it: its status code and message, or that it
@@ -333,7 +355,7 @@ TEST_F(OdbJournalTest, ASaveKilledAtAnyStepLeavesAFileEveryOpenerReads) {
         fs::copy_file(rein, getoetet);
         ASSERT_TRUE(SpeichereBisSchritt(getoetet, ziel));
         const bool liegt = fs::exists(journal) && fs::file_size(journal) > 0;
-        const bool haelt = liegt && JournalBytes(journal)[0] != '\0';
+        const bool haelt = liegt && ErstesByte(journal) > 0;
         if (haelt)
             ++mitSpeichern;
         else if (liegt)
@@ -352,14 +374,14 @@ TEST_F(OdbJournalTest, ASaveKilledAtAnyStepLeavesAFileEveryOpenerReads) {
             const bool ohneRecht = wer == Oeffner::kLeserOhneSchreibrecht;
             chmod(kopie.c_str(), ohneRecht ? 0444 : 0644);
             if (liegt) chmod((kopie + "-journal").c_str(), 0644);
-            const std::string vorher = JournalBytes(kopie);
+            // The copy holds the bytes of the killed save's file (`getoetet`, which no opener touches).
             const Bestand b = ZaehleImKind(kopie, wer);
             ASSERT_TRUE(b.zurueck);
             if (ohneRecht && haelt) {
                 EXPECT_EQ(b.code, kOdbInterrupted) << b.text;
                 EXPECT_NE(b.text.find("Das Zurückspielen geht nicht: dieser Benutzer darf die Datei nicht ändern."), std::string::npos)
                     << b.text;
-                EXPECT_TRUE(JournalBytes(kopie) == vorher);
+                EXPECT_TRUE(GleicheBytes(kopie, getoetet));
                 continue;
             }
             EXPECT_EQ(b.code, 0) << b.text;
@@ -367,7 +389,7 @@ TEST_F(OdbJournalTest, ASaveKilledAtAnyStepLeavesAFileEveryOpenerReads) {
             EXPECT_TRUE((b.alt == 200 && b.neu == 0) || (b.alt == 0 && b.neu == 200)) << b.alt << " saved, " << b.neu << " new";
             // A save that reached the file is taken back whole by whoever plays it back.
             if (haelt) EXPECT_EQ(b.alt, 200);
-            if (ohneRecht) EXPECT_TRUE(JournalBytes(kopie) == vorher) << "a reader changes nothing";
+            if (ohneRecht) EXPECT_TRUE(GleicheBytes(kopie, getoetet)) << "a reader changes nothing";
         }
     }
     // Both kinds of journal were left by some kill.

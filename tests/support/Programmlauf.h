@@ -4,12 +4,15 @@
 // address, leak or undefined-behaviour sanitizer fails the test, whatever status it ended with
 // (a test that expects a refusal would otherwise take the sanitizer's status for it).
 #pragma once
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -43,17 +46,38 @@ inline Programmlauf Starte(const char* programm, const std::vector<std::string>&
                            std::string ausgabe = {}, const std::vector<std::string>& ohne = {}) {
     const std::string outFile = dir + "/job.out", errFile = dir + "/job.err";
     if (ausgabe.empty()) ausgabe = outFile;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (!std::freopen(ausgabe.c_str(), "w", stdout) || !std::freopen(errFile.c_str(), "w", stderr)) _exit(126);
-        setenv("XDG_DATA_HOME", daten.c_str(), 1);
-        for (const std::string& v : ohne) unsetenv(v.c_str());
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(programm));
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(programm, argv.data());
-        _exit(127);
+    // Started with posix_spawn, not fork and exec: a fork copies the whole test process (under the
+    // address sanitizer, its shadow and its freed memory held back too) only for the copy to be
+    // replaced at once, and that copying cost more than many of the runs themselves.
+    std::vector<std::string> umgebung;
+    for (char** e = environ; *e; ++e) {
+        const std::string v(*e);
+        const std::string name = v.substr(0, v.find('='));
+        bool weg = name == "XDG_DATA_HOME";
+        for (const std::string& o : ohne) weg = weg || name == o;
+        if (!weg) umgebung.push_back(v);
+    }
+    umgebung.push_back("XDG_DATA_HOME=" + daten);
+    std::vector<char*> envp;
+    for (std::string& v : umgebung) envp.push_back(v.data());
+    envp.push_back(nullptr);
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(programm));
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_addopen(&aktionen, STDOUT_FILENO, ausgabe.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    posix_spawn_file_actions_addopen(&aktionen, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    pid_t pid = 0;
+    const int fehler = posix_spawn(&pid, programm, &aktionen, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&aktionen);
+    if (fehler != 0) {
+        // As a child that could not start the program ends.
+        Programmlauf l;
+        l.rc = 127;
+        l.err = std::string("posix_spawn: ") + std::strerror(fehler);
+        return l;
     }
     int status = 0;
     waitpid(pid, &status, 0);
