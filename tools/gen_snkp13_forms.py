@@ -131,6 +131,8 @@ def entlastung(version):
         f.line(p, "   Steuernummer, Datum", [(20764, "edit", 100, "Steuernummer", "AbzugsbetragSteuernummer"), (20763, "edit", 60, "Datum", "AbzugsbetragDatum")])
         f.line(p, "Begünstigtes Vermögen veräußert", yn(20770, 20771, "Veraeussert"))
         f.line(p, "   am, Anteil in %", [(20773, "edit", 60, "Datum", "VeraeussertDatum"), (20774, "edit", 50, "Prozent", "VeraeussertAnteil")])
+        # § 13a Abs. 5 Sätze 3, 4 ErbStG 2009: proceeds reinvested within six months keep the relief.
+        f.line(p, "   Erlös reinvestiert, am", yn(20769, 20772, "Reinvest") + [(20775, "edit", 60, "Datum", "ReinvestDatum")])
         if version == V09:
             p = 2
             f.heading(p, "Anlage Steuerentlastung §§ 13a, 13b ErbStG – Seite 2")
@@ -152,7 +154,8 @@ def entlastung(version):
     f.line(p, "Schulden", [amount(23373, "SchuldenGHV")])
     f.heading(p, "Angaben des Erwerbers")
     f.line(p, "Optionsverschonung (§ 13a Abs. 10) beantragt", [(20743, "check", 30, "ja", "OptionsverschonungS2")])
-    f.line(p, "Abzugsbetrag in Anspruch genommen, am", [(20765, "check", 30, "ja", "AbzugsbetragS2"), (20763, "edit", 60, "Datum", "AbzugsbetragDatum")])
+    f.line(p, "Abzugsbetrag in Anspruch genommen, am", [(20765, "check", 26, "ja", "AbzugsbetragS2"), (20761, "check", 34, "nein", "AbzugsbetragS2Nein"),
+                                                     (20763, "edit", 60, "Datum", "AbzugsbetragDatum")])
     f.line(p, "Begünstigtes Vermögen veräußert, am", yn(20770, 20771, "VeraeussertS2") + [(20773, "edit", 60, "Datum", "VeraeussertDatum"),
                                                                                       (20774, "edit", 50, "Prozent", "VeraeussertAnteil")])
     f.line(p, "   Erlös reinvestiert, am", yn(20769, 20772, "Reinvest") + [(20775, "edit", 60, "Datum", "ReinvestDatum")])
