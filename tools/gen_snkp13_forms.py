@@ -154,8 +154,7 @@ def entlastung(version):
     f.line(p, "Schulden", [amount(23373, "SchuldenGHV")])
     f.heading(p, "Angaben des Erwerbers")
     f.line(p, "Optionsverschonung (§ 13a Abs. 10) beantragt", [(20743, "check", 30, "ja", "OptionsverschonungS2")])
-    f.line(p, "Abzugsbetrag in Anspruch genommen, am", [(20765, "check", 26, "ja", "AbzugsbetragS2"), (20761, "check", 34, "nein", "AbzugsbetragS2Nein"),
-                                                     (20763, "edit", 60, "Datum", "AbzugsbetragDatum")])
+    f.line(p, "Abzugsbetrag in Anspruch genommen, am", [(20765, "check", 30, "ja", "AbzugsbetragS2"), (20763, "edit", 60, "Datum", "AbzugsbetragDatum")])
     f.line(p, "Begünstigtes Vermögen veräußert, am", yn(20770, 20771, "VeraeussertS2") + [(20773, "edit", 60, "Datum", "VeraeussertDatum"),
                                                                                       (20774, "edit", 50, "Prozent", "VeraeussertAnteil")])
     f.line(p, "   Erlös reinvestiert, am", yn(20769, 20772, "Reinvest") + [(20775, "edit", 60, "Datum", "ReinvestDatum")])

@@ -136,12 +136,17 @@ void CPalvornP13A2016FormView::ExchangeS2(CDataExchange* pDX, CPalvornP13A2016Do
         TauscheVorwegabschlag(pDX, *e);
     }
     // The sale's date, share and reinvestment follow its "ja", the reinvestment's date its own.
-    if (SchenkPerson* p = doc->GetBeschenkter())
+    if (SchenkPerson* p = doc->GetBeschenkter()) {
+        // Page 2 repeats the deduction amount as its "ja" box alone: left clear it keeps the
+        // "nein" page 1 took (a clear box alone is no answer).
+        const bool nein = antwort::Lies<&SchenkPerson::m_P13abAbzugsbetrag>(*p) == antwort::Antwort::Nein;
         anlage::TauscheMitFolgen(
             pDX, *this, kAntwortenS2, *p,
-            {{E16::AbzugsbetragS2, {E16::AbzugsbetragDatum}},
-             {E16::VeraeussertS2Ja, {E16::VeraeussertDatum, E16::VeraeussertAnteil, E16::ReinvestJa, E16::ReinvestDatum}},
+            {{E16::VeraeussertS2Ja, {E16::VeraeussertDatum, E16::VeraeussertAnteil, E16::ReinvestJa, E16::ReinvestDatum}},
              {E16::ReinvestJa, {E16::ReinvestDatum}}});
+        if (pDX->m_bSaveAndValidate && nein && GetFormItemCheck(E16::AbzugsbetragS2) != 1)
+            pDX->Write([p] { p->m_P13abAbzugsbetrag.SetzeNein(); });
+    }
     if (ERBSNKBV2009* b = doc->GetERBSNKBV2009()) {
         _TDX_Anzahl(pDX, E16::BeschaeftigteS2, b->m_AnzahlBeschaeftigte, GetFormData(), this);
         _TDX_Betrag(pDX, E16::AusgangslohnsummeS2, b->m_PersGLohnsummen, GetFormData(), this);
@@ -168,7 +173,6 @@ void CPalvornP13A2016FormView::OnInitialPageUpdate() {
     FreigebenVorwegabschlag(doc->GetERBSNKErwerber(), doc->GetERBSNKBV2009());
     if (SchenkPerson* p = doc->GetBeschenkter()) {
         anlage::FreigebenMarken(*this, kAntwortenS2, *p, rw);
-        anlage::Freigeben(*this, entlastung2016::AbzugZeilen<PalvornEntlastung2016>(), *p, rw);
         for (int id : {E16::VeraeussertDatum, E16::VeraeussertAnteil})
             EnableFormItem(id, rw && antwort::Ja<&SchenkPerson::m_P13abVeraeussert>(*p));
         FreigebenReinvest(p, rw);

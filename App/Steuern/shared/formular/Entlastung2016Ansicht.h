@@ -49,7 +49,10 @@ public:
     template <class... A>
     explicit Entlastung2016Ansicht(A&&... basis) : T::Basis(std::forward<A>(basis)...) {
         for (int id : {T::Ids::Vorwegabschlag, T::Ids::Schwellenwert}) this->OnCmd(id, [this, id] { OnClickMarke(id); });
-        for (int id : {T::kAbzugsbetrag, T::kAbzugsbetragNein}) this->OnCmd(id, [this, id] { OnClickAbzugsbetrag(id); });
+        if (T::kAbzugsbetragNein)
+            for (int id : {T::kAbzugsbetrag, T::kAbzugsbetragNein}) this->OnCmd(id, [this, id] { OnClickAbzugsbetrag(id); });
+        else
+            this->OnCmd(T::kAbzugsbetrag, [this] { OnClickMarke(T::kAbzugsbetrag); });
         this->OnCmd(T::Ids::ReinvestJa, [this] { OnClickReinvest(true); });
         this->OnCmd(T::Ids::ReinvestNein, [this] { OnClickReinvest(false); });
     }

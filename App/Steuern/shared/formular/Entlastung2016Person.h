@@ -20,7 +20,9 @@ namespace entlastung2016 {
 //   static constexpr double Person::*kSchwellenwertWert;   the earlier acquisitions' value
 //   static constexpr int kAbzugsbetrag, kAbzugsbetragNein;   the deduction amount's "ja" and
 //                                                        "nein" boxes (the forms name them each
-//                                                        their own way)
+//                                                        their own way); no "nein" box (0): the
+//                                                        page repeats a pair asked elsewhere on
+//                                                        the form as its "ja" box alone
 template <class T>
 concept PersonTraits = requires {
     typename T::Person;
@@ -58,8 +60,14 @@ const std::vector<anlage::Zeile<typename T::Person>>& AbzugZeilen() {
     using P = typename T::Person;
     using anlage::Art;
     static const std::vector<anlage::Zeile<P>> zeilen = {
-        Bindung::JaNein<P>(T::kAbzugsbetrag, T::kAbzugsbetragNein, &P::m_P13abAbzugsbetrag, CTJaNein::NullIstNein)
-            .Folgen({T::Ids::AbzugsbetragDatum}, {T::Ids::AbzugsbetragDatum}),
+        T::kAbzugsbetragNein ? Bindung::JaNein<P>(T::kAbzugsbetrag, T::kAbzugsbetragNein, &P::m_P13abAbzugsbetrag, CTJaNein::NullIstNein)
+                                   .Folgen({T::Ids::AbzugsbetragDatum}, {T::Ids::AbzugsbetragDatum})
+                             : anlage::Zeile<P>{Art::Mark,
+                                                T::kAbzugsbetrag,
+                                                &P::m_P13abAbzugsbetrag,
+                                                0,
+                                                {T::Ids::AbzugsbetragDatum},
+                                                {T::Ids::AbzugsbetragDatum}},
         {Art::Datum, T::Ids::AbzugsbetragDatum, &P::m_P13abAbzugsbetragDatum},
     };
     return zeilen;

@@ -17,7 +17,7 @@
 #include "QuemFormIds.h"
 #include "SteuerAnlageFenster.h"
 
-namespace {
+namespace entlastung_offen_fenster {
 namespace E16 = FormIds::ERB_ENTLASTUNG16_1;
 namespace E12 = FormIds::ERB_ENTLASTUNG12_1;
 using benvar::JaNein::Antwort;
@@ -183,7 +183,8 @@ TEST_P(EntlastungOffenFenster, AnsweredOrLeftOpenThroughTheWindow) {
     CQuemCalcAlternativeUmgebung hier(alt);
     CQuemCalcDocument doc(&hier);
     doc.DoCalc();
-    const std::string blatt = doc.SheetText(true);
+    std::string blatt = doc.SheetText(true);
+    doc.HinweisTextAn(blatt);
     std::string text;  // one line per hint: the sheet wraps long ones
     for (char c : blatt)
         if (!(std::isspace(static_cast<unsigned char>(c)) && (text.empty() || text.back() == ' ')))
@@ -207,4 +208,4 @@ TEST_P(EntlastungOffenFenster, AnsweredOrLeftOpenThroughTheWindow) {
 INSTANTIATE_TEST_SUITE_P(Faelle, EntlastungOffenFenster, ::testing::ValuesIn(kFaelle),
                          [](const auto& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace entlastung_offen_fenster
