@@ -165,6 +165,8 @@ def entlastung(version):
         f.line(p, "   Steuernummer, Datum", [(20764, "edit", 100, "Steuernummer", "AbzugsbetragSteuernummer"), (20763, "edit", 60, "Datum", "AbzugsbetragDatum")])
         f.line(p, "Begünstigtes Vermögen veräußert", yn(20770, 20771, "Veraeussert"))
         f.line(p, "   am, Anteil in %", [(20773, "edit", 60, "Datum", "VeraeussertDatum"), (20774, "edit", 50, "Prozent", "VeraeussertAnteil")])
+        # § 13a Abs. 5 Sätze 3, 4 ErbStG 2009: proceeds reinvested within six months keep the relief.
+        f.line(p, "   Erlös reinvestiert, am", yn(20769, 20772, "Reinvest") + [(20775, "edit", 60, "Datum", "ReinvestDatum")])
         f.heading(p, "Lohnsummen und Verwaltungsvermögen")
         f.line(p, "Anzahl der Beschäftigten", [amount(20745, "Beschaeftigte", "Anzahl")])
         f.line(p, "Ausgangslohnsumme", [amount(20744, "Ausgangslohnsumme")])
@@ -191,7 +193,8 @@ def entlastung(version):
     f.line(p, "Abschmelzung (§ 13c ErbStG) beantragt", [(23436, "check", 30, "ja", "Abschmelzung")])
     p = 3
     f.heading(p, "Anlage Steuerentlastung §§ 13a, 13b ErbStG – Seite 3")
-    f.line(p, "Abzugsbetrag bereits in Anspruch genommen, am", [(20765, "check", 30, "ja", "Abzugsbetrag"), (20763, "edit", 60, "Datum", "AbzugsbetragDatum")])
+    f.line(p, "Abzugsbetrag bereits in Anspruch genommen, am", [(20765, "check", 26, "ja", "Abzugsbetrag"), (20761, "check", 34, "nein", "AbzugsbetragNein"),
+                                                             (20763, "edit", 60, "Datum", "AbzugsbetragDatum")])
     f.line(p, "Stundung (§ 28a ErbStG), Dauer in Jahren", [(23126, "check", 30, "ja", "Stundung"), (23124, "edit", 30, "Jahre", "StundungDauer")])
     f.line(p, "Begünstigtes Vermögen veräußert, am", yn(20770, 20771, "Veraeussert") + [(20773, "edit", 60, "Datum", "VeraeussertDatum")])
     f.line(p, "Erlös reinvestiert, am", yn(20769, 20772, "Reinvest") + [(20775, "edit", 60, "Datum", "ReinvestDatum")])

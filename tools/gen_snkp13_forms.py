@@ -131,6 +131,8 @@ def entlastung(version):
         f.line(p, "   Steuernummer, Datum", [(20764, "edit", 100, "Steuernummer", "AbzugsbetragSteuernummer"), (20763, "edit", 60, "Datum", "AbzugsbetragDatum")])
         f.line(p, "Begünstigtes Vermögen veräußert", yn(20770, 20771, "Veraeussert"))
         f.line(p, "   am, Anteil in %", [(20773, "edit", 60, "Datum", "VeraeussertDatum"), (20774, "edit", 50, "Prozent", "VeraeussertAnteil")])
+        # § 13a Abs. 5 Sätze 3, 4 ErbStG 2009: proceeds reinvested within six months keep the relief.
+        f.line(p, "   Erlös reinvestiert, am", yn(20769, 20772, "Reinvest") + [(20775, "edit", 60, "Datum", "ReinvestDatum")])
         if version == V09:
             p = 2
             f.heading(p, "Anlage Steuerentlastung §§ 13a, 13b ErbStG – Seite 2")

@@ -290,8 +290,8 @@ private:
     A(K, m_bFreibetrag, NullIstNein, Nein)            /* relief annex before 2009 and the relief dialog: 1 ja, 0 nein; 16 from the pair */ \
     A(K, m_bP13Freibetrag, NullIstNein, Nein)         /* allowance of § 13a claimed before: as m_bFreibetrag */                           \
     A(K, m_P13abFruehererErwerbEntlastet, Wort, Nein) /* relief annex 2009 */                                                              \
-    A(K, m_P13abAbzugsbetrag, Wort, Nein)             /* deduction amount claimed before (relief annexes 2009, 2016): not claimed */       \
-    A(K, m_P13abVeraeussert, Wort, Nein)              /* sold within the holding period: not sold */                                       \
+    A(K, m_P13abAbzugsbetrag, NullIstNein, Nein)      /* deduction amount claimed before (relief annexes 2009, 2016; older: 0 nein) */     \
+    A(K, m_P13abVeraeussert, NullIstNein, Nein)       /* sold within the holding period (older annexes: 0 nein) */                         \
     A(K, m_VersteuerungNach, Wort, Nein)              /* reversionary heir dialog: each box its bit (17 both) */                           \
     A(K, m_P13abVeraeussertReinvest, Wort, Nein)      /* proceeds reinvested */                                                            \
     A(K, m_bErwerbP1969BGB, Mark, Nein)               /* the exemptions and applications: single boxes, 1 ticked */                        \

@@ -118,8 +118,8 @@ public:
     A(K, m_bP13Freibetrag, NullIstNein, Nein)    /* allowance of § 13a claimed before (the older annex's pair) */   \
     A(K, m_bMehrereErwerber, NullIstNein, Nein)  /* several acquirers share the allowance */                         \
     A(K, m_bP13aEntlastet, NullIstNein, Nein)    /* an earlier acquisition was relieved */                           \
-    A(K, m_P13abAbzugsbetrag, Wort, Nein)        /* deduction amount claimed before: not claimed */                  \
-    A(K, m_P13abVeraeussert, Wort, Nein)         /* sold within the holding period: not sold */                      \
+    A(K, m_P13abAbzugsbetrag, NullIstNein, Nein) /* deduction amount claimed before (older annexes: 0 nein) */       \
+    A(K, m_P13abVeraeussert, NullIstNein, Nein)  /* sold within the holding period (older annexes: 0 nein) */        \
     A(K, m_P13abVeraeussertReinvest, Wort, Nein) /* proceeds reinvested */                                           \
     A(K, m_bVerzichtLaFo, Mark, Nein)            /* relief annex before 2009: the waivers, single boxes, 1 ticked */ \
     A(K, m_bVerzichtKapital, Mark, Nein)                                                                             \

@@ -77,6 +77,8 @@ struct ErwerberEingabe {
     benvar::JaNein::Antwort reinvestiert = benvar::JaNein::Antwort::Offen;  // the sale's proceeds reinvested
     PtDate reinvestiertDatum;
     bool abzugsbetragInAnspruch = false;
+    // The sale and the deduction amount claimed before, not answered (a record made now).
+    bool veraeussertOffen = false, abzugsbetragOffen = false;
     PtDate abzugsbetragDatum;
     // Other acquisitions (for a third person, the compulsory portion claimed and when, other
     // acquisitions) and what he bears by himself: the chattels acquired otherwise, the

@@ -101,8 +101,11 @@ ErwerberEingabe LeseErwerber(ERBErben& e, const ERBStErklAlternative& alt, bool 
         in.reinvestiert = antwort::Lies<&ERBErben::m_P13abVeraeussertReinvest>(e);
         if (in.reinvestiert == antwort::Antwort::Ja) in.reinvestiertDatum = e.m_P13abVeraeussertDatumReinvest;
     }
+    in.veraeussertOffen = !antwort::Beantwortet<&ERBErben::m_P13abVeraeussert>(e);
     in.abzugsbetragInAnspruch = antwort::Ja<&ERBErben::m_P13abAbzugsbetrag>(e);
-    in.abzugsbetragDatum = e.m_P13abAbzugsbetragDatum;
+    // The date the earlier deduction amount was granted, read only after its "ja".
+    if (in.abzugsbetragInAnspruch) in.abzugsbetragDatum = e.m_P13abAbzugsbetragDatum;
+    in.abzugsbetragOffen = !antwort::Beantwortet<&ERBErben::m_P13abAbzugsbetrag>(e);
 
     in.zugDritter = e.m_ErwerbZugDritter;
     in.pflichtteil = e.m_ErwerbPflichtteil;

@@ -54,6 +54,8 @@ void GetVerschonungsabschlag(const Laufeingabe& ein, const Laufergebnis& lauf, E
     in.abzugsbetragFrueher = LawDate(ein.erwerber.abzugsbetragDatum);
     in.abzugsbetragAnteil = st.freibetragP13A;
     in.abzugsbetrag = lauf.p13aBetrag;
+    in.veraeussertOffen = ein.erwerber.veraeussertOffen;
+    in.abzugsbetragOffen = ein.erwerber.abzugsbetragOffen;
     const steuercalc::VerschonungErgebnis r = steuercalc::Verschonungsabschlag(in);
     if (r.abschmelzungPunkte > 0)
         TraceInformation("Schwellenwert des begünstigten Vermögens überschritten - Abschmelzung: {0}%",
@@ -61,6 +63,7 @@ void GetVerschonungsabschlag(const Laufeingabe& ein, const Laufergebnis& lauf, E
     if (!r.fehlt.empty()) senke.FehlwertHinweis(r.fehlt);
     senke.ZeigeDetails(r);
     if (!r.fehlendeAngabe.empty()) senke.AngabeFehltHinweis(r.fehlendeAngabe);
+    for (const std::string& frage : r.offeneFragen) senke.AngabeFehltHinweis(frage);
     st.produktiv = r.produktiv;
     if (r.abzugsbetragAnteilNeu) st.freibetragP13A = r.abzugsbetragAnteil;
     st.verschonung.verschonungsabschlag = r.verschonungsabschlag;

@@ -10,8 +10,8 @@
 struct QuemEntlastungPerson {
     using Person = ERBErben;
     using Ids = FormIds::ERB_ENTLASTUNG12_1::Ids;
-    static constexpr anlage::Art kPaar = anlage::Art::JaNein;
     static constexpr double ERBErben::*kVeraeussertAnteil = &ERBErben::m_P13abVeraeussertAnteil;
+    static constexpr PtDate ERBErben::*kReinvestDatum = &ERBErben::m_P13abVeraeussertDatumReinvest;
     static constexpr bool kWahlFolgtAbzug = false;
     static constexpr PtDate ERBStErklAlternative::*kStichtag = &ERBStErklAlternative::m_Besteuerungszeitpunkt;  // the head's taxation date
 };

@@ -23,12 +23,8 @@ const std::vector<anlage::Zeile<ERBErben>> kStundungVeraeusserung = {
     {Art::Mark, E16::Stundung, &ERBErben::m_P13abStundung},
     // Not answered shows neither box; the day of the sale and the reinvestment are asked only after
     // a sale.
-    {Art::JaNein,
-     E16::VeraeussertJa,
-     &ERBErben::m_P13abVeraeussert,
-     E16::VeraeussertNein,
-     {E16::VeraeussertDatum, E16::ReinvestJa, E16::ReinvestNein},
-     {E16::VeraeussertDatum}},
+    entlastung2016::VeraeussertZeile<ERBErben>(E16::VeraeussertJa, E16::VeraeussertNein,
+                                               {E16::VeraeussertDatum, E16::ReinvestJa, E16::ReinvestNein}, {E16::VeraeussertDatum}),
     {Art::JaNein, E16::ReinvestJa, &ERBErben::m_P13abVeraeussertReinvest, E16::ReinvestNein, {E16::ReinvestDatum}, {E16::ReinvestDatum}},
     {Art::Integer, E16::StundungDauer, &ERBErben::m_P13abStundungDauer},
     {Art::Datum, E16::VeraeussertDatum, &ERBErben::m_P13abVeraeussertDatum},
@@ -124,9 +120,10 @@ void CQuemP13A2016FormView::ExchangeS3(CDataExchange* pDX, CQuemP13A2016Document
     doc->GetErwerber(laden);
     // The sale's date and reinvestment follow its "ja", the reinvestment's date follows its own.
     if (ERBErben* h = doc->GetErbe())
-        anlage::TauscheMitFolgen(
-            pDX, *this, kAntwortenS3, *h,
-            {{E16::VeraeussertJa, {E16::VeraeussertDatum, E16::ReinvestJa, E16::ReinvestDatum}}, {E16::ReinvestJa, {E16::ReinvestDatum}}});
+        anlage::TauscheMitFolgen(pDX, *this, kAntwortenS3, *h,
+                                 {{E16::Abzugsbetrag, {E16::AbzugsbetragDatum}},
+                                  {E16::VeraeussertJa, {E16::VeraeussertDatum, E16::ReinvestJa, E16::ReinvestDatum}},
+                                  {E16::ReinvestJa, {E16::ReinvestDatum}}});
     if (ERBSNKBV2009* b = doc->GetERBSNKBV2009()) {
         _TDX_Anzahl(pDX, E16::Beschaeftigte, b->m_AnzahlBeschaeftigte, GetFormData(), this);
         _TDX_Betrag(pDX, E16::Ausgangslohnsumme, b->m_PersGLohnsummen, GetFormData(), this);
@@ -150,6 +147,7 @@ void CQuemP13A2016FormView::EnableFormItemErwerber() {
     }
     if (doc->m_nAktSeite == 3 && h) {
         anlage::FreigebenMarken(*this, kAntwortenS3, *h, rw);
+        anlage::Freigeben(*this, entlastung2016::AbzugZeilen<QuemEntlastung2016>(), *h, rw);
         FreigebenReinvest(h, rw);
         EnableFormItem(E16::StundungDauer, rw && antwort::Ja<&ERBErben::m_P13abStundung>(*h));
     }

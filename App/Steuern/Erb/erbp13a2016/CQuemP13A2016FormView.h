@@ -17,6 +17,7 @@ struct QuemEntlastung2016 {
     using Person = ERBErben;
     using Ids = FormIds::ERB_ENTLASTUNG16_1::Ids;
     static constexpr int kAbzugsbetrag = Ids::Abzugsbetrag;
+    static constexpr int kAbzugsbetragNein = Ids::AbzugsbetragNein;
     static constexpr auto kSchwellenwertWert = &ERBErben::m_P13abSchwellenwertWert;
     static constexpr entlastung2016::VerwaltungFelder kVerwaltung = {
         FormIds::ERB_ENTLASTUNG16_1::Verwaltungsvermoegen, FormIds::ERB_ENTLASTUNG16_1::JungesVerwaltungsvermoegen,

@@ -937,7 +937,10 @@ void Entlastung2009(Lesung& l, const Beguenstigt& werte, const BetriebeLesen& be
     v.jahre = erbst::GetZeitraum({e.datum, e.euro, 0, true, true}, b.m_P13abVeraeussertDatum);
     v.veraeussertProzent = b.m_P13abVeraeussertProzent;
     v.abzugsbetragInAnspruch = antwort::Ja<&SchenkPerson::m_P13abAbzugsbetrag>(b);
-    v.abzugsbetragFrueher = LawDate(b.m_P13abAbzugsbetragDatum);
+    // The date the earlier deduction amount was granted, read only after its "ja".
+    if (v.abzugsbetragInAnspruch) v.abzugsbetragFrueher = LawDate(b.m_P13abAbzugsbetragDatum);
+    v.veraeussertOffen = !antwort::Beantwortet<&SchenkPerson::m_P13abVeraeussert>(b);
+    v.abzugsbetragOffen = !antwort::Beantwortet<&SchenkPerson::m_P13abAbzugsbetrag>(b);
     const law::TableValue betrag = law::Gesetzesbetrag(law::Groesse::P13aAbzugsbetrag, datum, true, law::LeeresDatum::NeuesRecht);
     v.abzugsbetrag = betrag.found ? betrag.value : 0;
     v.abzugsbetragAnteil = v.abzugsbetrag;
@@ -946,6 +949,10 @@ void Entlastung2009(Lesung& l, const Beguenstigt& werte, const BetriebeLesen& be
     l.Zeige(vr.hinweise);
     if (!vr.fehlendeAngabe.empty()) {
         l.r.hinweise.push_back(steuercalc::Textzeile(BlattText::FehlendeAngabe, Zeilenformat::Standard, vr.fehlendeAngabe));
+        l.r.vorlaeufig = true;
+    }
+    for (const std::string& frage : vr.offeneFragen) {
+        l.r.hinweise.push_back(steuercalc::Textzeile(BlattText::FehlendeAngabe, Zeilenformat::Standard, frage));
         l.r.vorlaeufig = true;
     }
     e.abzug13a = vr.abzug;

@@ -11,8 +11,8 @@
 struct PalvornEntlastungPerson {
     using Person = SchenkPerson;
     using Ids = FormIds::SNK_ENTLASTUNG12_1::Ids;
-    static constexpr anlage::Art kPaar = anlage::Art::JaNein;
     static constexpr double SchenkPerson::*kVeraeussertAnteil = &SchenkPerson::m_P13abVeraeussertProzent;
+    static constexpr PtDate SchenkPerson::*kReinvestDatum = &SchenkPerson::m_P13abReinvestDatum;
     static constexpr bool kWahlFolgtAbzug = true;
     static constexpr PtDate SchenkStErklAlternative::*kStichtag = &SchenkStErklAlternative::m_SchenkungsDatum;  // the head's taxation date
 };

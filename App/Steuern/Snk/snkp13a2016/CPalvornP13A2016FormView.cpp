@@ -25,7 +25,7 @@ using anlage::Art;
 // The recipient's answers on page 2: deduction amount, sale and reinvestment, option, threshold
 // and fade-out.
 const std::vector<anlage::Zeile<SchenkPerson>> kVeraeusserung16 = {
-    {Art::JaNein, E16::VeraeussertS2Ja, &SchenkPerson::m_P13abVeraeussert, E16::VeraeussertS2Nein},
+    entlastung2016::VeraeussertZeile<SchenkPerson>(E16::VeraeussertS2Ja, E16::VeraeussertS2Nein, {}, {}),
     {Art::JaNein,
      E16::ReinvestJa,
      &SchenkPerson::m_P13abVeraeussertReinvest,
@@ -96,8 +96,12 @@ void CPalvornP13A2016FormView::ExchangeS1(CDataExchange* pDX, CPalvornP13A2016Do
     }
     if (SchenkPerson* p = doc->GetBeschenkter()) {
         _TDX_Mark(pDX, E16::Optionsverschonung, p->m_P13abOptionsverschonung, 1, GetFormData(), this);
-        Paar(pDX, E16::AbzugsbetragJa, E16::AbzugsbetragNein, p->m_P13abAbzugsbetrag);
-        Paar(pDX, E16::VeraeussertJa, E16::VeraeussertNein, p->m_P13abVeraeussert);
+        // An entry of the versions that wrote "nein" as 0 shows 0 as "nein"; one made since shows
+        // neither box until the user answers.
+        Bindung::TauscheJaNein(pDX, *this, E16::AbzugsbetragJa, E16::AbzugsbetragNein, p->m_P13abAbzugsbetrag,
+                               JaNeinIn(CTJaNein::NullIstNein, *p));
+        Bindung::TauscheJaNein(pDX, *this, E16::VeraeussertJa, E16::VeraeussertNein, p->m_P13abVeraeussert,
+                               JaNeinIn(CTJaNein::NullIstNein, *p));
         _TDX_Text(pDX, E16::AbzugsbetragFinanzamt, p->m_P13abAbzugsbetragFinanzamt, GetFormData(), this);
         _TDX_Text(pDX, E16::AbzugsbetragSteuernummer, p->m_P13abAbzugsbetragSteuernummer, GetFormData(), this);
     }
@@ -132,11 +136,17 @@ void CPalvornP13A2016FormView::ExchangeS2(CDataExchange* pDX, CPalvornP13A2016Do
         TauscheVorwegabschlag(pDX, *e);
     }
     // The sale's date, share and reinvestment follow its "ja", the reinvestment's date its own.
-    if (SchenkPerson* p = doc->GetBeschenkter())
+    if (SchenkPerson* p = doc->GetBeschenkter()) {
+        // Page 2 repeats the deduction amount as its "ja" box alone: left clear it keeps the
+        // "nein" page 1 took (a clear box alone is no answer).
+        const bool nein = antwort::Lies<&SchenkPerson::m_P13abAbzugsbetrag>(*p) == antwort::Antwort::Nein;
         anlage::TauscheMitFolgen(
             pDX, *this, kAntwortenS2, *p,
             {{E16::VeraeussertS2Ja, {E16::VeraeussertDatum, E16::VeraeussertAnteil, E16::ReinvestJa, E16::ReinvestDatum}},
              {E16::ReinvestJa, {E16::ReinvestDatum}}});
+        if (pDX->m_bSaveAndValidate && nein && GetFormItemCheck(E16::AbzugsbetragS2) != 1)
+            pDX->Write([p] { p->m_P13abAbzugsbetrag.SetzeNein(); });
+    }
     if (ERBSNKBV2009* b = doc->GetERBSNKBV2009()) {
         _TDX_Anzahl(pDX, E16::BeschaeftigteS2, b->m_AnzahlBeschaeftigte, GetFormData(), this);
         _TDX_Betrag(pDX, E16::AusgangslohnsummeS2, b->m_PersGLohnsummen, GetFormData(), this);

@@ -17,6 +17,8 @@ struct PalvornEntlastung2016 {
     using Ids = FormIds::SNK_ENTLASTUNG16_1::Ids;
     // The gift's form has the deduction amount's mark on page 2.
     static constexpr int kAbzugsbetrag = Ids::AbzugsbetragS2;
+    // Page 2 repeats page 1's deduction amount as its "ja" box alone (page 1 asks the pair).
+    static constexpr int kAbzugsbetragNein = 0;
     static constexpr auto kSchwellenwertWert = &SchenkPerson::m_P13abSchwellenwertBetrag;
     static constexpr entlastung2016::VerwaltungFelder kVerwaltung = {
         FormIds::SNK_ENTLASTUNG16_1::Verwaltungsvermoegen, FormIds::SNK_ENTLASTUNG16_1::JungesVerwaltungsvermoegen,

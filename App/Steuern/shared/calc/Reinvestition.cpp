@@ -42,14 +42,15 @@ VerkaufErgebnis Verkauf(const VerkaufEingabe& e) {
     if (!e.veraeussert) return r;
     r.schaedlich = true;
     const std::string absatz = VerkaufAbsatz(e.datum);
-    // Whether the proceeds were reinvested, not answered where the annex of the law from 1.7.2016
-    // asks it: the law keeps the relief for proceeds reinvested in time, so the sheet names the
+    // Whether the proceeds were reinvested, not answered: the law keeps the relief for proceeds
+    // reinvested in time (§ 13a Abs. 6 Sätze 3, 4 from 1.7.2016, Abs. 5 Sätze 3, 4 of the 2009
+    // text, for the sales of Satz 1 Nr. 1, 2 and 4 the annexes ask about), so the sheet names the
     // question and the sale is taken back only until it is answered.
-    if (e.reinvestiert == benvar::JaNein::Antwort::Offen && absatz == "6") {
-        r.fehlendeAngabe =
-            "Veräußerungserlös reinvestiert (§ 13a Abs. 6 Sätze 3, 4 ErbStG) in der Anlage Steuerentlastung, "
-            "nachdem die Veräußerung begünstigten Vermögens mit ja beantwortet ist: nicht beantwortet; die "
-            "Nachversteuerung ist ohne die Reinvestition berechnet";
+    if (e.reinvestiert == benvar::JaNein::Antwort::Offen) {
+        r.fehlendeAngabe = "Veräußerungserlös reinvestiert (§ 13a Abs. " + absatz +
+                           " Sätze 3, 4 ErbStG) in der Anlage Steuerentlastung, "
+                           "nachdem die Veräußerung begünstigten Vermögens mit ja beantwortet ist: nicht beantwortet; die "
+                           "Nachversteuerung ist ohne die Reinvestition berechnet";
         return r;
     }
     if (e.reinvestiert != benvar::JaNein::Antwort::Ja) return r;

@@ -23,9 +23,9 @@ struct VerkaufEingabe {
 struct VerkaufErgebnis : Beitrag {
     // The sale takes relief back: sold, and the proceeds not shown reinvested in time.
     bool schaedlich = false;
-    // A reinvestment answered "ja" whose time cannot be checked, or not answered at all where the
-    // annex asks it (the law from 1.7.2016): the entry the law needs, named; the sale then counts
-    // as harmful and the result is provisional.
+    // A reinvestment answered "ja" whose time cannot be checked, or not answered at all (the
+    // annexes of the 2009 and the 2016 law ask it after a sale): the entry the law needs, named;
+    // the sale then counts as harmful and the result is provisional.
     std::string fehlendeAngabe;
 };
 

@@ -444,6 +444,7 @@ VerschonungErgebnis Verschonungsabschlag(const VerschonungEingabe& e) {
     r.Hinweis(BlattText::LohnsummeNichtBerechnet, e.recht2016 ? "§ 13a Abs. 3 ErbStG" : "§ 13a Abs. 1 Sätze 2 bis 5 ErbStG");
     if (e.option) {
         Optionsverschonung(e, f, *abschmelzung, pv, r);
+        r.offeneFragen = OffeneFragen(e, r);
         return r;
     }
     const double beguenstigt = NachTeilung(e, pv, r);
@@ -461,7 +462,21 @@ VerschonungErgebnis Verschonungsabschlag(const VerschonungEingabe& e) {
     Abzugsbetrag(e, f, rate, beguenstigt, abzug && !ganzVerkauft, verkauf.urspruenglich, verkauf.imFrist ? verkauf.teil : 0, r);
     r.produktiv = beguenstigt;
     r.zeilen.push_back(Leerzeile());
+    r.offeneFragen = OffeneFragen(e, r);
     return r;
+}
+
+std::vector<std::string> OffeneFragen(const VerschonungEingabe& e, const VerschonungErgebnis& r) {
+    std::vector<std::string> offen;
+    const bool entlastet = r.verschonungsabschlag > 0 || r.optionsverschonungsabschlag > 0 || r.abzugsbetrag > 0;
+    if (e.veraeussertOffen && entlastet)
+        offen.push_back("Veräußerung begünstigten Vermögens innerhalb der Behaltensfrist (§ 13a Abs. " + VerkaufAbsatz(e.datum) +
+                        " ErbStG) in der Anlage Steuerentlastung: nicht beantwortet; die Verschonung ist ohne Nachversteuerung berechnet");
+    if (e.abzugsbetragOffen && r.abzugsbetrag > 0)
+        offen.push_back(
+            "Abzugsbetrag für einen Erwerb von derselben Person innerhalb von zehn Jahren bereits in Anspruch genommen "
+            "(§ 13a Abs. 2 Satz 3 ErbStG) in der Anlage Steuerentlastung: nicht beantwortet; der Abzugsbetrag ist gewährt");
+    return offen;
 }
 
 double Verschonungsverhaeltnis(double produktiv, double verschonungsabschlag, double abzugsbetrag, double vorwegabschlag) {

@@ -9,6 +9,7 @@
 // A line with sub-lines is a heading: the lines after it that the run adds go below it.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "Blatt.h"
 #include "law/Date.h"
@@ -111,6 +112,11 @@ struct VerschonungEingabe {
     law::Date abzugsbetragFrueher;        // ... from the same person on that date (empty: not known)
     double abzugsbetragAnteil = 0;        // the acquirer's part of the deduction amount
     double abzugsbetrag = 0;              // the deduction amount of the law (150.000 euro)
+    // The annex's questions not answered (a record made now): the sale within the holding period
+    // (worked as not sold) and the deduction amount claimed before (worked as not claimed). Each
+    // is named where the relief worked out depends on it (VerschonungErgebnis::offeneFragen).
+    bool veraeussertOffen = false;
+    bool abzugsbetragOffen = false;
 };
 struct VerschonungErgebnis : Beitrag {
     double produktiv = 0;        // the favoured assets after the stage
@@ -125,8 +131,16 @@ struct VerschonungErgebnis : Beitrag {
     // An entry the sale needs and the annex lacks (the part sold): the stage takes the whole as
     // sold, the caller names it and marks the result provisional.
     std::string fehlendeAngabe;
+    // The questions of the annex not answered that the relief granted depends on, each named: the
+    // caller names them on the sheet and marks the result provisional.
+    std::vector<std::string> offeneFragen;
 };
 VerschonungErgebnis Verschonungsabschlag(const VerschonungEingabe& e);
+// The open questions of `e` that the relief `r` depends on: the sale wherever a relief deduction
+// or deduction amount is granted (the holding rules take it back, § 13a Abs. 5 ErbStG 2009,
+// Abs. 6 from 2016), the deduction amount claimed before wherever one is granted (§ 13a Abs. 2
+// Satz 3 ErbStG).
+std::vector<std::string> OffeneFragen(const VerschonungEingabe& e, const VerschonungErgebnis& r);
 // § 13a Abs. 2 Satz 3 ErbStG: whether a deduction amount claimed for an acquisition from the same
 // person on `frueher` bars it for the acquisition on `datum`, `sperrfrist` years being the bar.
 // An unknown earlier date bars it (it cannot be shown to lie outside); so does an empty `datum`.

@@ -36,7 +36,8 @@ public:
 
     template <class... A>
     explicit Entlastung2009Ansicht(A&&... basis) : T::Basis(std::forward<A>(basis)...) {
-        for (int id : {T::Ids::AbzugsbetragJa, T::Ids::AbzugsbetragNein, T::Ids::VeraeussertJa, T::Ids::VeraeussertNein})
+        for (int id : {T::Ids::AbzugsbetragJa, T::Ids::AbzugsbetragNein, T::Ids::VeraeussertJa, T::Ids::VeraeussertNein, T::Ids::ReinvestJa,
+                       T::Ids::ReinvestNein})
             this->OnCmd(id, [this, id] { OnClickJaNein(id); });
         this->OnCmd(T::Ids::AbzugsbetragFinanzamtWahl, [this] { OnClickAbzugsbetragFinanzamt(); });
     }
@@ -63,12 +64,14 @@ public:
         this->SetResultItem(T::Ids::QuoteVerwaltungsvermoegen, entlastung2009::Anteilig(wert, 100, doc->GetAnteilwert()));
     }
 
-    // A click on a box of the yes/no pairs (deduction amount, sale).
+    // A click on a box of the yes/no pairs (deduction amount, sale, reinvestment): the
+    // reinvestment opens and closes with the sale's "ja".
     void OnClickJaNein(int id) {
         Dokument* doc = GetP13Document();
         const anlage::Zeile<Person>* paar = anlage::Paar(Antworten(), id);
         if (this->IsReadOnly() || !doc || !paar) return;
         anlage::Klick(*this, *paar, T::PersonVon(*doc), id == paar->id);
+        if (this->FindItem(T::Ids::ReinvestJa)) entlastung2009::FreigebenReinvest<T>(*this, T::PersonVon(*doc), true);
         doc->UserModified(1);
     }
 
@@ -116,7 +119,7 @@ public:
             this->m_SteuerNrFormat = entlastung2009::AbzugsFAFormat(*p);
             this->SetFormItemMask(T::Ids::AbzugsbetragSteuernummer, this->m_SteuerNrFormat);
         }
-        anlage::Tausche(pDX, *this, Antworten(), *p);
+        anlage::TauscheMitFolgen(pDX, *this, Antworten(), *p, entlastung2009::PersonFolgen<T>());
         if (maske) m_bFAGeaendert = false;
     }
 

@@ -19,51 +19,75 @@ namespace entlastung2009 {
 // What the person's part of a module's traits type `T` gives:
 //   using Person = ...;                       the record holding the answers
 //   using Ids = FormIds::<form>::Ids;         the generated names of the form's items
-//   static constexpr anlage::Art kPaar;       how its yes/no pairs are shown (JaNein, JaNeinOffen)
 //   static constexpr double Person::*kVeraeussertAnteil;   the share sold
+//   static constexpr PtDate Person::*kReinvestDatum;       the day the sale's proceeds were reinvested
 //   static constexpr bool kWahlFolgtAbzug;    the tax-office list button follows the deduction
 //   static constexpr PtDate <alternative>::*kStichtag;   the taxation date of the head
 template <class T>
 concept PersonTraits = requires {
     typename T::Person;
     requires anlage::FormNamen<typename T::Ids>;
-    requires anlage::Konstante<decltype(T::kPaar), anlage::Art>;
     requires anlage::Konstante<decltype(T::kVeraeussertAnteil), double T::Person::*>;
+    requires anlage::Konstante<decltype(T::kReinvestDatum), PtDate T::Person::*>;
     requires anlage::Konstante<decltype(T::kWahlFolgtAbzug), bool>;
     requires anlage::DatumGlied<decltype(T::kStichtag)>;
 };
 
-// The rows of the answers, in the order the page exchanges them.
+// The rows of the answers, in the order the page exchanges them. The deduction amount claimed
+// before and the sale: an entry of the versions that wrote "nein" as 0 shows 0 as "nein", an
+// entry made since shows neither box until the user answers, and both boxes can be clicked. The
+// reinvestment of the sale's proceeds (§ 13a Abs. 5 Sätze 3, 4 ErbStG 2009) is asked after a
+// sale only (FreigebenReinvest).
 template <PersonTraits T>
 const std::vector<anlage::Zeile<typename T::Person>>& PersonZeilen() {
     using P = typename T::Person;
     using anlage::Art;
     static const std::vector<anlage::Zeile<P>> zeilen = [] {
-        std::vector<int> abzugFolgen = {T::Ids::AbzugsbetragNein, T::Ids::AbzugsbetragFinanzamt, T::Ids::AbzugsbetragDatum,
-                                        T::Ids::AbzugsbetragSteuernummer};
+        std::vector<int> abzugFolgen = {T::Ids::AbzugsbetragFinanzamt, T::Ids::AbzugsbetragDatum, T::Ids::AbzugsbetragSteuernummer};
         if (T::kWahlFolgtAbzug) abzugFolgen.push_back(T::Ids::AbzugsbetragFinanzamtWahl);
         return std::vector<anlage::Zeile<P>>{
             {Art::Mark, T::Ids::Optionsverschonung, &P::m_P13abOptionsverschonung},
-            {T::kPaar,
-             T::Ids::AbzugsbetragJa,
-             &P::m_P13abAbzugsbetrag,
-             T::Ids::AbzugsbetragNein,
-             abzugFolgen,
-             {T::Ids::AbzugsbetragFinanzamt, T::Ids::AbzugsbetragDatum, T::Ids::AbzugsbetragSteuernummer}},
-            {T::kPaar,
-             T::Ids::VeraeussertJa,
-             &P::m_P13abVeraeussert,
-             T::Ids::VeraeussertNein,
-             {T::Ids::VeraeussertNein, T::Ids::VeraeussertDatum, T::Ids::VeraeussertAnteil},
-             {T::Ids::VeraeussertDatum, T::Ids::VeraeussertAnteil}},
+            Bindung::JaNein<P>(T::Ids::AbzugsbetragJa, T::Ids::AbzugsbetragNein, &P::m_P13abAbzugsbetrag, CTJaNein::NullIstNein)
+                .Folgen(abzugFolgen, {T::Ids::AbzugsbetragFinanzamt, T::Ids::AbzugsbetragDatum, T::Ids::AbzugsbetragSteuernummer}),
+            Bindung::JaNein<P>(T::Ids::VeraeussertJa, T::Ids::VeraeussertNein, &P::m_P13abVeraeussert, CTJaNein::NullIstNein)
+                .Folgen({T::Ids::VeraeussertDatum, T::Ids::VeraeussertAnteil, T::Ids::ReinvestJa, T::Ids::ReinvestNein},
+                        {T::Ids::VeraeussertDatum, T::Ids::VeraeussertAnteil, T::Ids::ReinvestDatum}),
+            {Art::JaNein,
+             T::Ids::ReinvestJa,
+             &P::m_P13abVeraeussertReinvest,
+             T::Ids::ReinvestNein,
+             {T::Ids::ReinvestDatum},
+             {T::Ids::ReinvestDatum}},
             {Art::Text, T::Ids::AbzugsbetragFinanzamt, &P::m_P13abAbzugsbetragFinanzamt},
             {Art::Text, T::Ids::AbzugsbetragSteuernummer, &P::m_P13abAbzugsbetragSteuernummer},
             {Art::Datum, T::Ids::AbzugsbetragDatum, &P::m_P13abAbzugsbetragDatum},
             {Art::Datum, T::Ids::VeraeussertDatum, &P::m_P13abVeraeussertDatum},
             {Art::Prozent, T::Ids::VeraeussertAnteil, T::kVeraeussertAnteil},
+            {Art::Datum, T::Ids::ReinvestDatum, T::kReinvestDatum},
         };
     }();
     return zeilen;
+}
+
+// The follow-ups of the answers: shown (and so printed) and taken back only after their
+// question's "ja" (anlage::TauscheMitFolgen).
+template <PersonTraits T>
+const std::vector<anlage::Folge>& PersonFolgen() {
+    static const std::vector<anlage::Folge> folgen = {
+        {T::Ids::AbzugsbetragJa, {T::Ids::AbzugsbetragFinanzamt, T::Ids::AbzugsbetragDatum, T::Ids::AbzugsbetragSteuernummer}},
+        {T::Ids::VeraeussertJa, {T::Ids::VeraeussertDatum, T::Ids::VeraeussertAnteil, T::Ids::ReinvestJa, T::Ids::ReinvestDatum}},
+        {T::Ids::ReinvestJa, {T::Ids::ReinvestDatum}}};
+    return folgen;
+}
+
+// The reinvestment can be answered only while the sale's "ja" box is ticked, its date only after
+// its own "ja" (`rw`: the form can be written).
+template <PersonTraits T>
+void FreigebenReinvest(CNFormBase& v, const typename T::Person* p, bool rw) {
+    const bool verkauft = v.GetFormItemCheck(T::Ids::VeraeussertJa) == 1;
+    v.EnableFormItem(T::Ids::ReinvestJa, rw && verkauft);
+    v.EnableFormItem(T::Ids::ReinvestNein, rw && verkauft);
+    v.EnableFormItem(T::Ids::ReinvestDatum, rw && verkauft && p && v.GetFormItemCheck(T::Ids::ReinvestJa) == 1);
 }
 
 // The tax office that granted the deduction amount, `fa`: its number and name into the person's

@@ -218,7 +218,9 @@ template <class V, class T>
 Teil<V, T> Angaben() {
     return {[](CDataExchange* pDX, V& v, Kontext<T>& k) { v.TauscheAntworten(pDX, k.person); },
             [](V& v, Kontext<T>& k, bool rw) {
-                if (k.person) anlage::Freigeben(v, PersonZeilen<T>(), *k.person, rw);
+                if (!k.person) return;
+                anlage::Freigeben(v, PersonZeilen<T>(), *k.person, rw);
+                if (v.FindItem(T::Ids::ReinvestJa)) FreigebenReinvest<T>(v, k.person, rw);
             }};
 }
 template <class V, class T>

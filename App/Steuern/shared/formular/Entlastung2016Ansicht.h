@@ -48,7 +48,11 @@ public:
 
     template <class... A>
     explicit Entlastung2016Ansicht(A&&... basis) : T::Basis(std::forward<A>(basis)...) {
-        for (int id : {T::Ids::Vorwegabschlag, T::kAbzugsbetrag, T::Ids::Schwellenwert}) this->OnCmd(id, [this, id] { OnClickMarke(id); });
+        for (int id : {T::Ids::Vorwegabschlag, T::Ids::Schwellenwert}) this->OnCmd(id, [this, id] { OnClickMarke(id); });
+        if (T::kAbzugsbetragNein)
+            for (int id : {T::kAbzugsbetrag, T::kAbzugsbetragNein}) this->OnCmd(id, [this, id] { OnClickAbzugsbetrag(id); });
+        else
+            this->OnCmd(T::kAbzugsbetrag, [this] { OnClickMarke(T::kAbzugsbetrag); });
         this->OnCmd(T::Ids::ReinvestJa, [this] { OnClickReinvest(true); });
         this->OnCmd(T::Ids::ReinvestNein, [this] { OnClickReinvest(false); });
     }
@@ -65,6 +69,20 @@ public:
         for (const auto* zeilen : T::AntwortSeiten())
             if (const auto* z = anlage::Marke(*zeilen, id)) anlage::MarkeKlick(*this, *z);
         if (auto* doc = this->GetP13Document()) doc->UserModified(1);
+    }
+
+    // A click on a box of the deduction amount: the pair of the page shown that holds the box; a
+    // page of the 2009 layout (the gift's first page) answers it with its own pair.
+    void OnClickAbzugsbetrag(int id) {
+        auto* doc = this->GetP13Document();
+        if (this->IsReadOnly() || !doc) return;
+        for (const auto* zeilen : T::AntwortSeiten())
+            if (const auto* paar = anlage::Paar(*zeilen, id); paar && this->FindItem(paar->id)) {
+                anlage::Klick(*this, *paar, T::PersonVon(*doc), id == paar->id);
+                doc->UserModified(1);
+                return;
+            }
+        this->OnClickJaNein(id);
     }
 
     // A click on "ja" (`ja`) or "nein" of the reinvestment after a sale.

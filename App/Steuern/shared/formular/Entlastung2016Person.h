@@ -18,14 +18,18 @@ namespace entlastung2016 {
 //   using Person = ...;                                  the record holding the answers
 //   using Ids = FormIds::<form>::Ids;                    the generated names of the form's items
 //   static constexpr double Person::*kSchwellenwertWert;   the earlier acquisitions' value
-//   static constexpr int kAbzugsbetrag;                  the deduction amount's mark (the forms
-//                                                        name it each their own way)
+//   static constexpr int kAbzugsbetrag, kAbzugsbetragNein;   the deduction amount's "ja" and
+//                                                        "nein" boxes (the forms name them each
+//                                                        their own way); no "nein" box (0): the
+//                                                        page repeats a pair asked elsewhere on
+//                                                        the form as its "ja" box alone
 template <class T>
 concept PersonTraits = requires {
     typename T::Person;
     requires anlage::FormNamen<typename T::Ids>;
     requires anlage::Konstante<decltype(T::kSchwellenwertWert), double T::Person::*>;
     requires anlage::Konstante<decltype(T::kAbzugsbetrag), int>;
+    requires anlage::Konstante<decltype(T::kAbzugsbetragNein), int>;
 };
 
 // The option, the threshold with its date and value, and the fade-out.
@@ -48,16 +52,32 @@ const std::vector<anlage::Zeile<typename T::Person>>& SchwellenwertZeilen() {
     return zeilen;
 }
 
-// The deduction amount's mark, followed by the date it was granted.
+// The deduction amount claimed before, asked "ja" / "nein", followed by the date it was granted.
+// The older annex had only the "ja" box, its clear box stored as 0: an entry of those versions
+// shows 0 as "nein", an entry made since shows neither box until the user answers.
 template <PersonTraits T>
 const std::vector<anlage::Zeile<typename T::Person>>& AbzugZeilen() {
     using P = typename T::Person;
     using anlage::Art;
     static const std::vector<anlage::Zeile<P>> zeilen = {
-        {Art::Mark, T::kAbzugsbetrag, &P::m_P13abAbzugsbetrag, 0, {T::Ids::AbzugsbetragDatum}, {T::Ids::AbzugsbetragDatum}},
+        T::kAbzugsbetragNein ? Bindung::JaNein<P>(T::kAbzugsbetrag, T::kAbzugsbetragNein, &P::m_P13abAbzugsbetrag, CTJaNein::NullIstNein)
+                                   .Folgen({T::Ids::AbzugsbetragDatum}, {T::Ids::AbzugsbetragDatum})
+                             : anlage::Zeile<P>{Art::Mark,
+                                                T::kAbzugsbetrag,
+                                                &P::m_P13abAbzugsbetrag,
+                                                0,
+                                                {T::Ids::AbzugsbetragDatum},
+                                                {T::Ids::AbzugsbetragDatum}},
         {Art::Datum, T::Ids::AbzugsbetragDatum, &P::m_P13abAbzugsbetragDatum},
     };
     return zeilen;
+}
+
+// The sale within the holding period as the 2016 annexes ask it ("ja" box `ja`, "nein" box
+// `nein`), read as the deduction amount's pair is: the older annex's 0 is "nein".
+template <class P>
+anlage::Zeile<P> VeraeussertZeile(int ja, int nein, std::vector<int> folgen, std::vector<int> leeren) {
+    return Bindung::JaNein<P>(ja, nein, &P::m_P13abVeraeussert, CTJaNein::NullIstNein).Folgen(std::move(folgen), std::move(leeren));
 }
 
 // The rows of `teile` one after the other: a page's table from the shared and the module's own

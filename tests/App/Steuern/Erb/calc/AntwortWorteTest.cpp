@@ -67,7 +67,7 @@ const WortFall kAntwortFaelle[] = {
          n.Betrieb(1000000);
          n.Konto(600000);
      },
-     "20.867", "129.143", "innerhalb der Behaltensfrist"},
+     "20.867", "129.143", "innerhalb der Behaltensfrist (fünf Jahren)"},
     // The deduction amount claimed within ten years before (§ 13a Abs. 2 Satz 3 ErbStG 2009): the
     // same estate, nothing sold.
     //   not claimed: 20.867 as above.
@@ -122,7 +122,7 @@ TEST_P(AntwortWortTest, TaxOnTheSheet) {
     // No cut for a sale and no refusal of the deduction amount without a "ja".
     if (wort != 1) {
         EXPECT_FALSE(HatZeile("Kürzung wg. Verkauf")) << blatt;
-        EXPECT_FALSE(HatHinweis("innerhalb der Behaltensfrist")) << blatt;
+        EXPECT_FALSE(HatHinweis("innerhalb der Behaltensfrist (fünf Jahren)")) << blatt;
         EXPECT_FALSE(HatHinweis("nur einmal innerhalb von 10 Jahren")) << blatt;
     }
 }

@@ -174,7 +174,7 @@ const BetriebFall kBetriebFaelle[] = {
 TEST_P(BewertungBetrieb, HinweisUndVorlaeufig) {
     const BetriebFall& fall = GetParam();
     Datum(fall.jahr, fall.monat, fall.tag);
-    quemcalc::NeuerErwerber(Alt(), "Kind", "Eva", 1, 1, 1);
+    OhneVerkaufUndAbzug(quemcalc::NeuerErwerber(Alt(), "Kind", "Eva", 1, 1, 1));
     Bank("Girokonto", 1000000);
     fall.aufbau(*this);
     Rechne();

@@ -240,6 +240,7 @@ TEST_P(CalcJobReinvestOffen, JobNamesTheOpenReinvestment) {
     e->m_P13abVeraeussertAnteil = 100;
     kvtest::Setze(e->m_P13abVeraeussertReinvest, f.reinvestiert);
     e->m_P13abVeraeussertDatumReinvest = f.datum;
+    kvtest::Setze(e->m_P13abAbzugsbetrag, 16);  // not claimed before: asked in a record made now
     St1().m_bManuellBVInlandWert = 1;
     quemcalc::NeuesSt1Item(Alt(), St1().m_odBVInland, "Betriebsvermögen", 1000000);
     Bank("Girokonto", 600000);
@@ -460,9 +461,9 @@ public:
     // what the legacy leaves.
     void WertpapierLegat(double depot, double prozent, double legat, const std::function<void(ERBAnteil&)>& antwort) {
         Datum(2021, 3, 1);
-        Erbe("Kind", "Anna", 1, 1, 1);
+        OhneVerkaufUndAbzug(Erbe("Kind", "Anna", 1, 1, 1));
         // Given a share of every item first, then made a legatee without a quota.
-        ERBErben* freund = Erbe("Freund", "Max", 1, 1, 11);
+        ERBErben* freund = OhneVerkaufUndAbzug(Erbe("Freund", "Max", 1, 1, 11));
         const PtOid id = quemcalc::NeueZeile(Alt(), Alt().m_objSetERBAktien, "Depot", depot, prozent)->GetObject()->GetOid();
         quemcalc::VerteileAlle(Alt());
         bool gefunden = false;
@@ -937,6 +938,58 @@ TEST_F(CalcJob, BadOutputPathIsRefusedAndNothingIsMade) {
     EXPECT_FALSE(std::filesystem::exists(m_Dir + "/blatt.txt"));
     EXPECT_EQ(Starte({"--docx"}, m_Daten, m_Dir).rc, 2);
 }
+
+// The job reads the sale and the deduction amount claimed before as the desktop does
+// (EntlastungOffenTest.cpp has the working): death 01.03.2018, a child inherits a sole business of
+// 1.000.000 and an account of 600.000. A record made now with both open: worked as not sold and
+// not claimed, relief kept, 189.700 at 11 % = 20.867, both named, provisional; both "nein":
+// 20.867, nothing named; the record of the versions that wrote "nein" as 0 with both 0: the same;
+// the deduction amount claimed on 01.01.2015: barred, 339.700 at 15 % = 50.955.
+struct JobOffeneFrage {
+    const char* name;
+    int stand, verkauft, abzug;
+    const char* steuer;
+    bool genannt;
+};
+const JobOffeneFrage kJobOffeneFragen[] = {
+    {"NeuUnberuehrt", antwort::kStandNullIstOffen, 0, 0, "20.867", true},
+    {"NeuNeinNein", antwort::kStandNullIstOffen, 16, 16, "20.867", false},
+    {"AltNullIstNein", antwort::kStandNullIstNein, 0, 0, "20.867", false},
+    {"NeuAbzugJa", antwort::kStandNullIstOffen, 16, 1, "50.955", false},
+};
+class CalcJobOffeneFrage : public CalcJob, public ::testing::WithParamInterface<JobOffeneFrage> {};
+TEST_P(CalcJobOffeneFrage, JobNamesTheOpenQuestions) {
+    const JobOffeneFrage& f = GetParam();
+    Datum(2018, 3, 1);
+    ERBErben* e = Erbe("Kind", "Anna", 1, 1, 1);
+    e->m_nAntwortStand = f.stand;
+    kvtest::Setze(e->m_P13abVeraeussert, f.verkauft);
+    kvtest::Setze(e->m_P13abAbzugsbetrag, f.abzug);
+    e->m_P13abAbzugsbetragDatum = PtDate(2015, 1, 1);
+    St1().m_bManuellBVInlandWert = 1;
+    quemcalc::NeuesSt1Item(Alt(), St1().m_odBVInland, "Betriebsvermögen", 1000000);
+    Bank("Girokonto", 600000);
+    Speichere();
+    GetGlobalStoreList()->Clear();
+    m_Alt.reset();
+    m_Db.Close();
+    const std::string datei = m_Dir + "/ausgabe.txt";
+    Lauf l = Starte({"--ausgabe", datei, m_Path}, m_Daten, m_Dir);
+    ASSERT_EQ(l.rc, 0) << l.err;
+    std::string text;
+    for (char c : Lies(datei))  // one line per hint: the text wraps long ones
+        if (!(std::isspace(static_cast<unsigned char>(c)) && (text.empty() || text.back() == ' ')))
+            text += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
+    EXPECT_NE(text.find("Zu entrichtende Erbschaftsteuer"), std::string::npos) << text;
+    EXPECT_NE(text.find(f.steuer), std::string::npos) << text;
+    EXPECT_EQ(text.find("Fehlende Angabe: Veräußerung begünstigten Vermögens innerhalb der Behaltensfrist") != std::string::npos, f.genannt)
+        << text;
+    EXPECT_EQ(text.find("Fehlende Angabe: Abzugsbetrag für einen Erwerb von derselben Person") != std::string::npos, f.genannt) << text;
+    EXPECT_EQ(text.find("Vorläufige Berechnung") != std::string::npos, f.genannt) << text;
+    ASSERT_TRUE(m_Db.Open(m_Path, PtBase::kOpenExisting).ok());
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, CalcJobOffeneFrage, ::testing::ValuesIn(kJobOffeneFragen),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace
 #endif

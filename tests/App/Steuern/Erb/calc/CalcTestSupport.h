@@ -16,6 +16,15 @@ extern "C" int InitDBDLL();  // of the record library (its header clashes with t
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
 
+// The relief annex's sale and deduction-amount questions answered "nein" for the heir `e`
+// (nothing sold within the holding period, no deduction amount claimed before): an heir made now
+// leaves them open, and an open question the relief depends on makes the result provisional.
+inline ERBErben* OhneVerkaufUndAbzug(ERBErben* e) {
+    e->m_P13abVeraeussert.SetzeNein();
+    e->m_P13abAbzugsbetrag.SetzeNein();
+    return e;
+}
+
 class CalcTest : public ::testing::Test {
 protected:
     void SetUp() override {

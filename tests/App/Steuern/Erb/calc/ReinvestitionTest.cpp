@@ -43,6 +43,7 @@ TEST_P(ReinvestitionTest, TaxOnTheSheet) {
     e->m_P13abVeraeussertAnteil = 100;
     kvtest::Setze(e->m_P13abVeraeussertReinvest, static_cast<unsigned short>(reinvestiert));
     e->m_P13abVeraeussertDatumReinvest = r.datum;
+    kvtest::Setze(e->m_P13abAbzugsbetrag, 16);  // not claimed before: asked in a record made now
     St1().m_bManuellBVInlandWert = 1;
     quemcalc::NeuesSt1Item(Alt(), St1().m_odBVInland, "Betriebsvermögen", 1000000);
     Bank("Girokonto", 600000);
@@ -53,8 +54,16 @@ TEST_P(ReinvestitionTest, TaxOnTheSheet) {
     const bool ja = reinvestiert == 1;
     const bool zurueck = verkauft == 1 && !(ja && r.inFrist);
     const bool offen = verkauft == 1 && ja && r.datum.IsEmpty();
+    // A word that answers nothing (0, 17) in this record made now: the sale not answered, or
+    // after a sale the reinvestment (asked on the 2009 annex too), is named.
+    const bool verkaufOffen = verkauft != 1 && verkauft != 16;
+    const bool reinvestOffen = verkauft == 1 && reinvestiert != 1 && reinvestiert != 16;
     EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), zurueck ? "129.143" : "20.867") << blatt;
-    EXPECT_EQ(HatZeile("Vorläufige Berechnung"), offen) << blatt;
+    EXPECT_EQ(HatZeile("Vorläufige Berechnung"), offen || verkaufOffen || reinvestOffen) << blatt;
+    EXPECT_EQ(HatHinweis("Fehlende Angabe: Veräußerung begünstigten Vermögens innerhalb der Behaltensfrist (§ 13a Abs. 5 ErbStG)"),
+              verkaufOffen)
+        << blatt;
+    EXPECT_EQ(HatHinweis("Fehlende Angabe: Veräußerungserlös reinvestiert (§ 13a Abs. 5 Sätze 3, 4 ErbStG)"), reinvestOffen) << blatt;
     EXPECT_EQ(HatHinweis("Behaltensfrist einschließlich des Jahres der Veräußerung"), zurueck) << blatt;
     EXPECT_EQ(HatHinweis("nach § 13a Abs. 5 Sätze 3 und 4 ErbStG entfällt die Nachversteuerung"), verkauft == 1 && ja && r.inFrist)
         << blatt;
@@ -102,6 +111,7 @@ TEST_P(ReinvestitionOffen, NamedOnTheSheet) {
     e->m_P13abVeraeussertAnteil = 100;
     kvtest::Setze(e->m_P13abVeraeussertReinvest, f.reinvestiert);
     e->m_P13abVeraeussertDatumReinvest = f.datum;
+    kvtest::Setze(e->m_P13abAbzugsbetrag, 16);  // not claimed before: asked in a record made now
     St1().m_bManuellBVInlandWert = 1;
     quemcalc::NeuesSt1Item(Alt(), St1().m_odBVInland, "Betriebsvermögen", 1000000);
     Bank("Girokonto", 600000);
@@ -110,7 +120,8 @@ TEST_P(ReinvestitionOffen, NamedOnTheSheet) {
     for (const auto& z : Blatt()) blatt += z + "\n";
     for (const auto& z : Hinweise()) blatt += z + "\n";
     EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), f.steuer) << blatt;
-    EXPECT_EQ(HatZeile("Vorläufige Berechnung"), f.genannt) << blatt;
+    // The sale itself left open is named on its own (EntlastungOffenTest.cpp).
+    EXPECT_EQ(HatZeile("Vorläufige Berechnung"), f.genannt || f.verkauft == 0) << blatt;
     EXPECT_EQ(HatHinweis("Fehlende Angabe: Veräußerungserlös reinvestiert (§ 13a Abs. 6 Sätze 3, 4 ErbStG) in der Anlage "
                          "Steuerentlastung"),
               f.genannt)

@@ -59,7 +59,7 @@ protected:
 TEST_F(Betrieb2009, July2016AdvanceDeductionAndMelting) {
     Datum(2017, 3, 1);
     Alt().m_Version = "4.0.80.0";
-    ERBErben* k = Erbe("Kind", "Anna", 1, 1, 1);
+    ERBErben* k = OhneVerkaufUndAbzug(Erbe("Kind", "Anna", 1, 1, 1));
     kvtest::Setze(k->m_P13cAbschmelzung, 1);
     ERBSNKBV2009* b = Betrieb("Muster Maschinenbau", 40000000, "4.0.80.0");
     ASSERT_NE(b, nullptr);

@@ -190,7 +190,7 @@ TEST_F(Relief, Sibling2005TariffLimitationEightyEight) {
 //    75.000-300.000; hardship limit 82.692 passed) = 23.617.
 TEST_F(Relief, Standard2009WithHalvedDeductionAmount) {
     Datum(2009, 6, 30);
-    Erbe("Kind", "Anna", 1, 1, 1);
+    OhneVerkaufUndAbzug(Erbe("Kind", "Anna", 1, 1, 1));
     BetriebsvermoegenManuell("Betriebsvermögen Schreinerei", 2000000);
     Bank("Girokonto", 400000);
     Rechne();
@@ -230,6 +230,7 @@ TEST_F(Relief, Standard2009WithHalvedDeductionAmount) {
 TEST_F(Relief, Optional2009FullRelief) {
     Datum(2009, 6, 30);
     ERBErben* k = Erbe("Kind", "Anna", 1, 1, 1);
+    OhneVerkaufUndAbzug(k);
     kvtest::Setze(k->m_P13abOptionsverschonung, 1);
     BetriebsvermoegenManuell("Betriebsvermögen Schreinerei", 2000000);
     Bank("Girokonto", 700000);
@@ -268,6 +269,7 @@ TEST_F(Relief, July2016MeltingAbove26Million) {
     Datum(2017, 3, 1);
     VersionJuli2016();
     ERBErben* k = Erbe("Kind", "Anna", 1, 1, 1);
+    OhneVerkaufUndAbzug(k);
     kvtest::Setze(k->m_P13cAbschmelzung, 1);
     BetriebsvermoegenManuell("Betriebsvermögen Maschinenbau", 30000000);
     Rechne();
@@ -312,7 +314,7 @@ TEST_F(Relief, July2016MeltingAbove26Million) {
 //    at 11 % = 15.191.
 TEST_F(Relief, LimitedDebtDeductionQuotaRoundsUp) {
     Datum(2010, 6, 30);
-    Erbe("Kind", "Anna", 1, 1, 1);
+    OhneVerkaufUndAbzug(Erbe("Kind", "Anna", 1, 1, 1));
     ERBSNKAktie* z = Beteiligung("Beteiligung Muster GmbH", 1234567, 30);
     ASSERT_NE(z, nullptr);
     ERBSNKErwerber* w = Eintrag(z->m_objERBSNKBBW1, "Kind", "Anna");

@@ -167,7 +167,7 @@ TEST_P(VorwegabschlagKreuz, MarkAndRateReadOneAgainstTheOther) {
     const KreuzFall& f = GetParam();
     Datum(2017, 3, 1);
     Alt().m_Version = "4.0.80.0";
-    Erbe("Kind", "Anna", 1, 1, 1);
+    OhneVerkaufUndAbzug(Erbe("Kind", "Anna", 1, 1, 1));
     Betrieb(10000000);
     if (HasFatalFailure()) return;
     ASSERT_NE(m_Erwerber, nullptr);

@@ -134,21 +134,24 @@ TEST_P(VorwegabschlagTest, AtMostThirtyPercent) {
 }
 INSTANTIATE_TEST_SUITE_P(Werte, VorwegabschlagTest, ::testing::ValuesIn(kVorweg), [](const auto& i) { return std::string(i.param.name); });
 
-// The marks that items follow: the threshold (page 2: its date and value) and the deduction amount
-// (page 3: its date). The mark frees them, clearing it empties and locks them, and a page shown
-// again frees them by the mark stored.
+// The boxes that items follow: the threshold's mark (page 2: its date and value) and the "ja" of
+// the deduction amount (page 3: its date). The box frees them, taking it back (the mark cleared,
+// the deduction amount's "nein") empties and locks them, and a page shown again frees them by
+// the answer stored.
 struct MarkeFall {
     const char* name;
     unsigned seite;
     int marke;
+    int zurueck;                                      // the box that takes it back
     std::vector<std::pair<int, const char*>> folgen;  // each item with a text typed into it
 };
 const MarkeFall kMarken[] = {
     {"Schwellenwert",
      CQuemP13A2009Document::kSeite2,
      E::Schwellenwert,
+     E::Schwellenwert,
      {{E::SchwellenwertDatum, "01.02.2020"}, {E::SchwellenwertWert, "1000"}}},
-    {"Abzugsbetrag", CQuemP13A2009Document::kSeite3, E::Abzugsbetrag, {{E::AbzugsbetragDatum, "01.02.2020"}}},
+    {"Abzugsbetrag", CQuemP13A2009Document::kSeite3, E::Abzugsbetrag, E::AbzugsbetragNein, {{E::AbzugsbetragDatum, "01.02.2020"}}},
 };
 class MarkeTest : public EntlastungTest, public ::testing::WithParamInterface<MarkeFall> {};
 
@@ -171,7 +174,7 @@ TEST_P(MarkeTest, FreesAndClearsWhatFollows) {
     v.UpdateData(FALSE);
     v.EnableFormItemErwerber();
     for (const auto& [id, text] : f.folgen) EXPECT_TRUE(v.IsFormItemEnabled(id)) << id;
-    v.ClickItem(f.marke);
+    v.ClickItem(f.zurueck);
     for (const auto& [id, text] : f.folgen) {
         EXPECT_FALSE(v.IsFormItemEnabled(id)) << id;
         EXPECT_EQ(v.GetFormItemText(id), "") << id;

@@ -227,6 +227,11 @@ TEST_F(EntlastungFensterTest, SaleDateOpensWithJaAndTheSheetComputesWithIt) {
     reinvestiert->setFocus();
     Taste(Qt::Key_Space);
     Tippe(f->Formular(), E::ReinvestDatum, "10.11.2019");
+    // No deduction amount claimed before: answered, as an heir made now leaves it open.
+    QWidget* abzugNein = f->Formular()->ItemWidget(E::AbzugsbetragNein);
+    ASSERT_TRUE(abzugNein && abzugNein->isEnabled());
+    abzugNein->setFocus();
+    Taste(Qt::Key_Space);
     Taste(Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(f->Dokument().IsModified()) << f->Dokument().GetStoreError();
 

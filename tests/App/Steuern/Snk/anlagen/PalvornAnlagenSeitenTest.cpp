@@ -128,7 +128,8 @@ TEST_F(PalvornAnlagenSeitenTest, PlotsWithoutAcquirersGetAPrintNote) {
 
 // Page 1 of the relief annex opened with the recipient's stored answer on the deduction amount
 // (0 not answered, 1 "ja", 16 "nein"): the office, its list button and the tax number can be
-// used only after "ja"; "ja" can be clicked unless it is the answer, "nein" only once "ja" is.
+// used only after "ja"; "ja" can be clicked unless it is the answer, "nein" always (a question a
+// record made now leaves open is answered "nein" by its box).
 // The same on the 2012 layout and on that of 7/2016; then "ja" by keyboard opens the office.
 TEST_F(PalvornAnlagenSeitenTest, ReliefPageOneEnablesByTheStoredAnswerWhenOpened) {
     static_assert(F::AbzugsbetragJa == G::AbzugsbetragJa && F::AbzugsbetragNein == G::AbzugsbetragNein &&
@@ -139,8 +140,8 @@ TEST_F(PalvornAnlagenSeitenTest, ReliefPageOneEnablesByTheStoredAnswerWhenOpened
         bool ab2016;
         unsigned short antwort;
         bool ja, nein, folgen;
-    } faelle[] = {{false, 0, true, false, false}, {false, 1, false, true, true}, {false, 16, true, false, false},
-                  {true, 0, true, false, false},  {true, 1, false, true, true},  {true, 16, true, false, false}};
+    } faelle[] = {{false, 0, true, true, false}, {false, 1, false, true, true}, {false, 16, true, true, false},
+                  {true, 0, true, true, false},  {true, 1, false, true, true},  {true, 16, true, true, false}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::to_string(f.ab2016) + " " + std::to_string(f.antwort));
         Schliesse();

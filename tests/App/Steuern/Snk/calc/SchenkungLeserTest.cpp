@@ -759,10 +759,17 @@ struct EntlastungFall {
     friend void PrintTo(const EntlastungFall& f, std::ostream* os) { *os << f.name; }
 };
 
+// The recipient of a gift made now answers the annex's sale and deduction-amount questions: "nein"
+// to both (left open, each would be named and the result provisional).
+void NichtVerkauftNichtBeansprucht(SchenkStErklAlternative& a, PtBase&) {
+    a.m_pobjBeschenkter->m_P13abVeraeussert.SetzeNein();
+    a.m_pobjBeschenkter->m_P13abAbzugsbetrag.SetzeNein();
+}
+
 const EntlastungFall kEntlastungen[] = {
-    {"Verschonung2015", [](SchenkStErklAlternative&, PtBase&) {}, 2000000, 0, 2000000, 1775000, 0,
+    {"Verschonung2015", &NichtVerkauftNichtBeansprucht, 2000000, 0, 2000000, 1775000, 0,
      "85 % = 1.700.000; 300.000 left: deduction amount 150.000 less half of 150.000 = 75.000 (§ 13a Abs. 2 ErbStG 2009)"},
-    {"SchuldenGanzVerschont2015", [](SchenkStErklAlternative&, PtBase&) {}, 1000000, 100000, 1000000, 1000000, 100000,
+    {"SchuldenGanzVerschont2015", &NichtVerkauftNichtBeansprucht, 1000000, 100000, 1000000, 1000000, 100000,
      "850.000 + the full deduction amount 150.000 leave nothing taxed: the tied debts 100.000 are not deductible (§ 10 Abs. 6 S. 4)"},
     {"Entlastung2005", [](SchenkStErklAlternative& a, PtBase&) { a.m_SchenkungsDatum = PtDate(2005, 6, 1); }, 500000, 0, 500000, 321250, 0,
      "§ 13a a.F. (HBeglG 2004): allowance 225.000, then 35 % of 275.000 = 96.250"},

@@ -56,8 +56,11 @@ protected:
     kvtest::TempDir m_Dir{"kvtest"};
     PtBase m_Db;
     // The gift stored and read again as the relief annex keeps it, computed: the given words of
-    // "veräußert" and "reinvestiert", dates of the gift, the sale and the reinvestment.
-    void Rechne(const PtDate& schenkung, int verkauft, const PtDate& verkauf, int reinvestiert, const PtDate& reinvest) {
+    // "veräußert" and "reinvestiert", dates of the gift, the sale and the reinvestment; the word of
+    // "Abzugsbetrag bereits in Anspruch genommen" (claimed on 01.01.2015) and the stand of the
+    // recipient's answers (a record made now unless given).
+    void Rechne(const PtDate& schenkung, int verkauft, const PtDate& verkauf, int reinvestiert, const PtDate& reinvest, int abzug = 16,
+                int stand = antwort::kStandNullIstOffen) {
         {
             SchenkStErklAlternative alt(&m_Db);
             ASSERT_NE(alt.m_pobjBeschenkter, nullptr);
@@ -91,6 +94,9 @@ protected:
             p.m_P13abVeraeussertProzent = 100;
             kvtest::Setze(p.m_P13abVeraeussertReinvest, static_cast<unsigned short>(reinvestiert));
             p.m_P13abReinvestDatum = reinvest;
+            kvtest::Setze(p.m_P13abAbzugsbetrag, static_cast<unsigned short>(abzug));
+            p.m_P13abAbzugsbetragDatum = PtDate(2015, 1, 1);
+            p.m_nAntwortStand = stand;
             ASSERT_EQ(alt.StoreMap(1, 0), 0);
             m_Db.SetRoot("alternative", alt.GetObject());
             ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
@@ -122,8 +128,19 @@ TEST_P(SchenkungReinvestition, TaxOfTheStoredGift) {
     const bool ja = reinvestiert == 1;
     const bool zurueck = verkauft == 1 && !(ja && r.inFrist);
     const bool offen = verkauft == 1 && ja && r.datum.IsEmpty();
+    // A word that answers nothing (0, 17) in this record made now: the sale not answered, or
+    // after a sale the reinvestment (asked on the 2009 annex too), is named.
+    const bool verkaufOffen = verkauft != 1 && verkauft != 16;
+    const bool reinvestOffen = verkauft == 1 && reinvestiert != 1 && reinvestiert != 16;
     EXPECT_DOUBLE_EQ(doc.Ergebnis().steuer, zurueck ? 131100 : 22000) << doc.SheetText(true) << hinweise;
-    EXPECT_EQ(doc.IstVorlaeufig(), offen) << hinweise;
+    EXPECT_EQ(doc.IstVorlaeufig(), offen || verkaufOffen || reinvestOffen) << hinweise;
+    EXPECT_EQ(hinweise.find("Fehlende Angabe: Veräußerung begünstigten Vermögens innerhalb der Behaltensfrist (§ 13a Abs. 5 ErbStG)") !=
+                  std::string::npos,
+              verkaufOffen)
+        << hinweise;
+    EXPECT_EQ(hinweise.find("Fehlende Angabe: Veräußerungserlös reinvestiert (§ 13a Abs. 5 Sätze 3, 4 ErbStG)") != std::string::npos,
+              reinvestOffen)
+        << hinweise;
     EXPECT_EQ(hinweise.find("nach § 13a Abs. 5 Sätze 3 und 4 ErbStG entfällt die Nachversteuerung") != std::string::npos,
               verkauft == 1 && ja && r.inFrist)
         << hinweise;
@@ -172,6 +189,64 @@ TEST_P(SchenkungReinvestitionOffen, NamedOnTheSheet) {
         << m_Hinweise;
 }
 INSTANTIATE_TEST_SUITE_P(Recht2016, SchenkungReinvestitionOffen, ::testing::ValuesIn(kSchenkungOffen),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// The sale and the deduction amount claimed before, left open in a record made now: named where
+// the relief depends on them, the result provisional, worked as not sold and not claimed; "ja"
+// and "nein" name nothing; the recipient's record of the versions that wrote "nein" as 0 reads
+// its 0 as "nein". The same child and gift as above:
+//   relief kept: 22.000 (2009 law, gift of 15.03.2012, and 2016 law, gift of 01.03.2018 alike).
+//   deduction amount barred (claimed on 01.01.2015 for a gift of the same person, within ten
+//     years, § 13a Abs. 2 Satz 3 ErbStG): 150.000 + 600.000 − 400.000 = 350.000 at 15 % = 52.500
+//     (§ 19 Abs. 3: 300.000 × 11 % = 33.000 + 50.000 / 2 = 58.000, higher).
+//   sold in the fourth year, all of it: the relief cut pro rata temporis by 2/5 of 850.000 =
+//     340.000 to 510.000, the deduction amount lost: 131.100 (worked above).
+struct OffeneFrage {
+    const char* name;
+    bool recht2016;
+    int stand, verkauft, abzug, reinvest;
+    double steuer;
+    bool verkaufGenannt, abzugGenannt, reinvestGenannt;
+};
+constexpr int kNeu = antwort::kStandNullIstOffen, kAlt = antwort::kStandNullIstNein;
+const OffeneFrage kOffeneFragen[] = {
+    {"NeuUnberuehrt", true, kNeu, 0, 0, 0, 22000, true, true, false},
+    {"NeuVerkaufOffen", true, kNeu, 0, 16, 0, 22000, true, false, false},
+    {"NeuAbzugOffen", true, kNeu, 16, 0, 0, 22000, false, true, false},
+    {"NeuNeinNein", true, kNeu, 16, 16, 0, 22000, false, false, false},
+    {"NeuAbzugJa", true, kNeu, 16, 1, 0, 52500, false, false, false},
+    {"NeuVerkauftReinvestNein", true, kNeu, 1, 0, 16, 131100, false, false, false},
+    {"AltNullIstNein", true, kAlt, 0, 0, 0, 22000, false, false, false},
+    {"AltAbzugJa", true, kAlt, 0, 1, 0, 52500, false, false, false},
+    {"Recht2009NeuUnberuehrt", false, kNeu, 0, 0, 0, 22000, true, true, false},
+    {"Recht2009VerkauftReinvestOffen", false, kNeu, 1, 16, 0, 131100, false, false, true},
+    {"Recht2009VerkauftReinvestJa", false, kNeu, 1, 16, 1, 22000, false, false, false},
+    {"Recht2009AltNullIstNein", false, kAlt, 0, 0, 0, 22000, false, false, false},
+};
+class SchenkungOffeneFragen : public GespeicherteSchenkung, public ::testing::WithParamInterface<OffeneFrage> {};
+TEST_P(SchenkungOffeneFragen, NamedOnTheSheet) {
+    const OffeneFrage& f = GetParam();
+    if (f.recht2016)
+        Rechne(PtDate(2018, 3, 1), f.verkauft, PtDate(2021, 3, 2), f.reinvest, PtDate(2021, 9, 1), f.abzug, f.stand);
+    else
+        Rechne(PtDate(2012, 3, 15), f.verkauft, PtDate(2015, 3, 16), f.reinvest, PtDate(2015, 8, 1), f.abzug, f.stand);
+    const std::string absatz = f.recht2016 ? "6" : "5";
+    EXPECT_DOUBLE_EQ(m_Doc.Ergebnis().steuer, f.steuer) << m_Doc.SheetText(true) << m_Hinweise;
+    EXPECT_EQ(m_Doc.IstVorlaeufig(), f.verkaufGenannt || f.abzugGenannt || f.reinvestGenannt) << m_Hinweise;
+    EXPECT_EQ(m_Hinweise.find("Fehlende Angabe: Veräußerung begünstigten Vermögens innerhalb der Behaltensfrist (§ 13a Abs. " + absatz +
+                              " ErbStG) in der Anlage Steuerentlastung: nicht beantwortet") != std::string::npos,
+              f.verkaufGenannt)
+        << m_Hinweise;
+    EXPECT_EQ(m_Hinweise.find("Fehlende Angabe: Abzugsbetrag für einen Erwerb von derselben Person innerhalb von zehn Jahren bereits in "
+                              "Anspruch genommen (§ 13a Abs. 2 Satz 3 ErbStG)") != std::string::npos,
+              f.abzugGenannt)
+        << m_Hinweise;
+    EXPECT_EQ(m_Hinweise.find("Fehlende Angabe: Veräußerungserlös reinvestiert (§ 13a Abs. " + absatz + " Sätze 3, 4 ErbStG)") !=
+                  std::string::npos,
+              f.reinvestGenannt)
+        << m_Hinweise;
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungOffeneFragen, ::testing::ValuesIn(kOffeneFragen),
                          [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace
