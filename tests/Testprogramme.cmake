@@ -18,6 +18,8 @@
 # Each ctest test writes its results to <build>/testergebnisse/<test>.xml (Google Test's XML), so
 # that the test command can name every skipped test with its reason (scripts/uebersprungen.py):
 # ctest itself shows a program's output only when it fails.
+# With -DKV_TEST_PCH=ON (the sanitizer tree, clang) every test program reads the headers that
+# nearly all of them include precompiled, made once for all (kv_testprogramm_pch below).
 # Where that step runs them, the first tree need not build them a second time:
 # -DKV_FENSTERTESTS=OFF leaves the window programs out of its build and its ctest,
 # -DKV_TESTPROGRAMME=OFF every test program (scripts/test.sh passes both while the sanitizer step
