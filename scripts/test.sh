@@ -78,7 +78,9 @@ if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
     # KV_ASAN_FLAGS="-O1 -g1" gives lines back).
     # The headers every test program reads (Google Test, the standard library's, Qt's widgets and
     # test library) are compiled once for all of them (KV_TEST_PCH, with clang only; see
-    # tests/Testprogramme.cmake): they took about half of a test file's compile time.
+    # tests/Testprogramme.cmake): the test programs then compile in about two thirds of the
+    # processor time. Optimising the libraries (-O1, test code unoptimised) made the heavy tests
+    # run up to a third faster but cost about as much more in their compile: the tree stays -O0.
     # The tree is built with clang where it is installed: unoptimised and instrumented, it compiles
     # this code in a little over half the processor time gcc takes. KV_ASAN_CXX names another
     # compiler; a tree set up with another one starts afresh.
