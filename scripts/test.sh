@@ -39,7 +39,13 @@ schritt() {
 # them all.
 testprogramme=OFF
 [ "${KV_ASAN_CHECK:-1}" != "0" ] || testprogramme=ON
-schritt "Einrichten und Bauen" bash scripts/setup.sh -DKV_FENSTERTESTS=$testprogramme -DKV_TESTPROGRAMME=$testprogramme
+# The checks run with the Debian python3 the set-up installs, where it is: a version manager's
+# wrapper ahead of it in PATH costs about a second of processor time per start, and the checks
+# start it about a hundred times.
+kv_python=python3
+[ ! -x /usr/bin/python3 ] || kv_python=/usr/bin/python3
+schritt "Einrichten und Bauen" bash scripts/setup.sh -DKV_FENSTERTESTS=$testprogramme -DKV_TESTPROGRAMME=$testprogramme \
+    "-DPython3_EXECUTABLE=$(command -v "$kv_python")"
 export QT_QPA_PLATFORM=offscreen
 # The tests' temporary files go to a memory file system where one has room: their databases sync
 # every save, and on a disk the waits for it left the cores idle (about a quarter of the tests'
@@ -58,7 +64,7 @@ status=0
 rm -rf build/testergebnisse
 schritt "Tests" ctest --test-dir build --output-on-failure -j"$(nproc)" || status=$?
 # The result files are checked against the tests that write one: a program that wrote none is named.
-python3 scripts/uebersprungen.py --ctest build build/testergebnisse || status=1
+"$kv_python" scripts/uebersprungen.py --ctest build build/testergebnisse || status=1
 # The memory test under the address sanitizer and the check of every free against its origin,
 # with the check of what is left at the end, and every window and dialog test program, the host's
 # tests (its windows, the smoke run and the closing runs of the program as built) and every other
@@ -70,6 +76,11 @@ if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
     # information and with batches twice as large, this second tree takes about half the
     # processor time it took at -O1 with line tables (the reports then name functions, not lines;
     # KV_ASAN_FLAGS="-O1 -g1" gives lines back).
+    # The headers every test program reads (Google Test, the standard library's, Qt's widgets and
+    # test library) are compiled once for all of them (KV_TEST_PCH, with clang only; see
+    # tests/Testprogramme.cmake): the test programs then compile in about two thirds of the
+    # processor time. Optimising the libraries (-O1, test code unoptimised) made the heavy tests
+    # run up to a third faster but cost about as much more in their compile: the tree stays -O0.
     # The tree is built with clang where it is installed: unoptimised and instrumented, it compiles
     # this code in a little over half the processor time gcc takes. KV_ASAN_CXX names another
     # compiler; a tree set up with another one starts afresh.
@@ -81,7 +92,7 @@ if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
         fi
         cmake -S . -B build-asan -G Ninja "-DCMAKE_CXX_COMPILER=$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
             "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=${KV_ASAN_FLAGS:--O0 -g0} -DNDEBUG" \
-            -DKV_ASAN=ON -DKV_CHECK_FREES=ON -DKV_BUILD_BENCH=OFF -DKV_UNITY_BATCH=24 >/dev/null || return 1
+            -DKV_ASAN=ON -DKV_CHECK_FREES=ON -DKV_BUILD_BENCH=OFF -DKV_UNITY_BATCH=24 -DKV_TEST_PCH=ON >/dev/null || return 1
         echo "$cxx" >build-asan/kv-compiler
         # The window and dialog test programs: every test program that links Qt's widgets (so a
         # new one is never left out) and the inheritance module's dialog tests; the host's tests
@@ -225,7 +236,7 @@ if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
         # One result file for the memory test, one per part of the others, one per window program.
         summe_teile=0
         for teile in "${teilprogramme_teile[@]}"; do summe_teile=$((summe_teile + teile)); done
-        python3 scripts/uebersprungen.py --erwartet $((1 + summe_teile + ${#fensterprogramme[@]})) \
+        "$kv_python" scripts/uebersprungen.py --erwartet $((1 + summe_teile + ${#fensterprogramme[@]})) \
             build-asan/testergebnisse || status=1
         # The first tree builds no test program here, so its check of the window programs' list
         # has none to read: this tree has them all.

@@ -18,6 +18,8 @@
 # Each ctest test writes its results to <build>/testergebnisse/<test>.xml (Google Test's XML), so
 # that the test command can name every skipped test with its reason (scripts/uebersprungen.py):
 # ctest itself shows a program's output only when it fails.
+# With -DKV_TEST_PCH=ON (the sanitizer tree, clang) every test program reads the headers that
+# nearly all of them include precompiled, made once for all (kv_testprogramm_pch below).
 # Where that step runs them, the first tree need not build them a second time:
 # -DKV_FENSTERTESTS=OFF leaves the window programs out of its build and its ctest,
 # -DKV_TESTPROGRAMME=OFF every test program (scripts/test.sh passes both while the sanitizer step
@@ -34,8 +36,9 @@ function(kv_testprogramm ziel)
     cmake_language(EVAL CODE "cmake_language(DEFER CALL kv_testprogramm_anmelden ${ziel})")
 endfunction()
 
-# TRUE in <ergebnis> if <ziel> links Qt's widgets, directly or through the libraries it links.
-function(kv_linkt_qt_widgets ziel ergebnis)
+# TRUE in <ergebnis> if <ziel> links a library whose name matches <muster>, directly or through the
+# libraries it links.
+function(kv_linkt ziel muster ergebnis)
     set(offen ${ziel})
     set(gesehen "")
     while(offen)
@@ -44,7 +47,7 @@ function(kv_linkt_qt_widgets ziel ergebnis)
             continue()
         endif()
         list(APPEND gesehen ${t})
-        if(t MATCHES "^Qt6?::Widgets$")
+        if(t MATCHES "${muster}")
             set(${ergebnis} TRUE PARENT_SCOPE)
             return()
         endif()
@@ -77,6 +80,31 @@ function(kv_linkt_qt_widgets ziel ergebnis)
     set(${ergebnis} FALSE PARENT_SCOPE)
 endfunction()
 
+# TRUE in <ergebnis> if <ziel> links Qt's widgets, directly or through the libraries it links.
+function(kv_linkt_qt_widgets ziel ergebnis)
+    kv_linkt(${ziel} "^Qt6?::Widgets$" linkt)
+    set(${ergebnis} ${linkt} PARENT_SCOPE)
+endfunction()
+
+# With KV_TEST_PCH (clang only) the headers nearly every test file reads (Google Test, the standard
+# library's, and for a program that links Qt's widgets Qt's widgets and its test library) are
+# compiled once for all test programs (tests/CMakeLists.txt): in the sanitizer tree they took about
+# half the compile time of a test file. Two sets: Qt's programs are built position-independent,
+# and a precompiled header serves only code built as it was. A program that links Qt without its
+# widgets, and a source with options of its own (KV_WIE_DAS_PROGRAMM), compile without.
+function(kv_testprogramm_pch ziel)
+    if(NOT KV_TEST_PCH)
+        return()
+    endif()
+    kv_linkt_qt_widgets(${ziel} widgets)
+    kv_linkt(${ziel} "^Qt6?::" qt)
+    if(widgets)
+        target_precompile_headers(${ziel} REUSE_FROM kv_pch_qt)
+    elseif(NOT qt)
+        target_precompile_headers(${ziel} REUSE_FROM kv_pch_gtest)
+    endif()
+endfunction()
+
 function(kv_testprogramm_anmelden ziel)
     get_property(argumente GLOBAL PROPERTY KV_TESTPROGRAMM_${ziel})
     cmake_parse_arguments(arg "FENSTER;HOST;SANITIZER" "TEILE" "PROPERTIES" ${argumente})
@@ -92,6 +120,7 @@ function(kv_testprogramm_anmelden ziel)
     elseif(arg_SANITIZER)
         set(art sanitizer)
     endif()
+    kv_testprogramm_pch(${ziel})
     set(teile 1)
     if(arg_TEILE)
         set(teile ${arg_TEILE})
