@@ -48,15 +48,15 @@ void Setze(const MemberDef& d, MapBase& m, long wort) {
 bool IstWert(const MemberDef& d, long wort) { return std::count(d.wahl->werte.begin(), d.wahl->werte.end(), wort) != 0; }
 
 // The records with at least one stored choice, each with its choices.
-struct Fall {
+struct WahlFall {
     const LayoutEntry* layout;
     std::vector<const MemberDef*> wahlen;
 };
-std::vector<Fall> Faelle() {
-    std::vector<Fall> out;
+std::vector<WahlFall> Faelle() {
+    std::vector<WahlFall> out;
     for (const LayoutEntry& e : kordavel::Layouts()) {
         // The registry's own entry: the list is a copy.
-        Fall f{kordavel::FindLayout(e.name), {}};
+        WahlFall f{kordavel::FindLayout(e.name), {}};
         for (const MemberDef& d : f.layout->layout().members)
             if (d.wahl) f.wahlen.push_back(&d);
         if (!f.wahlen.empty()) out.push_back(f);
@@ -69,7 +69,7 @@ class GespeicherteWahlSpeicher : public TempDbTest {};
 // The valuation records' choices are among them (a list that lost them would test nothing).
 TEST_F(GespeicherteWahlSpeicher, TheValuationRecordsChoicesAreDeclared) {
     std::set<std::string> gefunden;
-    for (const Fall& f : Faelle())
+    for (const WahlFall& f : Faelle())
         for (const MemberDef* d : f.wahlen) gefunden.insert(std::string(f.layout->name) + "::" + d->name);
     for (const char* name : {"ERBSNKBBW202009::m_ArtDesBetriebs", "ERBSNKBBW202009::m_LageDesBetriebs", "ERBSNKBBW202009::m_Bundesland",
                              "ERBSNKLaFoGebaeude::m_RaeumlicheVerbindung[0]", "ERBSNKLaFoGebaeude::m_RaeumlicheVerbindung[1]",
@@ -79,7 +79,7 @@ TEST_F(GespeicherteWahlSpeicher, TheValuationRecordsChoicesAreDeclared) {
 }
 
 TEST_F(GespeicherteWahlSpeicher, EveryWordSurvivesStoreReloadImportAndExport) {
-    for (const Fall& f : Faelle()) {
+    for (const WahlFall& f : Faelle()) {
         const LayoutEntry& e = *f.layout;
         for (const MemberDef* d : f.wahlen) {
             for (long wort : Worte(*d)) {

@@ -51,11 +51,11 @@ TEST_P(StoredAnswerWords, ReadBackUnchangedAndReadAsBefore) {
         EXPECT_EQ(erbe.m_nAntwortStand, antwort::kStandNullIstOffen);
         erbe.m_nAntwortStand = stand;
         erbe.m_Name = "Erbe";
-        kvtest::Setze(erbe.m_P13abVeraeussert, w.wort);   // a pair of 16 bits, read `Wort`
-        kvtest::Setze(erbe.m_bFreibetrag, w.wort);        // a pair of 16 bits, read `NullIstNein`
-        kvtest::Setze(erbe.m_bAnwendungP10Abs2, w.wort);  // a mark of 16 bits
-        kvtest::Setze(erbe.m_VersteuerungNach, w.wort);   // a pair of 32 bits
-        erbe.m_nZaehler = 3;                              // plain numbers beside them stay as they are
+        kvtest::Setze(erbe.m_P13abFruehererErwerbEntlastet, w.wort);  // a pair of 16 bits, read `Wort`
+        kvtest::Setze(erbe.m_bFreibetrag, w.wort);                    // a pair of 16 bits, read `NullIstNein`
+        kvtest::Setze(erbe.m_bAnwendungP10Abs2, w.wort);              // a mark of 16 bits
+        kvtest::Setze(erbe.m_VersteuerungNach, w.wort);               // a pair of 32 bits
+        erbe.m_nZaehler = 3;                                          // plain numbers beside them stay as they are
         erbe.m_nNenner = 7;
         EXPECT_EQ(erbe.StoreMap(1, 0), 0);
         m_Db.SetRoot("erbe", erbe.GetObject());
@@ -84,7 +84,7 @@ TEST_P(StoredAnswerWords, ReadBackUnchangedAndReadAsBefore) {
     ERBSt1 st1(st1Obj, 1);
     const int wort16 = w.wort & 0xFFFF;
 
-    EXPECT_TRUE(GleicheBytes(erbe.m_P13abVeraeussert, wort16));
+    EXPECT_TRUE(GleicheBytes(erbe.m_P13abFruehererErwerbEntlastet, wort16));
     EXPECT_TRUE(GleicheBytes(erbe.m_bFreibetrag, wort16));
     EXPECT_TRUE(GleicheBytes(erbe.m_bAnwendungP10Abs2, wort16));
     EXPECT_TRUE(GleicheBytes(erbe.m_VersteuerungNach, w.wort));
@@ -93,7 +93,7 @@ TEST_P(StoredAnswerWords, ReadBackUnchangedAndReadAsBefore) {
     EXPECT_EQ(erbe.m_nZaehler, 3);
     EXPECT_EQ(erbe.m_nNenner, 7);
 
-    EXPECT_EQ(antwort::Lies<&ERBErben::m_P13abVeraeussert>(erbe), w.wortLesart);
+    EXPECT_EQ(antwort::Lies<&ERBErben::m_P13abFruehererErwerbEntlastet>(erbe), w.wortLesart);
     EXPECT_EQ(antwort::Lies<&ERBErben::m_VersteuerungNach>(erbe), w.wortLesart);
     const Antwort nullIstNein = stand == antwort::kStandNullIstNein ? w.nullIstNein : w.wortLesart;
     EXPECT_EQ(erbe.m_nAntwortStand, stand);
@@ -102,7 +102,7 @@ TEST_P(StoredAnswerWords, ReadBackUnchangedAndReadAsBefore) {
     EXPECT_EQ(antwort::Lies<&ERBErben::m_bAnwendungP10Abs2>(erbe), w.mark);
     EXPECT_EQ(antwort::Lies<&ERBSNKRaum::m_Wohnzwecke>(raum), w.wortLesart);
     // What the answer decides: "ja" only for 1 here; the room's open answer counts as housing.
-    EXPECT_EQ(antwort::Ja<&ERBErben::m_P13abVeraeussert>(erbe), w.wort == 1);
+    EXPECT_EQ(antwort::Ja<&ERBErben::m_P13abFruehererErwerbEntlastet>(erbe), w.wort == 1);
     EXPECT_EQ(antwort::Ja<&ERBErben::m_bAnwendungP10Abs2>(erbe), w.wort == 1);
     EXPECT_EQ(antwort::Ja<&ERBSNKRaum::m_Wohnzwecke>(raum), w.wortLesart != kN);
 }

@@ -70,10 +70,10 @@ TEST_F(OffeneFragenSatz, TheRightOfARecordMadeNowStoresItsStand) {
 
 // An unbound plot valued over directly given parts, its answers of the stand `stand` (the plot's
 // and its right's).
-struct Plot {
+struct OffenerPlot {
     ERBSNKBBW2 plot;
     PlotPartsFake teile;
-    explicit Plot(int stand) {
+    explicit OffenerPlot(int stand) {
         plot.SetTeile(&teile);
         plot.m_nAntwortStand = stand;
         plot.m_objERBSNKErbbaurecht.m_nAntwortStand = stand;
@@ -86,7 +86,7 @@ const std::string kBeseitigung = "Fehlende Angabe: \"Gebäude ist bei Ablauf zu 
 const std::string kImmerwaehrend = "Fehlende Angabe: \"Immerwährendes Erbbaurecht (ohne Ende)\"";
 const std::string kEntschaedigung = "Fehlende Angabe: \"Gebäude wird bei Ablauf entschädigt\"";
 
-struct Fall {
+struct FrageFall {
     const char* name;
     int stand;
     int wort1, wort2;     // the stored words asked (see each table)
@@ -94,7 +94,7 @@ struct Fall {
     double wert;          // the plot value worked by hand
     const char* genannt;  // the note of the open question, nullptr: none
 };
-KV_PRINT_CASE_BY_NAME(Fall)
+KV_PRINT_CASE_BY_NAME(FrageFall)
 
 bool Enthaelt(const std::string& text, const char* teil) { return teil && text.find(teil) != std::string::npos; }
 
@@ -104,7 +104,7 @@ bool Enthaelt(const std::string& text, const char* teil) { return teil && text.f
 // with at most two dwellings takes 20 % more (Abs. 5): 112.500 + 22.500 = 135.000; both are
 // whole 500 euros already (§ 139 BewG a.F.). wort1: serves housing alone; wort2: more than two
 // dwellings. Without an answer that decides the surcharge is not taken (the lower value), named.
-const Fall kZuschlag[] = {
+const FrageFall kZuschlag[] = {
     {"JaNein", kNeu, 1, 16, 0, 135000, nullptr},
     {"JaJa", kNeu, 1, 1, 0, 112500, nullptr},
     {"NeinOffen", kNeu, 16, 0, 0, 112500, nullptr},  // not housing alone: the dwellings decide nothing
@@ -119,10 +119,10 @@ const Fall kZuschlag[] = {
     {"AltJaNull", kAlt, 1, 0, 0, 112500, nullptr},
     {"AltJaNein", kAlt, 1, 16, 0, 135000, nullptr},
 };
-class OffenZuschlagAlt : public ::testing::TestWithParam<Fall> {};
+class OffenZuschlagAlt : public ::testing::TestWithParam<FrageFall> {};
 TEST_P(OffenZuschlagAlt, OpenAnswersAreNamed) {
-    const Fall& f = GetParam();
-    Plot p(f.stand);
+    const FrageFall& f = GetParam();
+    OffenerPlot p(f.stand);
     p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 10000, .gebaeudeWert = 112500, .bezugsfertig = PtDate(1985, 1, 1)}};
     p.teile.land = {FakeLand{50000, 500}};
     p.plot.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::Bebaut;
@@ -148,17 +148,17 @@ INSTANTIATE_TEST_SUITE_P(Faelle, OffenZuschlagAlt, ::testing::ValuesIn(kZuschlag
 //   no duty to remove: × 15,37 (Anlage 21, 5 %, 30 years) = 96.216,20 -> 96.216
 //   duty, right ends 30.06.2037: the 25 years of the term instead: × 14,09 = 88.203,40 -> 88.203
 // wort1: the duty to remove. Without an answer the building is valued as one without the duty.
-const Fall kBeseitigungFaelle[] = {
+const FrageFall kBeseitigungFaelle[] = {
     {"Ja", kNeu, 1, 0, 0, 88203, nullptr},
     {"Nein", kNeu, 16, 0, 0, 96216, nullptr},
     {"Offen", kNeu, 0, 0, 0, 96216, kBeseitigung.c_str()},
     {"OffenWertVonHand", kNeu, 0, 0, 90000, 90000, nullptr},
     {"AltNull", kAlt, 0, 0, 0, 96216, nullptr},
 };
-class OffenBeseitigungspflicht : public ::testing::TestWithParam<Fall> {};
+class OffenBeseitigungspflicht : public ::testing::TestWithParam<FrageFall> {};
 TEST_P(OffenBeseitigungspflicht, OpenAnswerIsNamed) {
-    const Fall& f = GetParam();
-    Plot p(f.stand);
+    const FrageFall& f = GetParam();
+    OffenerPlot p(f.stand);
     p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 12000, .rnd = 30, .bezugsfertig = PtDate(1992, 1, 1)}};
     p.teile.land = {FakeLand{50000, 1000}};
     p.plot.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund;
@@ -187,17 +187,17 @@ INSTANTIATE_TEST_SUITE_P(Faelle, OffenBeseitigungspflicht, ::testing::ValuesIn(k
 // wort1: perpetual; wort2 1: the coefficient given. Without an answer the right is valued with
 // its end, named. (The management costs of 2023 rest on a price index the law data do not hold:
 // that note stands beside in every case.)
-const Fall kImmerwaehrendFaelle[] = {
+const FrageFall kImmerwaehrendFaelle[] = {
     {"Ja", kNeu, 1, 0, 0, 325031, nullptr},
     {"Nein", kNeu, 16, 0, 0, 277470, nullptr},
     {"Offen", kNeu, 0, 0, 0, 277470, kImmerwaehrend.c_str()},
     {"OffenMitKoeffizient", kNeu, 0, 1, 0, 373419, nullptr},
     {"AltNull", kAlt, 0, 0, 0, 277470, nullptr},
 };
-class OffenImmerwaehrend : public ::testing::TestWithParam<Fall> {};
+class OffenImmerwaehrend : public ::testing::TestWithParam<FrageFall> {};
 TEST_P(OffenImmerwaehrend, OpenAnswerIsNamed) {
-    const Fall& f = GetParam();
-    Plot p(f.stand);
+    const FrageFall& f = GetParam();
+    OffenerPlot p(f.stand);
     p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 24000, .rnd = 40, .wohnflaeche = 300, .art = 5, .bezugsfertig = PtDate(1983, 1, 1)}};
     p.teile.land = {FakeLand{200000, 500}};
     p.plot.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund;
@@ -231,17 +231,17 @@ INSTANTIATE_TEST_SUITE_P(Faelle, OffenImmerwaehrend, ::testing::ValuesIn(kImmerw
 //   not compensated: 67.332,20 − 7.390,41 + 16.325 = 76.266,79 -> 76.266
 //   compensated whole ("ja", no share given): nothing falls back: 67.332,20 + 16.325 -> 83.657
 // wort1: compensation at the end. Without an answer the building is valued as not compensated.
-const Fall kEntschaedigungFaelle[] = {
+const FrageFall kEntschaedigungFaelle[] = {
     {"Ja", kNeu, 1, 0, 0, 83657, nullptr},
     {"Nein", kNeu, 16, 0, 0, 76266, nullptr},
     {"Offen", kNeu, 0, 0, 0, 76266, kEntschaedigung.c_str()},
     {"OffenWertVonHand", kNeu, 0, 0, 70000, 70000, nullptr},
     {"AltNull", kAlt, 0, 0, 0, 76266, nullptr},
 };
-class OffenEntschaedigung : public ::testing::TestWithParam<Fall> {};
+class OffenEntschaedigung : public ::testing::TestWithParam<FrageFall> {};
 TEST_P(OffenEntschaedigung, OpenAnswerIsNamed) {
-    const Fall& f = GetParam();
-    Plot p(f.stand);
+    const FrageFall& f = GetParam();
+    OffenerPlot p(f.stand);
     p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 12000, .rnd = 20, .art = 38, .bezugsfertig = PtDate(2000, 1, 1)}};
     p.teile.land = {FakeLand{50000, 1000}};
     p.plot.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund;

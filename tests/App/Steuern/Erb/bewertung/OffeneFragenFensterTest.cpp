@@ -22,7 +22,7 @@ struct Frage {
     Antwort (*lies)(ERBSNKBBW2&);
     Antwort alteNull;  // what a 0 of a plot stored before the stand of its answers shows
 };
-const Frage kFragen[] = {
+const Frage kOffeneFragen[] = {
     {"Niedrigerer gemeiner Wert nachgewiesen (§ 198 BewG)", [](ERBSNKBBW2& p) { return antwort::Lies<&ERBSNKBBW2::m_GemeinerWert>(p); },
      Antwort::Nein},
     {"Gebäude ist bei Ablauf zu beseitigen (§ 195 BewG)",
@@ -97,30 +97,30 @@ protected:
 TEST_F(OffeneFragenFenster, ANewPlotShowsEachQuestionOpenAndKeepsTheAnswerChosen) {
     CBewertungsFenster* f = NeuesGrundstueck();
     ASSERT_NE(f, nullptr);
-    for (const Frage& q : kFragen) EXPECT_EQ(Gezeigt(f, q.label), "") << q.label;
+    for (const Frage& q : kOffeneFragen) EXPECT_EQ(Gezeigt(f, q.label), "") << q.label;
     Klicke(f, "OK");
     ERBSNKBBW2* p = Erstes();
     ASSERT_NE(p, nullptr);
-    for (const Frage& q : kFragen) EXPECT_EQ(q.lies(*p), Antwort::Offen) << q.label << ": OK on the untouched form answers nothing";
+    for (const Frage& q : kOffeneFragen) EXPECT_EQ(q.lies(*p), Antwort::Offen) << q.label << ": OK on the untouched form answers nothing";
     for (const char* antwort : {"ja", "nein"}) {
         SCOPED_TRACE(antwort);
         f = Oeffne(ERBSNKBefehl::Grundstueckswert);
         ASSERT_NE(f, nullptr);
-        for (const Frage& q : kFragen) Antworte(f, q.label, antwort);
+        for (const Frage& q : kOffeneFragen) Antworte(f, q.label, antwort);
         Klicke(f, "OK");
         p = Erstes();
         ASSERT_NE(p, nullptr);
         const Antwort soll = std::string(antwort) == "ja" ? Antwort::Ja : Antwort::Nein;
-        for (const Frage& q : kFragen) EXPECT_EQ(q.lies(*p), soll) << q.label;
+        for (const Frage& q : kOffeneFragen) EXPECT_EQ(q.lies(*p), soll) << q.label;
         f = Oeffne(ERBSNKBefehl::Grundstueckswert);
         ASSERT_NE(f, nullptr);
-        for (const Frage& q : kFragen) EXPECT_EQ(Gezeigt(f, q.label), antwort) << q.label;
+        for (const Frage& q : kOffeneFragen) EXPECT_EQ(Gezeigt(f, q.label), antwort) << q.label;
         Klicke(f, "OK");
     }
     // The file holds the last answers.
     p = Gespeichert();
     ASSERT_NE(p, nullptr);
-    for (const Frage& q : kFragen) EXPECT_EQ(q.lies(*p), Antwort::Nein) << q.label;
+    for (const Frage& q : kOffeneFragen) EXPECT_EQ(q.lies(*p), Antwort::Nein) << q.label;
 }
 
 // A plot stored before the stand of its answers (stand 0, its words 0): the questions read as
@@ -136,14 +136,14 @@ TEST_F(OffeneFragenFenster, AnOlderPlotShowsItsZeroAsItAlwaysRead) {
     ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
     CBewertungsFenster* f = Oeffne(ERBSNKBefehl::Grundstueckswert);
     ASSERT_NE(f, nullptr);
-    for (const Frage& q : kFragen) EXPECT_EQ(Gezeigt(f, q.label), q.alteNull == Antwort::Nein ? "nein" : "") << q.label;
+    for (const Frage& q : kOffeneFragen) EXPECT_EQ(Gezeigt(f, q.label), q.alteNull == Antwort::Nein ? "nein" : "") << q.label;
     Klicke(f, "OK");
     ERBSNKBBW2* p = Gespeichert();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->m_nAntwortStand, antwort::kStandNullIstNein);
     EXPECT_EQ(kvtest::Wort(p->m_GemeinerWert), 0);
     EXPECT_EQ(kvtest::Wort(p->m_objERBSNKErbbaurecht.m_Beseitigungspflicht), 0);
-    for (const Frage& q : kFragen) EXPECT_EQ(q.lies(*p), q.alteNull) << q.label;
+    for (const Frage& q : kOffeneFragen) EXPECT_EQ(q.lies(*p), q.alteNull) << q.label;
 }
 
 // 1.3.2021, an undeveloped plot of 1.000 m² at a standard land value of 300 EUR/m²: 300.000

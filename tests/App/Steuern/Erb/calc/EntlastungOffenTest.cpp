@@ -26,7 +26,7 @@ namespace {
 //     at 19 % = 129.143 (§ 19 Abs. 3: 600.000 × 15 % = 90.000 + 79.700 / 2 = 129.850, higher).
 //   sold, the proceeds reinvested within six months (§ 13a Abs. 6 Sätze 3, 4; Abs. 5 Sätze 3, 4
 //     a.F.): nothing taken back, 20.867.
-struct Fall {
+struct EntlastungsFall {
     const char* name;
     int jahr, monat, tag;  // the date of death
     int stand;             // the record's answer stand (kStandNullIstNein: stored by the versions that wrote "nein" as 0)
@@ -38,8 +38,8 @@ struct Fall {
     bool abzugGenannt;           // "Abzugsbetrag ... nicht beantwortet"
     const char* reinvestAbsatz;  // "Veräußerungserlös reinvestiert (§ 13a Abs. N" named, none: not named
 };
-constexpr int kNeu = antwort::kStandNullIstOffen, kAlt = antwort::kStandNullIstNein;
-const Fall kFaelle[] = {
+constexpr int kNeu = antwort::kStandNullIstOffen, kAltStand = antwort::kStandNullIstNein;
+const EntlastungsFall kEntlastungsFaelle[] = {
     // The law from 1.7.2016: death on 01.03.2018, sold on 02.03.2021.
     {"NeuUnberuehrt", 2018, 3, 1, kNeu, 0, 0, 0, "20.867", true, true, nullptr},
     {"NeuVerkaufOffen", 2018, 3, 1, kNeu, 0, 16, 0, "20.867", true, false, nullptr},
@@ -51,21 +51,21 @@ const Fall kFaelle[] = {
     {"NeuVerkauftAbzugOffen", 2018, 3, 1, kNeu, 1, 0, 16, "129.143", false, false, nullptr},
     {"NeuVerkauftReinvestJa", 2018, 3, 1, kNeu, 1, 16, 1, "20.867", false, false, nullptr},
     {"NeuVerkauftReinvestOffen", 2018, 3, 1, kNeu, 1, 16, 0, "129.143", false, false, "6"},
-    {"AltNullIstNein", 2018, 3, 1, kAlt, 0, 0, 0, "20.867", false, false, nullptr},
-    {"AltSechzehn", 2018, 3, 1, kAlt, 16, 16, 0, "20.867", false, false, nullptr},
-    {"AltAbzugJa", 2018, 3, 1, kAlt, 0, 1, 0, "50.955", false, false, nullptr},
+    {"AltNullIstNein", 2018, 3, 1, kAltStand, 0, 0, 0, "20.867", false, false, nullptr},
+    {"AltSechzehn", 2018, 3, 1, kAltStand, 16, 16, 0, "20.867", false, false, nullptr},
+    {"AltAbzugJa", 2018, 3, 1, kAltStand, 0, 1, 0, "50.955", false, false, nullptr},
     // The 2009 law: death on 30.06.2009, sold on 01.07.2012.
     {"Recht2009NeuUnberuehrt", 2009, 6, 30, kNeu, 0, 0, 0, "20.867", true, true, nullptr},
     {"Recht2009VerkauftReinvestOffen", 2009, 6, 30, kNeu, 1, 16, 0, "129.143", false, false, "5"},
     {"Recht2009VerkauftReinvestJa", 2009, 6, 30, kNeu, 1, 16, 1, "20.867", false, false, nullptr},
     {"Recht2009VerkauftReinvestNein", 2009, 6, 30, kNeu, 1, 16, 16, "129.143", false, false, nullptr},
-    {"Recht2009AltNullIstNein", 2009, 6, 30, kAlt, 0, 0, 0, "20.867", false, false, nullptr},
+    {"Recht2009AltNullIstNein", 2009, 6, 30, kAltStand, 0, 0, 0, "20.867", false, false, nullptr},
 };
 
-class EntlastungOffen : public CalcTest, public ::testing::WithParamInterface<Fall> {};
+class EntlastungOffen : public CalcTest, public ::testing::WithParamInterface<EntlastungsFall> {};
 
 TEST_P(EntlastungOffen, NamedOnTheSheet) {
-    const Fall& f = GetParam();
+    const EntlastungsFall& f = GetParam();
     Datum(f.jahr, f.monat, f.tag);
     ERBErben* e = Erbe("Kind", "Anna", 1, 1, 1);
     e->m_nAntwortStand = f.stand;
@@ -102,6 +102,7 @@ TEST_P(EntlastungOffen, NamedOnTheSheet) {
     EXPECT_EQ(HatHinweis("nur einmal innerhalb von 10 Jahren"), f.abzug == 1 && f.verkauft != 1) << blatt;
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, EntlastungOffen, ::testing::ValuesIn(kFaelle), [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, EntlastungOffen, ::testing::ValuesIn(kEntlastungsFaelle),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

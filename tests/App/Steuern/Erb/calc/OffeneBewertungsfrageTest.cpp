@@ -24,14 +24,14 @@ namespace offene_bewertungsfrage {
 //     (§ 19 Abs. 1, class II up to 300.000) = 53.000 (§ 19 Abs. 3: 75.000 × 15 % = 11.250 +
 //     190.000 / 2 = 106.250, higher)
 //   lower value proven: 250.000 − 15.000 − 20.000 = 215.000 at 20 % = 43.000
-struct Fall {
+struct BewertungsFall {
     const char* name;
     int stand;  // the plot's answer stand (0: stored before it)
     int wort;   // the stored answer: 0, 1 ja, 16 nein, 17 both boxes
     const char* steuer;
     bool genannt;
 };
-const Fall kFaelle[] = {
+const BewertungsFall kBewertungsFaelle[] = {
     {"Ja", antwort::kStandNullIstOffen, 1, "43.000", false},     {"Nein", antwort::kStandNullIstOffen, 16, "53.000", false},
     {"Offen", antwort::kStandNullIstOffen, 0, "53.000", true},   {"BeideKaestchen", antwort::kStandNullIstOffen, 17, "53.000", true},
     {"AltNull", antwort::kStandNullIstNein, 0, "53.000", false},
@@ -39,9 +39,9 @@ const Fall kFaelle[] = {
 
 const char* const kFrage = "Fehlende Angabe: \"Niedrigerer gemeiner Wert nachgewiesen (§ 198 BewG)\"";
 
-class OffeneBewertungsfrage : public CalcTest, public ::testing::WithParamInterface<Fall> {
+class OffeneBewertungsfrage : public CalcTest, public ::testing::WithParamInterface<BewertungsFall> {
 protected:
-    void Grundstueck(const Fall& f) {
+    void Grundstueck(const BewertungsFall& f) {
         MapBase* m = nullptr;
         ASSERT_EQ(Alt().m_objSetERBBBW2.CreateNewMap(m, true, false), 0);
         auto* p = static_cast<ERBSNKBBW2*>(m);
@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_P(OffeneBewertungsfrage, NamedHereAndInTheJob) {
-    const Fall& f = GetParam();
+    const BewertungsFall& f = GetParam();
     Datum(2025, 3, 1);
     Erbe("Bruder", "Carl", 1, 1, 5);
     Grundstueck(f);
@@ -107,7 +107,7 @@ TEST_P(OffeneBewertungsfrage, NamedHereAndInTheJob) {
 #endif
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, OffeneBewertungsfrage, ::testing::ValuesIn(kFaelle),
+INSTANTIATE_TEST_SUITE_P(Faelle, OffeneBewertungsfrage, ::testing::ValuesIn(kBewertungsFaelle),
                          [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace offene_bewertungsfrage

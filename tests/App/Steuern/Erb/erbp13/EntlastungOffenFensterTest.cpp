@@ -37,7 +37,7 @@ enum class Tut { Nichts, Ja, Nein };
 //     490.000 + 600.000 − 10.300 − 400.000 = 679.700 at 19 % = 129.143 (§ 19 Abs. 3: 90.000 +
 //     79.700 / 2 = 129.850, higher); reinvested on 20.12.2012, within six months (§ 13a Abs. 5
 //     Sätze 3, 4 ErbStG 2009): nothing taken back, 20.867.
-struct Fall {
+struct FensterFall {
     const char* name;
     bool recht2016;  // the 2016 annex (death 01.03.2018), else the 2009 annex (death 30.06.2009)
     bool alt;        // the heir stored by the versions that wrote "nein" as 0, both words 0
@@ -46,7 +46,7 @@ struct Fall {
     const char* steuer;
     bool verkaufGenannt, abzugGenannt, reinvestGenannt;
 };
-const Fall kFaelle[] = {
+const FensterFall kFensterFaelle[] = {
     {"Neu2016Unberuehrt", true, false, Tut::Nichts, Tut::Nichts, Tut::Nichts, Antwort::Offen, Antwort::Offen, "20.867", true, true, false},
     {"Neu2016NeinNein", true, false, Tut::Nein, Tut::Nein, Tut::Nichts, Antwort::Nein, Antwort::Nein, "20.867", false, false, false},
     {"Neu2016AbzugJa", true, false, Tut::Ja, Tut::Nein, Tut::Nichts, Antwort::Ja, Antwort::Nein, "50.955", false, false, false},
@@ -99,7 +99,7 @@ void ErsteZeile(CModalTarget& t) {
     }
 }
 
-class EntlastungOffenFenster : public AnlageFensterTest, public ::testing::WithParamInterface<Fall> {
+class EntlastungOffenFenster : public AnlageFensterTest, public ::testing::WithParamInterface<FensterFall> {
 protected:
     // The user ticks the box `id` with the keyboard: focus, Space.
     void Kreuze(CNFormWidget* form, int id) {
@@ -115,7 +115,7 @@ protected:
 };
 
 TEST_P(EntlastungOffenFenster, AnsweredOrLeftOpenThroughTheWindow) {
-    const Fall& f = GetParam();
+    const FensterFall& f = GetParam();
     const Ids& id = f.recht2016 ? kIds2016 : kIds2009;
     m_pAlt->m_Besteuerungszeitpunkt = f.recht2016 ? PtDate(2018, 3, 1) : PtDate(2009, 6, 30);
     m_pAlt->m_Version = f.recht2016 ? "4.0.80.0" : "3.7.91.0";
@@ -205,7 +205,7 @@ TEST_P(EntlastungOffenFenster, AnsweredOrLeftOpenThroughTheWindow) {
         << blatt;
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, EntlastungOffenFenster, ::testing::ValuesIn(kFaelle),
+INSTANTIATE_TEST_SUITE_P(Faelle, EntlastungOffenFenster, ::testing::ValuesIn(kFensterFaelle),
                          [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace entlastung_offen_fenster
