@@ -51,7 +51,7 @@ class ERBStErklAlternative;
     F(MARK16, m_bVerzichtKapital, 20)                                                              \
     F(JN16, m_bFreibetrag, 21)                                                                     \
     F(JN16, m_bP13Freibetrag, 22)                                                                  \
-    F(INT16, m_bBeschraenkt, 23)                                                                   \
+    F(MARK16, m_bBeschraenkt, 23)                                                                  \
     F(MARK16, m_bVerzichtP13aP19a, 24)                                                             \
     F(INT16, m_P13abManuelleErfassung, 25)                                                         \
     F(JN16, m_P13abFruehererErwerbEntlastet, 26)                                                   \
@@ -311,5 +311,6 @@ private:
     A(K, m_P13abOptionsverschonung, Mark, Nein) /* the full relief chosen (§ 13a Abs. 10 ErbStG) */                                       \
     A(K, m_P13cAbschmelzung, Mark, Nein)        /* the reduction of § 13c Abs. 1 ErbStG claimed */                                        \
     A(K, m_P13abStundung, Mark, Nein)           /* deferral of § 28 Abs. 1 ErbStG asked for */                                            \
-    A(K, m_P13abSchwellenwert, Mark, Nein)      /* the threshold of § 13a Abs. 1 S. 2 ErbStG reached: opens its date and value */
+    A(K, m_P13abSchwellenwert, Mark, Nein)      /* the threshold of § 13a Abs. 1 S. 2 ErbStG reached: opens its date and value */ \
+    A(K, m_bBeschraenkt, Mark, Nein) /* stays under limited liability: 1 no application under § 2 Abs. 3 ErbStG, 0 applied */
 KV_ANTWORTEN(ERBErben, ERBErben_ANTWORTEN)

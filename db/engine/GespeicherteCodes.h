@@ -188,8 +188,44 @@ enum class JaehrlicheVersteuerung : int {
     Kuerzung = 16,   // annual value, reduced by the part the allowance covers
 };
 
+// m_wLaufzeit (ERBSNKWkBezuege, ERBVersFb): the kind of term of a benefit, one of four radios;
+// 0 none chosen yet.
+enum class Laufzeit : int {
+    Offen = 0,
+    Lebenslang = 0x1,
+    Befristet = 0x10,
+    Unbestimmt = 0x100,
+    Immerwaehrend = 0x1000,
+};
+// m_SteuerTraeger (SchenkSt1): who bears the gift tax, three boxes stored as one bit each (1 the
+// recipient, 2 the donor, 4 a third party); 0 none ticked yet. Every combination of the three is
+// a value; a word with any other bit is damaged.
+enum class SteuerTraeger : int {
+    Keiner = 0,
+    Beschenkter = 1,
+    Schenker = 2,
+    BeschenkterUndSchenker = 3,
+    Dritter = 4,
+    BeschenkterUndDritter = 5,
+    SchenkerUndDritter = 6,
+    Alle = 7,
+};
+// Whether the box of `wer` (Beschenkter, Schenker or Dritter) is ticked in the value `t`.
+constexpr bool Traegt(SteuerTraeger t, SteuerTraeger wer) { return (static_cast<int>(t) & static_cast<int>(wer)) != 0; }
+
 }  // namespace gespeichert
 
+template <>
+struct benvar::WahlWerte<gespeichert::SteuerTraeger> {
+    using T = gespeichert::SteuerTraeger;
+    static constexpr T kWerte[] = {T::Keiner,  T::Beschenkter,           T::Schenker,           T::BeschenkterUndSchenker,
+                                   T::Dritter, T::BeschenkterUndDritter, T::SchenkerUndDritter, T::Alle};
+};
+template <>
+struct benvar::WahlWerte<gespeichert::Laufzeit> {
+    using T = gespeichert::Laufzeit;
+    static constexpr T kWerte[] = {T::Offen, T::Lebenslang, T::Befristet, T::Unbestimmt, T::Immerwaehrend};
+};
 template <>
 struct benvar::WahlWerte<gespeichert::Bezugsende> {
     static constexpr gespeichert::Bezugsende kWerte[] = {gespeichert::Bezugsende::ErsterTod, gespeichert::Bezugsende::LetzterTod};

@@ -469,6 +469,8 @@ MapBase* MakeForDimension(StFormularDimension* object) {
 #define KV_TYPE_WAHL32_STEUERPFLICHT ::benvar::Gewaehlt<int, ::gespeichert::Steuerpflicht>
 #define KV_TYPE_WAHL16_ERWERBSART ::benvar::Gewaehlt<unsigned short, ::gespeichert::Erwerbsart>
 #define KV_TYPE_WAHL16_JAEHRLICH ::benvar::Gewaehlt<unsigned short, ::gespeichert::JaehrlicheVersteuerung>
+#define KV_TYPE_WAHL16_LAUFZEIT ::benvar::Gewaehlt<unsigned short, ::gespeichert::Laufzeit>
+#define KV_TYPE_WAHL32_STEUERTRAEGER ::benvar::Gewaehlt<int, ::gespeichert::SteuerTraeger>
 // The stored kind of a list line's kind: an answer is stored as the word of its size.
 #define KV_KIND_INT32 kINT32
 #define KV_KIND_INT16 kINT16
@@ -492,6 +494,8 @@ MapBase* MakeForDimension(StFormularDimension* object) {
 #define KV_KIND_WAHL32_STEUERPFLICHT kINT32
 #define KV_KIND_WAHL16_ERWERBSART kINT16
 #define KV_KIND_WAHL16_JAEHRLICH kINT16
+#define KV_KIND_WAHL32_STEUERTRAEGER kINT32
+#define KV_KIND_WAHL16_LAUFZEIT kINT16
 #define KV_KIND_(kind) KV_KIND_##kind
 #define KV_KIND(kind) ::kordavel::MemberKind::KV_KIND_(kind)
 #define KV_RTYPE_SET(T) T

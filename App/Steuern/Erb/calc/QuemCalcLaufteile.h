@@ -84,7 +84,7 @@ struct Laufeingabe {
     // unless he applied under § 2 Abs. 3 ErbStG (the record holds 0 then). The 2016 forms no
     // longer ask for that application, which the law dropped in 2017: there every acquirer of
     // a declaration under limited liability is limited, whatever an older form left.
-    bool BleibtBeschraenkt(const ERBErben& e) const { return version2016 || e.m_bBeschraenkt != 0; }
+    bool BleibtBeschraenkt(const ERBErben& e) const { return version2016 || antwort::Ja<&ERBErben::m_bBeschraenkt>(e); }
     Anteilstelle* StelleAn(const ERBVermoegensgegenstand* item) const {
         const StFormularDimension* o = item ? item->GetObject() : nullptr;
         return o ? anteilIndex.Find(o->GetOid()) : nullptr;

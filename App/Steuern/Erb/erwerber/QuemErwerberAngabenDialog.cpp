@@ -157,10 +157,18 @@ void CQuemErwerberAngabenPage1::DoDataExchange(CDataExchange* pDX) {
     // taken it under § 37 Abs. 7 Satz 2 ErbStG).
     const bool unbeschraenkt = m_pAlt && wahl::Ist(m_pAlt->m_nSteuerpflicht, gespeichert::Steuerpflicht::Unbeschraenkt);
     if (pDX->m_bSaveAndValidate) {
-        if (unbeschraenkt || AntragAngeboten()) e.m_bBeschraenkt = GetFormItemCheck(kAntragJa) ? 0 : 1;
+        if (unbeschraenkt || AntragAngeboten()) {
+            if (GetFormItemCheck(kAntragJa))
+                e.m_bBeschraenkt.SetzeNein();
+            else
+                e.m_bBeschraenkt.SetzeJa();
+        }
     } else {
-        SetFormItemCheck(kAntragJa, !unbeschraenkt && e.m_bBeschraenkt == 0 ? 1 : 0);
-        SetFormItemCheck(kAntragNein, !unbeschraenkt && e.m_bBeschraenkt != 0 ? 1 : 0);
+        // The one reading of the mark: any word but 1 is the application made, as the computation
+        // takes it.
+        const bool bleibt = antwort::Ja<&ERBErben::m_bBeschraenkt>(e);
+        SetFormItemCheck(kAntragJa, !unbeschraenkt && !bleibt ? 1 : 0);
+        SetFormItemCheck(kAntragNein, !unbeschraenkt && bleibt ? 1 : 0);
     }
 }
 

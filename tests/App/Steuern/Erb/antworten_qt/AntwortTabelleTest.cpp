@@ -475,7 +475,9 @@ TEST_F(AntwortTabelleTest, Heir) {
          Entlastung("Entlastung vor 2009", PtDate(2005, 3, 1), "3.0.0.0"),
          Entlastung("Entlastung vor 2009, § 19a", PtDate(2005, 3, 1), "3.0.0.0", 13),
          Knopfdialog("Freibetrag", Entlastung("Entlastung vor 2009", PtDate(2005, 3, 1), "3.0.0.0"), FormIds::anlent_1::Steuerentlastung)},
-        {});
+        {{"ERBErben::m_bBeschraenkt",
+          "asked inversely by the application boxes of the acquirer's details dialog (1: no application under § 2 Abs. 3 "
+          "ErbStG): worked word by word in AngabenAntragWort"}});
 }
 
 }  // namespace
@@ -649,7 +651,7 @@ TEST_F(AntwortTabelleTest, DivisionOfTheEstateOnThePlotsAnnexes) {
 // chosen as the list opens). A life-long pension asks for them.
 TEST_F(AntwortTabelleTest, Pension) {
     auto* b = MitGegenstand<ERBSNKWkBezuege>(Alt()->m_objSetERBWkBezuege, "Rente");
-    b->m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+    b->m_wLaufzeit.Setze(ERBSNKWkBezuege::kLebenslang);
     b->m_nAnzahlRaten = 12;
     b->m_HoeheDerRate = 100;
     Speichere();
@@ -687,7 +689,7 @@ TEST_F(AntwortTabelleTest, PensionOfTheAllowance) {
     ASSERT_EQ(Erbe()->m_objSetERBVersFb.CreateNewMap(m, true, false), 0);
     auto* v = static_cast<ERBVersFb*>(m);
     v->m_Zahlungsverpflichteter = "Versorgungswerk";
-    v->m_wLaufzeit = ERBVersFb::kLebenslang;
+    v->m_wLaufzeit.Setze(ERBVersFb::kLebenslang);
     v->m_Jahreswert = 1200;
     v->m_nAnzahlRaten = 12;
     Speichere();

@@ -223,7 +223,7 @@ TEST_F(CalcTest, RoundingToHundredsComesAfterTheAllowances) {
     ERBErben* e = Erbe("Witwe", "Inge", 1, 1, 0);
     auto* v = NeuerLaufSatz<ERBVersFb>(e->m_objSetERBVersFb);
     ASSERT_NE(v, nullptr);
-    v->m_wLaufzeit = ERBVersFb::kLebenslang;
+    v->m_wLaufzeit.Setze(ERBVersFb::kLebenslang);
     v->m_KapitalwertManuell = 12345.67;
     Bank("Depot", 1010300);
     Rechne();
@@ -315,10 +315,10 @@ TEST_P(NewerFormsLimited, KeepTheDeclarationsLimitedLiabilityAndLeaveTheRecord) 
     Alt().m_Version = ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion_7_2016(v));
     kvtest::Setze(Alt().m_nSteuerpflicht, 2);
     ERBErben* k = Erbe("Kind", "", 1, 1, 1);
-    k->m_bBeschraenkt = 0;
+    k->m_bBeschraenkt.SetzeNein();
     Bank("Depot", f.bank);
     Rechne();
-    EXPECT_EQ(k->m_bBeschraenkt, 0);
+    EXPECT_EQ(kvtest::Wort(k->m_bBeschraenkt), 0);
     EXPECT_EQ(Betrag("persönlicher Freibetrag"), f.freibetrag);
     EXPECT_TRUE(HatZeile("Freibetrag bei beschränkter Steuerpflicht"));
     EXPECT_FALSE(HatZeile("Erbfallkosten"));
@@ -337,7 +337,7 @@ TEST_F(CalcTest, LimitedLiabilityFrom2017ReducesTheAllowanceByTheForeignShare) {
     Datum(2018, 6, 30);
     kvtest::Setze(Alt().m_nSteuerpflicht, 2);
     ERBErben* k = Erbe("Kind", "", 1, 1, 1);
-    k->m_bBeschraenkt = 1;
+    k->m_bBeschraenkt.SetzeJa();
     k->m_AuslVermoegenSteuerwert = 100000;
     Bank("Depot", 310300);
     Rechne();
@@ -354,7 +354,7 @@ TEST_F(CalcTest, LimitedLiabilityFrom2017WithoutForeignValuesKeepsTheFullAllowan
     Datum(2018, 6, 30);
     kvtest::Setze(Alt().m_nSteuerpflicht, 4);
     ERBErben* k = Erbe("Kind", "", 1, 1, 1);
-    k->m_bBeschraenkt = 1;
+    k->m_bBeschraenkt.SetzeJa();
     Bank("Depot", 500000);
     Rechne();
     EXPECT_EQ(Betrag("persönlicher Freibetrag"), "-400.000");
@@ -379,7 +379,7 @@ TEST_P(LimitedFlat, FlatAllowanceBefore2017) {
     Datum(f.y, f.m, f.d, f.euro);
     kvtest::Setze(Alt().m_nSteuerpflicht, 2);
     ERBErben* k = Erbe("Kind", "", 1, 1, 1);
-    k->m_bBeschraenkt = 1;
+    k->m_bBeschraenkt.SetzeJa();
     Bank("Depot", 500000);
     Rechne();
     EXPECT_EQ(Betrag("persönlicher Freibetrag"), f.freibetrag);
@@ -449,7 +449,7 @@ TEST_F(CalcTest, MissingPublishedFigureMakesTheResultProvisional) {
     ERBErben* e = Erbe("Witwe", "Inge", 1, 1, 0);
     auto* v = NeuerLaufSatz<ERBVersFb>(e->m_objSetERBVersFb);
     ASSERT_NE(v, nullptr);
-    v->m_wLaufzeit = ERBVersFb::kLebenslang;
+    v->m_wLaufzeit.Setze(ERBVersFb::kLebenslang);
     v->m_Jahreswert = 12000;
     auto* p = NeuerLaufSatz<ERBSNKWkBezuegePerson>(v->m_objSetERBSNKWkBezuegePerson);
     ASSERT_NE(p, nullptr);
@@ -476,7 +476,7 @@ TEST_F(CalcTest, LifelongBenefitUnderTheNewLawOptionUsesTheOptionsTable) {
     auto* w = NeuerLaufSatz<ERBSNKWkBezuege>(Alt().m_objSetERBWkBezuege);
     ASSERT_NE(w, nullptr);
     w->m_Bezeichnung = "Leibrente";
-    w->m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+    w->m_wLaufzeit.Setze(ERBSNKWkBezuege::kLebenslang);
     w->m_HoeheDerRate = 1000;
     w->m_nAnzahlRaten = 12;
     auto* p = NeuerLaufSatz<ERBSNKWkBezuegePerson>(w->m_objSetERBSNKWkBezuegePerson);

@@ -507,7 +507,7 @@ TEST_P(AngabenAntrag, MarksAgainstTheTaxLiability) {
     const AntragFall& f = GetParam();
     kvtest::Setze(Alt().m_nSteuerpflicht, f.steuerpflicht);
     Alt().m_Besteuerungszeitpunkt = f.datum;
-    m_pErbe->m_bBeschraenkt = f.beschraenkt;
+    kvtest::Setze(m_pErbe->m_bBeschraenkt, f.beschraenkt);
     Oeffne();
     EXPECT_EQ(Seite1().IsFormItemEnabled(P1::kAntragJa), f.angeboten);
     EXPECT_EQ(Seite1().IsFormItemEnabled(P1::kAntragNein), f.angeboten);
@@ -515,9 +515,37 @@ TEST_P(AngabenAntrag, MarksAgainstTheTaxLiability) {
     EXPECT_EQ(Seite1().GetFormItemCheck(P1::kAntragJa), f.ja);
     EXPECT_EQ(Seite1().GetFormItemCheck(P1::kAntragNein), f.nein);
     m_pDlg->ClickItem(IDOK);
-    EXPECT_EQ(m_pErbe->m_bBeschraenkt, f.danach);
+    EXPECT_EQ(kvtest::Wort(m_pErbe->m_bBeschraenkt), f.danach);
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, AngabenAntrag, ::testing::ValuesIn(kAntrag), [](const auto& i) { return std::string(i.param.name); });
+
+// The stored mark "stays limited" (1) as the dialog shows it: any other word is the application
+// made, as the computation reads it (antwort::Ja); saved untouched, the dialog writes the word of
+// what it showed (0 or 1), and a 1 stays a 1.
+struct AntragWortFall {
+    const char* name;
+    int wort;
+    int ja, nein;  // the boxes shown
+    int danach;    // the word after OK untouched
+};
+const AntragWortFall kAntragWorte[] = {
+    {"Null", 0, 1, 0, 0},       {"Eins", 1, 0, 1, 1},   {"Zwei", 2, 1, 0, 0},
+    {"Sechzehn", 16, 1, 0, 0},  {"Siebzehn", 17, 1, 0, 0}, {"Wort0xFFFF", 0xFFFF, 1, 0, 0},
+};
+class AngabenAntragWort : public Angaben, public ::testing::WithParamInterface<AntragWortFall> {};
+TEST_P(AngabenAntragWort, TheMarkReadsAsTheComputationReadsIt) {
+    const AntragWortFall& f = GetParam();
+    kvtest::Setze(Alt().m_nSteuerpflicht, 2);
+    Alt().m_Besteuerungszeitpunkt = PtDate(2017, 2, 1);
+    kvtest::Setze(m_pErbe->m_bBeschraenkt, f.wort);
+    EXPECT_EQ(antwort::Ja<&ERBErben::m_bBeschraenkt>(*m_pErbe), f.nein == 1);
+    Oeffne();
+    EXPECT_EQ(Seite1().GetFormItemCheck(P1::kAntragJa), f.ja);
+    EXPECT_EQ(Seite1().GetFormItemCheck(P1::kAntragNein), f.nein);
+    m_pDlg->ClickItem(IDOK);
+    EXPECT_EQ(kvtest::Wort(m_pErbe->m_bBeschraenkt), f.danach);
+}
+INSTANTIATE_TEST_SUITE_P(Worte, AngabenAntragWort, ::testing::ValuesIn(kAntragWorte), [](const auto& i) { return std::string(i.param.name); });
 
 // The IBAN from a German bank code and account number (the published example 37040044 /
 // 532013000 -> DE89 3704 0044 0532 0130 00), confirmed by the user; a bank code of seven
