@@ -311,6 +311,6 @@ private:
     A(K, m_P13abOptionsverschonung, Mark, Nein) /* the full relief chosen (§ 13a Abs. 10 ErbStG) */                                       \
     A(K, m_P13cAbschmelzung, Mark, Nein)        /* the reduction of § 13c Abs. 1 ErbStG claimed */                                        \
     A(K, m_P13abStundung, Mark, Nein)           /* deferral of § 28 Abs. 1 ErbStG asked for */                                            \
-    A(K, m_P13abSchwellenwert, Mark, Nein)      /* the threshold of § 13a Abs. 1 S. 2 ErbStG reached: opens its date and value */ \
-    A(K, m_bBeschraenkt, Mark, Nein) /* stays under limited liability: 1 no application under § 2 Abs. 3 ErbStG, 0 applied */
+    A(K, m_P13abSchwellenwert, Mark, Nein)      /* the threshold of § 13a Abs. 1 S. 2 ErbStG reached: opens its date and value */         \
+    A(K, m_bBeschraenkt, Mark, Nein)            /* stays under limited liability: 1 no application under § 2 Abs. 3 ErbStG, 0 applied */
 KV_ANTWORTEN(ERBErben, ERBErben_ANTWORTEN)

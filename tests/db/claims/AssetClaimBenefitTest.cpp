@@ -761,9 +761,8 @@ TEST_F(WkBezuegeTest, AStoredKindOfTermIsReadOnceAndADamagedOneNamed) {
         double mult, wert;
         bool beschaedigt;
     } faelle[] = {
-        {0, 0, 0, false},      {0x100, 9.3, 11160, false}, {0x101, 0, 0, true},  {0x1000, 18.6, 22320, false},
-        {0x1001, 0, 0, true},  {0x2, 0, 0, true},          {0x11, 0, 0, true},   {0x1100, 0, 0, true},
-        {0xFFFF, 0, 0, true},
+        {0, 0, 0, false},  {0x100, 9.3, 11160, false}, {0x101, 0, 0, true},  {0x1000, 18.6, 22320, false}, {0x1001, 0, 0, true},
+        {0x2, 0, 0, true}, {0x11, 0, 0, true},         {0x1100, 0, 0, true}, {0xFFFF, 0, 0, true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.wort);

@@ -881,7 +881,7 @@ void Nichtenschenkung(SchenkStErklAlternative& alt) {
     alt.m_SchenkungsDatum = PtDate(2023, 7, 1);
     alt.m_BetragInEuro = 1;
     kvtest::Setze(alt.m_nSteuerpflicht, 1);
-    alt.m_VerwandVerhaeltnis = 6;              // Kind v. Bruder/Schwester
+    alt.m_VerwandVerhaeltnis = 6;                                                         // Kind v. Bruder/Schwester
     alt.m_pobjSchenkSt1->m_SteuerTraeger.Setze(gespeichert::SteuerTraeger::Beschenkter);  // the recipient bears the tax
     ERBSNKAktie* depot = alt.m_objSetERBSNKAktie.AddNew();
     depot->m_Name = "Wertpapierdepot";

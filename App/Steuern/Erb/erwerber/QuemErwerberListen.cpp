@@ -473,7 +473,8 @@ CQuemVersFbDialog::CQuemVersFbDialog(ERBVersFb* pension, ERBStErklAlternative* a
 }
 
 void CQuemVersFbDialog::KonvertiereAlter() {
-    if (!m_pVersFb || !m_pAlt || m_pVersFb->m_Alter == 0 || !wahl::Ist(m_pVersFb->m_wLaufzeit, V::kLebenslang) || m_Personen.Anzahl() > 0) return;
+    if (!m_pVersFb || !m_pAlt || m_pVersFb->m_Alter == 0 || !wahl::Ist(m_pVersFb->m_wLaufzeit, V::kLebenslang) || m_Personen.Anzahl() > 0)
+        return;
     ERBSNKWkBezuegePerson* p = m_Personen.Neu();
     if (!p) return;
     // The older record holds no sex: the person check on OK asks the user for it.

@@ -19,9 +19,9 @@
 #include "dervint/Bindung.h"
 #include "dervint/Format.h"
 #include "dervint/TDX.h"
-#include "engine/Wahl.h"
 #include "dolmar/Finanzamt.h"
 #include "dolmar/Mandant.h"
+#include "engine/Wahl.h"
 
 namespace {
 namespace F = FormIds::SNK_MB12_1;

@@ -433,10 +433,18 @@ struct TraegerFormFall {
     bool erwerber, schenker, dritter;
 };
 const TraegerFormFall kTraegerForm[] = {
-    {"Keiner", 0, false, false, false},   {"Beschenkter", 1, true, false, false},        {"Schenker", 2, false, true, false},
-    {"Beide", 3, true, true, false},      {"Dritter", 4, false, false, true},             {"BeschenkterUndDritter", 5, true, false, true},
-    {"Alle", 7, true, true, true},        {"Bit8", 8, false, false, false},               {"Wort16", 16, false, false, false},
-    {"Wort17", 17, false, false, false},  {"Wort0xFFFF", 0xFFFF, false, false, false},   {"Wort0x10001", 0x10001, false, false, false},
+    {"Keiner", 0, false, false, false},
+    {"Beschenkter", 1, true, false, false},
+    {"Schenker", 2, false, true, false},
+    {"Beide", 3, true, true, false},
+    {"Dritter", 4, false, false, true},
+    {"BeschenkterUndDritter", 5, true, false, true},
+    {"Alle", 7, true, true, true},
+    {"Bit8", 8, false, false, false},
+    {"Wort16", 16, false, false, false},
+    {"Wort17", 17, false, false, false},
+    {"Wort0xFFFF", 0xFFFF, false, false, false},
+    {"Wort0x10001", 0x10001, false, false, false},
 };
 class PalvornSt1Traeger : public PalvornSt1Test, public ::testing::WithParamInterface<TraegerFormFall> {};
 

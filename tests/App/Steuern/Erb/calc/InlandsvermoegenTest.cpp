@@ -186,8 +186,7 @@ TEST_P(Inlandsvermoegen, NamesWhatIsNoDomesticPropertyOnlyUnderLimitedLiability)
 }
 INSTANTIATE_TEST_SUITE_P(Calc, Inlandsvermoegen,
                          testing::Values(PflichtFall{"Beschraenkt", 2, 1, true}, PflichtFall{"ErweitertBeschraenkt", 4, 1, true},
-                                         PflichtFall{"Unbeschraenkt", 1, 1, false},
-                                         PflichtFall{"AntragNachParagraph2Absatz3", 2, 0, false},
+                                         PflichtFall{"Unbeschraenkt", 1, 1, false}, PflichtFall{"AntragNachParagraph2Absatz3", 2, 0, false},
                                          // The acquirer's mark is 1 for "stays limited" alone: any other
                                          // word reads as the application made, as his details dialog shows it.
                                          PflichtFall{"MarkeWort2", 2, 2, false}, PflichtFall{"MarkeWort16", 2, 16, false},

@@ -733,7 +733,7 @@ TEST_F(BlattTest, AnnualTaxationSurvivesASave) {
 struct LaufzeitFall {
     const char* name;
     gespeichert::Laufzeit laufzeit;  // stored
-    int klick;                // 0: only opened
+    int klick;                       // 0: only opened
     bool personen, termine, grenzen, grenzenBleiben;
     friend void PrintTo(const LaufzeitFall& f, std::ostream* os) { *os << f.name; }
 };

@@ -529,8 +529,8 @@ struct AntragWortFall {
     int danach;    // the word after OK untouched
 };
 const AntragWortFall kAntragWorte[] = {
-    {"Null", 0, 1, 0, 0},       {"Eins", 1, 0, 1, 1},   {"Zwei", 2, 1, 0, 0},
-    {"Sechzehn", 16, 1, 0, 0},  {"Siebzehn", 17, 1, 0, 0}, {"Wort0xFFFF", 0xFFFF, 1, 0, 0},
+    {"Null", 0, 1, 0, 0},      {"Eins", 1, 0, 1, 1},      {"Zwei", 2, 1, 0, 0},
+    {"Sechzehn", 16, 1, 0, 0}, {"Siebzehn", 17, 1, 0, 0}, {"Wort0xFFFF", 0xFFFF, 1, 0, 0},
 };
 class AngabenAntragWort : public Angaben, public ::testing::WithParamInterface<AntragWortFall> {};
 TEST_P(AngabenAntragWort, TheMarkReadsAsTheComputationReadsIt) {
@@ -545,7 +545,8 @@ TEST_P(AngabenAntragWort, TheMarkReadsAsTheComputationReadsIt) {
     m_pDlg->ClickItem(IDOK);
     EXPECT_EQ(kvtest::Wort(m_pErbe->m_bBeschraenkt), f.danach);
 }
-INSTANTIATE_TEST_SUITE_P(Worte, AngabenAntragWort, ::testing::ValuesIn(kAntragWorte), [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Worte, AngabenAntragWort, ::testing::ValuesIn(kAntragWorte),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 // The IBAN from a German bank code and account number (the published example 37040044 /
 // 532013000 -> DE89 3704 0044 0532 0130 00), confirmed by the user; a bank code of seven
