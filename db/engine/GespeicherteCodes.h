@@ -210,6 +210,19 @@ enum class SteuerTraeger : int {
     SchenkerUndDritter = 6,
     Alle = 7,
 };
+// m_bBeschraenkt (ERBErben): the application under § 2 Abs. 3 ErbStG to be treated as under
+// unlimited liability. The forms before the acquirer's answer stand kStandAntragOffen stored it
+// inversely, 0 the application made, 1 none, and put 0 into every new acquirer: in their records
+// 0 cannot mean "not answered", and those files keep their bytes and meaning. A record made
+// since stores two words of its own, which no older form wrote, so that 0 there is the question
+// still open. Read only through erben::Antrag (ERBErben.h), which knows the stand.
+enum class AntragWort : int {
+    Null = 0,           // older record: the application made; a record made now: not answered
+    Eins = 1,           // older record: no application
+    Gestellt = 0x41,    // a record made now: the application made
+    KeinAntrag = 0x4B,  // a record made now: no application
+};
+
 // Whether the box of `wer` (Beschenkter, Schenker or Dritter) is ticked in the value `t`.
 constexpr bool Traegt(SteuerTraeger t, SteuerTraeger wer) { return (static_cast<int>(t) & static_cast<int>(wer)) != 0; }
 
@@ -220,6 +233,11 @@ struct benvar::WahlWerte<gespeichert::SteuerTraeger> {
     using T = gespeichert::SteuerTraeger;
     static constexpr T kWerte[] = {T::Keiner,  T::Beschenkter,           T::Schenker,           T::BeschenkterUndSchenker,
                                    T::Dritter, T::BeschenkterUndDritter, T::SchenkerUndDritter, T::Alle};
+};
+template <>
+struct benvar::WahlWerte<gespeichert::AntragWort> {
+    using T = gespeichert::AntragWort;
+    static constexpr T kWerte[] = {T::Null, T::Eins, T::Gestellt, T::KeinAntrag};
 };
 template <>
 struct benvar::WahlWerte<gespeichert::Laufzeit> {

@@ -574,11 +574,20 @@ void LiesAngabenZurSteuer(Lesung& l) {
             l.Angabe("wer die Schenkungsteuer trägt (Mantelbogen, Seite 1: gespeicherter Wert " + wahl::WortText(st1->m_SteuerTraeger) +
                      " ist beschädigt: kein Kästchen Erwerber, Schenker oder Dritter angekreuzt); die Steuer ist ohne Hinzurechnung "
                      "nach § 10 Abs. 2 ErbStG berechnet");
+        } else if (*traeger == SteuerTraeger::Keiner) {
+            // No box ticked: whether § 10 Abs. 2 ErbStG adds the tax is not known; the tax is
+            // worked without the addition, and that rests on an entry not made.
+            e.traeger = Steuertraeger::Unbeantwortet;
+            l.Angabe(
+                "wer die Schenkungsteuer trägt (Mantelbogen, Seite 1: kein Kästchen Erwerber, Schenker oder Dritter angekreuzt); die "
+                "Steuer ist ohne Hinzurechnung nach § 10 Abs. 2 ErbStG berechnet");
         } else {
-            e.traeger = *traeger == SteuerTraeger::Beschenkter ? Steuertraeger::Beschenkter
-                        : *traeger == SteuerTraeger::Keiner    ? Steuertraeger::Unbeantwortet
-                                                               : Steuertraeger::Schenker;
+            e.traeger = *traeger == SteuerTraeger::Beschenkter ? Steuertraeger::Beschenkter : Steuertraeger::Schenker;
         }
+    } else {
+        l.Angabe(
+            "wer die Schenkungsteuer trägt (Mantelbogen, Seite 1 fehlt); die Steuer ist ohne Hinzurechnung nach § 10 Abs. 2 ErbStG "
+            "berechnet");
     }
     e.erwerbsnebenkosten = alt.m_Erwerbsnebenkosten;
     e.erwerbsnebenkostenLaFo = alt.m_ErwerbsnebenkostenLaFo;

@@ -177,10 +177,6 @@ Steuerdurchgang Tarif(Steuerlauf& l, double bereicherung, const steuercalc::Vore
     if (l.e.traeger == Steuertraeger::Schenker && d.steuer != 0) {
         r.getrageneSteuer = std::max(0.0, d.steuer - r.vorerwerbSteuer);
         d = Steuerberechnung(l, bereicherung, v, r.getrageneSteuer, freibetrag);
-    } else if (l.e.traeger == Steuertraeger::Unbeantwortet) {
-        l.Hinweis(
-            "Es wurde nicht angegeben, wer die Schenkungsteuer trägt; die Steuer ist ohne Hinzurechnung nach § 10 Abs. 2 ErbStG "
-            "berechnet.");
     }
     for (const Blattzeile& z : d.zeilen) r.zeilen.push_back(z);
     for (const Blattzeile& h : d.hinweise) r.hinweise.push_back(h);

@@ -110,12 +110,12 @@ void PaarVonHand(CDataExchange* pDX, CNFormBase& form, ERBErben& e, CTDialogWert
 #endif
 }
 
-// Who bears the gift tax and whether the acquirer stays under limited liability are read through
-// their one reading only.
+// Who bears the gift tax and the acquirer's application to leave limited liability are read
+// through their one reading only.
 bool GelesenTraeger(const SchenkSt1& st1, const ERBErben& e) {
     const std::optional<gespeichert::SteuerTraeger> t = wahl::Lies(st1.m_SteuerTraeger);
     bool schenker = t && gespeichert::Traegt(*t, gespeichert::SteuerTraeger::Schenker);
-    schenker = schenker || antwort::Ja<&ERBErben::m_bBeschraenkt>(e);
+    schenker = schenker || erben::LiesAntrag(e) == erben::Antrag::KeinAntrag;
 #if KV_FAULT == 16
     schenker = st1.m_SteuerTraeger == 2;
 #elif KV_FAULT == 17

@@ -475,9 +475,7 @@ TEST_F(AntwortTabelleTest, Heir) {
          Entlastung("Entlastung vor 2009", PtDate(2005, 3, 1), "3.0.0.0"),
          Entlastung("Entlastung vor 2009, § 19a", PtDate(2005, 3, 1), "3.0.0.0", 13),
          Knopfdialog("Freibetrag", Entlastung("Entlastung vor 2009", PtDate(2005, 3, 1), "3.0.0.0"), FormIds::anlent_1::Steuerentlastung)},
-        {{"ERBErben::m_bBeschraenkt",
-          "asked inversely by the application boxes of the acquirer's details dialog (1: no application under § 2 Abs. 3 "
-          "ErbStG): worked word by word in AngabenAntragWort"}});
+        {});
 }
 
 }  // namespace
@@ -802,6 +800,8 @@ TEST_F(AntwortTabelleTest, ANewDeclarationAnswersNothing) {
                                 {"ERBStErklAlternative::m_BVInland", kNachAnlagen}});
     antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSt1, ERBSt1_ANTWORTEN), Ziel<ERBSt1>([this] { return m_pApp->GetERBSt1(); }), {}, {});
     antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBErben, ERBErben_ANTWORTEN), Ziel<ERBErben>([this] { return Erbe(); }), {}, {});
+    // The application of § 2 Abs. 3 ErbStG, a stored choice of the acquirer read by erben::LiesAntrag.
+    EXPECT_EQ(erben::LiesAntrag(*Erbe()), erben::Antrag::Offen);
     // The heir's share in the business, made by the division.
     antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBAnteil, ERBAnteil_ANTWORTEN), Ziel<ERBAnteil>([this]() -> ERBAnteil* {
                                    ERBAnteil* a = nullptr;

@@ -555,7 +555,7 @@ public:
         Datum(2025, 3, 1);
         kvtest::Setze(Alt().m_nSteuerpflicht, 2);
         ERBErben* kind = Erbe("Kind", "Anna", 1, 1, 1);
-        kind->m_bBeschraenkt.SetzeJa();
+        erben::SetzeAntrag(*kind, false);  // no application: stays limited
         kind->m_AuslVermoegenSteuerwert = 500000;
         ERBErben* freund = Erbe("Freund", "Max", 1, 1, 13);
         const PtOid konto = Bank("Girokonto", 200000)->GetObject()->GetOid();
@@ -574,7 +574,7 @@ public:
         }
         freund->m_nZaehler = 0;
         freund->m_nNenner = 0;
-        freund->m_bBeschraenkt.SetzeJa();
+        erben::SetzeAntrag(*freund, false);  // no application: stays limited
         ERBErben* bruder = Erbe("Kind", "Ben", 0, 0, 1);
         bruder->m_ErwerbPflichtteil = 100000;
         bruder->m_PflichtteilGeltend = PtDate(2025, 3, 1);

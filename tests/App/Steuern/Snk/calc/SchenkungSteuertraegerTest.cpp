@@ -25,10 +25,13 @@ namespace {
 //   the donor bears it (§ 10 Abs. 2 ErbStG): the tax of 11.000 is added, 511.000 − 400.000 =
 //     111.000 at 11 % = 12.210 (above 82.600 the hardship clause of § 19 Abs. 3 no longer
 //     applies);
-//   a damaged word bears nothing: 11.000 without the addition, named, provisional.
+//   a damaged word bears nothing: 11.000 without the addition, named, provisional;
+//   no box ticked: the same 11.000 without the addition, named as a missing entry, provisional.
 constexpr double kBeschenkter = 11000;
 constexpr double kSchenker = 12210;
 constexpr const char* kBeschaedigt = "wer die Schenkungsteuer trägt (Mantelbogen, Seite 1: gespeicherter Wert ";
+constexpr const char* kOffen =
+    "Fehlende Angabe: wer die Schenkungsteuer trägt (Mantelbogen, Seite 1: kein Kästchen Erwerber, Schenker oder Dritter angekreuzt)";
 
 struct TraegerWortFall {
     const char* name;
@@ -38,7 +41,7 @@ struct TraegerWortFall {
     const char* warum;
 };
 const TraegerWortFall kWorte[] = {
-    {"Keiner", 0, kBeschenkter, false, "no box: the tax without the addition, the hint says so"},
+    {"Keiner", 0, kBeschenkter, true, "no box: the tax without the addition, named as missing"},
     {"Beschenkter", 1, kBeschenkter, false, "the recipient alone"},
     {"Schenker", 2, kSchenker, false, "the donor"},
     {"BeschenkterUndSchenker", 3, kSchenker, false, "a donor's box ticked: the donor's"},
@@ -94,7 +97,8 @@ TEST_P(SchenkungSteuertraeger, TheStoredWordIsReadOnce) {
     EXPECT_DOUBLE_EQ(doc.Ergebnis().steuer, f.steuer) << f.warum << "\n" << doc.SheetText(true) << hinweise;
     EXPECT_EQ(doc.IstVorlaeufig(), f.vorlaeufig) << hinweise;
     const std::string genannt = std::string(kBeschaedigt) + std::to_string(f.wort) + " ist beschädigt";
-    EXPECT_EQ(hinweise.find(genannt) != std::string::npos, f.vorlaeufig) << hinweise;
+    EXPECT_EQ(hinweise.find(genannt) != std::string::npos, f.vorlaeufig && f.wort != 0) << hinweise;
+    EXPECT_EQ(hinweise.find(kOffen) != std::string::npos, f.wort == 0) << hinweise;
     // The computation reads the word and leaves it as stored.
     EXPECT_EQ(kvtest::Wort(alt.m_pobjSchenkSt1->m_SteuerTraeger), f.wort);
 }
