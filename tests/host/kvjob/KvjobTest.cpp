@@ -434,11 +434,17 @@ TEST_P(KvjobAntrag, NamesTheApplicationAsTheWindowDoes) {
     }
     Lauf l = Starte({datenbank});
     ASSERT_EQ(l.rc, 0) << l.err;
+    // The text sheet breaks long hints into lines: read with each run of blanks as one.
+    std::string text;
+    for (const char c : l.out) {
+        const bool leer = c == ' ' || c == '\n';
+        if (!leer || (!text.empty() && text.back() != ' ')) text += leer ? ' ' : c;
+    }
     const std::string frage = "Fehlende Angabe: Antrag auf Behandlung als unbeschränkt steuerpflichtig (§ 2 Abs. 3 ErbStG) des Erwerbers '";
-    EXPECT_EQ(l.out.find(frage) != std::string::npos, f.genannt != nullptr) << l.out;
+    EXPECT_EQ(text.find(frage) != std::string::npos, f.genannt != nullptr) << l.out;
     if (f.genannt) {
-        EXPECT_NE(l.out.find(f.genannt), std::string::npos) << l.out;
-        EXPECT_NE(l.out.find("Zu entrichtende Erbschaftsteuer (vorläufig)"), std::string::npos) << l.out;
+        EXPECT_NE(text.find(f.genannt), std::string::npos) << l.out;
+        EXPECT_NE(text.find("Zu entrichtende Erbschaftsteuer (vorläufig)"), std::string::npos) << l.out;
     }
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, KvjobAntrag, ::testing::ValuesIn(kJobAntrag), [](const auto& i) { return std::string(i.param.name); });

@@ -575,19 +575,10 @@ void LiesAngabenZurSteuer(Lesung& l) {
                      " ist beschädigt: kein Kästchen Erwerber, Schenker oder Dritter angekreuzt); die Steuer ist ohne Hinzurechnung "
                      "nach § 10 Abs. 2 ErbStG berechnet");
         } else if (*traeger == SteuerTraeger::Keiner) {
-            // No box ticked: whether § 10 Abs. 2 ErbStG adds the tax is not known; the tax is
-            // worked without the addition, and that rests on an entry not made.
-            e.traeger = Steuertraeger::Unbeantwortet;
-            l.Angabe(
-                "wer die Schenkungsteuer trägt (Mantelbogen, Seite 1: kein Kästchen Erwerber, Schenker oder Dritter angekreuzt); die "
-                "Steuer ist ohne Hinzurechnung nach § 10 Abs. 2 ErbStG berechnet");
+            e.traeger = Steuertraeger::Unbeantwortet;  // named by the tariff, which it decides
         } else {
             e.traeger = *traeger == SteuerTraeger::Beschenkter ? Steuertraeger::Beschenkter : Steuertraeger::Schenker;
         }
-    } else {
-        l.Angabe(
-            "wer die Schenkungsteuer trägt (Mantelbogen, Seite 1 fehlt); die Steuer ist ohne Hinzurechnung nach § 10 Abs. 2 ErbStG "
-            "berechnet");
     }
     e.erwerbsnebenkosten = alt.m_Erwerbsnebenkosten;
     e.erwerbsnebenkostenLaFo = alt.m_ErwerbsnebenkostenLaFo;
