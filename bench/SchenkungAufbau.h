@@ -27,7 +27,7 @@ inline void FuelleSchenkung(SchenkStErklAlternative& alt, int zeilen) {
     alt.m_SchenkungsDatum = PtDate(2015, 6, 1);
     alt.m_BetragInEuro = 1;
     alt.m_VerwandVerhaeltnis = 1;
-    alt.m_pobjSchenkSt1->m_SteuerTraeger = 2;  // the donor bears the tax: two passes
+    alt.m_pobjSchenkSt1->m_SteuerTraeger.Setze(gespeichert::SteuerTraeger::Schenker);  // the donor bears the tax: two passes
     for (int i = 0; i < zeilen; ++i) {
         ERBSNKAktie* a = alt.m_objSetBankguthaben.AddNew();
         a->m_Name = ("Konto " + std::to_string(i + 1)).c_str();

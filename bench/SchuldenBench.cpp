@@ -56,7 +56,7 @@ bool SchuldenUndForderungen(const Size& sz, ERBStErklAlternative& alt, std::vect
             auto* v = NewElement<ERBSNKWkBezuege>(alt.m_objSetERBSonstVerb);
             if (!v) return false;
             v->m_Bezeichnung = "Verbindlichkeit " + std::to_string(j + 1);
-            v->m_wLaufzeit = ERBSNKWkBezuege::kImmerwaehrend;
+            v->m_wLaufzeit.Setze(ERBSNKWkBezuege::kImmerwaehrend);
             v->m_KapitalwertManuell = h * (100 + j);
             v->m_odERBVermoegensgegenstand.SetReference(item);
             item->m_Bezeichnung = v->m_Bezeichnung;

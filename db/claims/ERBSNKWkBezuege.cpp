@@ -134,8 +134,12 @@ void ERBSNKWkBezuege::Bewerte(const PtDate& stichtag) {
         const law::Date st = LawDate(stichtag);
         const int a = m_nAnzahlRaten;
 
-        // 3. Base multiplier by the kind of term.
-        switch (m_wLaufzeit) {
+        // 3. Base multiplier by the kind of term; a damaged word names no kind and gives none.
+        const std::optional<gespeichert::Laufzeit> laufzeit = wahl::Lies(m_wLaufzeit);
+        if (!laufzeit)
+            NoteMissingEntry("Laufzeit des Bezugs (gespeicherter Wert " + wahl::WortText(m_wLaufzeit) +
+                             " ist beschädigt: weder lebenslänglich noch befristet, unbestimmt oder immerwährend)");
+        switch (laufzeit.value_or(gespeichert::Laufzeit::Offen)) {
             case kBefristet: {
                 // Without the term's dates there is no multiplier (an empty date would count from
                 // the year 0 and give the perpetual 18.6): reported, the value stays 0.
@@ -159,7 +163,7 @@ void ERBSNKWkBezuege::Bewerte(const PtDate& stichtag) {
             case kUnbestimmt:
             case kImmerwaehrend: {
                 // § 13 Abs. 2 BewG in the version of the valuation date.
-                const law::Dauer dauer = m_wLaufzeit == kImmerwaehrend ? law::Dauer::Immerwaehrend : law::Dauer::Unbestimmt;
+                const law::Dauer dauer = *laufzeit == kImmerwaehrend ? law::Dauer::Immerwaehrend : law::Dauer::Unbestimmt;
                 const law::TableValue v = law::DauerVervielfaeltiger(dauer, st, m_nOptionRecht2009 != 0);
                 if (v.found)
                     m_Multiplikator = v.value;
@@ -347,7 +351,12 @@ void ERBSNKWkBezuege::MultiplikatorLebenslang(const PtDate& stichtag) {
 unsigned short ERBSNKWkBezuege::GetBarwert(double& betrag, const PtDate& stichtag, const ERBSNKWkBezuegePerson* person) {
     m_bTabellenwertFehlt = m_bAngabeFehlt = false;
     m_TabellenHinweis.clear();
-    switch (m_wLaufzeit) {
+    const std::optional<gespeichert::Laufzeit> laufzeit = wahl::Lies(m_wLaufzeit);
+    if (!laufzeit) {
+        NoteMissingEntry("Laufzeit des Bezugs (gespeicherter Wert " + wahl::WortText(m_wLaufzeit) + " ist beschädigt)");
+        return 0;
+    }
+    switch (*laufzeit) {
         case kLebenslang: {
             if (!person) {
                 NoteMissing("Lebenslange Leistung ohne Person: keine Lebenserwartung");

@@ -22,7 +22,7 @@ KV_DECLARE_COMPANIONS(ERBSNKWkBezuege)
     F(MARK16, m_bHoechstlaufzeit, 2)                                                               \
     F(INT16, m_bKapitalwertTodestag, 3)                                                            \
     F(INT32, m_Alter, 4)                                                                           \
-    F(INT16, m_wLaufzeit, 5)                                                                       \
+    F(WAHL16_LAUFZEIT, m_wLaufzeit, 5)                                                             \
     F(WAHL16_JAEHRLICH, m_nJaehrlicheVersteuerung, 6)                                              \
     F(INT32, m_nSchuldenzusammenhang, 7)                                                           \
     F(INT32, m_nAnzahlRaten, 8)                                                                    \
@@ -97,11 +97,11 @@ public:
     double GetVervielfaeltiger(short jahre, short monate, short tage);
     double GetAbzinsung(short jahre, short monate, short tage);
 
-    // m_wLaufzeit
-    static constexpr unsigned short kLebenslang = 0x1;
-    static constexpr unsigned short kBefristet = 0x10;
-    static constexpr unsigned short kUnbestimmt = 0x100;
-    static constexpr unsigned short kImmerwaehrend = 0x1000;
+    // m_wLaufzeit, read through wahl::Lies: a word that is none of these is damaged.
+    static constexpr gespeichert::Laufzeit kLebenslang = gespeichert::Laufzeit::Lebenslang;
+    static constexpr gespeichert::Laufzeit kBefristet = gespeichert::Laufzeit::Befristet;
+    static constexpr gespeichert::Laufzeit kUnbestimmt = gespeichert::Laufzeit::Unbestimmt;
+    static constexpr gespeichert::Laufzeit kImmerwaehrend = gespeichert::Laufzeit::Immerwaehrend;
 
     // Computed, not stored; cleared by the constructors, Init and Calc.
     double m_MultiplikatorPerson1 = 0;

@@ -51,7 +51,7 @@ class ERBStErklAlternative;
     F(MARK16, m_bVerzichtKapital, 20)                                                              \
     F(JN16, m_bFreibetrag, 21)                                                                     \
     F(JN16, m_bP13Freibetrag, 22)                                                                  \
-    F(INT16, m_bBeschraenkt, 23)                                                                   \
+    F(WAHL16_ANTRAG, m_bBeschraenkt, 23) /* read by erben::Antrag */                               \
     F(MARK16, m_bVerzichtP13aP19a, 24)                                                             \
     F(INT16, m_P13abManuelleErfassung, 25)                                                         \
     F(JN16, m_P13abFruehererErwerbEntlastet, 26)                                                   \
@@ -248,6 +248,11 @@ public:
         kLebenspartner = 12,
     };
 
+    // The answer stand of an acquirer made now: 0 is no answer in every field (as
+    // antwort::kStandNullIstOffen), and the application of m_bBeschraenkt is stored in its own
+    // words (gespeichert::AntragWort). Records of stand 0 and 1 keep their words and meaning.
+    static constexpr int kStandAntragOffen = 2;
+
     // Sets both relationship codes to -1, stored or not; stores nothing.
     void initMembers();
 
@@ -313,3 +318,20 @@ private:
     A(K, m_P13abStundung, Mark, Nein)           /* deferral of § 28 Abs. 1 ErbStG asked for */                                            \
     A(K, m_P13abSchwellenwert, Mark, Nein)      /* the threshold of § 13a Abs. 1 S. 2 ErbStG reached: opens its date and value */
 KV_ANTWORTEN(ERBErben, ERBErben_ANTWORTEN)
+
+// The application of § 2 Abs. 3 ErbStG (to be treated as under unlimited liability) of an
+// acquirer, the one reading of m_bBeschraenkt by the details dialog, the acquirer form, the
+// computation and the jobs.
+namespace erben {
+enum class Antrag {
+    Offen,        // a record made now, not answered yet
+    Gestellt,     // the application made
+    KeinAntrag,   // no application: the acquirer stays under limited liability
+    Beschaedigt,  // a word no form writes in a record of its stand
+};
+Antrag LiesAntrag(const ERBErben& e);
+// Writes the answer in the words of the record's stand (an older record keeps 0 and 1).
+void SetzeAntrag(ERBErben& e, bool gestellt);
+// The stored word as a number, for the message that names a damaged word.
+std::string AntragWortText(const ERBErben& e);
+}  // namespace erben

@@ -70,7 +70,14 @@ void ERBVersFb::Calc(PtDate valuationDate, ERBErben* /*heir*/) {
     // Base multiplier of the duration kind; none for a kind not (yet) chosen.
     bool haveBase = true;
     double m = 0;
-    switch (m_wLaufzeit) {
+    const std::optional<gespeichert::Laufzeit> laufzeit = wahl::Lies(m_wLaufzeit);
+    if (!laufzeit) {
+        m_CalcFehler = "Laufzeit des Bezugs (gespeicherter Wert " + wahl::WortText(m_wLaufzeit) +
+                       " ist beschädigt: weder lebenslänglich noch Zeitrente, unbestimmt oder immerwährend)";
+        m_Kapitalwert = 0;
+        return;
+    }
+    switch (*laufzeit) {
         case kLebenslang:
             haveBase = LifelongFactor(valuationDate, m);
             break;
@@ -80,7 +87,7 @@ void ERBVersFb::Calc(PtDate valuationDate, ERBErben* /*heir*/) {
         case kUnbestimmt:
         case kImmerwaehrend: {
             // § 13 Abs. 2 BewG in the version of the valuation date.
-            const law::Dauer dauer = m_wLaufzeit == kImmerwaehrend ? law::Dauer::Immerwaehrend : law::Dauer::Unbestimmt;
+            const law::Dauer dauer = *laufzeit == kImmerwaehrend ? law::Dauer::Immerwaehrend : law::Dauer::Unbestimmt;
             const law::TableValue v = law::DauerVervielfaeltiger(dauer, LawDate(valuationDate), m_nOptionRecht2009 != 0);
             if (!v.found) m_CalcFehler = v.missing;
             m = v.value;
@@ -104,7 +111,7 @@ void ERBVersFb::Calc(PtDate valuationDate, ERBErben* /*heir*/) {
         return;
     }
 
-    if (m_wLaufzeit != kImmerwaehrend) {
+    if (*laufzeit != kImmerwaehrend) {
         // A guaranteed minimum term raises the multiplier; a lifelong entitlement without
         // persons is valued by its minimum term alone.
         if (antwort::Ja<&ERBVersFb::m_bMindestlaufzeit>(*this)) {
@@ -131,7 +138,7 @@ void ERBVersFb::Calc(PtDate valuationDate, ERBErben* /*heir*/) {
 
 std::string ERBVersFb::FehlenderTabellenwert(PtDate valuationDate) {
     // Only the persons' § 14 multipliers can be missing: the other factors come from formulas.
-    if (m_KapitalwertManuell != 0 || m_Einmalbetrag != 0 || m_wLaufzeit != kLebenslang) return {};
+    if (m_KapitalwertManuell != 0 || m_Einmalbetrag != 0 || !wahl::Ist(m_wLaufzeit, kLebenslang)) return {};
     const law::Date day = LawDate(valuationDate);
     m_Lesefehler = benvar::Status::Ok();
     for (int i = 0;; ++i) {

@@ -13,13 +13,14 @@ class ERBErben;
 
 KV_DECLARE_COMPANIONS(ERBVersFb)
 
-// m_wLaufzeit, one bit: 0x1 lifelong, 0x10 fixed term, 0x100 indefinite, 0x1000 perpetual.
+// m_wLaufzeit, one of: 0x1 lifelong, 0x10 fixed term, 0x100 indefinite, 0x1000 perpetual
+// (gespeichert::Laufzeit); any other word is damaged.
 // m_bBezugsende: 0 the first death ends it (smallest multiplier), 1 the last (largest).
 // m_Multiplikator is stored as an amount although it is a factor with three decimals.
 #define ERBVersFb_LAYOUT(F, R, E)          \
     F(MARK16, m_bMindestlaufzeit, 1)       \
     F(MARK16, m_bHoechstlaufzeit, 2)       \
-    F(INT16, m_wLaufzeit, 3)               \
+    F(WAHL16_LAUFZEIT, m_wLaufzeit, 3)     \
     F(INT32, m_Alter, 4)                   \
     F(INT32, m_nAnzahlRaten, 5)            \
     F(WAHL16_BEZUGSENDE, m_bBezugsende, 6) \
@@ -41,12 +42,10 @@ KV_DECLARE_COMPANIONS(ERBVersFb)
 class ERBVersFb : public kordavel::Record<ERBVersFb> {
 public:
     using Record::Record;
-    enum Laufzeit : unsigned short {
-        kLebenslang = 0x1,
-        kZeitrente = 0x10,
-        kUnbestimmt = 0x100,
-        kImmerwaehrend = 0x1000,
-    };
+    static constexpr gespeichert::Laufzeit kLebenslang = gespeichert::Laufzeit::Lebenslang;
+    static constexpr gespeichert::Laufzeit kZeitrente = gespeichert::Laufzeit::Befristet;
+    static constexpr gespeichert::Laufzeit kUnbestimmt = gespeichert::Laufzeit::Unbestimmt;
+    static constexpr gespeichert::Laufzeit kImmerwaehrend = gespeichert::Laufzeit::Immerwaehrend;
 
     // Capital value and multiplier at the valuation date, in memory only; the heir is not read.
     // A multiplier missing from the published tables leaves both 0 and is named by

@@ -275,6 +275,44 @@ enum class Hausausfuehrung : int {
     ErdOberFlachdach = 12,
 };
 
+// m_wLaufzeit (ERBSNKWkBezuege, ERBVersFb): the kind of term of a benefit, one of four radios;
+// 0 none chosen yet.
+enum class Laufzeit : int {
+    Offen = 0,
+    Lebenslang = 0x1,
+    Befristet = 0x10,
+    Unbestimmt = 0x100,
+    Immerwaehrend = 0x1000,
+};
+// m_SteuerTraeger (SchenkSt1): who bears the gift tax, three boxes stored as one bit each (1 the
+// recipient, 2 the donor, 4 a third party); 0 none ticked yet. Every combination of the three is
+// a value; a word with any other bit is damaged.
+enum class SteuerTraeger : int {
+    Keiner = 0,
+    Beschenkter = 1,
+    Schenker = 2,
+    BeschenkterUndSchenker = 3,
+    Dritter = 4,
+    BeschenkterUndDritter = 5,
+    SchenkerUndDritter = 6,
+    Alle = 7,
+};
+// m_bBeschraenkt (ERBErben): the application under § 2 Abs. 3 ErbStG to be treated as under
+// unlimited liability. The forms before the acquirer's answer stand kStandAntragOffen stored it
+// inversely, 0 the application made, 1 none, and put 0 into every new acquirer: in their records
+// 0 cannot mean "not answered", and those files keep their bytes and meaning. A record made
+// since stores two words of its own, which no older form wrote, so that 0 there is the question
+// still open. Read only through erben::Antrag (ERBErben.h), which knows the stand.
+enum class AntragWort : int {
+    Null = 0,           // older record: the application made; a record made now: not answered
+    Eins = 1,           // older record: no application
+    Gestellt = 0x41,    // a record made now: the application made
+    KeinAntrag = 0x4B,  // a record made now: no application
+};
+
+// Whether the box of `wer` (Beschenkter, Schenker or Dritter) is ticked in the value `t`.
+constexpr bool Traegt(SteuerTraeger t, SteuerTraeger wer) { return (static_cast<int>(t) & static_cast<int>(wer)) != 0; }
+
 }  // namespace gespeichert
 
 template <>
@@ -357,6 +395,22 @@ struct benvar::WahlWerte<gespeichert::Hausausfuehrung> {
                                    E::ErdOberFlachdach};
 };
 
+template <>
+struct benvar::WahlWerte<gespeichert::SteuerTraeger> {
+    using T = gespeichert::SteuerTraeger;
+    static constexpr T kWerte[] = {T::Keiner,  T::Beschenkter,           T::Schenker,           T::BeschenkterUndSchenker,
+                                   T::Dritter, T::BeschenkterUndDritter, T::SchenkerUndDritter, T::Alle};
+};
+template <>
+struct benvar::WahlWerte<gespeichert::AntragWort> {
+    using T = gespeichert::AntragWort;
+    static constexpr T kWerte[] = {T::Null, T::Eins, T::Gestellt, T::KeinAntrag};
+};
+template <>
+struct benvar::WahlWerte<gespeichert::Laufzeit> {
+    using T = gespeichert::Laufzeit;
+    static constexpr T kWerte[] = {T::Offen, T::Lebenslang, T::Befristet, T::Unbestimmt, T::Immerwaehrend};
+};
 template <>
 struct benvar::WahlWerte<gespeichert::Bezugsende> {
     static constexpr gespeichert::Bezugsende kWerte[] = {gespeichert::Bezugsende::ErsterTod, gespeichert::Bezugsende::LetzterTod};

@@ -560,6 +560,9 @@ MapBase* MakeForDimension(StFormularDimension* object) {
 #define KV_TYPE_WAHL32_BODENWERT ::benvar::Gewaehlt<int, ::gespeichert::Bodenwertermittlung>
 #define KV_TYPE_WAHL32_HAUSAUSFUEHRUNG ::benvar::Gewaehlt<int, ::gespeichert::Hausausfuehrung>
 #define KV_TYPE_WAHL16_RAEUMLICH ::benvar::Gewaehlt<unsigned short, ::gespeichert::RaeumlicheVerbindung>
+#define KV_TYPE_WAHL16_LAUFZEIT ::benvar::Gewaehlt<unsigned short, ::gespeichert::Laufzeit>
+#define KV_TYPE_WAHL32_STEUERTRAEGER ::benvar::Gewaehlt<int, ::gespeichert::SteuerTraeger>
+#define KV_TYPE_WAHL16_ANTRAG ::benvar::Gewaehlt<unsigned short, ::gespeichert::AntragWort>
 // The stored kind of a list line's kind: an answer is stored as the word of its size.
 #define KV_KIND_INT32 kINT32
 #define KV_KIND_INT16 kINT16
@@ -593,6 +596,9 @@ MapBase* MakeForDimension(StFormularDimension* object) {
 #define KV_KIND_WAHL32_BODENWERT kINT32
 #define KV_KIND_WAHL32_HAUSAUSFUEHRUNG kINT32
 #define KV_KIND_WAHL16_RAEUMLICH kINT16
+#define KV_KIND_WAHL32_STEUERTRAEGER kINT32
+#define KV_KIND_WAHL16_LAUFZEIT kINT16
+#define KV_KIND_WAHL16_ANTRAG kINT16
 #define KV_KIND_(kind) KV_KIND_##kind
 #define KV_KIND(kind) ::kordavel::MemberKind::KV_KIND_(kind)
 #define KV_RTYPE_SET(T) T

@@ -11,9 +11,9 @@
 
 KV_DECLARE_COMPANIONS(SchenkSt1)
 
-// m_SteuerTraeger: 1 recipient, 2 donor, 4 third party (bits), 0 none.
+// m_SteuerTraeger: 1 recipient, 2 donor, 4 third party (bits), 0 none (gespeichert::SteuerTraeger).
 #define SchenkSt1_LAYOUT(F, R, E)                                                                                \
-    F(INT32, m_SteuerTraeger, 0)                                                                                 \
+    F(WAHL32_STEUERTRAEGER, m_SteuerTraeger, 0)                                                                  \
     F(INT16, m_bManuellLaFoInlandAnzahl, 1)                                                                      \
     F(INT16, m_bManuellGVInlandAnzahl, 2)                                                                        \
     F(INT16, m_bManuellBVInlandAnzahl, 3)                                                                        \

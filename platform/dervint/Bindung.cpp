@@ -91,11 +91,13 @@ void Tausche(CDataExchange* pDX, CNFormBase& form, int ja, int nein, M& wort, CT
 }
 }  // namespace
 
-void TauscheJaNein(CDataExchange* pDX, CNFormBase& form, int ja, int nein, int& wort, CTJaNein art) {
+namespace detail {
+void TauscheJaNeinWort(CDataExchange* pDX, CNFormBase& form, int ja, int nein, int& wort, CTJaNein art) {
     Tausche(pDX, form, ja, nein, wort, art);
 }
-void TauscheJaNein(CDataExchange* pDX, CNFormBase& form, int ja, int nein, unsigned short& wort, CTJaNein art) {
+void TauscheJaNeinWort(CDataExchange* pDX, CNFormBase& form, int ja, int nein, unsigned short& wort, CTJaNein art) {
     Tausche(pDX, form, ja, nein, wort, art);
 }
+}  // namespace detail
 
 }  // namespace Bindung

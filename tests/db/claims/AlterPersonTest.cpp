@@ -56,7 +56,7 @@ TEST_F(AlterBezugTest, ForLifeFromTheStoredAge) {
     } faelle[] = {{1, 12.590, 15108}, {0, 13.706, 16447}};
     for (const Fall& f : faelle) {
         ERBSNKWkBezuege w(&m_Db);
-        w.m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+        w.m_wLaufzeit.Setze(ERBSNKWkBezuege::kLebenslang);
         w.m_nAnzahlRaten = 12;
         w.m_HoeheDerRate = 100;
         w.m_Alter = 60;

@@ -347,7 +347,7 @@ constexpr unsigned short W = ERBSNKWkBezuegePerson::kWeiblich;
 TEST_F(WkBezuegeTest, TermKindsAndCap) {
     struct Fall {
         const char* name;
-        unsigned short laufzeit;
+        gespeichert::Laufzeit laufzeit;
         int anzahl;
         double rate, wgSteuerwert, mult, max, wert;
     } faelle[] = {
@@ -361,11 +361,11 @@ TEST_F(WkBezuegeTest, TermKindsAndCap) {
         {"Jahreswert 0", ERBSNKWkBezuege::kImmerwaehrend, 12, 0, 100000, 18.6, 5376.34, 100000},
         // 50,000 / 18.6 = 2,688.172 -> 2,688.17; 18.6 x 2,688.17 = 49,999.96 -> 50,000
         {"gekappt 50000", ERBSNKWkBezuege::kImmerwaehrend, 12, 500, 50000, 18.6, 2688.17, 50000},
-        {"andere Laufzeit", 2, 12, 100, 0, 0, 0, 0},
+        {"andere Laufzeit", static_cast<gespeichert::Laufzeit>(2), 12, 100, 0, 0, 0, 0},
     };
     for (const auto& f : faelle) {
         ERBSNKWkBezuege w(&m_Db);
-        w.m_wLaufzeit = f.laufzeit;
+        w.m_wLaufzeit.Setze(f.laufzeit);
         w.m_nAnzahlRaten = f.anzahl;
         w.m_HoeheDerRate = f.rate;
         w.m_WGSteuerwert = f.wgSteuerwert;
@@ -381,7 +381,7 @@ TEST_F(WkBezuegeTest, CapWithLifelongUsufruct) {
     // 100,000 / 18.6 = 5,376.34; 12.824 x 5,376.34 = 68,946.18 -> 68,946 (with the old cap of
     // 5,377: 68,954.65 -> 68,955).
     ERBSNKWkBezuege w(&m_Db);
-    w.m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+    w.m_wLaufzeit.Setze(ERBSNKWkBezuege::kLebenslang);
     w.m_nAnzahlRaten = 12;
     w.m_HoeheDerRate = 1000;
     w.m_WGSteuerwert = 100000;
@@ -395,7 +395,7 @@ TEST_F(WkBezuegeTest, CapWithLifelongUsufruct) {
 
 TEST_F(WkBezuegeTest, FixedTermWithDeferral) {
     ERBSNKWkBezuege w(&m_Db);
-    w.m_wLaufzeit = ERBSNKWkBezuege::kBefristet;
+    w.m_wLaufzeit.Setze(ERBSNKWkBezuege::kBefristet);
     w.m_nAnzahlRaten = 12;
     w.m_HoeheDerRate = 100;
     w.m_NaechsteRate = PtDate(2023, 2, 1);
@@ -411,7 +411,7 @@ TEST_F(WkBezuegeTest, FixedTermWithDeferral) {
     // No instalments a year with a typed yearly value: the date span itself is the term
     // (9 y 11 m 30 d, the days capped at 30, i.e. 10 y: 7.745 x 1,000).
     ERBSNKWkBezuege z(&m_Db);
-    z.m_wLaufzeit = ERBSNKWkBezuege::kBefristet;
+    z.m_wLaufzeit.Setze(ERBSNKWkBezuege::kBefristet);
     z.m_JahreswertManuell = 1000;
     z.m_NaechsteRate = PtDate(2023, 1, 1);
     z.m_LetzteRate = PtDate(2032, 12, 31);
@@ -443,7 +443,7 @@ TEST_F(WkBezuegeTest, ForLife) {
     };
     for (const auto& f : faelle) {
         ERBSNKWkBezuege w(&m_Db);
-        w.m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+        w.m_wLaufzeit.Setze(ERBSNKWkBezuege::kLebenslang);
         w.m_nAnzahlRaten = 12;
         w.m_HoeheDerRate = 100;
         kvtest::Setze(w.m_bBezugsende, f.bezugsende);
@@ -465,7 +465,7 @@ TEST_F(WkBezuegeTest, MinimumAndMaximumTerms) {
     // raises a man of 80 (6.567): 7.745 x 1,200 = 9,294.
     {
         ERBSNKWkBezuege w(&m_Db);
-        w.m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+        w.m_wLaufzeit.Setze(ERBSNKWkBezuege::kLebenslang);
         w.m_nAnzahlRaten = 12;
         w.m_HoeheDerRate = 100;
         AddPerson(w, "A", M, PtDate(1943, 1, 1));
@@ -480,7 +480,7 @@ TEST_F(WkBezuegeTest, MinimumAndMaximumTerms) {
     // 7.745 x 1,200 + (16.917 - 7.745) x 1,000 = 9,294 + 9,172 = 18,466.
     {
         ERBSNKWkBezuege w(&m_Db);
-        w.m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+        w.m_wLaufzeit.Setze(ERBSNKWkBezuege::kLebenslang);
         w.m_nAnzahlRaten = 12;
         w.m_HoeheDerRate = 100;
         kvtest::Setze(w.m_bBezugsende, 1);
@@ -498,7 +498,7 @@ TEST_F(WkBezuegeTest, MinimumAndMaximumTerms) {
     // A minimum term that has passed changes nothing; a maximum term that has passed gives 0.
     {
         ERBSNKWkBezuege w(&m_Db);
-        w.m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+        w.m_wLaufzeit.Setze(ERBSNKWkBezuege::kLebenslang);
         w.m_nAnzahlRaten = 12;
         w.m_HoeheDerRate = 100;
         AddPerson(w, "A", M, PtDate(1963, 1, 15));
@@ -532,7 +532,7 @@ TEST_F(WkBezuegeTest, MultiplierTableByValuationDate) {
     };
     for (const auto& f : faelle) {
         ERBSNKWkBezuege w(&m_Db);
-        w.m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+        w.m_wLaufzeit.Setze(ERBSNKWkBezuege::kLebenslang);
         w.m_nAnzahlRaten = 1;
         w.m_HoeheDerRate = 1000;
         w.m_nOptionRecht2009 = f.option;
@@ -567,7 +567,7 @@ TEST_F(WkBezuegeTest, PerpetualAndIndefiniteByValuationDate) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         ERBSNKWkBezuege w(&m_Db);
-        w.m_wLaufzeit = f.immerwaehrend ? ERBSNKWkBezuege::kImmerwaehrend : ERBSNKWkBezuege::kUnbestimmt;
+        w.m_wLaufzeit.Setze(f.immerwaehrend ? ERBSNKWkBezuege::kImmerwaehrend : ERBSNKWkBezuege::kUnbestimmt);
         w.m_nAnzahlRaten = 12;
         w.m_HoeheDerRate = 100;
         w.m_nOptionRecht2009 = f.option;
@@ -577,7 +577,7 @@ TEST_F(WkBezuegeTest, PerpetualAndIndefiniteByValuationDate) {
         EXPECT_FALSE(w.m_bTabellenwertFehlt);
 
         ERBVersFb v(&m_Db);
-        v.m_wLaufzeit = f.immerwaehrend ? ERBVersFb::kImmerwaehrend : ERBVersFb::kUnbestimmt;
+        v.m_wLaufzeit.Setze(f.immerwaehrend ? ERBVersFb::kImmerwaehrend : ERBVersFb::kUnbestimmt);
         v.m_nAnzahlRaten = 12;
         v.m_Jahreswert = 1200;
         v.m_nOptionRecht2009 = f.option;
@@ -591,7 +591,7 @@ TEST_F(WkBezuegeTest, PerpetualAndIndefiniteByValuationDate) {
 TEST_F(WkBezuegeTest, MissingPersonOrTableValueIsReported) {
     // No person: no multiplier, reported.
     ERBSNKWkBezuege ohne(&m_Db);
-    ohne.m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+    ohne.m_wLaufzeit.Setze(ERBSNKWkBezuege::kLebenslang);
     ohne.m_nAnzahlRaten = 12;
     ohne.m_HoeheDerRate = 100;
     ohne.Calc(PtDate(2023, 6, 30));
@@ -599,7 +599,7 @@ TEST_F(WkBezuegeTest, MissingPersonOrTableValueIsReported) {
     EXPECT_TRUE(ohne.m_bTabellenwertFehlt);
     // A man of 50 in 2023: that row of the 2023 table is not published to us.
     ERBSNKWkBezuege w(&m_Db);
-    w.m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+    w.m_wLaufzeit.Setze(ERBSNKWkBezuege::kLebenslang);
     w.m_nAnzahlRaten = 12;
     w.m_HoeheDerRate = 100;
     AddPerson(w, "A", M, PtDate(1973, 1, 1));
@@ -613,7 +613,7 @@ TEST_F(WkBezuegeTest, ValueReachesEstateItem) {
     auto vg = std::make_unique<ERBVermoegensgegenstand>(&m_Db);
     ERBSNKWkBezuege w(&m_Db);
     w.m_odERBVermoegensgegenstand.SetReference(vg.get());
-    w.m_wLaufzeit = ERBSNKWkBezuege::kImmerwaehrend;
+    w.m_wLaufzeit.Setze(ERBSNKWkBezuege::kImmerwaehrend);
     w.m_nAnzahlRaten = 12;
     w.m_HoeheDerRate = 100;
     w.Calc(PtDate(2023, 6, 30));
@@ -642,7 +642,7 @@ TEST_F(WkBezuegeTest, FixedTermNeedsBothInstalmentDates) {
     };
     for (const auto& f : faelle) {
         ERBSNKWkBezuege w(&m_Db);
-        w.m_wLaufzeit = ERBSNKWkBezuege::kBefristet;
+        w.m_wLaufzeit.Setze(ERBSNKWkBezuege::kBefristet);
         w.m_nAnzahlRaten = 12;
         w.m_HoeheDerRate = 100;
         w.m_NaechsteRate = f.naechste;
@@ -669,7 +669,7 @@ TEST_F(WkBezuegeTest, FixedTermNeedsBothInstalmentDates) {
 // 50 in 2023 (that row is not published to us), stored at 60,000 with the multiplier 12.
 TEST_F(WkBezuegeTest, CheckOfAStoredValueKeepsItsFigures) {
     ERBSNKWkBezuege w(&m_Db);
-    w.m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+    w.m_wLaufzeit.Setze(ERBSNKWkBezuege::kLebenslang);
     w.m_nAnzahlRaten = 12;
     w.m_HoeheDerRate = 100;
     AddPerson(w, "A", M, PtDate(1973, 1, 1));
@@ -689,7 +689,7 @@ TEST_F(WkBezuegeTest, CheckOfAStoredValueKeepsItsFigures) {
 TEST_F(WkBezuegeTest, GetBarwert) {
     struct Fall {
         const char* name;
-        unsigned short laufzeit;
+        gespeichert::Laufzeit laufzeit;
         PtDate stichtag;
         unsigned short sex;
         PtDate geburt;
@@ -712,7 +712,7 @@ TEST_F(WkBezuegeTest, GetBarwert) {
     };
     for (const auto& f : faelle) {
         ERBSNKWkBezuege w(&m_Db);
-        w.m_wLaufzeit = f.laufzeit;
+        w.m_wLaufzeit.Setze(f.laufzeit);
         ERBSNKWkBezuegePerson* p = f.mitPerson ? AddPerson(w, "A", f.sex, f.geburt) : nullptr;
         double betrag = 10000;
         EXPECT_EQ(w.GetBarwert(betrag, f.stichtag, p), f.result) << f.name;
@@ -738,13 +738,57 @@ TEST_F(WkBezuegeTest, GetBarwert) {
     };
     for (const Befristet& f : befristet) {
         ERBSNKWkBezuege w(&m_Db);
-        w.m_wLaufzeit = ERBSNKWkBezuege::kBefristet;
+        w.m_wLaufzeit.Setze(ERBSNKWkBezuege::kBefristet);
         w.m_NaechsteRate = f.naechste;
         w.m_LetzteRate = f.letzte;
         w.m_nAnzahlRaten = f.raten;
         double betrag = 10000;
         EXPECT_EQ(w.GetBarwert(betrag, f.naechste, nullptr), 1) << f.name;
         EXPECT_NEAR(betrag, 10000 * f.faktor, 1e-5) << f.name;
+    }
+}
+
+// ---------------------------------------------------------------- the stored kind of term
+
+// The kind of term as stored in both benefit records, read once: each value as always, a word that
+// is none of them (another bit, two kinds at once, a foreign word) names no kind, gives no value
+// and is named as damaged. 12 x 100 = 1,200 a year on 30.06.2023 (§ 13 Abs. 2 BewG): perpetual
+// 18.6 x 1,200 = 22,320, indefinite 9.3 x 1,200 = 11,160; no kind chosen yet: no value, nothing
+// named. The field is 16 bits wide, so 0x10001 cannot be stored.
+TEST_F(WkBezuegeTest, AStoredKindOfTermIsReadOnceAndADamagedOneNamed) {
+    struct Fall {
+        int wort;
+        double mult, wert;
+        bool beschaedigt;
+    } faelle[] = {
+        {0, 0, 0, false},  {0x100, 9.3, 11160, false}, {0x101, 0, 0, true},  {0x1000, 18.6, 22320, false}, {0x1001, 0, 0, true},
+        {0x2, 0, 0, true}, {0x11, 0, 0, true},         {0x1100, 0, 0, true}, {0xFFFF, 0, 0, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wort);
+        const std::string genannt = "Laufzeit des Bezugs (gespeicherter Wert " + std::to_string(f.wort) + " ist beschädigt";
+        ERBSNKWkBezuege w(&m_Db);
+        kvtest::Setze(w.m_wLaufzeit, f.wort);
+        w.m_nAnzahlRaten = 12;
+        w.m_HoeheDerRate = 100;
+        w.Calc(PtDate(2023, 6, 30));
+        EXPECT_DOUBLE_EQ(w.m_Multiplikator, f.mult);
+        EXPECT_DOUBLE_EQ(w.m_Kapitalwert, f.wert);
+        EXPECT_EQ(w.m_bAngabeFehlt, f.beschaedigt);
+        EXPECT_EQ(w.m_TabellenHinweis.find(genannt) != std::string::npos, f.beschaedigt) << w.m_TabellenHinweis;
+        double betrag = 1000;
+        EXPECT_EQ(w.GetBarwert(betrag, PtDate(2023, 6, 30), nullptr), f.beschaedigt || f.wort != 0 ? 0 : 1);
+        EXPECT_DOUBLE_EQ(betrag, 1000);
+        EXPECT_EQ(kvtest::Wort(w.m_wLaufzeit), f.wort);  // read, not rewritten
+
+        ERBVersFb v(&m_Db);
+        kvtest::Setze(v.m_wLaufzeit, f.wort);
+        v.m_nAnzahlRaten = 12;
+        v.m_Jahreswert = 1200;
+        v.Calc(PtDate(2023, 6, 30), nullptr);
+        EXPECT_DOUBLE_EQ(v.m_Kapitalwert, f.wert);
+        EXPECT_EQ(v.GetCalcFehler().find(genannt) != std::string::npos, f.beschaedigt) << v.GetCalcFehler();
+        EXPECT_EQ(kvtest::Wort(v.m_wLaufzeit), f.wort);
     }
 }
 

@@ -154,7 +154,7 @@ TEST_F(ERBSNKRecords, BenefitRoundTrip) {
     StFormularDimension* obj = nullptr;
     {
         ERBSNKWkBezuege w(&m_Db);
-        w.m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+        w.m_wLaufzeit.Setze(ERBSNKWkBezuege::kLebenslang);
         w.m_Alter = 60;
         w.m_nAnzahlRaten = 12;
         kvtest::Setze(w.m_bBezugsende, 1);
@@ -174,7 +174,7 @@ TEST_F(ERBSNKRecords, BenefitRoundTrip) {
         obj = RoundTrip(w, "wk");
     }
     ERBSNKWkBezuege w(obj, 1);
-    EXPECT_EQ(w.m_wLaufzeit, ERBSNKWkBezuege::kLebenslang);
+    EXPECT_EQ(kvtest::Wort(w.m_wLaufzeit), static_cast<int>(ERBSNKWkBezuege::kLebenslang));
     EXPECT_EQ(w.m_Alter, 60);
     EXPECT_EQ(kvtest::Wort(w.m_bBezugsende), 1);
     EXPECT_STREQ(w.m_WGBezeichnung.StrGet(), "Haus");

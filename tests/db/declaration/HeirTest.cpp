@@ -215,7 +215,7 @@ TEST_F(Heir, PensionAllowanceReadsTheCapitalValueOfAComputedPension) {
     MapBase* m = nullptr;
     ASSERT_EQ(h->m_objSetERBVersFb.CreateNewMap(m, true, false), 0);
     auto* v = static_cast<ERBVersFb*>(m);
-    v->m_wLaufzeit = ERBVersFb::kLebenslang;
+    v->m_wLaufzeit.Setze(ERBVersFb::kLebenslang);
     v->m_nAnzahlRaten = 12;
     v->m_Jahreswert = 12000;
     v->m_NaechsteRate = PtDate(2020, 1, 1);
@@ -240,7 +240,7 @@ TEST_F(Heir, PensionWithoutPublishedMultiplierMakesTheAllowanceProvisional) {
     MapBase* m = nullptr;
     ASSERT_EQ(h->m_objSetERBVersFb.CreateNewMap(m, true, false), 0);
     auto* v = static_cast<ERBVersFb*>(m);
-    v->m_wLaufzeit = ERBVersFb::kLebenslang;
+    v->m_wLaufzeit.Setze(ERBVersFb::kLebenslang);
     v->m_nAnzahlRaten = 12;
     v->m_Jahreswert = 12000;
     MapBase* p = nullptr;

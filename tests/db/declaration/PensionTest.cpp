@@ -20,7 +20,7 @@ struct Person {
 
 struct PensionCase {
     const char* working;  // hand working of the expected figures
-    unsigned short kind;
+    gespeichert::Laufzeit kind;
     int perYear;
     double jahreswert;
     PtDate valuation, next, last;
@@ -400,7 +400,7 @@ TEST_F(Pension, CapitalValueByDurationKind) {
     for (const PensionCase& c : kCases) {
         SCOPED_TRACE(c.working);
         ERBVersFb v(&m_Db);
-        v.m_wLaufzeit = c.kind;
+        v.m_wLaufzeit.Setze(c.kind);
         v.m_nAnzahlRaten = c.perYear;
         v.m_Jahreswert = c.jahreswert;
         v.m_NaechsteRate = c.next;
@@ -424,7 +424,7 @@ TEST_F(Pension, CapitalValueByDurationKind) {
 
 TEST_F(Pension, UserValueAndLumpSumAreTakenAsTheyStand) {
     ERBVersFb v(&m_Db);
-    v.m_wLaufzeit = ERBVersFb::kImmerwaehrend;
+    v.m_wLaufzeit.Setze(ERBVersFb::kImmerwaehrend);
     v.m_Jahreswert = 1000;
     v.m_KapitalwertManuell = 5000;
     v.m_Einmalbetrag = 3000;
@@ -442,7 +442,7 @@ TEST_F(Pension, NoDurationKindHasNoValueAndIsNotDiscountedAgain) {
     // A stale 5000 with the next instalment two years ahead (discount 0.898) must not shrink to
     // 4490, 4032, ... on every call.
     ERBVersFb v(&m_Db);
-    v.m_wLaufzeit = 0;
+    v.m_wLaufzeit.Setze(gespeichert::Laufzeit::Offen);
     v.m_nAnzahlRaten = 12;
     v.m_Jahreswert = 1000;
     v.m_Kapitalwert = 5000;
@@ -471,7 +471,7 @@ TEST_F(Pension, LifelongTableChosenByValuationDate) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.date.ToIso());
         ERBVersFb v(&m_Db);
-        v.m_wLaufzeit = ERBVersFb::kLebenslang;
+        v.m_wLaufzeit.Setze(ERBVersFb::kLebenslang);
         v.m_nAnzahlRaten = 12;
         v.m_Jahreswert = 1000;
         v.m_NaechsteRate = r.date;
@@ -485,7 +485,7 @@ TEST_F(Pension, LifelongTableChosenByValuationDate) {
 TEST_F(Pension, MissingLifelongMultiplierIsReportedNotGuessed) {
     // The old Anlage 9 BewG is known to us only at ages 0, 1, 20, 40, 60, 80 and 100.
     ERBVersFb v(&m_Db);
-    v.m_wLaufzeit = ERBVersFb::kLebenslang;
+    v.m_wLaufzeit.Setze(ERBVersFb::kLebenslang);
     v.m_nAnzahlRaten = 12;
     v.m_Jahreswert = 1000;
     v.m_Kapitalwert = 777;
@@ -504,7 +504,7 @@ TEST_F(Pension, NewLawOptionReadsTheBmfTableBefore2009) {
     // Man of 60 on 2008-06-30 under the option of Art. 3 ErbStRG: BMF table for 2008
     // (Sterbetafel 2004/2006, e(60) = 20.58): 12.475; 1,000 x 12.475 = 12,475.
     ERBVersFb v(&m_Db);
-    v.m_wLaufzeit = ERBVersFb::kLebenslang;
+    v.m_wLaufzeit.Setze(ERBVersFb::kLebenslang);
     v.m_nAnzahlRaten = 12;
     v.m_Jahreswert = 1000;
     v.m_NaechsteRate = PtDate(2008, 6, 30);
@@ -536,7 +536,7 @@ TEST_F(Pension, RecordRoundTripAndDataList) {
     StFormularDimension* obj = nullptr;
     {
         ERBVersFb v(&m_Db);
-        EXPECT_EQ(v.m_wLaufzeit, 0);
+        EXPECT_EQ(kvtest::Wort(v.m_wLaufzeit), 0);
         EXPECT_EQ(v.m_objSetERBSNKWkBezuegePerson.GetNum(), 0);
         StDataExchange dummies(0, StDataExchange::ActionCreateDummies);
         v.MapDataExchange(&dummies);
@@ -547,7 +547,7 @@ TEST_F(Pension, RecordRoundTripAndDataList) {
 
         kvtest::Setze(v.m_bMindestlaufzeit, 1);
         kvtest::Setze(v.m_bHoechstlaufzeit, 1);
-        v.m_wLaufzeit = ERBVersFb::kImmerwaehrend;
+        v.m_wLaufzeit.Setze(ERBVersFb::kImmerwaehrend);
         v.m_Alter = 70;
         v.m_nAnzahlRaten = 4;
         kvtest::Setze(v.m_bBezugsende, 1);
@@ -576,7 +576,7 @@ TEST_F(Pension, RecordRoundTripAndDataList) {
     ASSERT_NE(stored, nullptr);
     ERBVersFb v(stored, 1);
     EXPECT_EQ(kvtest::Wort(v.m_bMindestlaufzeit), 1);
-    EXPECT_EQ(v.m_wLaufzeit, ERBVersFb::kImmerwaehrend);
+    EXPECT_EQ(kvtest::Wort(v.m_wLaufzeit), static_cast<int>(ERBVersFb::kImmerwaehrend));
     EXPECT_EQ(v.m_Alter, 70);
     EXPECT_EQ(v.m_nAnzahlRaten, 4);
     EXPECT_EQ(kvtest::Wort(v.m_bBezugsende), 1);

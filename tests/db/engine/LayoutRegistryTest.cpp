@@ -16,6 +16,7 @@
 #include <sstream>
 #include <utility>
 
+#include "ERBErben.h"
 #include "TestRecords.h"
 #include "TextDiff.h"
 #include "db/DbTestSupport.h"
@@ -330,14 +331,20 @@ TEST_P(EveryLayout, TraitsNameOwnedSetsOfTheRecord) {
 // A record made now answers no question for the user: every stored answer of a new record, made
 // as every record is made (its constructor and the defaults of a new record), holds 0, a pair
 // not answered, a mark not ticked; and a record whose older forms wrote "nein" as 0 stores the
-// stand in which 0 is no answer.
+// stand in which 0 is no answer (the acquirer's is later: his application has words of its own,
+// and 0 is open there too).
 TEST_P(EveryLayout, ANewRecordAnswersNothing) {
     const LayoutEntry& e = GetParam();
     std::unique_ptr<MapBase> rec(e.create(&m_Db));
     ASSERT_NE(rec->GetObject(), nullptr);
     for (const MemberDef& d : e.layout().members) {
         if (std::string(d.name) == "m_nAntwortStand") {
-            EXPECT_EQ(*static_cast<int*>(kordavel::Speicherort(d, *rec)), antwort::kStandNullIstOffen) << e.name;
+            EXPECT_EQ(*static_cast<int*>(kordavel::Speicherort(d, *rec)),
+                      std::string(e.name) == "ERBErben" ? ERBErben::kStandAntragOffen : int{antwort::kStandNullIstOffen})
+                << e.name;
+        }
+        if (std::string(d.name) == "m_bBeschraenkt") {
+            EXPECT_EQ(*static_cast<unsigned short*>(kordavel::Speicherort(d, *rec)), 0) << e.name << ": the application open";
         }
         if (!d.antwort) continue;
         const int wort = d.kind == MemberKind::kINT16 ? *static_cast<unsigned short*>(kordavel::Speicherort(d, *rec))

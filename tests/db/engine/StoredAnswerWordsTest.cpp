@@ -46,15 +46,16 @@ TEST_P(StoredAnswerWords, ReadBackUnchangedAndReadAsBefore) {
     const auto& [w, stand] = GetParam();
     {
         ERBErben erbe(&m_Db);
-        // Made now, the record holds stand 1; the versions that wrote "nein" as 0 stored no
-        // stand, which a file gives back as 0.
-        EXPECT_EQ(erbe.m_nAntwortStand, antwort::kStandNullIstOffen);
+        // Made now, the acquirer holds stand 2 (the other records 1); the versions that wrote
+        // "nein" as 0 stored no stand, which a file gives back as 0.
+        EXPECT_EQ(erbe.m_nAntwortStand, ERBErben::kStandAntragOffen);  // 0 open everywhere, the application in its own words
         erbe.m_nAntwortStand = stand;
         erbe.m_Name = "Erbe";
         kvtest::Setze(erbe.m_P13abFruehererErwerbEntlastet, w.wort);  // a pair of 16 bits, read `Wort`
         kvtest::Setze(erbe.m_bFreibetrag, w.wort);                    // a pair of 16 bits, read `NullIstNein`
         kvtest::Setze(erbe.m_bAnwendungP10Abs2, w.wort);              // a mark of 16 bits
         kvtest::Setze(erbe.m_VersteuerungNach, w.wort);               // a pair of 32 bits
+        kvtest::Setze(erbe.m_bBeschraenkt, w.wort);                   // the application of § 2 Abs. 3 ErbStG, a choice of 16 bits
         erbe.m_nZaehler = 3;                                          // plain numbers beside them stay as they are
         erbe.m_nNenner = 7;
         EXPECT_EQ(erbe.StoreMap(1, 0), 0);
@@ -88,6 +89,7 @@ TEST_P(StoredAnswerWords, ReadBackUnchangedAndReadAsBefore) {
     EXPECT_TRUE(GleicheBytes(erbe.m_bFreibetrag, wort16));
     EXPECT_TRUE(GleicheBytes(erbe.m_bAnwendungP10Abs2, wort16));
     EXPECT_TRUE(GleicheBytes(erbe.m_VersteuerungNach, w.wort));
+    EXPECT_TRUE(GleicheBytes(erbe.m_bBeschraenkt, wort16));
     EXPECT_TRUE(GleicheBytes(raum.m_Wohnzwecke, w.wort));
     EXPECT_TRUE(GleicheBytes(st1.m_bTestament, wort16));
     EXPECT_EQ(erbe.m_nZaehler, 3);
@@ -100,6 +102,11 @@ TEST_P(StoredAnswerWords, ReadBackUnchangedAndReadAsBefore) {
     EXPECT_EQ(antwort::Lies<&ERBErben::m_bFreibetrag>(erbe), nullIstNein);
     EXPECT_EQ(antwort::Lies<&ERBSt1::m_bTestament>(st1), nullIstNein);
     EXPECT_EQ(antwort::Lies<&ERBErben::m_bAnwendungP10Abs2>(erbe), w.mark);
+    // The application in the stands before its own words: 0 made, 1 none, any other word damaged.
+    const erben::Antrag antrag = wort16 == 0   ? erben::Antrag::Gestellt
+                                 : wort16 == 1 ? erben::Antrag::KeinAntrag
+                                               : erben::Antrag::Beschaedigt;
+    EXPECT_EQ(erben::LiesAntrag(erbe), antrag);
     EXPECT_EQ(antwort::Lies<&ERBSNKRaum::m_Wohnzwecke>(raum), w.wortLesart);
     // What the answer decides: "ja" only for 1 here; the room's open answer counts as housing.
     EXPECT_EQ(antwort::Ja<&ERBErben::m_P13abFruehererErwerbEntlastet>(erbe), w.wort == 1);

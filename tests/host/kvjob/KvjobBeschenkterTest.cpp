@@ -84,7 +84,7 @@ void Grunddaten(SchenkStErklAlternative& alt, MandantenSchenkung& s, int verwand
     alt.m_BetragInEuro = 1;
     alt.m_VerwandVerhaeltnis = verwandt;
     kvtest::Setze(alt.m_nSteuerpflicht, 1);
-    alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;
+    alt.m_pobjSchenkSt1->m_SteuerTraeger.Setze(gespeichert::SteuerTraeger::Beschenkter);
     s.m_SchenkerName = "Beispiel";
     s.m_SchenkerVorname = "Vater";
     s.m_BeschenkterName = "Beispiel";

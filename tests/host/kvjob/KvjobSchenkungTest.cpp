@@ -173,7 +173,7 @@ TEST_P(KvjobStundung, DesAltenRechtsAufDasEndeDerLastAbgezinst) {
         ASSERT_NE(w, nullptr);
         w->m_KapitalwertManuell = getippt ? 232350 : 0;
         kvtest::Setze(w->m_bStundung, 1);
-        w->m_wLaufzeit = ERBSNKWkBezuege::kBefristet;
+        w->m_wLaufzeit.Setze(ERBSNKWkBezuege::kBefristet);
         w->m_nAnzahlRaten = 1;
         w->m_HoeheDerRate = 30000;
         w->m_NaechsteRate = PtDate(2008, 6, 1);

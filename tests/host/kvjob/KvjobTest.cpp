@@ -24,6 +24,7 @@
 #include "ERBStErklAlternative.h"
 #include "Faelle.h"
 #include "FileSizeLimit.h"
+#include "GespeichertesWort.h"
 #include "Programmlauf.h"
 #include "TKordavelDLL.h"
 #include "TempDir.h"
@@ -387,6 +388,66 @@ TEST_F(Kvjob, ControlCharactersOfNamesAreShownNotPassedOn) {
     std::istringstream zeilen(l.out);
     for (std::string z; std::getline(zeilen, z);) EXPECT_NE(z.rfind(gefaelscht, 0), 0u) << "a forged line: " << z;
 }
+
+// The application of § 2 Abs. 3 ErbStG of the demonstration's acquirers, the declaration put
+// under limited liability at a death on 01.01.2016 (the law has the application; forms older
+// than 2016): the job names an open or damaged application as the window's computation does
+// (tests/App/Steuern/Erb/calc/CalcRunTest.cpp, AntragRechnung) and marks the result provisional;
+// an answered one is not named.
+struct JobAntragFall {
+    const char* name;
+    int stand, wort;
+    const char* genannt;  // what the job names, or nullptr
+};
+const JobAntragFall kJobAntrag[] = {
+    {"NeuOffen", 2, 0, "(Angaben zum Erwerber); gerechnet wie mit gestelltem Antrag"},
+    {"NeuGestellt", 2, 0x41, nullptr},
+    {"NeuKeinAntrag", 2, 0x4B, nullptr},
+    {"AltGestellt", 0, 0, nullptr},
+    {"AltKeinAntrag", 0, 1, nullptr},
+    {"AltSechzehn", 0, 16, "(Angaben zum Erwerber: gespeicherter Wert 16 ist beschädigt); gerechnet ohne Antrag"},
+    {"NeuWort0xFFFF", 2, 0xFFFF, "(Angaben zum Erwerber: gespeicherter Wert 65535 ist beschädigt); gerechnet ohne Antrag"},
+};
+class KvjobAntrag : public Kvjob, public ::testing::WithParamInterface<JobAntragFall> {};
+TEST_P(KvjobAntrag, NamesTheApplicationAsTheWindowDoes) {
+    const JobAntragFall& f = GetParam();
+    ASSERT_EQ(Starte({}).rc, 0);  // the demonstration case in the default database
+    const std::string datenbank = m_Daten + "/kordavel/erklaerung.kvdb";
+    {
+        PtBase db;
+        ASSERT_TRUE(db.Open(datenbank, PtBase::kOpenExisting).ok());
+        auto* root = dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot("alternative"));
+        ASSERT_NE(root, nullptr);
+        ERBStErklAlternative alt(root);
+        alt.m_Besteuerungszeitpunkt = PtDate(2016, 1, 1);
+        alt.m_Version = "3.7.91.0";
+        kvtest::Setze(alt.m_nSteuerpflicht, 2);
+        int erben = 0;
+        erbalt::ForEach<ERBErben>(alt.m_objSetERBErben, [&](ERBErben& erbe) {
+            erbe.m_nAntwortStand = f.stand;
+            kvtest::Setze(erbe.m_bBeschraenkt, f.wort);
+            ++erben;
+        });
+        ASSERT_GT(erben, 0);
+        ASSERT_EQ(alt.StoreMap(1, 0), 0);
+        ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+    }
+    Lauf l = Starte({datenbank});
+    ASSERT_EQ(l.rc, 0) << l.err;
+    // The text sheet breaks long hints into lines: read with each run of blanks as one.
+    std::string text;
+    for (const char c : l.out) {
+        const bool leer = c == ' ' || c == '\n';
+        if (!leer || (!text.empty() && text.back() != ' ')) text += leer ? ' ' : c;
+    }
+    const std::string frage = "Fehlende Angabe: Antrag auf Behandlung als unbeschränkt steuerpflichtig (§ 2 Abs. 3 ErbStG) des Erwerbers '";
+    EXPECT_EQ(text.find(frage) != std::string::npos, f.genannt != nullptr) << l.out;
+    if (f.genannt) {
+        EXPECT_NE(text.find(f.genannt), std::string::npos) << l.out;
+        EXPECT_NE(text.find("Zu entrichtende Erbschaftsteuer (vorläufig)"), std::string::npos) << l.out;
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, KvjobAntrag, ::testing::ValuesIn(kJobAntrag), [](const auto& i) { return std::string(i.param.name); });
 
 // Every output of the job is written as a new file of its own beside its target and moved into
 // place. Per output: links to a foreign file planted under the fixed names older runs used and

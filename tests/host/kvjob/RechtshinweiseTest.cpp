@@ -94,7 +94,7 @@ protected:
             ERBVermoegensgegenstand* item = Gegenstand("Verbindlichkeit " + nr, 0);
             if (!v || !item) return false;
             v->m_Bezeichnung = item->m_Bezeichnung;
-            v->m_wLaufzeit = ERBSNKWkBezuege::kImmerwaehrend;
+            v->m_wLaufzeit.Setze(ERBSNKWkBezuege::kImmerwaehrend);
             v->m_KapitalwertManuell = 100;
             v->m_odERBVermoegensgegenstand.SetReference(item);
         }
@@ -228,7 +228,7 @@ TEST_F(RechtshinweiseTest, PensionsAreValuedOnceForHintsAndComputation) {
         auto* rente = Neu<ERBVersFb>(heir->m_objSetERBVersFb);
         ASSERT_TRUE(rente);
         rente->m_Anstalt = "Versorgungswerk";
-        rente->m_wLaufzeit = ERBVersFb::kLebenslang;
+        rente->m_wLaufzeit.Setze(ERBVersFb::kLebenslang);
         rente->m_nAnzahlRaten = 12;
         rente->m_Jahreswert = 12000;
         rente->m_NaechsteRate = PtDate(2020, 1, 1);
@@ -302,7 +302,7 @@ TEST_F(RechtshinweiseTest, HeirsOwnDebtsAndLegaciesAreValuedAtTheDateByWindowAnd
     auto* last = Neu<ERBSNKWkBezuege>(heir->m_objSetERBErwerberWkBezuege);
     ASSERT_TRUE(last);
     last->m_Bezeichnung = "Rente an die Kirche";
-    last->m_wLaufzeit = ERBSNKWkBezuege::kImmerwaehrend;
+    last->m_wLaufzeit.Setze(ERBSNKWkBezuege::kImmerwaehrend);
     last->m_nAnzahlRaten = 1;
     last->m_HoeheDerRate = 100;
     // What an earlier date left stored.

@@ -317,7 +317,7 @@ void VarnelDurchgangTest::Referenz(ERBStErklAlternative& alt) {
             v->m_Jahreswert = 18000;
             v->m_nAnzahlRaten = 12;
             v->m_NaechsteRate = PtDate(2023, 10, 1);
-            v->m_wLaufzeit = ERBVersFb::kLebenslang;
+            v->m_wLaufzeit.Setze(ERBVersFb::kLebenslang);
             auto* person = Neu<ERBSNKWkBezuegePerson>(v->m_objSetERBSNKWkBezuegePerson);
             person->m_Name = "Berger, Anna";
             person->m_Geburtstag = e.geburt;
@@ -360,7 +360,7 @@ void VarnelDurchgangTest::Referenz(ERBStErklAlternative& alt) {
     rente->m_HoeheDerRate = 500;
     rente->m_nAnzahlRaten = 12;
     rente->m_JahreswertManuell = 6000;
-    rente->m_wLaufzeit = ERBSNKWkBezuege::kBefristet;
+    rente->m_wLaufzeit.Setze(ERBSNKWkBezuege::kBefristet);
     rente->m_NaechsteRate = PtDate(2023, 10, 1);
     rente->m_LetzteRate = PtDate(2033, 9, 1);
     rente->m_odERBVermoegensgegenstand.SetReference(Gegenstand(alt, std::string("Rente - ") + kKaufpreisrente, 0));
@@ -881,8 +881,8 @@ void Nichtenschenkung(SchenkStErklAlternative& alt) {
     alt.m_SchenkungsDatum = PtDate(2023, 7, 1);
     alt.m_BetragInEuro = 1;
     kvtest::Setze(alt.m_nSteuerpflicht, 1);
-    alt.m_VerwandVerhaeltnis = 6;              // Kind v. Bruder/Schwester
-    alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;  // the recipient bears the tax
+    alt.m_VerwandVerhaeltnis = 6;                                                         // Kind v. Bruder/Schwester
+    alt.m_pobjSchenkSt1->m_SteuerTraeger.Setze(gespeichert::SteuerTraeger::Beschenkter);  // the recipient bears the tax
     ERBSNKAktie* depot = alt.m_objSetERBSNKAktie.AddNew();
     depot->m_Name = "Wertpapierdepot";
     depot->m_Geldinstitut = "Deutsche Bank";

@@ -382,7 +382,7 @@ const KurzFall kKurzlebig[] = {
      }},
     {"JaNein", 7, nullptr,
      [](CDataExchange* dx, CNFormBase* f) {
-         int v = 0;
+         CTDialogWert<int> v = 0;
          Bindung::TauscheJaNein(dx, *f, 7, 8, v);
      }},
 };

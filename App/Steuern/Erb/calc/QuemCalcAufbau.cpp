@@ -64,7 +64,7 @@ ERBVermoegensgegenstand* NeueVerbindlichkeit(ERBStErklAlternative& alt, const ch
     ERBVermoegensgegenstand* item = NeuerGegenstand(alt, name, wert);
     if (!v || !item) return nullptr;
     v->m_Bezeichnung = name;
-    v->m_wLaufzeit = ERBSNKWkBezuege::kImmerwaehrend;
+    v->m_wLaufzeit.Setze(ERBSNKWkBezuege::kImmerwaehrend);
     v->m_KapitalwertManuell = wert;
     v->m_Kapitalwert = wert;
     v->m_odERBVermoegensgegenstand.SetReference(item);
@@ -184,7 +184,7 @@ benvar::Status BaueDemofall(ERBStErklAlternative& alt, ERBVerteilungsLauf* lauf)
         auto* rente = static_cast<ERBVersFb*>(m);
         rente->m_Anspruchsart = "Witwenrente";
         rente->m_Anstalt = "Versorgungswerk";
-        rente->m_wLaufzeit = ERBVersFb::kLebenslang;
+        rente->m_wLaufzeit.Setze(ERBVersFb::kLebenslang);
         rente->m_Jahreswert = 9600;
         rente->m_nAnzahlRaten = 12;
         MapBase* p = nullptr;

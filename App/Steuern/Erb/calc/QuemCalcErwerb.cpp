@@ -21,6 +21,8 @@
 #include "QuemCalcLauf.h"
 #include "QuemCalcTexte.h"
 #include "dervint/StrmFmt.h"
+#include "engine/Wahl.h"
+#include "law/Rechtsperiode.h"
 
 namespace {
 
@@ -339,6 +341,53 @@ void NeueArbeitswerte(quemcalc::Erwerberergebnis& st, bool vorlaeufig) {
 
 }  // namespace
 
+namespace {
+// Whether the declaration is under limited liability: only there does the application decide.
+bool BeschraenkteErklaerung(const ERBStErklAlternative* alt) {
+    const std::optional<gespeichert::Steuerpflicht> pflicht = alt ? wahl::Lies(alt->m_nSteuerpflicht) : std::nullopt;
+    return pflicht == gespeichert::Steuerpflicht::Beschraenkt || pflicht == gespeichert::Steuerpflicht::ErweitertBeschraenkt;
+}
+}  // namespace
+
+bool quemcalc::Laufeingabe::AntragGefragt() const {
+    return !version2016 && BeschraenkteErklaerung(alt) &&
+           law::HatAntragUnbeschraenkt(alt->m_Besteuerungszeitpunkt, law::LeeresDatum::NeuesRecht);
+}
+
+bool quemcalc::Laufeingabe::BleibtBeschraenkt(const ERBErben& e) const {
+    if (version2016) return true;
+    switch (erben::LiesAntrag(e)) {
+        case erben::Antrag::Gestellt:
+            return false;
+        case erben::Antrag::KeinAntrag:
+        case erben::Antrag::Beschaedigt:
+            return true;
+        case erben::Antrag::Offen:
+            // As the program always took the word a new acquirer held: the application made.
+            return false;
+    }
+    return true;
+}
+
+namespace {
+// The application of § 2 Abs. 3 ErbStG the law asks of the acquirer, not answered or damaged:
+// named, and his result is provisional.
+void AntragBenennen(const quemcalc::Laufeingabe& ein, const ERBErben& e, const std::string& name, quemcalc::Erwerberergebnis& st,
+                    quemcalc::Hinweissenke& senke) {
+    if (ein.version2016 || !BeschraenkteErklaerung(ein.alt)) return;
+    const erben::Antrag antrag = erben::LiesAntrag(e);
+    const std::string frage = "Antrag auf Behandlung als unbeschränkt steuerpflichtig (§ 2 Abs. 3 ErbStG) des Erwerbers '" + name + "'";
+    if (antrag == erben::Antrag::Offen && ein.AntragGefragt()) {
+        senke.AngabeFehltHinweis(frage + " (Angaben zum Erwerber); gerechnet wie mit gestelltem Antrag");
+        st.erwerberVorlaeufig = true;
+    } else if (antrag == erben::Antrag::Beschaedigt) {
+        senke.AngabeFehltHinweis(frage + " (Angaben zum Erwerber: gespeicherter Wert " + erben::AntragWortText(e) +
+                                 " ist beschädigt); gerechnet ohne Antrag");
+        st.erwerberVorlaeufig = true;
+    }
+}
+}  // namespace
+
 bool quemcalc::Kopf(Laufeingabe& ein, Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke) {
     CQuemCalcDocument& d = senke.d;
     const steuercalc::Rechtslage& recht = ein.recht;
@@ -380,6 +429,7 @@ bool quemcalc::Kopf(Laufeingabe& ein, Laufergebnis& lauf, Erwerberergebnis& st, 
     if (d.m_pKopfzeile) d.m_pKopfzeile->ReserveSubs(ein.anteilStellen.size());
 
     NeueArbeitswerte(st, senke.laufVorlaeufig);
+    AntragBenennen(ein, e, erwerber.name, st, senke);
     st.grundAnlagen = anlagen;
     BelastbareNamen(ein, st, senke);
     return true;

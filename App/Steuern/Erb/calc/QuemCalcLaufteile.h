@@ -81,10 +81,16 @@ struct Laufeingabe {
     // A record not in its place any more is asked again.
     mutable std::unordered_map<const void*, std::vector<GefundenesItem>> kategorieItems;
     // Whether the acquirer stays under the declaration's limited liability: on older forms
-    // unless he applied under § 2 Abs. 3 ErbStG (the record holds 0 then). The 2016 forms no
-    // longer ask for that application, which the law dropped in 2017: there every acquirer of
-    // a declaration under limited liability is limited, whatever an older form left.
-    bool BleibtBeschraenkt(const ERBErben& e) const { return version2016 || e.m_bBeschraenkt != 0; }
+    // unless he applied under § 2 Abs. 3 ErbStG (erben::LiesAntrag). The 2016 forms no longer ask
+    // for that application, which the law dropped in 2017: there every acquirer of a declaration
+    // under limited liability is limited, whatever an older form left. An open application is
+    // computed as the application made, as the program always took the word a new acquirer held,
+    // and named where the law asks it (AntragGefragt). A damaged word is no application, as the
+    // program read every word but 0 before (and named).
+    bool BleibtBeschraenkt(const ERBErben& e) const;
+    // Whether the application is asked of the acquirer: a declaration under limited liability,
+    // under the law of the date of death, on the forms before 2016 (as the details dialog offers it).
+    bool AntragGefragt() const;
     Anteilstelle* StelleAn(const ERBVermoegensgegenstand* item) const {
         const StFormularDimension* o = item ? item->GetObject() : nullptr;
         return o ? anteilIndex.Find(o->GetOid()) : nullptr;

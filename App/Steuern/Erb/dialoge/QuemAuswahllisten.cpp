@@ -16,7 +16,7 @@ constexpr int kBearbeiten = 11200;  // the default button of the lists opened wi
 // A new item under a contract in favour of a third party goes to that party, not the heirs.
 bool QuemOhneDritten(const ERBVermoegensgegenstand& item) { return item.m_bVertragZugDritter == 0; }
 bool QuemTeilenImmer(const ERBVermoegensgegenstand&) { return true; }
-void QuemLebenslang(ERBSNKWkBezuege& record) { record.m_wLaufzeit = ERBSNKWkBezuege::kLebenslang; }
+void QuemLebenslang(ERBSNKWkBezuege& record) { record.m_wLaufzeit.Setze(ERBSNKWkBezuege::kLebenslang); }
 
 template <class D>
 bool QuemRentenBlattZeigen(CSteuerAuswahlDialog& liste, D& blatt, bool neu) {

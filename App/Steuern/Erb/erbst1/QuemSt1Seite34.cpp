@@ -88,21 +88,23 @@ void CQuemSt1FormView::GetLaufzeit(PtString& text, ERBSNKWkBezuege* b) {
     text = PtString();
     if (!b) return;
     std::string t;
-    switch (b->m_wLaufzeit) {
-        case 1:
+    const std::optional<gespeichert::Laufzeit> laufzeit = wahl::Lies(b->m_wLaufzeit);
+    if (!laufzeit) t = "Laufzeit beschädigt (gespeicherter Wert " + wahl::WortText(b->m_wLaufzeit) + ")";
+    switch (laufzeit.value_or(gespeichert::Laufzeit::Offen)) {
+        case gespeichert::Laufzeit::Lebenslang:
             if (!b->m_NamePersonLebensdauer.Str().empty()) t = "Tod von " + b->m_NamePersonLebensdauer.Str();
             if (antwort::Ja<&ERBSNKWkBezuege::m_bMindestlaufzeit>(*b) && !b->m_MindestlaufzeitBis.IsEmpty())
                 t += ", mindestens bis " + StrmFmt(b->m_MindestlaufzeitBis, 0);
             if (antwort::Ja<&ERBSNKWkBezuege::m_bHoechstlaufzeit>(*b) && !b->m_HoechstlaufzeitBis.IsEmpty())
                 t += ", maximal bis " + StrmFmt(b->m_HoechstlaufzeitBis, 0);
             break;
-        case 16:
+        case gespeichert::Laufzeit::Befristet:
             if (!b->m_LetzteRate.IsEmpty()) t = StrmFmt(b->m_LetzteRate, 0);
             break;
-        case 256:
+        case gespeichert::Laufzeit::Unbestimmt:
             t = "unbestimmt";
             break;
-        case 4096:
+        case gespeichert::Laufzeit::Immerwaehrend:
             t = "immer während";
             break;
         default:

@@ -151,16 +151,23 @@ void CQuemErwerberAngabenPage1::DoDataExchange(CDataExchange* pDX) {
             if (m_Codes[k] == e.m_VerwandVerhaeltnis) i = static_cast<int>(k) + 1;
         SetListSel(kVerwandtschaft, i);
     }
-    // § 2 Abs. 3 ErbStG: the application is kept inversely as limited liability; with unlimited
-    // liability already there is nothing to apply for.
-    // Where the law has no application, what is stored stays (an earlier acquisition may have
-    // taken it under § 37 Abs. 7 Satz 2 ErbStG).
+    // § 2 Abs. 3 ErbStG: the application, read and written only through erben::Antrag. With
+    // unlimited liability already there is nothing to apply for; where the law has no
+    // application, what is stored stays (an earlier acquisition may have taken it under § 37
+    // Abs. 7 Satz 2 ErbStG). No box ticked keeps the stored word: an open question stays open, a
+    // damaged word stays for the sheet to name.
     const bool unbeschraenkt = m_pAlt && wahl::Ist(m_pAlt->m_nSteuerpflicht, gespeichert::Steuerpflicht::Unbeschraenkt);
     if (pDX->m_bSaveAndValidate) {
-        if (unbeschraenkt || AntragAngeboten()) e.m_bBeschraenkt = GetFormItemCheck(kAntragJa) ? 0 : 1;
+        if (!unbeschraenkt && AntragAngeboten()) {
+            if (GetFormItemCheck(kAntragJa))
+                erben::SetzeAntrag(e, true);
+            else if (GetFormItemCheck(kAntragNein))
+                erben::SetzeAntrag(e, false);
+        }
     } else {
-        SetFormItemCheck(kAntragJa, !unbeschraenkt && e.m_bBeschraenkt == 0 ? 1 : 0);
-        SetFormItemCheck(kAntragNein, !unbeschraenkt && e.m_bBeschraenkt != 0 ? 1 : 0);
+        const erben::Antrag antrag = erben::LiesAntrag(e);
+        SetFormItemCheck(kAntragJa, !unbeschraenkt && antrag == erben::Antrag::Gestellt ? 1 : 0);
+        SetFormItemCheck(kAntragNein, !unbeschraenkt && antrag == erben::Antrag::KeinAntrag ? 1 : 0);
     }
 }
 

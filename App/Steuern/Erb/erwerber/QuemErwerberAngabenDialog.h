@@ -95,7 +95,7 @@ private:
         PtDate geburtstag;
         long mandantID = 0;
         int mandtyp = 0, verwandt = 0, zaehler = 0, nenner = 0;
-        unsigned short beschraenkt = 0;
+        decltype(ERBErben::m_bBeschraenkt) beschraenkt{};
     };
     std::vector<PtString*> Texte();
     void Sichere();

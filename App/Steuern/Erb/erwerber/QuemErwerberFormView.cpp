@@ -325,8 +325,10 @@ void CQuemErwerberFormView::ExchangeBank(CDataExchange* pDX, CQuemErwerberDocume
     // acquirer's own mark decides alone.
     const std::optional<gespeichert::Steuerpflicht> pflicht = alt ? wahl::Lies(alt->m_nSteuerpflicht) : std::nullopt;
     const bool altUnbeschraenkt = pflicht == gespeichert::Steuerpflicht::Unbeschraenkt;
-    const bool beschraenkt = alt && pflicht && !altUnbeschraenkt && e->m_bBeschraenkt != 0;
-    const bool unbeschraenkt = !(altUnbeschraenkt || e->m_bBeschraenkt != 0);
+    // The application open or damaged ticks neither box.
+    const erben::Antrag antrag = erben::LiesAntrag(*e);
+    const bool beschraenkt = alt && pflicht && !altUnbeschraenkt && antrag == erben::Antrag::KeinAntrag;
+    const bool unbeschraenkt = !altUnbeschraenkt && antrag == erben::Antrag::Gestellt;
     SetFormItemCheck(EW::Unbeschraenkt, unbeschraenkt);
     SetFormItemCheck(EW::Beschraenkt, beschraenkt);
     Zeige(pDX, EW::Kontoinhaber, e->m_Kontoinhaber.StrGet());

@@ -291,7 +291,7 @@ BOOL CQuemVersFbPage2::OnInitDialog() {
     m_Grid.Initialize();
     CNPropertyPage::OnInitDialog();
     if (!m_pVersFb) return 1;
-    switch (m_pVersFb->m_wLaufzeit) {
+    switch (wahl::Lies(m_pVersFb->m_wLaufzeit).value_or(gespeichert::Laufzeit::Offen)) {
         case V::kLebenslang:
             OnLaufzeitLebenszeit();
             break;
@@ -318,15 +318,20 @@ void CQuemVersFbPage2::DoDataExchange(CDataExchange* pDX) {
     if (!m_pVersFb) return;
     V& v = *m_pVersFb;
     CNFormData* f = GetFormData();
-    const int arten[4][2] = {{kBis, V::kZeitrente}, {kEreignis, V::kUnbestimmt}, {kEwig, V::kImmerwaehrend}, {kLeben, V::kLebenslang}};
+    // The kind of term: the radio of the stored value; a damaged word ticks none and stays until
+    // one is ticked.
+    using gespeichert::Laufzeit;
+    const std::pair<int, Laufzeit> arten[] = {
+        {kBis, V::kZeitrente}, {kEreignis, V::kUnbestimmt}, {kEwig, V::kImmerwaehrend}, {kLeben, V::kLebenslang}};
+    const std::optional<Laufzeit> laufzeit = wahl::Lies(v.m_wLaufzeit);
     if (!pDX->m_bSaveAndValidate) {
-        for (const auto& a : arten) SetFormItemCheck(a[0], v.m_wLaufzeit == a[1] ? 1 : 0);
+        for (const auto& [id, wert] : arten) SetFormItemCheck(id, laufzeit == wert ? 1 : 0);
         FillListBox();
     } else {
-        unsigned short neu = 0;
-        for (const auto& a : arten)
-            if (GetFormItemCheck(a[0])) neu = static_cast<unsigned short>(a[1]);
-        pDX->Write([&v, neu] { v.m_wLaufzeit = neu; });
+        std::optional<Laufzeit> neu;
+        for (const auto& [id, wert] : arten)
+            if (GetFormItemCheck(id)) neu = wert;
+        if (neu || laufzeit) pDX->Write([&v, neu] { v.m_wLaufzeit.Setze(neu.value_or(Laufzeit::Offen)); });
         // The persons as the grid shows them; a cell the user did not touch keeps its value.
         if (m_pData) {
             for (int i = 0; i < m_Personen.Anzahl(); ++i) {
@@ -468,7 +473,8 @@ CQuemVersFbDialog::CQuemVersFbDialog(ERBVersFb* pension, ERBStErklAlternative* a
 }
 
 void CQuemVersFbDialog::KonvertiereAlter() {
-    if (!m_pVersFb || !m_pAlt || m_pVersFb->m_Alter == 0 || m_pVersFb->m_wLaufzeit != V::kLebenslang || m_Personen.Anzahl() > 0) return;
+    if (!m_pVersFb || !m_pAlt || m_pVersFb->m_Alter == 0 || !wahl::Ist(m_pVersFb->m_wLaufzeit, V::kLebenslang) || m_Personen.Anzahl() > 0)
+        return;
     ERBSNKWkBezuegePerson* p = m_Personen.Neu();
     if (!p) return;
     // The older record holds no sex: the person check on OK asks the user for it.
@@ -494,7 +500,7 @@ void CQuemVersFbDialog::OnOK() {
     }
     if (!UpdateData(TRUE)) return;
     // A life-long pension is valued by each person's age and sex (§ 14 Abs. 1 BewG).
-    if (m_pVersFb->m_wLaufzeit == V::kLebenslang) {
+    if (wahl::Ist(m_pVersFb->m_wLaufzeit, V::kLebenslang)) {
         for (int i = 0; i < m_Personen.Anzahl(); ++i) {
             const P* p = m_Personen.Get(i);
             if (p->m_bGeschlecht != P::kMaennlich && p->m_bGeschlecht != P::kWeiblich) {

@@ -168,7 +168,7 @@ public:
 protected:
     ERBAuswahlData* NeueDaten() override { return new ERBAuswahlData(*this); }
     ERBVersFbSet* Set() override;
-    void Vorbereite(ERBVersFb& record) override { record.m_wLaufzeit = ERBVersFb::kLebenslang; }
+    void Vorbereite(ERBVersFb& record) override { record.m_wLaufzeit.Setze(ERBVersFb::kLebenslang); }
     bool Blatt(ERBVersFb& record, bool neu) override;
     bool Teilen(const ERBVermoegensgegenstand&) const override { return false; }
     bool MitGegenstand() const override { return false; }

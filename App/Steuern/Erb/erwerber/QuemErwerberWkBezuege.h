@@ -61,7 +61,7 @@ public:
 protected:
     ERBAuswahlData* NeueDaten() override { return new ERBAuswahlData(*this); }
     ERBSNKWkBezuegeSet* Set() override { return m_pSet; }
-    void Vorbereite(ERBSNKWkBezuege& record) override { record.m_wLaufzeit = ERBSNKWkBezuege::kLebenslang; }
+    void Vorbereite(ERBSNKWkBezuege& record) override { record.m_wLaufzeit.Setze(ERBSNKWkBezuege::kLebenslang); }
     bool Blatt(ERBSNKWkBezuege& record, bool neu) override;
     bool Teilen(const ERBVermoegensgegenstand&) const override { return false; }
     bool MitGegenstand() const override { return false; }

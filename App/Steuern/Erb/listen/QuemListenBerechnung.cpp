@@ -53,7 +53,7 @@ bool SammleVersbezBerechnung(ERBStErklAlternative& alt, ERBErben& e, ListenInhal
         }
         const int kopf = f.Kopf("Abschnitt", {{"Spalte 1 fett", v.m_Zahlungsverpflichteter.Str()},
                                               {"Spalte 1", Laufzeit(v.m_wLaufzeit, v.m_NaechsteRate, v.m_LetzteRate)}});
-        if (v.m_wLaufzeit == ERBVersFb::kLebenslang && !Personen(v.m_objSetERBSNKWkBezuegePerson, f, kopf, false)) ok = false;
+        if (wahl::Ist(v.m_wLaufzeit, ERBVersFb::kLebenslang) && !Personen(v.m_objSetERBSNKWkBezuegePerson, f, kopf, false)) ok = false;
         if (!v.CalcVollstaendig()) f.Zeile(kHinweis, {{"Spalte 1", Vorlaeufig(v.GetCalcFehler(), false)}}, kopf);
         if (v.m_KapitalwertManuell != 0) {
             f.Zeile(kZeile, {{"Spalte 1 fett", "Selbst ermittelter Kapitalwert"}, {"Spalte 2 fett", Betrag(v.m_KapitalwertManuell)}}, kopf);

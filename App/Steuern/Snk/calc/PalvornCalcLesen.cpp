@@ -565,9 +565,20 @@ void LiesAngabenZurSteuer(Lesung& l) {
         else if (berater)
             e.steuerberatung = berater->m_Wert;
         l.Walk(st1->m_objSetAuslaendischeSteuer, [&](AuslaendischeERBSNKSt& a) { e.ausland.push_back({a.m_Wert, a.m_Steuer}); });
-        e.traeger = st1->m_SteuerTraeger == 1   ? Steuertraeger::Beschenkter
-                    : st1->m_SteuerTraeger == 0 ? Steuertraeger::Unbeantwortet
-                                                : Steuertraeger::Schenker;
+        // The recipient alone bears his tax; any box of the donor or a third party ticked makes
+        // it the donor's (§ 10 Abs. 2 ErbStG). A damaged word is none of the boxes: named, and
+        // the tax worked without the addition.
+        using gespeichert::SteuerTraeger;
+        if (const std::optional<SteuerTraeger> traeger = wahl::Lies(st1->m_SteuerTraeger); !traeger) {
+            e.traeger = Steuertraeger::Beschaedigt;
+            l.Angabe("wer die Schenkungsteuer trägt (Mantelbogen, Seite 1: gespeicherter Wert " + wahl::WortText(st1->m_SteuerTraeger) +
+                     " ist beschädigt: kein Kästchen Erwerber, Schenker oder Dritter angekreuzt); die Steuer ist ohne Hinzurechnung "
+                     "nach § 10 Abs. 2 ErbStG berechnet");
+        } else if (*traeger == SteuerTraeger::Keiner) {
+            e.traeger = Steuertraeger::Unbeantwortet;  // named by the tariff, which it decides
+        } else {
+            e.traeger = *traeger == SteuerTraeger::Beschenkter ? Steuertraeger::Beschenkter : Steuertraeger::Schenker;
+        }
     }
     e.erwerbsnebenkosten = alt.m_Erwerbsnebenkosten;
     e.erwerbsnebenkostenLaFo = alt.m_ErwerbsnebenkostenLaFo;
@@ -637,7 +648,7 @@ double Stundungslasten(Lesung& l, ERBSNKWkBezuege& w, bool leistung) {
     });
     // Only a burden on two lives has a multiplier per person; any other (a fixed term, one life)
     // has its one multiplier. A capital value typed by hand was not to be found.
-    const bool zweiLeben = (w.m_wLaufzeit & ERBSNKWkBezuege::kLebenslang) != 0 && index >= 2;
+    const bool zweiLeben = wahl::Ist(w.m_wLaufzeit, ERBSNKWkBezuege::kLebenslang) && index >= 2;
     const bool ohneWert =
         zweiLeben ? w.m_MultiplikatorPerson1 == 0 || w.m_MultiplikatorPerson2 == 0 : w.m_Multiplikator == 0 && w.m_KapitalwertManuell == 0;
     if (index > 0 && ohneWert)

@@ -178,9 +178,13 @@ Steuerdurchgang Tarif(Steuerlauf& l, double bereicherung, const steuercalc::Vore
         r.getrageneSteuer = std::max(0.0, d.steuer - r.vorerwerbSteuer);
         d = Steuerberechnung(l, bereicherung, v, r.getrageneSteuer, freibetrag);
     } else if (l.e.traeger == Steuertraeger::Unbeantwortet) {
-        l.Hinweis(
-            "Es wurde nicht angegeben, wer die Schenkungsteuer trägt; die Steuer ist ohne Hinzurechnung nach § 10 Abs. 2 ErbStG "
-            "berechnet.");
+        // Whether § 10 Abs. 2 ErbStG adds the tax is not known: worked without the addition, on
+        // an entry not made.
+        r.hinweise.push_back(steuercalc::Textzeile(
+            steuercalc::BlattText::FehlendeAngabe, steuercalc::Zeilenformat::Standard,
+            "wer die Schenkungsteuer trägt (Mantelbogen, Seite 1: kein Kästchen Erwerber, Schenker oder Dritter angekreuzt); die Steuer "
+            "ist ohne Hinzurechnung nach § 10 Abs. 2 ErbStG berechnet"));
+        r.vorlaeufig = true;
     }
     for (const Blattzeile& z : d.zeilen) r.zeilen.push_back(z);
     for (const Blattzeile& h : d.hinweise) r.hinweise.push_back(h);

@@ -38,7 +38,8 @@ struct Befreiung {
 };
 
 // Who bears the tax (§ 10 Abs. 2 ErbStG): the recipient, the donor or another, or not answered.
-enum class Steuertraeger { Beschenkter, Schenker, Unbeantwortet };
+// Beschaedigt: the stored word is none of the boxes (named as damaged when read).
+enum class Steuertraeger { Beschenkter, Schenker, Unbeantwortet, Beschaedigt };
 
 struct SchenkungEingabe {
     PtDate datum;              // the gift date (empty: none entered)

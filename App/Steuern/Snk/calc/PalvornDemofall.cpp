@@ -17,7 +17,7 @@ benvar::Status BaueSchenkungsDemo(SchenkStErklAlternative& alt) {
     alt.m_BetragInEuro = 1;
     alt.m_VerwandVerhaeltnis = 1;  // Kind
     alt.m_nSteuerpflicht.Setze(gespeichert::Steuerpflicht::Unbeschraenkt);
-    alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;  // the recipient bears the tax
+    alt.m_pobjSchenkSt1->m_SteuerTraeger.Setze(gespeichert::SteuerTraeger::Beschenkter);  // the recipient bears the tax
     ERBSNKAktie* depot = alt.m_objSetERBSNKAktie.AddNew();
     depot->m_Name = "Wertpapierdepot";
     depot->m_Wert = 800000;

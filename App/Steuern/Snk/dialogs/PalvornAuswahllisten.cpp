@@ -87,7 +87,7 @@ bool RentenBlattZeigen(RL& l, PalvornRentenArt art, ERBSNKWkBezuege& record, boo
     });
 }
 
-void RentenLebenslang(ERBSNKWkBezuege& record) { record.m_wLaufzeit = ERBSNKWkBezuege::kLebenslang; }
+void RentenLebenslang(ERBSNKWkBezuege& record) { record.m_wLaufzeit.Setze(ERBSNKWkBezuege::kLebenslang); }
 
 bool LastZelle(ERBSNKWkBezuegeSet* set, int pos, int col, std::string& text, double& zahl) {
     return SteuerRentenZelle(set, pos, col, false, text, zahl);

@@ -166,7 +166,7 @@ bool NutzAuflagen(SchenkStErklAlternative& alt, ListenInhalt& out) {
         z.m_dWert = j;
         const int kopf = static_cast<int>(zeilen.size());
         zeilen.push_back(std::move(z));
-        if (b.m_wLaufzeit == ERBSNKWkBezuege::kLebenslang) {
+        if (wahl::Ist(b.m_wLaufzeit, ERBSNKWkBezuege::kLebenslang)) {
             ListenZeile t;
             t.m_Objekt = "ListzeilePerson";
             t.m_nKopf = kopf;

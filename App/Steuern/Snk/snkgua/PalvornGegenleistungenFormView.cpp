@@ -223,9 +223,11 @@ void CPalvornGegenleistungenUndAuflagenFormView::ExchangeS1(CDataExchange* pDX, 
         LeerePersonen(personen);
         const int rc = MapSetWalk<ERBSNKWkBezuege>(alt->m_objSetLeistAuflagen, [&](ERBSNKWkBezuege& r) {
             if (n++ == 0) ExchangeLeistAuflagen(pDX, ids, r);
-            const bool leben = (r.m_wLaufzeit & 1) != 0;
+            // A damaged term ticks neither box.
+            const std::optional<gespeichert::Laufzeit> laufzeit = wahl::Lies(r.m_wLaufzeit);
+            const bool leben = laufzeit == gespeichert::Laufzeit::Lebenslang;
             SetFormItemCheck(G::LeistLebenJa, leben ? 1 : 0);
-            SetFormItemCheck(G::LeistLebenNein, leben ? 0 : 1);
+            SetFormItemCheck(G::LeistLebenNein, laufzeit && !leben ? 1 : 0);
             if (leben) ZeigePersonen(r, personen);
             jahr.Add(r.m_nSchuldenzusammenhang, r.m_JahreswertManuell);
             kap.Add(r.m_nSchuldenzusammenhang, r.m_Kapitalwert);
@@ -285,9 +287,10 @@ void CPalvornGegenleistungenUndAuflagenFormView::ExchangeS2(CDataExchange* pDX, 
         SetResultItem(G::NutzWGWert, r.m_WGSteuerwert);
         SetResultItem(G::NutzFlaeche, r.m_FlaecheBelastet);
         SetResultItem(G::NutzGesamtflaeche, r.m_Gesamtflaeche);
-        const bool leben = (r.m_wLaufzeit & 1) != 0;
+        const std::optional<gespeichert::Laufzeit> laufzeit = wahl::Lies(r.m_wLaufzeit);
+        const bool leben = laufzeit == gespeichert::Laufzeit::Lebenslang;
         SetFormItemCheck(G::NutzLebenJa, leben ? 1 : 0);
-        SetFormItemCheck(G::NutzLebenNein, leben ? 0 : 1);
+        SetFormItemCheck(G::NutzLebenNein, laufzeit && !leben ? 1 : 0);
         if (leben) ZeigePersonen(r, personen);
         jahr.Add(r.m_nSchuldenzusammenhang, r.m_JahreswertManuell);
         kap.Add(r.m_nSchuldenzusammenhang, r.m_Kapitalwert);
@@ -351,8 +354,10 @@ void CPalvornGegenleistungenUndAuflagenFormView::ExchangeGegenleistungen(CDataEx
 }
 
 std::string CPalvornGegenleistungenUndAuflagenFormView::Laufzeittext(ERBSNKWkBezuege& r) {
-    switch (r.m_wLaufzeit) {
-        case 1: {
+    const std::optional<gespeichert::Laufzeit> laufzeit = wahl::Lies(r.m_wLaufzeit);
+    if (!laufzeit) return "Laufzeit beschädigt (gespeicherter Wert " + wahl::WortText(r.m_wLaufzeit) + ")";
+    switch (*laufzeit) {
+        case gespeichert::Laufzeit::Lebenslang: {
             std::string text;
             if (!r.m_NamePersonLebensdauer.IsEmpty()) {
                 text = "Tod von " + r.m_NamePersonLebensdauer.Str();
@@ -369,11 +374,11 @@ std::string CPalvornGegenleistungenUndAuflagenFormView::Laufzeittext(ERBSNKWkBez
                 text += ", maximal bis " + StrmFmt(r.m_HoechstlaufzeitBis, 0);
             return text;
         }
-        case 16:
+        case gespeichert::Laufzeit::Befristet:
             return GegenNachLeer(r.m_LetzteRate) ? StrmFmt(r.m_LetzteRate, 0) : std::string();
-        case 256:
+        case gespeichert::Laufzeit::Unbestimmt:
             return "unbestimmt";
-        case 4096:
+        case gespeichert::Laufzeit::Immerwaehrend:
             return "immer während";
         default:
             return {};

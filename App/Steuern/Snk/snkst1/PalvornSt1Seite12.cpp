@@ -21,6 +21,7 @@
 #include "dervint/TDX.h"
 #include "dolmar/Finanzamt.h"
 #include "dolmar/Mandant.h"
+#include "engine/Wahl.h"
 
 namespace {
 namespace F = FormIds::SNK_MB12_1;
@@ -212,16 +213,21 @@ void CPalvornSt1FormView::ZeigeS1Bank(SchenkSt1& st1, bool neu) {
 }
 
 void CPalvornSt1FormView::TauscheS1Traeger(CDataExchange* pDX, SchenkSt1& st1) {
-    // Who bears the tax: exactly the three marks (bit 1 recipient, 2 donor, 4 third party).
+    // Who bears the tax: exactly the three marks, each its bit of the stored choice. A damaged
+    // word ticks none and stays until a box is ticked.
+    using gespeichert::SteuerTraeger;
     const int ids[] = {F::TraegerErwerber, F::TraegerSchenker, F::TraegerDritter};
+    const SteuerTraeger boxen[] = {SteuerTraeger::Beschenkter, SteuerTraeger::Schenker, SteuerTraeger::Dritter};
+    const std::optional<SteuerTraeger> stand = wahl::Lies(st1.m_SteuerTraeger);
     if (!pDX->m_bSaveAndValidate) {
-        for (int i = 0; i < 3; ++i) SetFormItemCheck(ids[i], (st1.m_SteuerTraeger & (1 << i)) ? 1 : 0);
+        for (int i = 0; i < 3; ++i) SetFormItemCheck(ids[i], stand && gespeichert::Traegt(*stand, boxen[i]) ? 1 : 0);
         return;
     }
     int wert = 0;
     for (int i = 0; i < 3; ++i)
-        if (GetFormItemCheck(ids[i])) wert |= 1 << i;
-    pDX->Write([s = &st1, wert] { s->m_SteuerTraeger = wert; });
+        if (GetFormItemCheck(ids[i])) wert |= static_cast<int>(boxen[i]);
+    if (!stand && wert == 0) return;
+    pDX->Write([s = &st1, wert] { s->m_SteuerTraeger.Setze(static_cast<SteuerTraeger>(wert)); });
 }
 
 void CPalvornSt1FormView::ExchangeSchenkPerson(CDataExchange*, const int ids[12], SchenkPerson* p) {

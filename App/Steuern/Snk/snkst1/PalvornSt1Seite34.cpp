@@ -120,8 +120,10 @@ std::vector<std::string> BefreiungsZeilen(const A& alt) {
 }  // namespace
 
 std::string CPalvornSt1FormView::Ereignis(ERBSNKWkBezuege& r) {
-    switch (r.m_wLaufzeit) {
-        case 1: {
+    const std::optional<gespeichert::Laufzeit> laufzeit = wahl::Lies(r.m_wLaufzeit);
+    if (!laufzeit) return "Laufzeit beschädigt (gespeicherter Wert " + wahl::WortText(r.m_wLaufzeit) + ")";
+    switch (*laufzeit) {
+        case gespeichert::Laufzeit::Lebenslang: {
             std::string text;
             if (!r.m_NamePersonLebensdauer.IsEmpty()) text = "Tod von " + r.m_NamePersonLebensdauer.Str();
             if (antwort::Ja<&ERBSNKWkBezuege::m_bMindestlaufzeit>(r) && NachLeer(r.m_MindestlaufzeitBis))
@@ -130,11 +132,11 @@ std::string CPalvornSt1FormView::Ereignis(ERBSNKWkBezuege& r) {
                 text += ", maximal bis " + StrmFmt(r.m_HoechstlaufzeitBis, 0);
             return text;
         }
-        case 16:
+        case gespeichert::Laufzeit::Befristet:
             return NachLeer(r.m_LetzteRate) ? StrmFmt(r.m_LetzteRate, 0) : std::string();
-        case 256:
+        case gespeichert::Laufzeit::Unbestimmt:
             return "unbestimmt";
-        case 4096:
+        case gespeichert::Laufzeit::Immerwaehrend:
             return "immer während";
         default:
             return {};
@@ -240,8 +242,10 @@ void CPalvornSt1FormView::ZeigeS3Bezuege(SchenkStErklAlternative& alt, bool) {
         SetResultItem(F::BezugWGWert, b.m_WGSteuerwert);
         SetResultItem(F::BezugFlaeche, b.m_FlaecheBelastet);
         SetResultItem(F::BezugGesamtflaeche, b.m_Gesamtflaeche);
-        const bool leben = (b.m_wLaufzeit & 1) != 0;
+        const std::optional<gespeichert::Laufzeit> laufzeit = wahl::Lies(b.m_wLaufzeit);
+        const bool leben = laufzeit == gespeichert::Laufzeit::Lebenslang;
         Paar(F::BezugLebenJa, F::BezugLebenNein, leben);
+        if (!laufzeit) SetFormItemCheck(F::BezugLebenNein, 0);  // a damaged term ticks neither box
         if (leben) ZeigePersonen(b, personen);
     });
     if (n != 1) {
@@ -517,8 +521,10 @@ void CPalvornSt1FormView::ZeigeS4Auflagen(SchenkStErklAlternative& alt, bool) {
                 SetResultItem(F::NutzFlaeche, b.m_FlaecheBelastet);
                 SetResultItem(F::NutzGesamtflaeche, b.m_Gesamtflaeche);
             }
-            const bool leben = (b.m_wLaufzeit & 1) != 0;
+            const std::optional<gespeichert::Laufzeit> laufzeit = wahl::Lies(b.m_wLaufzeit);
+            const bool leben = laufzeit == gespeichert::Laufzeit::Lebenslang;
             Paar(a.lebenJa, a.lebenNein, leben);
+            if (!laufzeit) SetFormItemCheck(a.lebenNein, 0);  // a damaged term ticks neither box
             if (leben) ZeigePersonen(b, a.personen);
             continue;
         }

@@ -324,7 +324,7 @@ BOOL CSteuerWkBezuegePage2::OnInitDialog() {
     if (!m_pBezug) return 1;
     // Opening sets the enabled states only: a stored minimum or maximum term of a benefit until
     // an event stays. Until a date and perpetual offer neither, so theirs are cleared.
-    switch (m_pBezug->m_wLaufzeit) {
+    switch (wahl::Lies(m_pBezug->m_wLaufzeit).value_or(gespeichert::Laufzeit::Offen)) {
         case WkB::kLebenslang:
             OnLaufzeitLebenszeit();
             break;
@@ -349,15 +349,19 @@ void CSteuerWkBezuegePage2::DoDataExchange(CDataExchange* pDX) {
     if (!m_pBezug) return;
     WkB& b = *m_pBezug;
     CNFormData* f = GetFormData();
-    const int arten[4][2] = {
+    // The kind of term: the radio of the stored value; a damaged word ticks none and stays until
+    // one is ticked.
+    using gespeichert::Laufzeit;
+    const std::pair<int, Laufzeit> arten[] = {
         {kBis, WkB::kBefristet}, {kEreignis, WkB::kUnbestimmt}, {kEwig, WkB::kImmerwaehrend}, {kLeben, WkB::kLebenslang}};
+    const std::optional<Laufzeit> laufzeit = wahl::Lies(b.m_wLaufzeit);
     if (!pDX->m_bSaveAndValidate) {
-        for (const auto& a : arten) SetFormItemCheck(a[0], (b.m_wLaufzeit & a[1]) ? 1 : 0);
+        for (const auto& [id, wert] : arten) SetFormItemCheck(id, laufzeit == wert ? 1 : 0);
     } else {
-        unsigned short neu = 0;
-        for (const auto& a : arten)
-            if (GetFormItemCheck(a[0])) neu = static_cast<unsigned short>(a[1]);
-        pDX->Write([&b, neu] { b.m_wLaufzeit = neu; });
+        std::optional<Laufzeit> neu;
+        for (const auto& [id, wert] : arten)
+            if (GetFormItemCheck(id)) neu = wert;
+        if (neu || laufzeit) pDX->Write([&b, neu] { b.m_wLaufzeit.Setze(neu.value_or(Laufzeit::Offen)); });
     }
     _TDX_Mark(pDX, kLetzterTod, b.m_bBezugsende, gespeichert::Bezugsende::LetzterTod, f, this);
     _TDX_Mark(pDX, kErsterTod, b.m_bBezugsende, gespeichert::Bezugsende::ErsterTod, f, this);
@@ -635,7 +639,7 @@ CSteuerRentenBlatt::CSteuerRentenBlatt(ERBSNKWkBezuege* record, const PtDate& st
 SteuerRentenRollen CSteuerRentenBlatt::Rollen() const { return {{"", "Ehegatte des Erblassers", "Andere Person"}, {m_Ehegatte}}; }
 
 void CSteuerRentenBlatt::KonvertiereAlter() {
-    if (!m_pBezug || !m_bMitStichtag || m_pBezug->m_Alter == 0 || m_pBezug->m_wLaufzeit != WkB::kLebenslang) return;
+    if (!m_pBezug || !m_bMitStichtag || m_pBezug->m_Alter == 0 || !wahl::Ist(m_pBezug->m_wLaufzeit, WkB::kLebenslang)) return;
     P* p = m_Personen.Get(0);
     if (!p || !m_Personen.IstNeu(0)) return;  // a stored person already names the life
     if (ERBPersonAusAlter(*p, m_pBezug->m_Alter, ERBGeschlechtAusAlterSatz(m_pBezug->m_bGeschlecht), m_Stichtag) != 0) return;
@@ -662,7 +666,7 @@ void CSteuerRentenBlatt::OnOK() {
         return;
     }
     if (!UpdateData(TRUE)) return;  // the active page named the invalid entry
-    if (m_pBezug->m_wLaufzeit == WkB::kLebenslang) {
+    if (wahl::Ist(m_pBezug->m_wLaufzeit, WkB::kLebenslang)) {
         for (int i = 0; i < 2; ++i) {
             P* p = m_Personen.Get(i);
             if (!p || p->m_nRolle <= 0) continue;

@@ -41,7 +41,7 @@ void Kapitalwert(ERBSNKWkBezuege& b, const BezuegeDruckart& art, Folge& f, int k
                  {art.begrenzungSpalte1a ? "Spalte 1a" : "Spalte 2", Zahl(b.m_Maximalwert)}},
                 kopf);
     }
-    const bool lebenslang = b.m_wLaufzeit == ERBSNKWkBezuege::kLebenslang;
+    const bool lebenslang = wahl::Ist(b.m_wLaufzeit, ERBSNKWkBezuege::kLebenslang);
     f.Zeile(kZeile, {{"Spalte 1 fett", "Anzusetzender Jahreswert"}, {"Spalte 2 fett", Zahl(j)}}, kopf);
     f.Zeile(kTitel, {{"Titel", " "}}, kopf);
     if (art.jahreswertUeberlebender && lebenslang && wahl::Ist(b.m_bBezugsende, gespeichert::Bezugsende::LetzterTod))
@@ -104,7 +104,7 @@ bool Bezuege(const PtDate& stichtag, bool recht2009, ERBSNKWkBezuegeSet& set, co
         }
         const int kopf = f.Kopf("Abschnitt", {{"Spalte 1 fett", b.m_Bezeichnung.Str()},
                                               {"Spalte 1", Laufzeit(b.m_wLaufzeit, b.m_NaechsteRate, b.m_LetzteRate)}});
-        if (b.m_wLaufzeit == ERBSNKWkBezuege::kLebenslang && !Personen(b.m_objSetERBSNKWkBezuegePerson, f, kopf, true)) ok = false;
+        if (wahl::Ist(b.m_wLaufzeit, ERBSNKWkBezuege::kLebenslang) && !Personen(b.m_objSetERBSNKWkBezuegePerson, f, kopf, true)) ok = false;
         if (b.m_bTabellenwertFehlt) f.Zeile(kHinweis, {{"Spalte 1", Vorlaeufig(b.m_TabellenHinweis, b.m_bAngabeFehlt)}}, kopf);
         Kapitalwert(b, art, f, kopf);
     });
@@ -229,9 +229,12 @@ bool Kapitalforderungen(ERBSNKKapFordSet& set, const PtDate& stichtag, Folge& f,
 
 namespace steuerlisten {
 
-std::string Laufzeit(unsigned short art, const PtDate& naechste, const PtDate& letzte) {
+std::string Laufzeit(const benvar::Gewaehlt<unsigned short, gespeichert::Laufzeit>& laufzeit, const PtDate& naechste,
+                     const PtDate& letzte) {
     std::string s = "Bezugsdauer  ";
-    switch (art) {
+    const std::optional<gespeichert::Laufzeit> art = wahl::Lies(laufzeit);
+    if (!art) return s + "beschädigt (gespeicherter Wert " + wahl::WortText(laufzeit) + ")";
+    switch (*art) {
         case ERBSNKWkBezuege::kLebenslang:
             return s + "lebenslänglich";
         case ERBSNKWkBezuege::kBefristet:

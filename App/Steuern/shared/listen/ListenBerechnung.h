@@ -28,7 +28,7 @@ bool SammleBerechnungBezuege(ERBSNKWkBezuegeSet& set, const PtDate& stichtag, bo
 
 namespace steuerlisten {
 // "Bezugsdauer ..." of a benefit of kind `art` (for life, a term from `naechste` to `letzte`, ...).
-std::string Laufzeit(unsigned short art, const PtDate& naechste, const PtDate& letzte);
+std::string Laufzeit(const benvar::Gewaehlt<unsigned short, gespeichert::Laufzeit>& laufzeit, const PtDate& naechste, const PtDate& letzte);
 // The persons on whose lives the benefit depends. With `rollen` only persons with a role are
 // printed, numbered by their place in the set; else all, unnumbered. False on a read error.
 bool Personen(ERBSNKWkBezuegePersonSet& set, Folge& f, int kopf, bool rollen);

@@ -9,7 +9,9 @@
 #include "dervint/StrmFmt.h"
 
 std::string LaufzeitText(ERBSNKWkBezuege& b, const PtDate* stichtag) {
-    switch (b.m_wLaufzeit) {
+    const std::optional<gespeichert::Laufzeit> laufzeit = wahl::Lies(b.m_wLaufzeit);
+    if (!laufzeit) return "Laufzeit beschädigt (gespeicherter Wert " + wahl::WortText(b.m_wLaufzeit) + ")";
+    switch (*laufzeit) {
         case ERBSNKWkBezuege::kLebenslang: {
             std::string text;
             if (stichtag) b.Calc(*stichtag);

@@ -111,8 +111,16 @@ inline int KlickWort(CTJaNein art, bool aufJa, bool markiert, int wort) {
 // A pair's exchange: loading ticks the boxes of the word; saving writes the word of the marks,
 // whatever the boxes' enabled state (a pair that follows other records is shown disabled and
 // still says what it says). A form lacking either box leaves the word alone.
-void TauscheJaNein(CDataExchange* pDX, CNFormBase& form, int ja, int nein, int& wort, CTJaNein art = CTJaNein::Paar);
-void TauscheJaNein(CDataExchange* pDX, CNFormBase& form, int ja, int nein, unsigned short& wort, CTJaNein art = CTJaNein::Paar);
+// It takes a stored answer or a dialog's own state (CTDialogWert), never a plain number: a word
+// bound so would be read by the form apart from its declaration.
+namespace detail {
+void TauscheJaNeinWort(CDataExchange* pDX, CNFormBase& form, int ja, int nein, int& wort, CTJaNein art);
+void TauscheJaNeinWort(CDataExchange* pDX, CNFormBase& form, int ja, int nein, unsigned short& wort, CTJaNein art);
+}  // namespace detail
+template <class V>
+void TauscheJaNein(CDataExchange* pDX, CNFormBase& form, int ja, int nein, CTDialogWert<V>& wort, CTJaNein art = CTJaNein::Paar) {
+    detail::TauscheJaNeinWort(pDX, form, ja, nein, wort.Wort(), art);
+}
 // The boxes a stored answer's word ticks, and the boxes' word stored into it (a dialog that runs
 // a pair by hand).
 template <class W, benvar::JaNein::Frage F>
@@ -140,7 +148,7 @@ template <class W, benvar::JaNein::Frage F>
 void TauscheJaNein(CDataExchange* pDX, CNFormBase& form, int ja, int nein, benvar::JaNein::Gespeichert<W, F>& wort,
                    CTJaNein art = CTJaNein::Paar) {
     static_assert(F == benvar::JaNein::Frage::Paar, "a single mark is asked with one box, not a pair");
-    TauscheJaNein(pDX, form, ja, nein, CTJaNeinZugang::Wort(wort), art);
+    detail::TauscheJaNeinWort(pDX, form, ja, nein, CTJaNeinZugang::Wort(wort), art);
 }
 }  // namespace Bindung
 
@@ -235,7 +243,7 @@ struct CTBindung {
                 if (a == CTBindArt::Integer)
                     _TDX_Integer(dx, i, v, d, f);
                 else if (a == CTBindArt::JaNein || a == CTBindArt::JaNeinOffen)
-                    Bindung::TauscheJaNein(dx, *f, i, n, v, w);
+                    Bindung::detail::TauscheJaNeinWort(dx, *f, i, n, v, w);  // a dialog's own word (records refused above)
                 else
                     dervint::detail::TauscheMarke(dx, i, v, static_cast<unsigned short>(1), f);
             }
@@ -498,7 +506,10 @@ CTBindung<T> JaNein(int ja, int nein, M T::*member, CTJaNein wort = CTJaNein::Pa
     static_assert(!CTSatz<T> || benvar::JaNein::kIstGespeichert<M>, "a record's yes/no pair is a stored answer (JN16 in its member list)");
     CTBindung<T> b{wort == CTJaNein::Offen ? CTBindArt::JaNeinOffen : CTBindArt::JaNein, ja, 0,
                    [ja, nein, member, wort](CDataExchange* dx, CNFormBase* f, CNFormData*, T& t) {
-                       TauscheJaNein(dx, *f, ja, nein, t.*member, JaNeinIn(wort, t));
+                       if constexpr (std::is_arithmetic_v<M>)
+                           detail::TauscheJaNeinWort(dx, *f, ja, nein, t.*member, JaNeinIn(wort, t));  // a dialog's own word
+                       else
+                           TauscheJaNein(dx, *f, ja, nein, t.*member, JaNeinIn(wort, t));
                    },
                    member};
     b.nein = nein;

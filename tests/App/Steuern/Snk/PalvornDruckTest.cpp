@@ -95,7 +95,7 @@ protected:
                                  std::pair{&a.m_objSetNutzAuflagen, "Zeile16"}}) {
             ERBSNKWkBezuege* w = set->AddNew();
             w->m_Bezeichnung = name;
-            w->m_wLaufzeit = ERBSNKWkBezuege::kUnbestimmt;
+            w->m_wLaufzeit.Setze(ERBSNKWkBezuege::kUnbestimmt);
             w->m_JahreswertManuell = 1200;
         }
         ERBSNKVorschenk* v = a.m_objSetERBSNKVorschenk.AddNew();
@@ -750,7 +750,7 @@ TEST_F(PalvornDruckTest, RecurringBenefitRows) {
         Beginne(f.datum);
         ERBSNKWkBezuege* w = m_pAlt->m_objSetWkBezuege.AddNew();
         w->m_Bezeichnung = "Rente";
-        w->m_wLaufzeit = ERBSNKWkBezuege::kUnbestimmt;
+        w->m_wLaufzeit.Setze(ERBSNKWkBezuege::kUnbestimmt);
         w->m_JahreswertManuell = f.jahreswert;
         w->m_Maximalwert = f.maximal;
         kvtest::Setze(w->m_nJaehrlicheVersteuerung, f.jaehrlich);
@@ -844,7 +844,7 @@ TEST_F(PalvornDruckTest, CapitalValuePrintoutsOfTheGift) {
         w->m_JahreswertManuell = f.jahreswert;
         kvtest::Setze(w->m_bBezugsende, 1);
         if (f.lebenslang) {
-            w->m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+            w->m_wLaufzeit.Setze(ERBSNKWkBezuege::kLebenslang);
             w->m_JahreswertUeberManuell = 6000;
             w->m_JahreswertAnteil = 50;
             unsigned i = 0;
@@ -859,7 +859,7 @@ TEST_F(PalvornDruckTest, CapitalValuePrintoutsOfTheGift) {
                 p->m_nRolle = 1;
             }
         } else {
-            w->m_wLaufzeit = ERBSNKWkBezuege::kUnbestimmt;
+            w->m_wLaufzeit.Setze(ERBSNKWkBezuege::kUnbestimmt);
             w->m_WGSteuerwert = 37200;
         }
         ListenInhalt l;
@@ -903,7 +903,7 @@ TEST_F(PalvornDruckTest, CapitalValuesFollowTheLawOfTheGiftDate) {
         ERBSNKWkBezuege* w = m_pAlt->m_objSetWkBezuege.AddNew();
         w->m_Bezeichnung = "Leibrente";
         w->m_JahreswertManuell = 12000;
-        w->m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+        w->m_wLaufzeit.Setze(ERBSNKWkBezuege::kLebenslang);
         ERBSNKWkBezuegePerson* p = nullptr;
         w->GetERBSNKWkBezuegePerson(0, p);
         ASSERT_NE(p, nullptr);

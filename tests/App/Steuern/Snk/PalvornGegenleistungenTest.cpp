@@ -147,7 +147,7 @@ TEST_F(PalvornGegenleistungenTest, BurdenCapTermTextAndDebtTexts) {
     ERBSNKWkBezuege* b = Auflage(Alt()->m_objSetLeistAuflagen, 0, 6000, 2);
     ASSERT_NE(b, nullptr);
     b->m_Maximalwert = 500;
-    b->m_wLaufzeit = 1;
+    b->m_wLaufzeit.Setze(ERBSNKWkBezuege::kLebenslang);
     kvtest::Setze(b->m_bMindestlaufzeit, 1);
     b->m_MindestlaufzeitBis = PtDate(2030, 12, 31);
     // A new burden comes with its first person entry: the person of the term.

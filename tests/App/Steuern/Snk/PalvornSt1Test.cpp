@@ -112,7 +112,7 @@ TEST_F(PalvornSt1Test, KeyboardEntriesAreStoredAndReadBack) {
     ASSERT_NE(Alt(), nullptr);
     EXPECT_EQ(Alt()->m_Aktenzeichen.Str(), "SchSt 12/345");
     EXPECT_EQ(Alt()->m_SchenkungsDatum, PtDate(2013, 4, 1));
-    EXPECT_EQ(m_pApp->GetSchenkSt1()->m_SteuerTraeger, 5);  // recipient 1 + third party 4
+    EXPECT_EQ(kvtest::Wort(m_pApp->GetSchenkSt1()->m_SteuerTraeger), 5);  // recipient 1 + third party 4
     // The standard alternative gives the gift its date.
     EXPECT_EQ(m_pApp->GetMandantenSchenkung()->m_Datum, PtDate(2013, 4, 1));
     f = Oeffne();
@@ -422,3 +422,53 @@ TEST_F(PalvornSt1Test, CalculationCommandShowsTheSheetInOneWindow) {
     EXPECT_NE(text().find("Berechnung der Schenkungsteuer zum 02.05.2014"), std::string::npos) << text();
     EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
 }
+
+namespace {
+// Who bears the tax, stored as one bit per box, shown on the 2012 main return: each combination
+// ticks its boxes; a word with any other bit ticks none and is kept through a save until a box is
+// ticked (then the ticked box alone is stored); a word beyond 16 bits is not cut down to a box.
+struct TraegerFormFall {
+    const char* name;
+    int wort;
+    bool erwerber, schenker, dritter;
+};
+const TraegerFormFall kTraegerForm[] = {
+    {"Keiner", 0, false, false, false},
+    {"Beschenkter", 1, true, false, false},
+    {"Schenker", 2, false, true, false},
+    {"Beide", 3, true, true, false},
+    {"Dritter", 4, false, false, true},
+    {"BeschenkterUndDritter", 5, true, false, true},
+    {"Alle", 7, true, true, true},
+    {"Bit8", 8, false, false, false},
+    {"Wort16", 16, false, false, false},
+    {"Wort17", 17, false, false, false},
+    {"Wort0xFFFF", 0xFFFF, false, false, false},
+    {"Wort0x10001", 0x10001, false, false, false},
+};
+class PalvornSt1Traeger : public PalvornSt1Test, public ::testing::WithParamInterface<TraegerFormFall> {};
+
+TEST_P(PalvornSt1Traeger, TheBoxesShowTheStoredWordAndADamagedOneIsKept) {
+    const TraegerFormFall& f = GetParam();
+    Alt()->m_SchenkungsDatum = PtDate(2013, 3, 1);
+    kvtest::Setze(m_pApp->GetSchenkSt1()->m_SteuerTraeger, f.wort);
+    CPalvornSt1Fenster* fenster = Oeffne();
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_EQ(Feld<QCheckBox>(fenster, F::TraegerErwerber)->isChecked(), f.erwerber);
+    EXPECT_EQ(Feld<QCheckBox>(fenster, F::TraegerSchenker)->isChecked(), f.schenker);
+    EXPECT_EQ(Feld<QCheckBox>(fenster, F::TraegerDritter)->isChecked(), f.dritter);
+    // Saved after another entry: the word stays as it was stored.
+    Tippe(Feld<QLineEdit>(fenster, F::Aktenzeichen), "SchSt 1/1");
+    Taste(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(kvtest::Wort(m_pApp->GetSchenkSt1()->m_SteuerTraeger), f.wort);
+    // The third party's box pressed: its bit toggled over the boxes shown, a damaged word replaced.
+    Feld<QCheckBox>(fenster, F::TraegerDritter)->setFocus();
+    Taste(Qt::Key_Space);
+    Taste(Qt::Key_S, Qt::ControlModifier);
+    const int boxen = (f.erwerber ? 1 : 0) | (f.schenker ? 2 : 0) | (f.dritter ? 0 : 4);
+    EXPECT_EQ(kvtest::Wort(m_pApp->GetSchenkSt1()->m_SteuerTraeger), boxen);
+    EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, PalvornSt1Traeger, ::testing::ValuesIn(kTraegerForm),
+                         [](const auto& i) { return std::string(i.param.name); });
+}  // namespace

@@ -3,7 +3,8 @@
 // of the other kind, one that shows the answer as a number, or one that binds a record's plain
 // number as a mark, a pair or a choice must stop the compiler, as must a raw read of a choice or
 // of a former plain mark. A mark bound by hand (_TDX_Mark) takes a stored answer, a stored choice
-// or a dialog's own state (CTDialogWert), never a plain number, of a record or of a dialog.
+// or a dialog's own state (CTDialogWert), never a plain number, of a record or of a dialog; so does
+// a pair bound by hand (Bindung::TauscheJaNein).
 // Built only by the tests of tests/db/engine/compile/CMakeLists.txt.
 #include "ERBErben.h"
 #include "ERBSNKBBW2.h"
@@ -11,6 +12,7 @@
 #include "ERBSNKWkBezuege.h"
 #include "ERBSt1.h"
 #include "ERBStErklAlternative.h"
+#include "SchenkSt1.h"
 #include "dervint/Bindung.h"
 #include "engine/Wahl.h"
 
@@ -96,4 +98,37 @@ bool GelesenWahl(const ERBStErklAlternative& alt, const ERBSNKWkBezuege& b) {
     beschraenkt = (b.m_nJaehrlicheVersteuerung & 16) != 0;
 #endif
     return beschraenkt;
+}
+
+// A pair bound by hand: over a stored answer or a dialog's own state, never a plain number.
+void PaarVonHand(CDataExchange* pDX, CNFormBase& form, ERBErben& e, CTDialogWert<unsigned short>& dialog) {
+    Bindung::TauscheJaNein(pDX, form, 70, 71, e.m_bZugewinngemeinschaft);
+    Bindung::TauscheJaNein(pDX, form, 72, 73, dialog);
+#if KV_FAULT == 15
+    int zahl = 0;
+    Bindung::TauscheJaNein(pDX, form, 74, 75, zahl);
+#endif
+}
+
+// Who bears the gift tax and the acquirer's application to leave limited liability are read
+// through their one reading only.
+bool GelesenTraeger(const SchenkSt1& st1, const ERBErben& e) {
+    const std::optional<gespeichert::SteuerTraeger> t = wahl::Lies(st1.m_SteuerTraeger);
+    bool schenker = t && gespeichert::Traegt(*t, gespeichert::SteuerTraeger::Schenker);
+    schenker = schenker || erben::LiesAntrag(e) == erben::Antrag::KeinAntrag;
+#if KV_FAULT == 16
+    schenker = st1.m_SteuerTraeger == 2;
+#elif KV_FAULT == 17
+    schenker = e.m_bBeschraenkt != 0;
+#endif
+    return schenker;
+}
+
+// The kind of term of a benefit is one value, never read as bits.
+bool Lebenslang(const ERBSNKWkBezuege& b) {
+    bool leben = wahl::Ist(b.m_wLaufzeit, ERBSNKWkBezuege::kLebenslang);
+#if KV_FAULT == 18
+    leben = (b.m_wLaufzeit & 1) != 0;
+#endif
+    return leben;
 }

@@ -655,7 +655,7 @@ TEST_F(AntwortTabelleTest, DivisionOfTheEstateOnThePlotsAnnexes) {
 // chosen as the list opens). A life-long pension asks for them.
 TEST_F(AntwortTabelleTest, Pension) {
     auto* b = MitGegenstand<ERBSNKWkBezuege>(Alt()->m_objSetERBWkBezuege, "Rente");
-    b->m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+    b->m_wLaufzeit.Setze(ERBSNKWkBezuege::kLebenslang);
     b->m_nAnzahlRaten = 12;
     b->m_HoeheDerRate = 100;
     Speichere();
@@ -693,7 +693,7 @@ TEST_F(AntwortTabelleTest, PensionOfTheAllowance) {
     ASSERT_EQ(Erbe()->m_objSetERBVersFb.CreateNewMap(m, true, false), 0);
     auto* v = static_cast<ERBVersFb*>(m);
     v->m_Zahlungsverpflichteter = "Versorgungswerk";
-    v->m_wLaufzeit = ERBVersFb::kLebenslang;
+    v->m_wLaufzeit.Setze(ERBVersFb::kLebenslang);
     v->m_Jahreswert = 1200;
     v->m_nAnzahlRaten = 12;
     Speichere();
@@ -806,6 +806,8 @@ TEST_F(AntwortTabelleTest, ANewDeclarationAnswersNothing) {
                                 {"ERBStErklAlternative::m_BVInland", kNachAnlagen}});
     antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSt1, ERBSt1_ANTWORTEN), Ziel<ERBSt1>([this] { return m_pApp->GetERBSt1(); }), {}, {});
     antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBErben, ERBErben_ANTWORTEN), Ziel<ERBErben>([this] { return Erbe(); }), {}, {});
+    // The application of § 2 Abs. 3 ErbStG, a stored choice of the acquirer read by erben::LiesAntrag.
+    EXPECT_EQ(erben::LiesAntrag(*Erbe()), erben::Antrag::Offen);
     // The heir's share in the business, made by the division.
     antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBAnteil, ERBAnteil_ANTWORTEN), Ziel<ERBAnteil>([this]() -> ERBAnteil* {
                                    ERBAnteil* a = nullptr;

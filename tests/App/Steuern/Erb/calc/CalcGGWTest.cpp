@@ -130,7 +130,7 @@ TEST_F(CalcGGW, WholeAcquisitionIsEveryAssetTheRunDivides) {
              ASSERT_EQ(alt.m_objSetERBWkBezuege.CreateNewMap(m, true, false), 0);
              auto* rente = static_cast<ERBSNKWkBezuege*>(m);
              rente->m_Bezeichnung = "Leibrente";
-             rente->m_wLaufzeit = ERBSNKWkBezuege::kImmerwaehrend;
+             rente->m_wLaufzeit.Setze(ERBSNKWkBezuege::kImmerwaehrend);
              rente->m_KapitalwertManuell = rente->m_Kapitalwert = 256000;
              rente->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(alt, "Leibrente", 256000));
              quemcalc::NeueZeile(alt, alt.m_objSetERBSteuerschulden, "Einkommensteuer", 7000);

@@ -95,7 +95,7 @@ TEST_P(Jahressteuer23Erbfall, SofortUndJaehrlich) {
     auto* w = NeuerBezugssatz<ERBSNKWkBezuege>(Alt().m_objSetERBWkBezuege);
     ASSERT_NE(w, nullptr);
     w->m_Bezeichnung = "Rente";
-    w->m_wLaufzeit = ERBSNKWkBezuege::kImmerwaehrend;
+    w->m_wLaufzeit.Setze(ERBSNKWkBezuege::kImmerwaehrend);
     w->m_HoeheDerRate = 1000;
     w->m_nAnzahlRaten = 12;
     kvtest::Setze(w->m_nJaehrlicheVersteuerung, f.art);

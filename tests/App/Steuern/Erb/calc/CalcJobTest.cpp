@@ -556,7 +556,7 @@ public:
         Datum(2025, 3, 1);
         kvtest::Setze(Alt().m_nSteuerpflicht, 2);
         ERBErben* kind = Erbe("Kind", "Anna", 1, 1, 1);
-        kind->m_bBeschraenkt = 1;
+        erben::SetzeAntrag(*kind, false);  // no application: stays limited
         kind->m_AuslVermoegenSteuerwert = 500000;
         ERBErben* freund = Erbe("Freund", "Max", 1, 1, 13);
         const PtOid konto = Bank("Girokonto", 200000)->GetObject()->GetOid();
@@ -575,7 +575,7 @@ public:
         }
         freund->m_nZaehler = 0;
         freund->m_nNenner = 0;
-        freund->m_bBeschraenkt = 1;
+        erben::SetzeAntrag(*freund, false);  // no application: stays limited
         ERBErben* bruder = Erbe("Kind", "Ben", 0, 0, 1);
         bruder->m_ErwerbPflichtteil = 100000;
         bruder->m_PflichtteilGeltend = PtDate(2025, 3, 1);
@@ -589,7 +589,7 @@ public:
         auto* hypothek = static_cast<ERBSNKWkBezuege*>(m);
         hypothek->m_Bezeichnung = "Hypothek";
         hypothek->m_WGBezeichnung = "Wohnhaus Köln";
-        hypothek->m_wLaufzeit = ERBSNKWkBezuege::kImmerwaehrend;
+        hypothek->m_wLaufzeit.Setze(ERBSNKWkBezuege::kImmerwaehrend);
         hypothek->m_KapitalwertManuell = 100000;
         hypothek->m_Kapitalwert = 100000;
         hypothek->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Hypothek", 100000));
@@ -844,7 +844,7 @@ TEST_F(CalcJob, MissingPublishedFigureIsSaidInTheOutput) {
     MapBase* m = nullptr;
     ASSERT_EQ(e->m_objSetERBVersFb.CreateNewMap(m, true, false), 0);
     auto* v = static_cast<ERBVersFb*>(m);
-    v->m_wLaufzeit = ERBVersFb::kLebenslang;
+    v->m_wLaufzeit.Setze(ERBVersFb::kLebenslang);
     v->m_Jahreswert = 12000;
     MapBase* p = nullptr;
     ASSERT_EQ(v->m_objSetERBSNKWkBezuegePerson.CreateNewMap(p, true, false), 0);

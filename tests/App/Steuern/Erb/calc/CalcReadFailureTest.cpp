@@ -48,14 +48,14 @@ TEST_P(CalcReadFailure, RunPresentsNoResult) {
     anna->m_Geburtstag = PtDate(2003, 1, 1);  // 20: an age the 2023 table holds
     auto* rente = NeuerLeseSatz<ERBVersFb>(anna->m_objSetERBVersFb);
     ASSERT_NE(rente, nullptr);
-    rente->m_wLaufzeit = ERBVersFb::kLebenslang;
+    rente->m_wLaufzeit.Setze(ERBVersFb::kLebenslang);
     rente->m_Jahreswert = 6000;
     rente->m_nAnzahlRaten = 12;
     ERBSNKWkBezuegePerson* rentenPerson = Person(rente->m_objSetERBSNKWkBezuegePerson, 1, PtDate(2003, 1, 1));
     auto* bezug = NeuerLeseSatz<ERBSNKWkBezuege>(Alt().m_objSetERBWkBezuege);
     ASSERT_NE(bezug, nullptr);
     bezug->m_Bezeichnung = "Leibrente";
-    bezug->m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+    bezug->m_wLaufzeit.Setze(ERBSNKWkBezuege::kLebenslang);
     bezug->m_HoeheDerRate = 1000;
     bezug->m_nAnzahlRaten = 12;
     ERBSNKWkBezuegePerson* erstePerson = Person(bezug->m_objSetERBSNKWkBezuegePerson, 1, PtDate(1983, 1, 1));   // 40

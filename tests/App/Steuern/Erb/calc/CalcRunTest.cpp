@@ -223,7 +223,7 @@ TEST_F(CalcTest, RoundingToHundredsComesAfterTheAllowances) {
     ERBErben* e = Erbe("Witwe", "Inge", 1, 1, 0);
     auto* v = NeuerLaufSatz<ERBVersFb>(e->m_objSetERBVersFb);
     ASSERT_NE(v, nullptr);
-    v->m_wLaufzeit = ERBVersFb::kLebenslang;
+    v->m_wLaufzeit.Setze(ERBVersFb::kLebenslang);
     v->m_KapitalwertManuell = 12345.67;
     Bank("Depot", 1010300);
     Rechne();
@@ -315,10 +315,10 @@ TEST_P(NewerFormsLimited, KeepTheDeclarationsLimitedLiabilityAndLeaveTheRecord) 
     Alt().m_Version = ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion_7_2016(v));
     kvtest::Setze(Alt().m_nSteuerpflicht, 2);
     ERBErben* k = Erbe("Kind", "", 1, 1, 1);
-    k->m_bBeschraenkt = 0;
+    erben::SetzeAntrag(*k, true);
     Bank("Depot", f.bank);
     Rechne();
-    EXPECT_EQ(k->m_bBeschraenkt, 0);
+    EXPECT_EQ(erben::LiesAntrag(*k), erben::Antrag::Gestellt);
     EXPECT_EQ(Betrag("persönlicher Freibetrag"), f.freibetrag);
     EXPECT_TRUE(HatZeile("Freibetrag bei beschränkter Steuerpflicht"));
     EXPECT_FALSE(HatZeile("Erbfallkosten"));
@@ -337,7 +337,7 @@ TEST_F(CalcTest, LimitedLiabilityFrom2017ReducesTheAllowanceByTheForeignShare) {
     Datum(2018, 6, 30);
     kvtest::Setze(Alt().m_nSteuerpflicht, 2);
     ERBErben* k = Erbe("Kind", "", 1, 1, 1);
-    k->m_bBeschraenkt = 1;
+    erben::SetzeAntrag(*k, false);  // no application: stays limited
     k->m_AuslVermoegenSteuerwert = 100000;
     Bank("Depot", 310300);
     Rechne();
@@ -354,7 +354,7 @@ TEST_F(CalcTest, LimitedLiabilityFrom2017WithoutForeignValuesKeepsTheFullAllowan
     Datum(2018, 6, 30);
     kvtest::Setze(Alt().m_nSteuerpflicht, 4);
     ERBErben* k = Erbe("Kind", "", 1, 1, 1);
-    k->m_bBeschraenkt = 1;
+    erben::SetzeAntrag(*k, false);  // no application: stays limited
     Bank("Depot", 500000);
     Rechne();
     EXPECT_EQ(Betrag("persönlicher Freibetrag"), "-400.000");
@@ -379,7 +379,7 @@ TEST_P(LimitedFlat, FlatAllowanceBefore2017) {
     Datum(f.y, f.m, f.d, f.euro);
     kvtest::Setze(Alt().m_nSteuerpflicht, 2);
     ERBErben* k = Erbe("Kind", "", 1, 1, 1);
-    k->m_bBeschraenkt = 1;
+    erben::SetzeAntrag(*k, false);  // no application: stays limited
     Bank("Depot", 500000);
     Rechne();
     EXPECT_EQ(Betrag("persönlicher Freibetrag"), f.freibetrag);
@@ -391,6 +391,68 @@ INSTANTIATE_TEST_SUITE_P(Calc, LimitedFlat,
                                          FlatFall{2005, 5, 5, false, "-2.151"}, FlatFall{2010, 6, 30, false, "-3.912"},
                                          FlatFall{2001, 6, 30, true, "-1.023"}),
                          [](const auto& i) { return Name(i.param); });
+
+// The application of § 2 Abs. 3 ErbStG of a child (class I) of a declaration under limited
+// liability, death on 01.01.2016 (the law has the application, the forms are older than 2016),
+// bank 500.000, nothing abroad, by the stored word and the acquirer's answer stand:
+//   made (treated as unlimited): lump sum for estate costs 10.300 (§ 10 Abs. 5 Nr. 3), allowance
+//     400.000 (§ 16 Abs. 1 Nr. 2): 500.000 − 10.300 − 400.000 = 89.700 at 11 % (§ 19 Abs. 1, up
+//     to 300.000) = 9.867 (hardship § 19 Abs. 3: 75.000 × 7 % + ½ × 14.700 = 12.600, more);
+//   none (limited): no estate costs (§ 10 Abs. 6), allowance 2.000 (§ 16 Abs. 2 until
+//     24.06.2017): 500.000 − 2.000 = 498.000 at 15 % (up to 600.000) = 74.700 (hardship
+//     300.000 × 11 % + ½ × 198.000 = 132.000, more);
+//   open in an acquirer made now: worked as made, as the program always took a new acquirer's
+//     word, with the application named and the result provisional;
+//   damaged: worked without the application, the word named as damaged, provisional.
+struct AntragRechenFall {
+    const char* name;
+    int stand;
+    int wort;
+    const char* steuer;
+    bool vorlaeufig;
+    const char* genannt;  // the part of the hint that names the application, or nullptr
+};
+constexpr const char* kAntragOffen =
+    "Fehlende Angabe: Antrag auf Behandlung als unbeschränkt steuerpflichtig (§ 2 Abs. 3 ErbStG) des Erwerbers 'Kind' (Angaben zum "
+    "Erwerber); gerechnet wie mit gestelltem Antrag";
+constexpr const char* kAntragBeschaedigt =
+    "Fehlende Angabe: Antrag auf Behandlung als unbeschränkt steuerpflichtig (§ 2 Abs. 3 ErbStG) des Erwerbers 'Kind' (Angaben zum "
+    "Erwerber: gespeicherter Wert ";
+const AntragRechenFall kAntragRechnung[] = {
+    {"AltNullGestellt", 0, 0, "9.867", false, nullptr},
+    {"AltEinsKeinAntrag", 0, 1, "74.700", false, nullptr},
+    {"Stand1NullGestellt", 1, 0, "9.867", false, nullptr},
+    {"NeuUnberuehrt", 2, 0, "9.867", true, kAntragOffen},
+    {"NeuJa", 2, 0x41, "9.867", false, nullptr},
+    {"NeuNein", 2, 0x4B, "74.700", false, nullptr},
+    {"AltZwei", 0, 2, "74.700", true, kAntragBeschaedigt},
+    {"AltSechzehn", 0, 16, "74.700", true, kAntragBeschaedigt},
+    {"AltWort0xFFFF", 0, 0xFFFF, "74.700", true, kAntragBeschaedigt},
+    {"NeuEins", 2, 1, "74.700", true, kAntragBeschaedigt},
+    {"NeuSechzehn", 2, 16, "74.700", true, kAntragBeschaedigt},
+};
+class AntragRechnung : public CalcTest, public testing::WithParamInterface<AntragRechenFall> {};
+TEST_P(AntragRechnung, TheOneReadingDecidesNamesAndMarksProvisional) {
+    const AntragRechenFall& f = GetParam();
+    Datum(2016, 1, 1);
+    Alt().m_Version = "3.7.91.0";
+    kvtest::Setze(Alt().m_nSteuerpflicht, 2);
+    ERBErben* k = Erbe("Kind", "", 1, 1, 1);
+    k->m_nAntwortStand = f.stand;
+    kvtest::Setze(k->m_bBeschraenkt, f.wort);
+    Bank("Depot", 500000);
+    Rechne();
+    const std::string zeile = f.vorlaeufig ? "Zu entrichtende Erbschaftsteuer (vorläufig)" : "Zu entrichtende Erbschaftsteuer";
+    EXPECT_EQ(Betrag(zeile), f.steuer) << testing::PrintToString(Blatt());
+    EXPECT_EQ(Doc().IstVorlaeufig(), f.vorlaeufig);
+    EXPECT_EQ(HatHinweis("Antrag auf Behandlung als unbeschränkt steuerpflichtig"), f.genannt != nullptr)
+        << testing::PrintToString(Hinweise());
+    if (f.genannt) EXPECT_TRUE(HatHinweis(f.genannt)) << testing::PrintToString(Hinweise());
+    if (f.genannt == kAntragBeschaedigt) EXPECT_TRUE(HatHinweis("Wert " + std::to_string(f.wort) + " ist beschädigt"));
+    EXPECT_EQ(kvtest::Wort(k->m_bBeschraenkt), f.wort) << "the computation leaves the word as stored";
+}
+INSTANTIATE_TEST_SUITE_P(Worte, AntragRechnung, testing::ValuesIn(kAntragRechnung),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 // § 13 Abs. 1 Nr. 9 ErbStG: care and support free up to 20.000 euro. Neighbour (class III) 1/1,
 // 30.06.2020, bank 100.000 less the lump sum 10.300 and the allowance 20.000 (§ 16 Abs. 1 Nr. 7):
@@ -449,7 +511,7 @@ TEST_F(CalcTest, MissingPublishedFigureMakesTheResultProvisional) {
     ERBErben* e = Erbe("Witwe", "Inge", 1, 1, 0);
     auto* v = NeuerLaufSatz<ERBVersFb>(e->m_objSetERBVersFb);
     ASSERT_NE(v, nullptr);
-    v->m_wLaufzeit = ERBVersFb::kLebenslang;
+    v->m_wLaufzeit.Setze(ERBVersFb::kLebenslang);
     v->m_Jahreswert = 12000;
     auto* p = NeuerLaufSatz<ERBSNKWkBezuegePerson>(v->m_objSetERBSNKWkBezuegePerson);
     ASSERT_NE(p, nullptr);
@@ -476,7 +538,7 @@ TEST_F(CalcTest, LifelongBenefitUnderTheNewLawOptionUsesTheOptionsTable) {
     auto* w = NeuerLaufSatz<ERBSNKWkBezuege>(Alt().m_objSetERBWkBezuege);
     ASSERT_NE(w, nullptr);
     w->m_Bezeichnung = "Leibrente";
-    w->m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+    w->m_wLaufzeit.Setze(ERBSNKWkBezuege::kLebenslang);
     w->m_HoeheDerRate = 1000;
     w->m_nAnzahlRaten = 12;
     auto* p = NeuerLaufSatz<ERBSNKWkBezuegePerson>(w->m_objSetERBSNKWkBezuegePerson);

@@ -190,7 +190,7 @@ TEST_F(CalcTest, BorneDebtsAreValuedAtTheDateALegacyOnAMissingFigureKeepsItsStor
     auto* w = NeueForderung<ERBSNKWkBezuege>(e->m_objSetERBErwerberWkBezuege);
     ASSERT_NE(w, nullptr);
     w->m_Bezeichnung = "Leibrente an Onkel";
-    w->m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+    w->m_wLaufzeit.Setze(ERBSNKWkBezuege::kLebenslang);
     w->m_nAnzahlRaten = 12;
     w->m_HoeheDerRate = 416.67;
     w->m_Kapitalwert = 60000;
@@ -228,7 +228,7 @@ TEST_F(CalcTest, LegacyOnAMissingPublishedFigureMakesBothAcquisitionsProvisional
     ASSERT_NE(w, nullptr);
     w->m_Bezeichnung = "Rente an Bert";
     w->m_Schuldner = "Bert";
-    w->m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+    w->m_wLaufzeit.Setze(ERBSNKWkBezuege::kLebenslang);
     w->m_nAnzahlRaten = 12;
     w->m_HoeheDerRate = 416.67;
     w->m_Kapitalwert = 60000;

@@ -32,12 +32,12 @@ const DauerFall kDauerFaelle[] = {
 
 class DauerVervielfaeltiger : public CalcTest, public ::testing::WithParamInterface<DauerFall> {
 protected:
-    ERBSNKWkBezuege* Verbindlichkeit(const char* name, unsigned short laufzeit) {
+    ERBSNKWkBezuege* Verbindlichkeit(const char* name, gespeichert::Laufzeit laufzeit) {
         MapBase* m = nullptr;
         EXPECT_EQ(Alt().m_objSetERBSonstVerb.CreateNewMap(m, true, false), 0);
         auto* w = static_cast<ERBSNKWkBezuege*>(m);
         w->m_Bezeichnung = name;
-        w->m_wLaufzeit = laufzeit;
+        w->m_wLaufzeit.Setze(laufzeit);
         w->m_nAnzahlRaten = 1;
         w->m_HoeheDerRate = 1000;
         w->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), name, 0));

@@ -183,7 +183,7 @@ TEST_F(Golden, Spouse2016CompulsoryPortionAndPension) {
     MapBase* m = nullptr;
     ASSERT_EQ(w->m_objSetERBVersFb.CreateNewMap(m, true, false), 0);
     auto* rente = static_cast<ERBVersFb*>(m);
-    rente->m_wLaufzeit = ERBVersFb::kLebenslang;
+    rente->m_wLaufzeit.Setze(ERBVersFb::kLebenslang);
     rente->m_KapitalwertManuell = 56000;
     ERBErben* s = Erbe("Sohn", "Tim", 0, 0, 1);
     s->m_ErwerbPflichtteil = 100000;

@@ -33,7 +33,7 @@ TEST_P(InlaenderLauf, NamedOnTheHeirsSheet) {
     kvtest::Setze(Alt().m_nSteuerpflicht, 2);
     St1().m_Nationalitaet = f.erblasser;
     ERBErben* k = Erbe("Kind", "", 1, 1, 1);
-    k->m_bBeschraenkt = 1;
+    erben::SetzeAntrag(*k, false);  // no application: stays limited
     k->m_AuslVermoegenSteuerwert = 100000;
     k->m_Nationalitaet = f.erbe;
     Bank("Depot", 310300);

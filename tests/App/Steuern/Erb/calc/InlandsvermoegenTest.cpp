@@ -84,7 +84,7 @@ const std::vector<std::string> kInlandsPosten = {
 struct PflichtFall {
     const char* name;
     int steuerpflicht;  // the declaration's choice: 1 unlimited, 2 limited, 4 extended limited
-    short beschraenkt;  // the acquirer's record: 0 after an application under § 2 Abs. 3
+    int beschraenkt;    // the acquirer's record: 0 after an application under § 2 Abs. 3
     bool hinweise;      // the hints of limited liability
 };
 
@@ -112,7 +112,7 @@ protected:
         auto* w = NeuerInlandsSatz<ERBSNKWkBezuege>(set);
         w->m_Bezeichnung = name;
         w->m_WGBezeichnung = belastet;
-        w->m_wLaufzeit = ERBSNKWkBezuege::kImmerwaehrend;
+        w->m_wLaufzeit.Setze(ERBSNKWkBezuege::kImmerwaehrend);
         w->m_KapitalwertManuell = wert;
         w->m_Kapitalwert = wert;
         if (item) w->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), name, wert));
@@ -169,7 +169,8 @@ TEST_P(Inlandsvermoegen, NamesWhatIsNoDomesticPropertyOnlyUnderLimitedLiability)
     Datum(2012, 6, 30);
     kvtest::Setze(Alt().m_nSteuerpflicht, f.steuerpflicht);
     ERBErben* kind = Erbe("Kind", "", 1, 1, 1);
-    kind->m_bBeschraenkt = f.beschraenkt;
+    kind->m_nAntwortStand = antwort::kStandNullIstNein;  // the words of the forms that kept the application inversely
+    kvtest::Setze(kind->m_bBeschraenkt, f.beschraenkt);
     BaueNachlass();
     BaueEigeneLasten(*kind);
     Rechne();
@@ -180,14 +181,22 @@ TEST_P(Inlandsvermoegen, NamesWhatIsNoDomesticPropertyOnlyUnderLimitedLiability)
         soll.insert(soll.end(), kInlandsPosten.begin(), kInlandsPosten.end());
     }
     EXPECT_EQ(Inlandshinweise(), soll) << f.name;
+    EXPECT_EQ(
+        HatHinweis("unbeschränkt steuerpflichtig (§ 2 Abs. 3 ErbStG) des Erwerbers 'Kind' (Angaben zum Erwerber: gespeicherter Wert " +
+                   std::to_string(f.beschraenkt) + " ist beschädigt)"),
+        f.beschraenkt > 1)
+        << f.name;
     // Nothing is taken out: every item keeps its line.
     EXPECT_TRUE(HatZeile("Ferienhaus Florida | 180.000")) << f.name;
     EXPECT_TRUE(HatZeile("Girokonto | 12.000")) << f.name;
 }
 INSTANTIATE_TEST_SUITE_P(Calc, Inlandsvermoegen,
                          testing::Values(PflichtFall{"Beschraenkt", 2, 1, true}, PflichtFall{"ErweitertBeschraenkt", 4, 1, true},
-                                         PflichtFall{"Unbeschraenkt", 1, 1, false},
-                                         PflichtFall{"AntragNachParagraph2Absatz3", 2, 0, false}),
+                                         PflichtFall{"Unbeschraenkt", 1, 1, false}, PflichtFall{"AntragNachParagraph2Absatz3", 2, 0, false},
+                                         // Any word but 0 and 1 is damaged (erben::LiesAntrag): named, and
+                                         // no application is taken as made, as the program read it before.
+                                         PflichtFall{"MarkeWort2", 2, 2, true}, PflichtFall{"MarkeWort16", 2, 16, true},
+                                         PflichtFall{"MarkeWort17", 2, 17, true}, PflichtFall{"MarkeWort0xFFFF", 2, 0xFFFF, true}),
                          [](const testing::TestParamInfo<PflichtFall>& i) { return std::string(i.param.name); });
 
 // Tax arising after 31.12.2024 under limited liability: debts tied to no single asset and the
@@ -223,7 +232,7 @@ TEST_P(AnteiligerAbzug, DebtsTiedToNoAssetByTheRatioTheLumpSumWhole) {
     Alt().m_BetragInEuro = 1;
     kvtest::Setze(Alt().m_nSteuerpflicht, 2);
     ERBErben* kind = Erbe("Kind", "", 1, 1, 1);
-    kind->m_bBeschraenkt = 1;
+    erben::SetzeAntrag(*kind, false);  // no application: stays limited
     kind->m_AuslVermoegenSteuerwert = f.ausland;
     Grundstueck("Wohnhaus Köln", 400000, 1);
     Bezug(Alt().m_objSetERBSonstVerb, "Hypothek", 100000, "Wohnhaus Köln");
@@ -357,7 +366,7 @@ TEST_P(BeschraenktLasten, CompulsoryPortionAndMoneyLegacyByTheSameRatio) {
     Alt().m_BetragInEuro = 1;
     kvtest::Setze(Alt().m_nSteuerpflicht, 2);
     ERBErben* kind = Erbe("Kind", "Anna", 1, 1, 1);
-    kind->m_bBeschraenkt = 1;
+    erben::SetzeAntrag(*kind, false);  // no application: stays limited
     kind->m_AuslVermoegenSteuerwert = f.ausland;
     // The friend's legacy: his fixed share of the bank balance, no quota.
     ERBErben* freund = Erbe("Freund", "Max", 1, 1, 13);
@@ -378,7 +387,7 @@ TEST_P(BeschraenktLasten, CompulsoryPortionAndMoneyLegacyByTheSameRatio) {
     freund->m_nZaehler = 0;
     freund->m_nNenner = 0;
     // Limited too, he bears none of the estate costs: no hint of his may deny their deduction.
-    freund->m_bBeschraenkt = 1;
+    erben::SetzeAntrag(*freund, false);  // no application: stays limited
     ERBErben* bruder = Erbe("Kind", "Ben", 0, 0, 1);
     bruder->m_ErwerbPflichtteil = 100000;
     bruder->m_PflichtteilGeltend = f.datum;

@@ -290,7 +290,7 @@ TEST_F(AllgAngabenTest, ChangedDateOfDeathValuesEveryDebtWithEachHeirRecomputedO
         ERBVermoegensgegenstand* item = gegenstand("Verbindlichkeit " + nr);
         ASSERT_TRUE(v && item);
         v->m_Bezeichnung = item->m_Bezeichnung;
-        v->m_wLaufzeit = ERBSNKWkBezuege::kImmerwaehrend;
+        v->m_wLaufzeit.Setze(ERBSNKWkBezuege::kImmerwaehrend);
         v->m_KapitalwertManuell = 100;
         v->m_odERBVermoegensgegenstand.SetReference(item);
     }

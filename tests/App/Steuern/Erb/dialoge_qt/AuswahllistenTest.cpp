@@ -89,9 +89,9 @@ protected:
         Speichere();
         return k;
     }
-    W* Bezug(ERBSNKWkBezuegeSet& set, const char* name, unsigned short laufzeit) {
+    W* Bezug(ERBSNKWkBezuegeSet& set, const char* name, gespeichert::Laufzeit laufzeit) {
         auto* b = Satz<W>(set, name);
-        b->m_wLaufzeit = laufzeit;
+        b->m_wLaufzeit.Setze(laufzeit);
         b->m_nAnzahlRaten = 12;
         b->m_HoeheDerRate = 100;
         b->Calc(Alt().m_Besteuerungszeitpunkt);
@@ -732,8 +732,8 @@ TEST_F(BlattTest, AnnualTaxationSurvivesASave) {
 // keeps its minimum and maximum term when opened; clicking the kind clears them.
 struct LaufzeitFall {
     const char* name;
-    unsigned short laufzeit;  // stored
-    int klick;                // 0: only opened
+    gespeichert::Laufzeit laufzeit;  // stored
+    int klick;                       // 0: only opened
     bool personen, termine, grenzen, grenzenBleiben;
     friend void PrintTo(const LaufzeitFall& f, std::ostream* os) { *os << f.name; }
 };
@@ -846,7 +846,7 @@ TEST_F(BlattTest, BenefitCancelLeavesRecordPersonsAndFile) {
 // 2010 table (§ 14 Abs. 1 BewG; man 60 12.590, woman 60 13.706).
 struct RentenWertFall {
     const char* name;
-    unsigned short laufzeit;
+    gespeichert::Laufzeit laufzeit;
     int personen;  // persons entered on the term page (men first, then a woman)
     unsigned short bezugsende;
     const char* ueber;  // annual value after the first death

@@ -61,12 +61,12 @@ protected:
         m_Db.FreeDeleted();
         return m_Db.GetHeldCount();
     }
-    V* Rente(unsigned short laufzeit, double jahreswert = 1200) {
+    V* Rente(gespeichert::Laufzeit laufzeit, double jahreswert = 1200) {
         MapBase* m = nullptr;
         m_pErbe->m_objSetERBVersFb.CreateNewMap(m, true, false);
         auto* v = static_cast<V*>(m);
         v->m_Zahlungsverpflichteter = "Versorgungswerk";
-        v->m_wLaufzeit = laufzeit;
+        v->m_wLaufzeit.Setze(laufzeit);
         v->m_Jahreswert = jahreswert;
         v->m_nAnzahlRaten = 12;
         Speichere();
@@ -465,7 +465,7 @@ TEST_F(ErwerberListenTest, OlderRecordConvertedOnlyOnOk) {
 // 2010 table (§ 14 Abs. 1 BewG): man 60 12.590 -> 15,108; woman 60 13.706 -> 16,447.20 -> 16,447.
 struct WertFall {
     const char* name;
-    unsigned short laufzeit;
+    gespeichert::Laufzeit laufzeit;
     const char* geschlecht;  // a person born 1950-06-30, or none
     const char* faktor;
     const char* kapitalwert;

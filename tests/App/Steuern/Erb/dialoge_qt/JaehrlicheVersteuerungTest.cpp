@@ -56,7 +56,7 @@ TEST_F(JaehrlicheVersteuerung, ReductionChosenWithTheKeyboardGivesOneAnnualTax) 
     ASSERT_EQ(Alt().m_objSetERBWkBezuege.CreateNewMap(m, true, false), 0);
     auto* b = static_cast<W*>(m);
     b->m_Bezeichnung = "Rente";
-    b->m_wLaufzeit = W::kImmerwaehrend;
+    b->m_wLaufzeit.Setze(W::kImmerwaehrend);
     b->m_HoeheDerRate = 1000;
     b->m_nAnzahlRaten = 12;
     ERBVermoegensgegenstand* item = quemcalc::NeuerGegenstand(Alt(), "Rente", 223200);

@@ -70,6 +70,7 @@ protected:
 };
 
 TEST_F(ErwerberFormularTest, PageOneShowsTheAcquirer) {
+    erben::SetzeAntrag(*m_pErbe, true);  // the application of § 2 Abs. 3 ErbStG made
     auto& v = Oeffne();
     EXPECT_EQ(v.GetFormFileName(), "*ERWERBER16_1.RRC");
     EXPECT_EQ(m_pDoc->GetTitle(), "Anlage Erwerber - Muster, Anna");
@@ -90,6 +91,35 @@ TEST_F(ErwerberFormularTest, PageOneShowsTheAcquirer) {
     EXPECT_EQ(Text(F::Zaehler), "1");
     EXPECT_EQ(Text(F::Nenner), "2");
 }
+
+// The liability boxes of the acquirer form, of a declaration under limited liability, from the one
+// reading of the application (erben::LiesAntrag) by the acquirer's answer stand: "unbeschränkt"
+// for the application made, "beschränkt" for none; open or damaged ticks neither.
+struct FormAntragFall {
+    const char* name;
+    int stand, wort;
+    bool unbeschraenkt, beschraenkt;
+};
+const FormAntragFall kFormAntrag[] = {
+    {"AltNull", 0, 0, true, false},        {"AltEins", 0, 1, false, true},
+    {"NeuUnberuehrt", 2, 0, false, false}, {"NeuJa", 2, 0x41, true, false},
+    {"NeuNein", 2, 0x4B, false, true},     {"AltZwei", 0, 2, false, false},
+    {"AltSechzehn", 0, 16, false, false},  {"NeuWort0xFFFF", 2, 0xFFFF, false, false},
+    {"NeuEins", 2, 1, false, false},
+};
+class ErwerberFormularAntrag : public ErwerberFormularTest, public ::testing::WithParamInterface<FormAntragFall> {};
+TEST_P(ErwerberFormularAntrag, BoxesShowTheOneReading) {
+    const FormAntragFall& f = GetParam();
+    kvtest::Setze(m_pAlt->m_nSteuerpflicht, 2);
+    m_pErbe->m_nAntwortStand = f.stand;
+    kvtest::Setze(m_pErbe->m_bBeschraenkt, f.wort);
+    auto& v = Oeffne();
+    EXPECT_EQ(v.GetFormItemCheck(F::Unbeschraenkt) != 0, f.unbeschraenkt);
+    EXPECT_EQ(v.GetFormItemCheck(F::Beschraenkt) != 0, f.beschraenkt);
+    EXPECT_EQ(kvtest::Wort(m_pErbe->m_bBeschraenkt), f.wort);
+}
+INSTANTIATE_TEST_SUITE_P(Worte, ErwerberFormularAntrag, ::testing::ValuesIn(kFormAntrag),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(ErwerberFormularTest, StoringPageOneWritesOnlyItsOwnFields) {
     auto& v = Oeffne();

@@ -7,6 +7,7 @@
 // the sheet in its widgets by keyboard, with a screenshot.
 //
 // Longer on purpose: one sheet, and every case needs the same client database of host doubles.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -473,8 +474,9 @@ TEST_P(AngabenVerwandt, ListByDateAndVersion) {
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, AngabenVerwandt, ::testing::ValuesIn(kVerwandt), [](const auto& i) { return std::string(i.param.name); });
 
-// § 2 Abs. 3 ErbStG: unlimited liability (1) or not x stored flag x clicks x date of death ->
-// marks shown, offered or not, and the flag stored (held inversely: 1 = limited, no application).
+// § 2 Abs. 3 ErbStG, in an acquirer stored by the forms that kept the application inversely
+// (answer stand 0: 1 = limited, no application; 0 = applied): unlimited liability (1) or not x
+// stored word x clicks x date of death -> marks shown, offered or not, and the word stored.
 // The law has the application for tax arising from 14.12.2011 to 24.06.2017 only; outside it the
 // marks show what is stored, greyed, and saving keeps it.
 struct AntragFall {
@@ -493,8 +495,10 @@ const AntragFall kAntrag[] = {
     {"BeschraenktNichtGestellt", 2, 1, {}, 0, 1, 1},
     {"JaGeklickt", 2, 1, {P1::kAntragJa}, 1, 0, 0},
     {"NeinGeklickt", 2, 0, {P1::kAntragNein}, 0, 1, 1},
-    // Unlimited liability: nothing shown or offered, and saving untouched stores "no application".
-    {"Unbeschraenkt", 1, 0, {}, 0, 0, 1, PtDate(2017, 2, 1), false},
+    // Unlimited liability: nothing shown or offered, and saving keeps what is stored (the form
+    // answers nothing for the user).
+    {"Unbeschraenkt", 1, 0, {}, 0, 0, 0, PtDate(2017, 2, 1), false},
+    {"UnbeschraenktEins", 1, 1, {}, 0, 0, 1, PtDate(2017, 2, 1), false},
     {"LetzterTag", 2, 1, {P1::kAntragJa}, 1, 0, 0, PtDate(2017, 6, 24), true},
     {"ErsterTag", 2, 1, {P1::kAntragJa}, 1, 0, 0, PtDate(2011, 12, 14), true},
     {"NachDerAufhebung", 2, 1, {}, 0, 1, 1, PtDate(2017, 6, 25), false},
@@ -507,7 +511,8 @@ TEST_P(AngabenAntrag, MarksAgainstTheTaxLiability) {
     const AntragFall& f = GetParam();
     kvtest::Setze(Alt().m_nSteuerpflicht, f.steuerpflicht);
     Alt().m_Besteuerungszeitpunkt = f.datum;
-    m_pErbe->m_bBeschraenkt = f.beschraenkt;
+    m_pErbe->m_nAntwortStand = antwort::kStandNullIstNein;
+    kvtest::Setze(m_pErbe->m_bBeschraenkt, f.beschraenkt);
     Oeffne();
     EXPECT_EQ(Seite1().IsFormItemEnabled(P1::kAntragJa), f.angeboten);
     EXPECT_EQ(Seite1().IsFormItemEnabled(P1::kAntragNein), f.angeboten);
@@ -515,9 +520,109 @@ TEST_P(AngabenAntrag, MarksAgainstTheTaxLiability) {
     EXPECT_EQ(Seite1().GetFormItemCheck(P1::kAntragJa), f.ja);
     EXPECT_EQ(Seite1().GetFormItemCheck(P1::kAntragNein), f.nein);
     m_pDlg->ClickItem(IDOK);
-    EXPECT_EQ(m_pErbe->m_bBeschraenkt, f.danach);
+    EXPECT_EQ(kvtest::Wort(m_pErbe->m_bBeschraenkt), f.danach);
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, AngabenAntrag, ::testing::ValuesIn(kAntrag), [](const auto& i) { return std::string(i.param.name); });
+
+// The stored application as the dialog shows it, by the acquirer's answer stand: in a record of
+// the forms that kept it inversely (stand 0, and 1, stored before the application had words of
+// its own) 0 is the application made and 1 none; an acquirer made now (stand 2) holds 0 until
+// the user ticks a box, and then 0x41 (made) or 0x4B (none). Any other word is damaged: no box
+// ticked, and OK untouched keeps it for the sheet to name. The boxes are ticked in the window by
+// the keyboard (space on the box, Enter for OK). Limited liability, death on 01.02.2017: the
+// application is offered.
+struct AntragWortFall {
+    const char* name;
+    int stand;
+    int wort;
+    int taste;          // the box ticked by the keyboard, or 0
+    erben::Antrag vor;  // the one reading before the dialog
+    int ja, nein;       // the boxes shown (after the key)
+    int danach;         // the word after OK
+};
+using A = erben::Antrag;
+const AntragWortFall kAntragWorte[] = {
+    {"AltNull", 0, 0, 0, A::Gestellt, 1, 0, 0},
+    {"AltEins", 0, 1, 0, A::KeinAntrag, 0, 1, 1},
+    {"AltEinsJaGetippt", 0, 1, P1::kAntragJa, A::KeinAntrag, 1, 0, 0},
+    {"AltNullNeinGetippt", 0, 0, P1::kAntragNein, A::Gestellt, 0, 1, 1},
+    {"Stand1Null", 1, 0, 0, A::Gestellt, 1, 0, 0},
+    {"Stand1Eins", 1, 1, 0, A::KeinAntrag, 0, 1, 1},
+    {"NeuUnberuehrt", 2, 0, 0, A::Offen, 0, 0, 0},
+    {"NeuJaGetippt", 2, 0, P1::kAntragJa, A::Offen, 1, 0, 0x41},
+    {"NeuNeinGetippt", 2, 0, P1::kAntragNein, A::Offen, 0, 1, 0x4B},
+    {"NeuGestellt", 2, 0x41, 0, A::Gestellt, 1, 0, 0x41},
+    {"NeuKeinAntrag", 2, 0x4B, 0, A::KeinAntrag, 0, 1, 0x4B},
+    {"AltZwei", 0, 2, 0, A::Beschaedigt, 0, 0, 2},
+    {"AltSechzehn", 0, 16, 0, A::Beschaedigt, 0, 0, 16},
+    {"AltWort0xFFFF", 0, 0xFFFF, 0, A::Beschaedigt, 0, 0, 0xFFFF},
+    {"AltNeuesWort", 0, 0x41, 0, A::Beschaedigt, 0, 0, 0x41},
+    {"NeuEins", 2, 1, 0, A::Beschaedigt, 0, 0, 1},
+    {"NeuZwei", 2, 2, 0, A::Beschaedigt, 0, 0, 2},
+    {"NeuSechzehn", 2, 16, 0, A::Beschaedigt, 0, 0, 16},
+    {"NeuWort0xFFFF", 2, 0xFFFF, 0, A::Beschaedigt, 0, 0, 0xFFFF},
+    {"NeuZweiJaGetippt", 2, 2, P1::kAntragJa, A::Beschaedigt, 1, 0, 0x41},
+    {"AltSechzehnNeinGetippt", 0, 16, P1::kAntragNein, A::Beschaedigt, 0, 1, 1},
+};
+class AngabenAntragWort : public Angaben, public ::testing::WithParamInterface<AntragWortFall> {};
+TEST_P(AngabenAntragWort, TheBoxesShowTheOneReading) {
+    const AntragWortFall& f = GetParam();
+    kvtest::Setze(Alt().m_nSteuerpflicht, 2);
+    Alt().m_Besteuerungszeitpunkt = PtDate(2017, 2, 1);
+    m_pErbe->m_nAntwortStand = f.stand;
+    kvtest::Setze(m_pErbe->m_bBeschraenkt, f.wort);
+    EXPECT_EQ(erben::LiesAntrag(*m_pErbe), f.vor);
+    Oeffne();
+    m_pFenster = std::make_unique<CNQtDialog>(*m_pDlg);
+    m_pFenster->show();
+    QApplication::setActiveWindow(m_pFenster.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pFenster.get()));
+    auto kaestchen = [&](int id) {
+        QAbstractButton* b = nullptr;
+        for (auto* k : m_pFenster->findChildren<QAbstractButton*>(QString::number(id)))
+            if (k->isVisible()) b = k;
+        return b;
+    };
+    QAbstractButton* ja = kaestchen(P1::kAntragJa);
+    QAbstractButton* nein = kaestchen(P1::kAntragNein);
+    ASSERT_NE(ja, nullptr);
+    ASSERT_NE(nein, nullptr);
+    QWidget* fokus = ja;
+    if (f.taste != 0) {
+        QAbstractButton* b = kaestchen(f.taste);
+        ASSERT_TRUE(b->isEnabled());
+        b->setFocus();
+        QTest::keyClick(b, Qt::Key_Space);
+        QApplication::processEvents();
+        fokus = b;
+    }
+    EXPECT_EQ(Seite1().GetFormItemCheck(P1::kAntragJa), f.ja);
+    EXPECT_EQ(Seite1().GetFormItemCheck(P1::kAntragNein), f.nein);
+    EXPECT_EQ(ja->isChecked(), f.ja == 1);
+    EXPECT_EQ(nein->isChecked(), f.nein == 1);
+    fokus->setFocus();
+    QTest::keyClick(fokus, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(m_pDlg->GetEndCode(), IDOK);
+    EXPECT_EQ(kvtest::Wort(m_pErbe->m_bBeschraenkt), f.danach);
+    EXPECT_EQ(m_pErbe->m_nAntwortStand, f.stand) << "the stand goes with the words";
+}
+INSTANTIATE_TEST_SUITE_P(Worte, AngabenAntragWort, ::testing::ValuesIn(kAntragWorte),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// An acquirer made now shows the question open: neither box ticked, and OK untouched answers
+// nothing.
+TEST_F(Angaben, ANewAcquirerLeavesTheApplicationOpen) {
+    kvtest::Setze(Alt().m_nSteuerpflicht, 2);
+    Alt().m_Besteuerungszeitpunkt = PtDate(2017, 2, 1);
+    EXPECT_EQ(erben::LiesAntrag(*m_pErbe), erben::Antrag::Offen);
+    EXPECT_EQ(m_pErbe->m_nAntwortStand, ERBErben::kStandAntragOffen);
+    Oeffne();
+    EXPECT_EQ(Seite1().GetFormItemCheck(P1::kAntragJa), 0);
+    EXPECT_EQ(Seite1().GetFormItemCheck(P1::kAntragNein), 0);
+    m_pDlg->ClickItem(IDOK);
+    EXPECT_EQ(erben::LiesAntrag(*m_pErbe), erben::Antrag::Offen);
+}
 
 // The IBAN from a German bank code and account number (the published example 37040044 /
 // 532013000 -> DE89 3704 0044 0532 0130 00), confirmed by the user; a bank code of seven

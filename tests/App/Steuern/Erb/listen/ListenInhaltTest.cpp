@@ -57,7 +57,7 @@ protected:
             auto* b = Neu<ERBSNKWkBezuege>(a.m_objSetERBWkBezuege);
             b->m_Bezeichnung = "Rente " + StrmFmt(w[0], 1, 0);
             b->m_Schuldner = "Versicherung";
-            b->m_wLaufzeit = ERBSNKWkBezuege::kImmerwaehrend;
+            b->m_wLaufzeit.Setze(ERBSNKWkBezuege::kImmerwaehrend);
             b->m_JahreswertManuell = w[0];
             b->m_Maximalwert = w[1];
         }
@@ -291,7 +291,7 @@ TEST_F(ListenTest, DurationOfOnePersonWithMinimumTerm) {
     ERBStErklAlternative& a = *m_pAlt;
     a.m_Besteuerungszeitpunkt = PtDate(2012, 6, 30);
     auto* b = Neu<ERBSNKWkBezuege>(a.m_objSetERBWkBezuege);
-    b->m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+    b->m_wLaufzeit.Setze(ERBSNKWkBezuege::kLebenslang);
     kvtest::Setze(b->m_bBezugsende, 1);
     kvtest::Setze(b->m_bMindestlaufzeit, 1);
     b->m_MindestlaufzeitBis = PtDate(2020, 12, 31);
@@ -302,7 +302,7 @@ TEST_F(ListenTest, DurationOfOnePersonWithMinimumTerm) {
     p->m_bGeschlecht = 1;
     EXPECT_EQ(LaufzeitText(*b, &a), "Tod von Kern, Ida, mindestens bis 31.12.2020");
     auto* ohne = Neu<ERBSNKWkBezuege>(a.m_objSetERBWkBezuege);
-    ohne->m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+    ohne->m_wLaufzeit.Setze(ERBSNKWkBezuege::kLebenslang);
     kvtest::Setze(ohne->m_bHoechstlaufzeit, 1);
     ohne->m_HoechstlaufzeitBis = PtDate(2030, 1, 1);
     EXPECT_EQ(LaufzeitText(*ohne, &a), ", maximal bis 01.01.2030");

@@ -27,7 +27,7 @@ struct Bezug {
     const char* name;
     int liste;
     PtDate stichtag;
-    unsigned short laufzeit;
+    gespeichert::Laufzeit laufzeit;
     double jahreswert, ueber, wgSteuerwert;
     unsigned short bezugsende;
     std::vector<Person> personen;
@@ -229,7 +229,7 @@ TEST_P(Kapitalwerte, FormulaHoldsAndValueReachesItsItem) {
     ERBVermoegensgegenstand* item = quemcalc::NeuerGegenstand(*m_pAlt, f.name, 0);
     ASSERT_TRUE(b && item);
     b->m_Bezeichnung = f.name;
-    b->m_wLaufzeit = f.laufzeit;
+    b->m_wLaufzeit.Setze(f.laufzeit);
     b->m_JahreswertManuell = f.jahreswert;
     b->m_JahreswertUeberManuell = f.ueber;
     b->m_WGSteuerwert = f.wgSteuerwert;
@@ -434,7 +434,7 @@ TEST_F(ListenTest, PensionBenefitsPrintTheValueTheirAllowanceUses) {
         auto* r = Neu<ERBVersFb>(e->m_objSetERBVersFb);
         ASSERT_NE(r, nullptr);
         r->m_Zahlungsverpflichteter = f.name;
-        r->m_wLaufzeit = ERBVersFb::kLebenslang;
+        r->m_wLaufzeit.Setze(ERBVersFb::kLebenslang);
         r->m_KapitalwertManuell = f.manuell;
         r->m_Einmalbetrag = f.einmal;
         r->m_Jahreswert = f.jahr;

@@ -386,7 +386,7 @@ TEST_F(AntwortTabelleTest, Burdens) {
         ASSERT_NE(b, nullptr);
         b->m_Bezeichnung = "Pflege";
         b->m_JahreswertManuell = 1200;
-        b->m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+        b->m_wLaufzeit.Setze(ERBSNKWkBezuege::kLebenslang);
         Speichere();
         const auto set = l.set;
         const Formular liste = Knopfdialog(std::string(l.name) + "en", gegen, l.knopf);

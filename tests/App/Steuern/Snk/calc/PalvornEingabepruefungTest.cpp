@@ -185,7 +185,7 @@ const Eingabefall kPruefFaelle[] = {
      [](SchenkStErklAlternative& a) {
          a.m_SchenkungsDatum = PtDate(2008, 6, 1);
          ERBSNKWkBezuege* w = NutzungsauflageFuerDenSchenker(a);
-         w->m_wLaufzeit = ERBSNKWkBezuege::kBefristet;
+         w->m_wLaufzeit.Setze(ERBSNKWkBezuege::kBefristet);
          w->m_HoeheDerRate = 1000;
          w->m_nAnzahlRaten = 12;
          w->m_NaechsteRate = PtDate(2008, 7, 1);
@@ -197,7 +197,7 @@ const Eingabefall kPruefFaelle[] = {
      [](SchenkStErklAlternative& a) {
          a.m_SchenkungsDatum = PtDate(2008, 6, 1);
          ERBSNKWkBezuege* w = NutzungsauflageFuerDenSchenker(a);
-         w->m_wLaufzeit = ERBSNKWkBezuege::kBefristet;
+         w->m_wLaufzeit.Setze(ERBSNKWkBezuege::kBefristet);
          w->m_HoeheDerRate = 1000;
          w->m_nAnzahlRaten = 12;
      },

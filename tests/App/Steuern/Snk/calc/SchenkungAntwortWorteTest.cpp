@@ -133,7 +133,7 @@ TEST_P(SchenkungAntwortWort, TaxOfTheStoredGift) {
         alt.m_BetragInEuro = 1;
         alt.m_VerwandVerhaeltnis = 1;  // Kind
         kvtest::Setze(alt.m_nSteuerpflicht, 1);
-        alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;
+        alt.m_pobjSchenkSt1->m_SteuerTraeger.Setze(gespeichert::SteuerTraeger::Beschenkter);
         f.aufbau(alt, m_Db);
         kvtest::Setze(alt.m_pobjBeschenkter->*f.glied, wort);
         ASSERT_EQ(alt.StoreMap(1, 0), 0);

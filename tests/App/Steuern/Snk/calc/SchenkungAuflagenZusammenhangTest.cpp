@@ -40,7 +40,7 @@ TEST_P(SchenkungAuflageZusammenhang, TheCodeCounts) {
         alt.m_BetragInEuro = 1;
         alt.m_VerwandVerhaeltnis = 1;  // Kind
         kvtest::Setze(alt.m_nSteuerpflicht, 1);
-        alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;
+        alt.m_pobjSchenkSt1->m_SteuerTraeger.Setze(gespeichert::SteuerTraeger::Beschenkter);
         alt.m_SchenkungsDatum = PtDate(2012, 3, 15);
         ERBSNKWkBezuege* a = alt.m_objSetLeistAuflagen.AddNew();
         ASSERT_NE(a, nullptr);

@@ -95,7 +95,7 @@ TEST_P(SchenkungAusscheiden, TaxOfTheStoredGift) {
         alt.m_BetragInEuro = 1;
         alt.m_VerwandVerhaeltnis = 1;  // Kind
         kvtest::Setze(alt.m_nSteuerpflicht, 1);
-        alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;
+        alt.m_pobjSchenkSt1->m_SteuerTraeger.Setze(gespeichert::SteuerTraeger::Beschenkter);
         alt.m_SchenkungsDatum = PtDate(2012, 3, 15);
         kvtest::Setze(alt.m_bVerzichtP13aP19a, 1);
         alt.m_ErwerbAusscheidenPersG = 300000;
@@ -190,7 +190,7 @@ TEST_P(SchenkungSchuldenVonHand, AcquisitionCostsCount) {
             alt.m_BetragInEuro = 1;
             alt.m_VerwandVerhaeltnis = 1;  // Kind
             kvtest::Setze(alt.m_nSteuerpflicht, 1);
-            alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;
+            alt.m_pobjSchenkSt1->m_SteuerTraeger.Setze(gespeichert::SteuerTraeger::Beschenkter);
             alt.m_SchenkungsDatum = PtDate(2005, 6, 1);
             alt.m_Erwerbsnebenkosten = 1500;
             alt.m_ErwerbsnebenkostenLaFo = 1000;

@@ -87,7 +87,7 @@ TEST_P(SchenkungBetriebRecht, ReliefRulesFollowTheGiftDateNotTheForm) {
         alt.m_VerwandVerhaeltnis = 1;  // Kind
         kvtest::Setze(alt.m_nSteuerpflicht, 1);
         kvtest::Setze(alt.m_BVInland, 1);
-        alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;
+        alt.m_pobjSchenkSt1->m_SteuerTraeger.Setze(gespeichert::SteuerTraeger::Beschenkter);
         ERBVermoegensgegenstand item(&m_Db);
         item.m_Bezeichnung = "Betriebsvermögen - Muster";
         item.m_Wert = 5000000;

@@ -70,7 +70,7 @@ TEST_P(SchenkungGetippteWerte, TheItemCounts) {
     alt.m_BetragInEuro = 1;
     alt.m_VerwandVerhaeltnis = 1;  // Kind
     kvtest::Setze(alt.m_nSteuerpflicht, 1);
-    alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;
+    alt.m_pobjSchenkSt1->m_SteuerTraeger.Setze(gespeichert::SteuerTraeger::Beschenkter);
     alt.m_SchenkungsDatum = PtDate(2012, 3, 15);
     alt.m_pobjSchenkSt1->m_bManuellGVInlandWert = 1;
     alt.m_GVWert = f.gezeigt;

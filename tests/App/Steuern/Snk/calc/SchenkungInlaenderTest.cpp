@@ -45,7 +45,7 @@ protected:
         alt.m_BetragInEuro = 1;
         alt.m_VerwandVerhaeltnis = 1;  // Kind
         kvtest::Setze(alt.m_nSteuerpflicht, steuerpflicht);
-        alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;
+        alt.m_pobjSchenkSt1->m_SteuerTraeger.Setze(gespeichert::SteuerTraeger::Beschenkter);
         alt.m_SchenkungsDatum = PtDate(2012, 3, 15);
         alt.m_pobjSchenker->m_Nationalitaet = schenker;
         alt.m_pobjBeschenkter->m_Nationalitaet = beschenkter;
@@ -107,7 +107,7 @@ TEST(SchenkungPflichtWorte, DamagedLiabilityWordIsNamedNeverReadAsAValue) {
             alt.m_BetragInEuro = 1;
             alt.m_VerwandVerhaeltnis = 1;  // Kind
             kvtest::Setze(alt.m_nSteuerpflicht, f.wort);
-            alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;
+            alt.m_pobjSchenkSt1->m_SteuerTraeger.Setze(gespeichert::SteuerTraeger::Beschenkter);
             alt.m_SchenkungsDatum = PtDate(2012, 3, 15);
             ERBSNKAktie* konto = alt.m_objSetBankguthaben.AddNew();
             konto->m_Name = "Girokonto";

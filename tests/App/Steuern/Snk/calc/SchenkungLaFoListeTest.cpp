@@ -53,7 +53,7 @@ TEST_P(SchenkungLaFoListe, FavouredPartAsNamed) {
         alt.m_BetragInEuro = 1;
         alt.m_VerwandVerhaeltnis = 1;  // Kind
         kvtest::Setze(alt.m_nSteuerpflicht, 1);
-        alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;
+        alt.m_pobjSchenkSt1->m_SteuerTraeger.Setze(gespeichert::SteuerTraeger::Beschenkter);
         alt.m_SchenkungsDatum = PtDate(2005, 6, 30);
         kvtest::Setze(alt.m_LaFoInland, 1);
         SNKLaFo* hof = alt.m_objSetLaFo.AddNew();

@@ -41,7 +41,7 @@ public:
         alt.m_BetragInEuro = 1;
         alt.m_VerwandVerhaeltnis = 1;
         kvtest::Setze(alt.m_nSteuerpflicht, 1);
-        if (alt.m_pobjSchenkSt1) alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;
+        if (alt.m_pobjSchenkSt1) alt.m_pobjSchenkSt1->m_SteuerTraeger.Setze(gespeichert::SteuerTraeger::Beschenkter);
         aendern(alt, db);
         palvorncalc::LiesGrunddaten(alt, e);
     }
@@ -303,6 +303,14 @@ const TraegerFall kTraeger[] = {
     {"NichtBeantwortet", 0, Steuertraeger::Unbeantwortet},
     {"Schenker", 2, Steuertraeger::Schenker},
     {"Dritter", 3, Steuertraeger::Schenker},
+    // The boxes as bits: the recipient with a third party is the donor's, as always; a word with
+    // a bit no box stores is damaged, a word beyond 16 bits not cut down to the recipient.
+    {"BeschenkterUndDritter", 5, Steuertraeger::Schenker},
+    {"Alle", 7, Steuertraeger::Schenker},
+    {"Bit8", 8, Steuertraeger::Beschaedigt},
+    {"Wort16", 16, Steuertraeger::Beschaedigt},
+    {"Wort0xFFFF", 0xFFFF, Steuertraeger::Beschaedigt},
+    {"Wort0x10001", 0x10001, Steuertraeger::Beschaedigt},
 };
 
 using SchenkungLeserAngaben = LeserTest<TraegerFall>;
@@ -310,7 +318,7 @@ using SchenkungLeserAngaben = LeserTest<TraegerFall>;
 TEST_P(SchenkungLeserAngaben, TraegerUndKosten) {
     const TraegerFall& f = GetParam();
     Leserfall l(m_Db, [&](SchenkStErklAlternative& a, PtBase&) {
-        a.m_pobjSchenkSt1->m_SteuerTraeger = f.code;
+        kvtest::Setze(a.m_pobjSchenkSt1->m_SteuerTraeger, f.code);
         a.m_Erwerbsnebenkosten = 3000;
         a.m_ErwerbsnebenkostenLaFo = 1000;
         a.m_bProgressionsvorbehalt.SetzeJa();  // as the applications dialog stores it with the value
@@ -440,7 +448,7 @@ TEST_F(SchenkungLeserStundung, WirdAufDasEndeDerLastAbgezinst) {
             ERBSNKWkBezuege* w = a.m_objSetNutzAuflagen.AddNew();
             w->m_Bezeichnung = "Nießbrauch";
             kvtest::Setze(w->m_bStundung, 1);
-            w->m_wLaufzeit = ERBSNKWkBezuege::kBefristet;
+            w->m_wLaufzeit.Setze(ERBSNKWkBezuege::kBefristet);
             w->m_nAnzahlRaten = f.raten;
             w->m_NaechsteRate = PtDate(2008, 6, 1);
             w->m_LetzteRate = f.letzte;

@@ -67,7 +67,7 @@ protected:
             alt.m_BetragInEuro = 1;
             alt.m_VerwandVerhaeltnis = 1;  // Kind
             kvtest::Setze(alt.m_nSteuerpflicht, 1);
-            alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;
+            alt.m_pobjSchenkSt1->m_SteuerTraeger.Setze(gespeichert::SteuerTraeger::Beschenkter);
             alt.m_SchenkungsDatum = schenkung;
             kvtest::Setze(alt.m_BVInland, 1);
             ERBVermoegensgegenstand item(&m_Db);

@@ -49,7 +49,7 @@ TEST_P(SchenkungWesentlich, OnlySignificantHoldingsFavoured) {
         alt.m_BetragInEuro = 1;
         alt.m_VerwandVerhaeltnis = 1;  // Kind
         kvtest::Setze(alt.m_nSteuerpflicht, 1);
-        alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;
+        alt.m_pobjSchenkSt1->m_SteuerTraeger.Setze(gespeichert::SteuerTraeger::Beschenkter);
         alt.m_SchenkungsDatum = PtDate(2005, 6, 30);
         kvtest::Setze(alt.m_KapAnteil, 1);
         alt.m_KapWert = 1000000;

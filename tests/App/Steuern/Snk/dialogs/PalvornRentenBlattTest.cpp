@@ -44,12 +44,12 @@ protected:
                : a == Art::LeistAuflagen ? Schenkung().m_objSetLeistAuflagen
                                          : Schenkung().m_objSetNutzAuflagen;
     }
-    W* Bezug(Art a, unsigned short laufzeit) {
+    W* Bezug(Art a, gespeichert::Laufzeit laufzeit) {
         MapBase* m = nullptr;
         Set(a).CreateNewMap(m, true, false);
         auto* b = static_cast<W*>(m);
         b->m_Bezeichnung = "Nießbrauch";
-        b->m_wLaufzeit = laufzeit;
+        b->m_wLaufzeit.Setze(laufzeit);
         b->m_nAnzahlRaten = 12;
         b->m_HoeheDerRate = 100;
         Speichere();
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, LayoutTest, ::testing::ValuesIn(kLayouts), [](
 // they enable, on all three sheets.
 struct LaufzeitFall {
     const char* name;
-    unsigned short laufzeit;
+    gespeichert::Laufzeit laufzeit;
     bool personen, termine, grenzen;
     friend void PrintTo(const LaufzeitFall& f, std::ostream* os) { *os << f.name; }
 };
@@ -153,7 +153,7 @@ TEST_P(LaufzeitTest, FieldsByKind) {
         EXPECT_EQ(p.IsFormItemEnabled(18655), f.termine);
         EXPECT_EQ(p.IsFormItemEnabled(18790), f.grenzen);
         d.OnCommand(IDOK);
-        EXPECT_EQ(b->m_wLaufzeit, f.laufzeit);
+        EXPECT_EQ(kvtest::Wort(b->m_wLaufzeit), static_cast<int>(f.laufzeit));
     }
 }
 INSTANTIATE_TEST_SUITE_P(Arten, LaufzeitTest, ::testing::ValuesIn(kLaufzeiten), [](const auto& i) { return std::string(i.param.name); });
@@ -250,7 +250,7 @@ TEST_F(RentenBlattTest, AnnualValueSurvivorAndCalculation) {
     EXPECT_NE(b->GetGetippteNullFlag("m_JahreswertManuell"), 0);
     EXPECT_EQ(b->m_nAnzahlRaten, 1);
     EXPECT_DOUBLE_EQ(b->m_JahreswertUeberManuell, 600.0);
-    EXPECT_EQ(b->m_wLaufzeit, W::kLebenslang);
+    EXPECT_EQ(kvtest::Wort(b->m_wLaufzeit), static_cast<int>(W::kLebenslang));
 }
 
 // A usage burden for the donor defers the tax at OK; for another person it does not.
@@ -408,5 +408,46 @@ TEST_F(RentenBlattTest, KeyboardThroughTheWidgets) {
     EXPECT_EQ(d.GetEndCode(), IDCANCEL);
     EXPECT_EQ(b->m_Bezeichnung.Str(), "Nießbrauch");
 }
+
+// The kind of term as stored, on the term page of the shared benefit sheet: each value ticks its
+// radio alone; a word that is none of them (a value with another bit, two kinds at once, a foreign
+// word) ticks none, is kept through OK, and is replaced by the radio the user presses. The field is
+// 16 bits wide: 0x10001 cannot be stored there.
+struct LaufzeitWortFall {
+    const char* name;
+    int wort;
+    int radio;  // the radio ticked, 0 none
+};
+const LaufzeitWortFall kLaufzeitWorte[] = {
+    {"Offen", 0, 0},
+    {"Lebenslang", 0x1, 18740},
+    {"LebenslangPlus1", 0x2, 0},
+    {"Befristet", 0x10, 18750},
+    {"BefristetPlus1", 0x11, 0},
+    {"Unbestimmt", 0x100, 18770},
+    {"UnbestimmtPlus1", 0x101, 0},
+    {"Immerwaehrend", 0x1000, 18780},
+    {"ImmerwaehrendPlus1", 0x1001, 0},
+    {"Wort0xFFFF", 0xFFFF, 0},
+};
+class LaufzeitWortTest : public RentenBlattTest, public ::testing::WithParamInterface<LaufzeitWortFall> {};
+TEST_P(LaufzeitWortTest, TheRadioOfTheStoredValueOrNone) {
+    const LaufzeitWortFall& f = GetParam();
+    for (bool klicken : {false, true}) {
+        W* b = Bezug(Art::WkBezuege, W::kLebenslang);
+        kvtest::Setze(b->m_wLaufzeit, f.wort);
+        CPalvornRentenBlatt d(Art::WkBezuege, b, &Schenkung(), nullptr);
+        Oeffne(d);
+        const int s = Dauerseite(d);
+        ASSERT_TRUE(d.Sheet().SetActivePage(s));
+        CNPropertyPage& p = *d.Page(s);
+        for (int id : {18740, 18750, 18770, 18780}) EXPECT_EQ(p.GetFormItemCheck(id) != 0, id == f.radio) << id;
+        if (klicken) p.ClickItem(18780);
+        d.OnCommand(IDOK);
+        EXPECT_EQ(kvtest::Wort(b->m_wLaufzeit), klicken ? 0x1000 : f.wort) << klicken;
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Worte, LaufzeitWortTest, ::testing::ValuesIn(kLaufzeitWorte),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace
