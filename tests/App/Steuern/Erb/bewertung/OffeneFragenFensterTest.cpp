@@ -62,20 +62,9 @@ protected:
         Waehle(f, id, text);
     }
     // The first plot of the declaration as the window left it (OK stored it).
-    ERBSNKBBW2* Erstes() {
-        ERBSNKBBW2* p = nullptr;
-        m_pAlt->m_objSetERBBBW2.Get(p, 0);
-        if (p) m_pAlt->m_objSetERBBBW2.Unget(p);
-        return p;
-    }
+    auto Erstes() { return m_pAlt->m_objSetERBBBW2.Fetch(0); }
     // The same read from the file, the project opened again.
-    ERBSNKBBW2* Gespeichert() {
-        ERBStErklAlternative* alt = WiederGeoeffnet();
-        ERBSNKBBW2* p = nullptr;
-        alt->m_objSetERBBBW2.Get(p, 0);
-        if (p) alt->m_objSetERBBBW2.Unget(p);
-        return p;
-    }
+    auto Gespeichert() { return WiederGeoeffnet()->m_objSetERBBBW2.Fetch(0); }
     // A new plot made with "Neu", kind and method as the window offers them, its place typed.
     CBewertungsFenster* NeuesGrundstueck() {
         Erbe("Kind", "Anna", 1, 1, 1);
@@ -99,27 +88,32 @@ TEST_F(OffeneFragenFenster, ANewPlotShowsEachQuestionOpenAndKeepsTheAnswerChosen
     ASSERT_NE(f, nullptr);
     for (const Frage& q : kOffeneFragen) EXPECT_EQ(Gezeigt(f, q.label), "") << q.label;
     Klicke(f, "OK");
-    ERBSNKBBW2* p = Erstes();
-    ASSERT_NE(p, nullptr);
-    for (const Frage& q : kOffeneFragen) EXPECT_EQ(q.lies(*p), Antwort::Offen) << q.label << ": OK on the untouched form answers nothing";
+    {
+        auto p = Erstes();
+        ASSERT_TRUE(p);
+        for (const Frage& q : kOffeneFragen)
+            EXPECT_EQ(q.lies(*p), Antwort::Offen) << q.label << ": OK on the untouched form answers nothing";
+    }
     for (const char* antwort : {"ja", "nein"}) {
         SCOPED_TRACE(antwort);
         f = Oeffne(ERBSNKBefehl::Grundstueckswert);
         ASSERT_NE(f, nullptr);
         for (const Frage& q : kOffeneFragen) Antworte(f, q.label, antwort);
         Klicke(f, "OK");
-        p = Erstes();
-        ASSERT_NE(p, nullptr);
-        const Antwort soll = std::string(antwort) == "ja" ? Antwort::Ja : Antwort::Nein;
-        for (const Frage& q : kOffeneFragen) EXPECT_EQ(q.lies(*p), soll) << q.label;
+        {
+            auto p = Erstes();
+            ASSERT_TRUE(p);
+            const Antwort soll = std::string(antwort) == "ja" ? Antwort::Ja : Antwort::Nein;
+            for (const Frage& q : kOffeneFragen) EXPECT_EQ(q.lies(*p), soll) << q.label;
+        }
         f = Oeffne(ERBSNKBefehl::Grundstueckswert);
         ASSERT_NE(f, nullptr);
         for (const Frage& q : kOffeneFragen) EXPECT_EQ(Gezeigt(f, q.label), antwort) << q.label;
         Klicke(f, "OK");
     }
     // The file holds the last answers.
-    p = Gespeichert();
-    ASSERT_NE(p, nullptr);
+    auto p = Gespeichert();
+    ASSERT_TRUE(p);
     for (const Frage& q : kOffeneFragen) EXPECT_EQ(q.lies(*p), Antwort::Nein) << q.label;
 }
 
@@ -138,8 +132,8 @@ TEST_F(OffeneFragenFenster, AnOlderPlotShowsItsZeroAsItAlwaysRead) {
     ASSERT_NE(f, nullptr);
     for (const Frage& q : kOffeneFragen) EXPECT_EQ(Gezeigt(f, q.label), q.alteNull == Antwort::Nein ? "nein" : "") << q.label;
     Klicke(f, "OK");
-    ERBSNKBBW2* p = Gespeichert();
-    ASSERT_NE(p, nullptr);
+    auto p = Gespeichert();
+    ASSERT_TRUE(p);
     EXPECT_EQ(p->m_nAntwortStand, antwort::kStandNullIstNein);
     EXPECT_EQ(kvtest::Wort(p->m_GemeinerWert), 0);
     EXPECT_EQ(kvtest::Wort(p->m_objERBSNKErbbaurecht.m_Beseitigungspflicht), 0);
@@ -174,9 +168,9 @@ TEST_F(OffeneFragenFenster, AnOpenProofOfTheLowerValueIsNamedUntilAnswered) {
     EXPECT_EQ(text.find("vorläufig"), std::string::npos) << text;
     EXPECT_EQ(text.find("Fehlende Angabe"), std::string::npos) << text;
     Klicke(f, "OK");
-    ERBSNKBBW2* p = Gespeichert();
-    ASSERT_NE(p, nullptr);
-    EXPECT_DOUBLE_EQ(Gegenstandswert(p), 250000);
+    auto p = Gespeichert();
+    ASSERT_TRUE(p);
+    EXPECT_DOUBLE_EQ(Gegenstandswert(p.get()), 250000);
 }
 
 }  // namespace offene_fragen_fenster

@@ -174,12 +174,12 @@ TEST_P(EntlastungOffenFenster, AnsweredOrLeftOpenThroughTheWindow) {
 
     ERBStErklAlternative* alt = WiederGeoeffnet();
     ASSERT_NE(alt, nullptr);
-    ERBErben* erbe = nullptr;
-    alt->m_objSetERBErben.Get(erbe, 0);
-    ASSERT_NE(erbe, nullptr);
-    alt->m_objSetERBErben.Unget(erbe);
-    EXPECT_EQ(antwort::Lies<&ERBErben::m_P13abAbzugsbetrag>(*erbe), f.abzugGelesen);
-    EXPECT_EQ(antwort::Lies<&ERBErben::m_P13abVeraeussert>(*erbe), f.verkaufGelesen);
+    {
+        auto erbe = alt->m_objSetERBErben.Fetch(0);
+        ASSERT_TRUE(erbe);
+        EXPECT_EQ(antwort::Lies<&ERBErben::m_P13abAbzugsbetrag>(*erbe), f.abzugGelesen);
+        EXPECT_EQ(antwort::Lies<&ERBErben::m_P13abVeraeussert>(*erbe), f.verkaufGelesen);
+    }
     CQuemCalcAlternativeUmgebung hier(alt);
     CQuemCalcDocument doc(&hier);
     doc.DoCalc();
