@@ -27,6 +27,7 @@ found.
     check-felder.py QUELLE              check the tree QUELLE
     check-felder.py --liste QUELLE      also list every bound member with its readers
     check-felder.py --selbsttest        plant unread fields in trees of their own and expect them found
+    check-felder.py --gepflanzt QUELLE  plant an unread member into a copy of the tree QUELLE and expect it found
 """
 import os
 import re
@@ -436,10 +437,77 @@ def selbsttest():
     return 1 if fehler else 0
 
 
+# Plants in a copy of the real tree: the plot (ERBSNKBBW2) gets a member named like the unlisted
+# share's holding mark (ERBSNKSt18::m_bHolding, which the record library and the valuation read),
+# bound on a real form and read by nothing of the plot's. (file, text found there, text put in
+# its place) for each plant; the reads of the holding mark stay as they are.
+PFLANZ_SATZ = ("db/land/ERBSNKBBW2.h", "#define ERBSNKBBW2_LAYOUT(F, R, E)",
+               "#define ERBSNKBBW2_LAYOUT(F, R, E) \\\n    F(INT16, m_bHolding, 9999)")
+PFLANZ_VON_HAND = ("App/Steuern/Erb/erbp13_1_2009/CQuemP13_1_2009FormView.cpp",
+                   "    pDX->Write([&g, selbst, art] { Bindung::Speichere(art, selbst, g.m_SelbstGenutzt); });",
+                   "    pDX->Write([&g, selbst, art] { Bindung::Speichere(art, selbst, g.m_SelbstGenutzt); });\n"
+                   "    pDX->Write([&g, n = GetFormItemCheck(FH::SelbstGenutztJa)] { g.m_bHolding = n; });")
+PFLANZ_TABELLE = ("App/Steuern/shared/bewertungsform/BewertungsformenGrundbesitz.cpp",
+                  '{BF_MITGLIED(ERBSNKBBW2, m_bGVVermietet), "Zu Wohnzwecken vermietet (§ 13d ErbStG)", Art::Ja},',
+                  '{BF_MITGLIED(ERBSNKBBW2, m_bGVVermietet), "Zu Wohnzwecken vermietet (§ 13d ErbStG)", Art::Ja},\n'
+                  '         {BF_MITGLIED(ERBSNKBBW2, m_bHolding), "Gepflanzt", Art::Zahl},')
+PFLANZ_KOPIE = ("db/land/ERBSNKBBW2.cpp", "void ERBSNKBBW2::SonderfaelleInErstesGebaeude() {",
+                "void KopiereGepflanzt(ERBSNKBBW2* neu, const ERBSNKBBW2* alt) { neu->m_bHolding = alt->m_bHolding; }\n"
+                "void ERBSNKBBW2::SonderfaelleInErstesGebaeude() {")
+PFLANZ_LESEN = ("App/Steuern/Erb/calc/QuemCalcGrundbesitzBefreiung.cpp", "bool SelbstGenutzt(const ERBSNKBBW2& g) {",
+                "bool Gepflanzt(const ERBSNKBBW2& g) { return g.m_bHolding != 0; }\nbool SelbstGenutzt(const ERBSNKBBW2& g) {")
+# (name, plants, whether the check must name the plot's planted member)
+GEPFLANZT_IM_BAUM = [
+    ("von Hand im Datenaustausch gebunden", [PFLANZ_SATZ, PFLANZ_VON_HAND], True),
+    ("in der Tabelle einer Bewertungsform gebunden", [PFLANZ_SATZ, PFLANZ_TABELLE], True),
+    ("gebunden und in einen anderen Satz kopiert", [PFLANZ_SATZ, PFLANZ_TABELLE, PFLANZ_KOPIE], True),
+    ("gebunden und von der Berechnung des Grundstücks gelesen", [PFLANZ_SATZ, PFLANZ_VON_HAND, PFLANZ_LESEN], False),
+]
+
+
+def gepflanzt(quelle):
+    """Each plant of GEPFLANZT_IM_BAUM in a copy of the tree: the check names the plot's planted
+    member exactly when nothing of the plot reads it, and nothing else."""
+    import shutil
+    fehler = 0
+    with tempfile.TemporaryDirectory() as t:
+        for ordner in ("App", "db", "host"):
+            shutil.copytree(os.path.join(quelle, ordner), os.path.join(t, ordner),
+                            ignore=lambda d, namen: [n for n in namen if not os.path.isdir(os.path.join(d, n))
+                                                     and not n.endswith((".cpp", ".h", ".inl"))])
+        original = {}
+        for name, pflanzen, erwartet in GEPFLANZT_IM_BAUM:
+            for datei, alt, neu in pflanzen:
+                pfad = os.path.join(t, datei)
+                if datei not in original:
+                    with open(pfad, encoding="utf-8") as f:
+                        original[datei] = f.read()
+                with open(pfad, encoding="utf-8") as f:
+                    text = f.read()
+                if text.count(alt) != 1:
+                    print(f"Gepflanzt ({name}): „{alt}“ steht nicht genau einmal in {datei}")
+                    return 1
+                with open(pfad, "w", encoding="utf-8") as f:
+                    f.write(text.replace(alt, neu))
+            gefunden, _ = pruefe(t)
+            genannt = [g for g in gefunden if "m_bHolding (ERBSNKBBW2)" in g]
+            andere = [g for g in gefunden if g not in genannt]
+            if bool(genannt) != erwartet or andere:
+                print(f"Gepflanzt ({name}): erwartet {'gemeldet' if erwartet else 'nicht gemeldet'}, gefunden {gefunden}")
+                fehler += 1
+            for datei, text in original.items():
+                with open(os.path.join(t, datei), "w", encoding="utf-8") as f:
+                    f.write(text)
+    print(f"{len(GEPFLANZT_IM_BAUM) - fehler} passed, {fehler} failed")
+    return 1 if fehler else 0
+
+
 def main():
     args = sys.argv[1:]
     if args == ["--selbsttest"]:
         return selbsttest()
+    if len(args) == 2 and args[0] == "--gepflanzt":
+        return gepflanzt(args[1])
     liste = bool(args) and args[0] == "--liste"
     if liste:
         args = args[1:]
