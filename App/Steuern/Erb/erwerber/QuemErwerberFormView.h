@@ -80,7 +80,9 @@ private:
     // whether every gift could be read.
     struct Vorerwerbe {
         int m_nGaben = 0;
-        bool m_bAntrag = false, m_bGanz = true;
+        // m_bAntrag: an earlier gift answers the application "ja"; m_bOffen: one leaves it open
+        // (or cannot be read); m_bGefragt: the form version asks it.
+        bool m_bAntrag = false, m_bOffen = false, m_bGefragt = true, m_bGanz = true;
     };
     // The first `platz` of the heir's earlier gifts into the rows of page 2, with the numbers of
     // the rows applying § 2 Abs. 3 ErbStG; the rows left empty.

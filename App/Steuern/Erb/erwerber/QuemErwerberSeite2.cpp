@@ -198,8 +198,10 @@ void CQuemErwerberFormView::ExchangeS2Schenkungen(CQuemErwerberDocument* doc) {
     SetFormItemCheck(EW::VorerwerbJa, v.m_nGaben > 0);
     SetFormItemCheck(EW::VorerwerbNein, v.m_nGaben == 0);
     NurAnzeige(EW::VorerwerbJa, EW::VorerwerbNein, "Ergibt sich aus den Schenkungen; Einträge über „Schenkungen ...“.");
-    SetFormItemCheck(EW::AntragP2Abs3Nein, v.m_nGaben > 0 && !v.m_bAntrag);
-    SetFormItemCheck(EW::AntragP2Abs3Ja, v.m_nGaben > 0 && v.m_bAntrag);
+    // "nein" only when every earlier gift answers it "nein": an application left open on one of
+    // them, or a form version that does not ask it, ticks neither box.
+    SetFormItemCheck(EW::AntragP2Abs3Nein, v.m_bGefragt && v.m_nGaben > 0 && !v.m_bAntrag && !v.m_bOffen);
+    SetFormItemCheck(EW::AntragP2Abs3Ja, v.m_bGefragt && v.m_nGaben > 0 && v.m_bAntrag);
     NurAnzeige(EW::AntragP2Abs3Ja, EW::AntragP2Abs3Nein, "Wird bei der einzelnen Schenkung unter „Schenkungen ...“ beantragt.");
     if (!v.m_bGanz && FindItem(quem::kKopfzeile))
         SetFormItemText(quem::kKopfzeile, "Achtung: unvollständig, eine Schenkung kann nicht gelesen werden");
@@ -213,19 +215,26 @@ CQuemErwerberFormView::Vorerwerbe CQuemErwerberFormView::ZeigeSchenkungszeilen(C
     std::vector<int> liste;
     const bool ohneAntrag = doc->GetApp() && doc->GetApp()->MatchVersion(ERBSNKMatchVersion::GetMatchVersion_7_2016(liste)) >= 0;
     Vorerwerbe v;
+    v.m_bGefragt = !ohneAntrag;
     size_t zeile = 0, antraege = 0;
     const int n = alt.m_objSetERBVorschenk.GetNum();
     for (int i = 0; i < n; ++i) {
         auto g = alt.m_objSetERBVorschenk.Fetch(i);
         if (g.Lesefehler()) {
             v.m_bGanz = false;
+            v.m_bOffen = true;
             continue;
         }
         if (!g || !GabeAn(*g, *e)) continue;
         ++v.m_nGaben;
-        if (zeile >= platz) continue;
+        const antwort::Antwort antrag = antwort::Lies<&ERBVorschenk::m_AntragP2Abs3>(*g);
+        if (antrag != antwort::Antwort::Ja && antrag != antwort::Antwort::Nein) v.m_bOffen = true;
+        if (zeile >= platz) {
+            v.m_bAntrag = v.m_bAntrag || (!ohneAntrag && antrag == antwort::Antwort::Ja);
+            continue;
+        }
         ExchangeVorschenkung(kSchenkungen[zeile], g.get());
-        if (!ohneAntrag && antwort::Ja<&ERBVorschenk::m_AntragP2Abs3>(*g)) {
+        if (!ohneAntrag && antrag == antwort::Antwort::Ja) {
             if (antraege < std::size(kAntragNr) && FindItem(kAntragNr[antraege]))
                 SetFormItemText(kAntragNr[antraege], std::to_string(kErsteSchenkungszeile + static_cast<int>(zeile)));
             ++antraege;

@@ -549,8 +549,10 @@ void CPalvornSt1FormView::ZeigeS4Vorschenkungen(SchenkStErklAlternative& alt, bo
     const int zeilen = neu ? 6 : 3;
     const int n = alt.m_objSetERBSNKVorschenk.GetNum();
     int marke = 0, zeile = 0;
-    bool antrag = false;
+    bool antrag = false, offen = false;
     MapSetWalk<ERBSNKVorschenk>(alt.m_objSetERBSNKVorschenk, [&](ERBSNKVorschenk& v) {
+        const antwort::Antwort a = antwort::Lies<&ERBSNKVorschenk::m_AntragP2Abs3>(v);
+        if (a != antwort::Antwort::Ja && a != antwort::Antwort::Nein) offen = true;
         if (zeile < zeilen) {
             ExchangeVorschenkung(kVorRows[zeile], v);
             if (antwort::Ja<&ERBSNKVorschenk::m_AntragP2Abs3>(v)) {
@@ -571,7 +573,10 @@ void CPalvornSt1FormView::ZeigeS4Vorschenkungen(SchenkStErklAlternative& alt, bo
     }
     for (int r = std::min(n, zeilen); r < zeilen; ++r)
         for (int c = 0; c < 5; ++c) ZeigeText(kVorRows[r][c], "");
-    Paar(F::AntragJa, F::AntragNein, antrag);
+    // "nein" only when every earlier gift answers it "nein": without earlier gifts the question
+    // does not arise, and one left open leaves it open here too.
+    SetFormItemCheck(F::AntragJa, antrag ? 1 : 0);
+    SetFormItemCheck(F::AntragNein, !antrag && !offen && n > 0 ? 1 : 0);
 }
 
 void CPalvornSt1FormView::ZeigeS4Befreiungen(SchenkStErklAlternative& alt, bool neu) {

@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <cctype>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -45,6 +46,8 @@
 #include "ERBVorschenk.h"
 #include "GespeichertesWort.h"
 #include "HalvexBefehlIds.h"
+#include "Programmlauf.h"
+#include "QuemCalcDocument.h"
 #include "QuemBefehlIds.h"
 #include "QuemCalcAufbau.h"
 #include "QuemErwerberAuswahlDialog.h"
@@ -410,6 +413,18 @@ protected:
             },
             &Waehle);
     }
+    // A window the command `befehl` opens under the law of `datum` and the forms of `version`
+    // (the heir chosen first where it asks for him, a child).
+    Formular Gesetzesformular(const char* name, unsigned befehl, PtDate datum, const char* version) {
+        return Fensterformular(
+            name, befehl,
+            [this, datum, version] {
+                Alt()->m_Besteuerungszeitpunkt = datum;
+                Alt()->m_Version = version;
+                Erbe()->m_VerwandVerhaeltnis = 1;
+            },
+            &Waehle);
+    }
     Formular Erwerberformular() {
         return Fensterformular(
             "Anlage Erwerber", QuemBefehl::Erwerber,
@@ -745,6 +760,77 @@ TEST_F(AntwortTabelleTest, EarlierGift) {
             {});
 }
 
+// What a new declaration whose forms were all opened and saved untouched prints and computes.
+namespace neue_erklaerung {
+
+// Every form with a print of its own printed from the file: no box the user can tick prints "X"
+// (a new record prints no answer). A box the form locks shows what it derives from other
+// records (an asset line from its list, the annexes' count, the acquirer's role) and prints it;
+// `ausser` names the other boxes that may, by id, with the reason.
+inline void Gedruckt(const std::vector<Formular>& formulare, const std::map<int, const char*>& ausser) {
+    for (const Formular& f : formulare) {
+        if (!f.drucke) continue;
+        SCOPED_TRACE(f.name + ", neu gedruckt");
+        std::vector<int> ids;
+        std::set<int> gesperrt;
+        f.bearbeite(
+            [&](CNFormBase& form, CNFormWidget& widget) {
+                for (const auto& item : form.Items())
+                    if (item->GetKind() == CNItemKind::Check || item->GetKind() == CNItemKind::Radio) ids.push_back(item->GetItemID());
+                std::map<int, int> marken;
+                antwortzeilen::JedeSeite(form, widget, [&] { antwortzeilen::Marken(form, widget, marken, &gesperrt); });
+            },
+            false);
+        for (const auto& [id, mark] : antwortzeilen::Gedruckt(f, ids, f.name)) {
+            if (!mark || gesperrt.count(id) || ausser.count(id)) continue;
+            ADD_FAILURE() << f.name << ": the box " << id << " prints an answer nobody gave";
+        }
+    }
+}
+
+// The sheet of the desktop's computation and the calculation job's output on the same file: the
+// result is provisional and names what is missing, the family home's application among it.
+inline void Berechnet(ERBStErklAlternative* alt, const std::string& verzeichnis, const std::string& datei) {
+    ASSERT_NE(alt, nullptr);
+    std::string blatt, hinweise;
+    bool vorlaeufig = false;
+    {
+        CQuemCalcAlternativeUmgebung umgebung(alt);
+        CQuemCalcDocument doc(&umgebung);
+        doc.DoCalc();
+        doc.SheetTextAn(true, blatt);
+        doc.HinweisTextAn(hinweise);
+        vorlaeufig = doc.IstVorlaeufig();
+    }
+    auto eineZeile = [](const std::string& roh) {
+        std::string text;
+        for (char c : roh)
+            if (!(std::isspace(static_cast<unsigned char>(c)) && (text.empty() || text.back() == ' ')))
+                text += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
+        return text;
+    };
+    const std::string desktop = eineZeile(blatt + "\n" + hinweise);
+    std::cout << "Neue Erklärung, Hinweise:\n" << hinweise << "\n";
+    const char* const kAntrag = "Antrag auf Steuerbefreiung des Familienheims (§ 13 Abs. 1 Nr. 4b, 4c ErbStG)";
+    EXPECT_TRUE(vorlaeufig) << desktop;
+    EXPECT_NE(desktop.find("Fehlende Angabe"), std::string::npos) << desktop;
+    EXPECT_NE(desktop.find(kAntrag), std::string::npos) << desktop;
+    EXPECT_NE(desktop.find("(vorläufig)"), std::string::npos) << desktop;
+#ifdef KVJOB_PROGRAM
+    const std::string daten = verzeichnis + "/jobdaten", ausgabe = verzeichnis + "/neu.txt";
+    std::filesystem::create_directories(daten);
+    const kvtest::Programmlauf l = kvtest::Starte(KVJOB_PROGRAM, {"--ausgabe", ausgabe, "--mandant", "4711", datei}, daten, verzeichnis);
+    ASSERT_EQ(l.rc, 0) << l.err;
+    const std::string job = eineZeile(kvtest::LiesDatei(ausgabe));
+    EXPECT_NE(job.find("Vorläufige Berechnung"), std::string::npos) << job;
+    EXPECT_NE(job.find("Fehlende Angabe"), std::string::npos) << job;
+    EXPECT_NE(job.find(kAntrag), std::string::npos) << job;
+    EXPECT_NE(job.find("(vorläufig)"), std::string::npos) << job;
+#endif
+}
+
+}  // namespace neue_erklaerung
+
 // A new declaration whose every form and annex is opened as the program opens it and saved
 // untouched answers nothing: the main return (both layouts) with its dialogs, the acquirer's
 // form with its dialogs, the relief annexes of every layout, the family-home annex of a plot
@@ -795,6 +881,21 @@ TEST_F(AntwortTabelleTest, ANewDeclarationAnswersNothing) {
             },
             &Waehle),
         Grundstuecksanlage("Vermietet", QuemBefehl::SteuerbefreiungVermietet),
+        // The layouts of the other law periods and form versions: the 2009 law's main return,
+        // acquirer form, relief, family-home and let-land annexes (versions before the 2012
+        // forms), the 2012 acquirer form and let-land annex, the older law's acquirer form, and
+        // the dialogs of § 10 Abs. 2 and of the older relief's § 19a part.
+        Mantelbogen("Mantelbogen 2009", PtDate(2010, 6, 1), "3.0.0.0"),
+        Gesetzesformular("Anlage Erwerber 2009", QuemBefehl::Erwerber, PtDate(2010, 6, 1), "3.0.0.0"),
+        Gesetzesformular("Anlage Erwerber 2012", QuemBefehl::Erwerber, PtDate(2013, 6, 1), "3.7.91.0"),
+        Gesetzesformular("Anlage Erwerber vor 2009", QuemBefehl::Erwerber, PtDate(2005, 3, 1), "3.0.0.0"),
+        Knopfdialog("§ 10 Abs. 2", Knopfdialog("Sonstige Anträge", Erwerberformular(), QuemErwerberKnoepfe::SonstigeAntraege),
+                    FormIds::F4E09::BtnAnwendungP10Abs2),
+        Entlastung("Entlastung 2009, Formular 2009", PtDate(2010, 6, 1), "3.0.0.0"),
+        Entlastung("Entlastung vor 2009, § 19a", PtDate(2005, 3, 1), "3.0.0.0", 13),
+        Gesetzesformular("Familienheim 2009", QuemBefehl::SteuerbefreiungFamilienheim, PtDate(2010, 6, 1), "3.0.0.0"),
+        Gesetzesformular("Vermietet 2009", QuemBefehl::SteuerbefreiungVermietet, PtDate(2010, 6, 1), "3.0.0.0"),
+        Gesetzesformular("Vermietet 2012", QuemBefehl::SteuerbefreiungVermietet, PtDate(2013, 6, 1), "3.7.91.0"),
     };
     // The 2012 main return asks no question for land, farms and business at home: on every store
     // its answer follows the number of annexes (here none, "nein"), as the form shows it.
@@ -853,6 +954,8 @@ TEST_F(AntwortTabelleTest, ANewDeclarationAnswersNothing) {
                                    return b ? &b->m_objERBSNKBasiswert : nullptr;
                                }),
                                {}, {});
+    neue_erklaerung::Gedruckt(formulare, {{FormIds::ERB_MB12_1::Tagesdatum, "which date the form prints (today's), no question"}});
+    neue_erklaerung::Berechnet(Alt(), m_Dir, m_Path);
 }
 
 // Every record that declares answers has its table in this test or in the gift module's; a record

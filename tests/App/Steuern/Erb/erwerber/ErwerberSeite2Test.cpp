@@ -180,6 +180,34 @@ TEST_F(ErwerberSeite2Test, GiftsOfThisAcquirerWithTheirApplicationUnderThe2012Fo
     EXPECT_FALSE(m_pView->GetFormItemCheck(F::AntragP2Abs3Nein));
 }
 
+// The application shown under the 2012 forms from the earlier gifts' answers: "ja" when one
+// answers "ja", "nein" only when every one answers "nein"; one left open (a gift entered now
+// whose question nobody answered) ticks neither box.
+TEST_F(ErwerberSeite2Test, AnApplicationLeftOpenOnAnEarlierGiftTicksNeitherBox) {
+    struct Fall {
+        const char* name;
+        std::vector<int> worte;  // the gifts' stored answers: 0x01 ja, 0x10 nein, 0 open
+        bool ja, nein;
+    };
+    const Fall faelle[] = {
+        {"AlleNein", {0x10, 0x10}, false, true},
+        {"EineOffen", {0}, false, false},
+        {"NeinUndOffen", {0x10, 0}, false, false},
+        {"JaUndOffen", {0x01, 0}, true, false},
+        {"OffenNachDenZeilen", {0x10, 0x10, 0x10, 0}, false, false},  // the fourth gift is on the annex sheet only
+    };
+    Version(PtDate(2013, 5, 1), "3.7.91.0");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        // An acquirer of its own for each case: another acquirer's gifts are not on his form.
+        m_pErbe = Erwerber("Fall", f.name);
+        for (int wort : f.worte) Schenkung(m_pErbe, "Bargeld", 1000, wort);
+        Oeffne(2);
+        EXPECT_EQ(m_pView->GetFormItemCheck(F::AntragP2Abs3Ja) != 0, f.ja);
+        EXPECT_EQ(m_pView->GetFormItemCheck(F::AntragP2Abs3Nein) != 0, f.nein);
+    }
+}
+
 TEST_F(ErwerberSeite2Test, MoreGiftsThanRowsGoToTheAnnexSheet) {
     Version(PtDate(2009, 6, 1), "3.0.0.0");  // the 2009 forms: four rows
     for (const char* was : {"a", "b", "c", "d", "e"}) Schenkung(m_pErbe, was, 100, 0);
@@ -197,8 +225,9 @@ TEST_F(ErwerberSeite2Test, The2016FormsLeaveTheStoredApplicationAsItIs) {
     ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
     Oeffne(2);
     EXPECT_EQ(kvtest::Wort(g->m_AntragP2Abs3), 0x01);
+    // Not asked: neither box is ticked (a "nein" there would be an answer nobody gave).
     EXPECT_FALSE(m_pView->GetFormItemCheck(F::AntragP2Abs3Ja));
-    EXPECT_TRUE(m_pView->GetFormItemCheck(F::AntragP2Abs3Nein));
+    EXPECT_FALSE(m_pView->GetFormItemCheck(F::AntragP2Abs3Nein));
     EXPECT_EQ(Text(F::AntragP2Abs3Nr1), "");
     m_pDoc->UserModified(1);
     ASSERT_TRUE(m_pDoc->SaveModified());

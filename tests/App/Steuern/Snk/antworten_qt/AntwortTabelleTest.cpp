@@ -5,6 +5,8 @@
 // printed by its window; words of older files as the forms show them. The fields come from the
 // records' declarations.
 #include <QApplication>
+#include <cctype>
+#include <filesystem>
 #include <typeinfo>
 
 #include "../../AntwortFenster.h"
@@ -21,10 +23,12 @@
 #include "GespeichertesWort.h"
 #include "HalvexBefehlIds.h"
 #include "PalvornBefehlIds.h"
+#include "PalvornCalcDocument.h"
 #include "PalvornFixture.h"
 #include "PalvornFormIds.h"
 #include "SchenkPerson.h"
 #include "SchenkStErklAlternative.h"
+#include "Programmlauf.h"
 #include "SteuernFormIds.h"
 #include "ambrel/FormFile.h"
 #include "tolvane/SteuernStoreList.h"
@@ -221,6 +225,14 @@ protected:
         Activated();
         Anbinden();
     }
+    // A gift of `datum` whose forms have no version (the 2009 law's forms before those of 2012).
+    void OhneVersion(PtDate datum) {
+        Alt()->m_SchenkungsDatum = datum;
+        Alt()->m_Version = PtString("");
+        Alt()->m_VerwandVerhaeltnis = 1;
+    }
+    void NeuGedruckt(const std::vector<Formular>& formulare);
+    void NeuBerechnet();
     SchenkStErklAlternative* Alt() { return m_pApp->GetSchenkStErklAlternative(); }
     SchenkPerson* Person() { return Alt() ? Alt()->m_pobjBeschenkter : nullptr; }
     // The gift's date and its forms' version (those of 7/2016, or of 2012).
@@ -458,7 +470,8 @@ TEST_F(AntwortTabelleTest, ANewDeclarationAnswersNothing) {
     ASSERT_EQ(m_pApp->OnNewBBW2(g), 0);
     ASSERT_NE(g, nullptr);
     g->m_Ort = "Berlin";
-    kvtest::Setze(g->m_bGVFamilienheim, 1);  // the user's mark: the plot is the family home
+    kvtest::Setze(g->m_bGVFamilienheim, 1);  // the user's marks: the plot is the family home, let for housing too
+    kvtest::Setze(g->m_bGVVermietet, 1);
     if (!g->m_pobjERBSNKBBW1) g->m_pobjERBSNKBBW1 = new ERBSNKBBW1(m_pApp->GetDatabase());
     auto* e = new ERBSNKErwerber(m_pApp->GetDatabase());
     e->m_Name = "Kind";
@@ -489,6 +502,13 @@ TEST_F(AntwortTabelleTest, ANewDeclarationAnswersNothing) {
                             Gesetz(PtDate(2017, 3, 1), true);
                             Alt()->m_VerwandVerhaeltnis = 0;
                         }),
+        // The let-land annex of every form version, and the layouts of the 2009 law's forms
+        // before the 2012 ones (no version: older than every list): main return and relief.
+        Fensterformular("Vermietet 2016", PalvornBefehl::SteuerbefreiungVermietet, [this] { Gesetz(PtDate(2017, 3, 1), true); }),
+        Fensterformular("Vermietet 2012", PalvornBefehl::SteuerbefreiungVermietet, [this] { Gesetz(PtDate(2013, 6, 1), false); }),
+        Fensterformular("Vermietet 2009", PalvornBefehl::SteuerbefreiungVermietet, [this] { OhneVersion(PtDate(2010, 6, 1)); }),
+        Fensterformular("Mantelbogen 2009", PalvornBefehl::Mantelbogen, [this] { OhneVersion(PtDate(2010, 6, 1)); }),
+        Fensterformular("Entlastung 2009, Formular 2009", PalvornBefehl::Steuerentlastungen, [this] { OhneVersion(PtDate(2010, 6, 1)); }),
     };
     // The 2012 main return asks no question for land, farms and business at home: on every store
     // its answer follows the number of annexes (here none but the plot).
@@ -502,7 +522,8 @@ TEST_F(AntwortTabelleTest, ANewDeclarationAnswersNothing) {
     antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(SchenkPerson, SchenkPerson_ANTWORTEN), Ziel<SchenkPerson>([this] { return Person(); }), {},
                                {});
     antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck), {},
-                               {{"ERBSNKBBW2::m_bGVFamilienheim", "ticked by the user to open the family-home annex"}});
+                               {{"ERBSNKBBW2::m_bGVFamilienheim", "ticked by the user to open the family-home annex"},
+                                {"ERBSNKBBW2::m_bGVVermietet", "ticked by the user to open the let-land annex"}});
     antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSNKErwerber, ERBSNKErwerber_ANTWORTEN),
                                Ziel<ERBSNKErwerber>([grundstueck]() -> ERBSNKErwerber* {
                                    ERBSNKBBW2* p = grundstueck();
@@ -517,7 +538,65 @@ TEST_F(AntwortTabelleTest, ANewDeclarationAnswersNothing) {
     antwortzeilen::OhneAntwort(
         KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck),
         {Bewertungsformular("Grundstückswert", ERBSNKBefehl::Grundstueckswert, [this] { Gesetz(PtDate(2017, 3, 1), true); })},
-        {{"ERBSNKBBW2::m_bGVFamilienheim", "ticked by the user to open the family-home annex"}});
+        {{"ERBSNKBBW2::m_bGVFamilienheim", "ticked by the user to open the family-home annex"},
+         {"ERBSNKBBW2::m_bGVVermietet", "ticked by the user to open the let-land annex"}});
+    NeuGedruckt(formulare);
+    NeuBerechnet();
+}
+
+// Every form of a new declaration with a print of its own printed from the file: no box the user
+// can tick prints "X" (a new record prints no answer). A box the form locks shows what it derives
+// from other records (an asset line from its list, the annexes' count) and prints it; so does the
+// choice of the date printed (today's), which is no question.
+void AntwortTabelleTest::NeuGedruckt(const std::vector<Formular>& formulare) {
+    for (const Formular& f : formulare) {
+        if (!f.drucke) continue;
+        SCOPED_TRACE(f.name + ", neu gedruckt");
+        std::vector<int> ids;
+        std::set<int> gesperrt;
+        f.bearbeite(
+            [&](CNFormBase& form, CNFormWidget& widget) {
+                for (const auto& item : form.Items())
+                    if (item->GetKind() == CNItemKind::Check || item->GetKind() == CNItemKind::Radio) ids.push_back(item->GetItemID());
+                std::map<int, int> marken;
+                antwortzeilen::JedeSeite(form, widget, [&] { antwortzeilen::Marken(form, widget, marken, &gesperrt); });
+            },
+            false);
+        for (const auto& [id, mark] : antwortzeilen::Gedruckt(f, ids, f.name)) {
+            if (!mark || gesperrt.count(id) || id == F::Tagesdatum) continue;
+            ADD_FAILURE() << f.name << ": the box " << id << " prints an answer nobody gave";
+        }
+    }
+}
+
+// The new declaration computed by the desktop's computation and by the calculation job on the
+// same file: provisional, with what is missing named.
+void AntwortTabelleTest::NeuBerechnet() {
+    ASSERT_NE(Alt(), nullptr);
+    auto eineZeile = [](const std::string& roh) {
+        std::string text;
+        for (char c : roh)
+            if (!(std::isspace(static_cast<unsigned char>(c)) && (text.empty() || text.back() == ' ')))
+                text += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
+        return text;
+    };
+    CPalvornCalcDocument doc;
+    doc.DoCalc(Alt(), m_pApp->GetMandantenSchenkung());
+    EXPECT_FALSE(doc.HatLesefehler()) << doc.HinweisText();
+    const std::string desktop = eineZeile(doc.SheetText(true) + "\n" + doc.HinweisText());
+    std::cout << "Neue Schenkung, Hinweise:\n" << doc.HinweisText() << "\n";
+    EXPECT_TRUE(doc.IstVorlaeufig()) << desktop;
+    EXPECT_NE(desktop.find("Fehlende Angabe"), std::string::npos) << desktop;
+#ifdef KVJOB_PROGRAM
+    const std::string daten = m_Dir + "/jobdaten", ausgabe = m_Dir + "/neu.txt";
+    std::filesystem::create_directories(daten);
+    const kvtest::Programmlauf l =
+        kvtest::Starte(KVJOB_PROGRAM, {"--ausgabe", ausgabe, "--mandant", "4711", "--art", "schenkung", m_Path}, daten, m_Dir);
+    ASSERT_EQ(l.rc, 0) << l.err << l.out;
+    const std::string job = eineZeile(kvtest::LiesDatei(ausgabe));
+    EXPECT_NE(job.find("Vorläufige Berechnung"), std::string::npos) << job;
+    EXPECT_NE(job.find("Fehlende Angabe"), std::string::npos) << job;
+#endif
 }
 
 }  // namespace
