@@ -22,13 +22,25 @@ const int kWorte[] = {0, 1, 2, 16, 17, 256, 0xFFFF, 0x10001};
 
 // The marks the earlier forms kept as plain numbers: each must be among the declared marks found.
 const char* const kFruehereMarken[] = {
-    "ERBErben::m_P13abOptionsverschonung", "ERBErben::m_P13cAbschmelzung",          "ERBErben::m_P13abStundung",
-    "ERBErben::m_P13abSchwellenwert",      "ERBSNKErwerber::m_P13_1_Beantragt",     "ERBSNKBBW2::m_bGVFamilienheim",
-    "ERBSNKBBW2::m_bGVVermietet",          "ERBSNKBV2009::m_P13abSockelbetrag",     "ERBSNKBV2009::m_KapGBeguenstigtOption",
-    "ERBSNKBasiswert::m_bBasiswertregelung", "ERBSNKSt18::m_bHolding",             "ERBSNKSt18::m_bAnteilEinflussGf",
-    "ERBSNKGebaeude::m_Abbruchverpflichtung", "ERBSNKGebaeudeSonderfall::m_bEigennutzung",
-    "ERBSNKBBW2::m_bCheckVergleichswertGebaeudeOnly", "SchenkPerson::m_P13abOptionsverschonung",
-    "SchenkPerson::m_P13cAbschmelzung",    "ERBSNKWkBezuege::m_bMindestlaufzeit",  "ERBVersFb::m_bHoechstlaufzeit",
+    "ERBErben::m_P13abOptionsverschonung",
+    "ERBErben::m_P13cAbschmelzung",
+    "ERBErben::m_P13abStundung",
+    "ERBErben::m_P13abSchwellenwert",
+    "ERBSNKErwerber::m_P13_1_Beantragt",
+    "ERBSNKBBW2::m_bGVFamilienheim",
+    "ERBSNKBBW2::m_bGVVermietet",
+    "ERBSNKBV2009::m_P13abSockelbetrag",
+    "ERBSNKBV2009::m_KapGBeguenstigtOption",
+    "ERBSNKBasiswert::m_bBasiswertregelung",
+    "ERBSNKSt18::m_bHolding",
+    "ERBSNKSt18::m_bAnteilEinflussGf",
+    "ERBSNKGebaeude::m_Abbruchverpflichtung",
+    "ERBSNKGebaeudeSonderfall::m_bEigennutzung",
+    "ERBSNKBBW2::m_bCheckVergleichswertGebaeudeOnly",
+    "SchenkPerson::m_P13abOptionsverschonung",
+    "SchenkPerson::m_P13cAbschmelzung",
+    "ERBSNKWkBezuege::m_bMindestlaufzeit",
+    "ERBVersFb::m_bHoechstlaufzeit",
     "ERBSNKKapWAng::m_bAnnuitaet",
 };
 
@@ -69,7 +81,8 @@ TEST_F(EveryDeclaredMark, TickedByOneAloneAsTheBoxShowsIt) {
             ASSERT_NE(gelesen, nullptr);
             for (const kordavel::MemberDef* d : marken) {
                 const bool breit = d->kind == kordavel::MemberKind::kINT32;
-                const long gehalten = breit ? *static_cast<std::int32_t*>(d->wort(*gelesen)) : *static_cast<std::uint16_t*>(d->wort(*gelesen));
+                const long gehalten =
+                    breit ? *static_cast<std::int32_t*>(d->wort(*gelesen)) : *static_cast<std::uint16_t*>(d->wort(*gelesen));
                 EXPECT_EQ(gehalten, breit ? wort : (wort & 0xFFFF)) << d->name << ": the stored word changed";
                 // The box shows a tick for 1 alone (ExchangeMark): the reading says "ja" for 1 alone.
                 EXPECT_EQ(d->antwort(*gelesen), gehalten == 1 ? Antwort::Ja : Antwort::Nein) << d->name << " (gehalten " << gehalten << ")";

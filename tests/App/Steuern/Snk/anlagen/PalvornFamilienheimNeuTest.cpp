@@ -77,9 +77,7 @@ protected:
         ASSERT_EQ(Alt()->StoreMap(1, 0), 0);
         ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
     }
-    QWidget* Feld(CPalvornAnlageFenster<HDoc, HView>* w, int id) {
-        return w->Formular()->findChild<QWidget*>(QString::number(id));
-    }
+    QWidget* Feld(CPalvornAnlageFenster<HDoc, HView>* w, int id) { return w->Formular()->findChild<QWidget*>(QString::number(id)); }
     void Tippe(CPalvornAnlageFenster<HDoc, HView>* w, int id, const char* text) {
         auto* feld = w->Formular()->findChild<QLineEdit*>(QString::number(id));
         ASSERT_NE(feld, nullptr) << id;
