@@ -18,7 +18,7 @@ namespace every_declared_mark {
 
 using benvar::JaNein::Antwort;
 
-const int kWorte[] = {0, 1, 2, 16, 17, 256, 0xFFFF, 0x10001};
+const int kMarkenWorte[] = {0, 1, 2, 16, 17, 256, 0xFFFF, 0x10001};
 
 // The marks the earlier forms kept as plain numbers: each must be among the declared marks found.
 const char* const kFruehereMarken[] = {
@@ -55,7 +55,7 @@ TEST_F(EveryDeclaredMark, TickedByOneAloneAsTheBoxShowsIt) {
             if (d.mark && d.antwort && d.wort) marken.push_back(&d);
         if (marken.empty()) continue;
         for (const kordavel::MemberDef* d : marken) gefunden.insert(std::string(e.name) + "::" + d->name);
-        for (int wort : kWorte) {
+        for (int wort : kMarkenWorte) {
             SCOPED_TRACE(std::string(e.name) + ", Wort " + std::to_string(wort));
             const std::string wurzel = std::string(e.name) + "_" + std::to_string(wort);
             {

@@ -14,7 +14,7 @@
 
 namespace fruehere_marken_rechnung {
 
-const int kWorte[] = {0, 1, 2, 16, 17, 256, 0xFFFF};
+const int kMarkenWorte[] = {0, 1, 2, 16, 17, 256, 0xFFFF};
 
 // The family home: death on 15.05.2025, the widow Erna sole heir of the home (400.000, 150 m²,
 // used by the deceased, "ja" answered, all of it hers to live in now) and of an account of
@@ -25,13 +25,13 @@ const int kWorte[] = {0, 1, 2, 16, 17, 256, 0xFFFF};
 //   not exempt: 1.722.200 − 15.000 − 500.000 − 256.000 = 951.200 at 19 % = 180.728 (§ 19 Abs. 3:
 //     90.000 + 351.200 / 2 = 265.600, higher).
 enum class Heimmarke { Familienheim, Beantragt };
-struct HeimFall {
+struct HeimmarkenFall {
     const char* name;
     Heimmarke marke;
 };
-const HeimFall kHeimFaelle[] = {{"GrundstueckFamilienheim", Heimmarke::Familienheim}, {"ErwerberBeantragt", Heimmarke::Beantragt}};
+const HeimmarkenFall kHeimFaelle[] = {{"GrundstueckFamilienheim", Heimmarke::Familienheim}, {"ErwerberBeantragt", Heimmarke::Beantragt}};
 
-class FruehereHeimmarke : public CalcTest, public ::testing::WithParamInterface<std::tuple<HeimFall, int>> {};
+class FruehereHeimmarke : public CalcTest, public ::testing::WithParamInterface<std::tuple<HeimmarkenFall, int>> {};
 
 TEST_P(FruehereHeimmarke, ExemptForATickAlone) {
     const auto& [f, wort] = GetParam();
@@ -71,7 +71,7 @@ TEST_P(FruehereHeimmarke, ExemptForATickAlone) {
     EXPECT_EQ(HatZeile("Steuerbefreiung für Familienheim | "), befreit) << blatt;
 }
 
-INSTANTIATE_TEST_SUITE_P(Worte, FruehereHeimmarke, ::testing::Combine(::testing::ValuesIn(kHeimFaelle), ::testing::ValuesIn(kWorte)),
+INSTANTIATE_TEST_SUITE_P(Worte, FruehereHeimmarke, ::testing::Combine(::testing::ValuesIn(kHeimFaelle), ::testing::ValuesIn(kMarkenWorte)),
                          [](const auto& i) { return std::string(std::get<0>(i.param).name) + "_" + std::to_string(std::get<1>(i.param)); });
 
 // The optional full relief (§ 13a Abs. 10 ErbStG): death on 01.03.2018, a child (class I,
@@ -102,6 +102,6 @@ TEST_P(FruehereOptionsverschonung, FullReliefForATickAlone) {
     EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), wort == 1 ? "20.867" : "50.955") << "Wort " << wort << "\n" << blatt;
 }
 
-INSTANTIATE_TEST_SUITE_P(Worte, FruehereOptionsverschonung, ::testing::ValuesIn(kWorte));
+INSTANTIATE_TEST_SUITE_P(Worte, FruehereOptionsverschonung, ::testing::ValuesIn(kMarkenWorte));
 
 }  // namespace fruehere_marken_rechnung
