@@ -832,11 +832,12 @@ inline void Berechnet(ERBStErklAlternative* alt, const std::string& verzeichnis,
 }  // namespace neue_erklaerung
 
 // A new declaration whose every form and annex is opened as the program opens it and saved
-// untouched answers nothing: the main return (both layouts) with its dialogs, the acquirer's
-// form with its dialogs, the relief annexes of every layout, the family-home annex of a plot
-// that the user marked as family home and the valuation forms of the plot and the business.
-// Read again from the file, every question is open, and each window prints its boxes as it
-// shows them.
+// untouched answers nothing: the main return and the acquirer's form of every law period with
+// their dialogs, the relief, family-home and let-land annexes of every layout (the plot marked
+// family home and let by the user) and the valuation forms of the plot and the business. Read
+// again from the file, every question is open, each window prints its boxes as it shows them
+// and prints no answer, and the declaration computed on the desktop and by the calculation job
+// is provisional with what is missing named.
 TEST_F(AntwortTabelleTest, ANewDeclarationAnswersNothing) {
     ERBStErklAlternative* alt = Alt();
     MapBase* m = nullptr;

@@ -16,6 +16,7 @@
 #include "ERBSNKBBW1.h"
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBV2009.h"
+#include "ERBSNKBasiswert.h"
 #include "ERBSNKErwerber.h"
 #include "ERBSNKMatchVersion.h"
 #include "ERBSNKVorschenk.h"
@@ -460,10 +461,12 @@ TEST_F(AntwortTabelleTest, EarlierGift) {
 }
 
 // A new gift declaration whose every form and annex is opened as the program opens it and saved
-// untouched answers nothing: the main return (both layouts) with its dialogs, the relief annexes
-// of every layout, the family-home annex of a plot given to the spouse, which the user marked
-// as family home, and the plot's valuation form. Read again from the file, every question is
-// open, and each window prints its boxes as it shows them.
+// untouched answers nothing: the main return (the layouts of every law period) with its dialogs,
+// the relief and let-land annexes of every layout, the family-home annex of a plot given to the
+// spouse, which the user marked as family home and let for housing, and the valuation forms of
+// the plot and of a business. Read again from the file, every question is open, each window
+// prints its boxes as it shows them and prints no answer, and the gift computed on the desktop
+// and by the calculation job is provisional with what is missing named.
 TEST_F(AntwortTabelleTest, ANewDeclarationAnswersNothing) {
     ERBSNKBBW2* g = nullptr;
     m_Ui.m_ModalResults.push_back(IDOK);
@@ -540,6 +543,28 @@ TEST_F(AntwortTabelleTest, ANewDeclarationAnswersNothing) {
         {Bewertungsformular("Grundstückswert", ERBSNKBefehl::Grundstueckswert, [this] { Gesetz(PtDate(2017, 3, 1), true); })},
         {{"ERBSNKBBW2::m_bGVFamilienheim", "ticked by the user to open the family-home annex"},
          {"ERBSNKBBW2::m_bGVVermietet", "ticked by the user to open the let-land annex"}});
+    // A business the user made, valued on "Anlage Betriebsvermögen", opened and stored untouched
+    // with OK: its own answers and those of its base value open.
+    ERBSNKBV2009* b = Alt()->m_objSetERBSNKBV2009.AddNew();
+    ASSERT_NE(b, nullptr);
+    b->m_Firmenname = "Muster KG";
+    b->m_Ort = "Hannover";
+    Speichere();
+    auto betrieb = [this]() -> ERBSNKBV2009* {
+        ERBSNKBV2009* x = nullptr;
+        Alt()->m_objSetERBSNKBV2009.Get(x, 0);
+        if (x) Alt()->m_objSetERBSNKBV2009.Unget(x);
+        return x;
+    };
+    const Formular bewertung =
+        Bewertungsformular("Betriebsvermögen", ERBSNKBefehl::Betriebsvermoegen, [this] { Gesetz(PtDate(2017, 3, 1), true); });
+    antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSNKBV2009, ERBSNKBV2009_ANTWORTEN), Ziel<ERBSNKBV2009>(betrieb), {bewertung}, {});
+    antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSNKBasiswert, ERBSNKBasiswert_ANTWORTEN),
+                               Ziel<ERBSNKBasiswert>([betrieb]() -> ERBSNKBasiswert* {
+                                   ERBSNKBV2009* x = betrieb();
+                                   return x ? &x->m_objERBSNKBasiswert : nullptr;
+                               }),
+                               {}, {});
     NeuGedruckt(formulare);
     NeuBerechnet();
 }
