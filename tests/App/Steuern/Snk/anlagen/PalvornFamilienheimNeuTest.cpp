@@ -3,6 +3,8 @@
 // dwelling is then a question the annex shows open: the computation names it, is provisional and
 // exempts nothing; once "ja" is ticked there with the keyboard, the home is exempt.
 #include <QLineEdit>
+#include <cctype>
+#include <filesystem>
 
 #include "CPalvornP13_1_2009FormView.h"
 #include "ERBSNKAktie.h"
@@ -15,6 +17,7 @@
 #include "PalvornAnlageFixture.h"
 #include "PalvornCalcDocument.h"
 #include "PalvornFormIds.h"
+#include "Programmlauf.h"
 #include "SchenkSt1.h"
 
 namespace palvorn_familienheim_neu {
@@ -98,6 +101,22 @@ protected:
         EXPECT_DOUBLE_EQ(doc.Ergebnis().steuer, soll.steuer) << doc.SheetText(true) << hinweise;
         EXPECT_EQ(doc.IstVorlaeufig(), soll.offen) << hinweise;
         EXPECT_EQ(hinweise.find(kFrage) != std::string::npos, soll.offen) << hinweise;
+#ifdef KVJOB_PROGRAM
+        // The same file through the calculation job, while the desktop holds the gift.
+        const std::string daten = m_Dir + "/jobdaten", ausgabe = m_Dir + "/ausgabe.txt";
+        std::filesystem::create_directories(daten);
+        std::filesystem::remove(ausgabe);
+        const kvtest::Programmlauf l =
+            kvtest::Starte(KVJOB_PROGRAM, {"--ausgabe", ausgabe, "--mandant", "4711", "--art", "schenkung", m_Path}, daten, m_Dir);
+        ASSERT_EQ(l.rc, 0) << l.err << l.out;
+        std::string job;
+        for (char c : kvtest::LiesDatei(ausgabe))
+            if (!(std::isspace(static_cast<unsigned char>(c)) && (job.empty() || job.back() == ' ')))
+                job += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
+        EXPECT_NE(job.find(soll.offen ? "75.000" : "11.000"), std::string::npos) << job;
+        EXPECT_EQ(job.find(kFrage) != std::string::npos, soll.offen) << job;
+        EXPECT_EQ(job.find("Vorläufige Berechnung") != std::string::npos, soll.offen) << job;
+#endif
     }
     ERBSNKBBW2* m_pHaus = nullptr;
 };
