@@ -92,6 +92,10 @@ const char* Quelle(Periode p);
 inline bool HatAntragUnbeschraenkt(const Date& d, LeeresDatum leer) {
     return Ab(Periode::Antrag2Abs3, d, leer) && Vor(Periode::Ab25_6_2017, d, leer);
 }
+// Whether an application of § 2 Abs. 3 ErbStG can count at all for a tax arising on `d`: up to
+// 24.06.2017 (before 14.12.2011 one made under § 37 Abs. 7 Satz 2). From 25.06.2017 the law has
+// none: the acquisition is under limited liability whatever a record holds.
+inline bool AntragUnbeschraenktMoeglich(const Date& d, LeeresDatum leer) { return Vor(Periode::Ab25_6_2017, d, leer); }
 
 // Last day of the law this system applies: the day before Periode::NachRechtsstand.
 inline constexpr Date kRechtsstandBis{2026, 12, 31};

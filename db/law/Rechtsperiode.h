@@ -14,5 +14,6 @@ inline Periode PeriodeAm(const PtDate& d, LeeresDatum leer) { return PeriodeAm(L
 inline bool Ab(Periode p, const PtDate& d, LeeresDatum leer) { return Ab(p, LawDate(d), leer); }
 inline bool Vor(Periode p, const PtDate& d, LeeresDatum leer) { return Vor(p, LawDate(d), leer); }
 inline bool HatAntragUnbeschraenkt(const PtDate& d, LeeresDatum leer) { return HatAntragUnbeschraenkt(LawDate(d), leer); }
+inline bool AntragUnbeschraenktMoeglich(const PtDate& d, LeeresDatum leer) { return AntragUnbeschraenktMoeglich(LawDate(d), leer); }
 
 }  // namespace law

@@ -13,6 +13,7 @@
 #include "Antwort.h"
 #include "GespeichertesWort.h"
 #include "benvar/JaNein.h"
+#include "engine/Wahl.h"
 
 namespace antwortzeilen {
 
@@ -133,6 +134,50 @@ void PruefeWorte(const std::vector<Feld<R>>& felder, R& satz) {
                 << f.name << ", Wort " << wort << " (gehalten " << gehalten << ")";
             f.setze(satz, 0);
         }
+}
+
+// A stored choice (benvar::Gewaehlt) as rows of the tables, read through its one reading
+// (wahl::Lies): two of its values asked by two radios as a pair, `Ja` its "ja" and `Nein` its
+// "nein" (the table's words 1 and 16 store them, 0 the choice's open word); any other word is
+// stored as a file holds it and, naming neither value, answers nothing.
+template <class R, auto G, auto Ja, auto Nein>
+Feld<R> WahlPaar(const std::string& name) {
+    return Feld<R>{name,
+                   Lesart::Wort,
+                   [](R& r, int w) {
+                       if (w == benvar::JaNein::Ja)
+                           (r.*G).Setze(Ja);
+                       else if (w == benvar::JaNein::Nein)
+                           (r.*G).Setze(Nein);
+                       else
+                           kvtest::Setze(r.*G, w);
+                   },
+                   [](const R& r) { return kvtest::Wort(r.*G); },
+                   [](const R& r) {
+                       const auto v = wahl::Lies(r.*G);
+                       return v == Ja ? Antwort::Ja : v == Nein ? Antwort::Nein : Antwort::Offen;
+                   },
+                   [](const R&) { return Lesart::Wort; }};
+}
+// One box of a choice whose values are the combinations of its boxes (each box a bit): a mark,
+// ticked where the value read holds the box's bit; the table's word 1 stores the box alone, any
+// other word as a file holds it (a damaged word ticks no box).
+template <class R, auto G, auto Box>
+Feld<R> WahlKaestchen(const std::string& name) {
+    return Feld<R>{name,
+                   Lesart::Mark,
+                   [](R& r, int w) {
+                       if (w == benvar::JaNein::Ja)
+                           (r.*G).Setze(Box);
+                       else
+                           kvtest::Setze(r.*G, w);
+                   },
+                   [](const R& r) { return kvtest::Wort(r.*G); },
+                   [](const R& r) {
+                       const auto v = wahl::Lies(r.*G);
+                       return v && (static_cast<int>(*v) & static_cast<int>(Box)) != 0 ? Antwort::Ja : Antwort::Nein;
+                   },
+                   [](const R&) { return Lesart::Mark; }};
 }
 
 }  // namespace antwortzeilen

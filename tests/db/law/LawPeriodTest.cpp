@@ -91,6 +91,23 @@ TEST(LawPeriod, ApplicationForUnlimitedLiabilityOnlyWhileTheLawHasIt) {
     }
 }
 
+// An application can count up to 24.06.2017 (before 14.12.2011 one made under § 37 Abs. 7 Satz 2
+// ErbStG); from 25.06.2017 none; an undated declaration is under the newest law.
+TEST(LawPeriod, ApplicationCountsUntilTheLawDroppedIt) {
+    const struct {
+        Date datum;
+        LeeresDatum leer;
+        bool erwartet;
+    } faelle[] = {
+        {{2005, 5, 5}, N, true},   {{2011, 12, 13}, N, true}, {{2017, 6, 24}, N, true},
+        {{2017, 6, 25}, N, false}, {{2023, 9, 14}, N, false}, {{}, N, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.datum.day) + "." + std::to_string(f.datum.month) + "." + std::to_string(f.datum.year));
+        EXPECT_EQ(law::AntragUnbeschraenktMoeglich(f.datum, f.leer), f.erwartet);
+    }
+}
+
 TEST(LawPeriod, FirstAndLastDaysComeFromTheTable) {
     EXPECT_TRUE(law::ErsterTag(Periode::Vor1996).IsEmpty());
     EXPECT_TRUE(law::LetzterTagVor(Periode::Vor1996).IsEmpty());

@@ -394,19 +394,27 @@ TEST_F(Kvjob, ControlCharactersOfNamesAreShownNotPassedOn) {
 // than 2016): the job names an open or damaged application as the window's computation does
 // (tests/App/Steuern/Erb/calc/CalcRunTest.cpp, AntragRechnung) and marks the result provisional;
 // an answered one is not named.
+// From 25.06.2017 the law has no application: the acquirer stays under limited liability
+// whatever is stored, which the sheet's hints on domestic property (§ 2 Abs. 1 Nr. 3 ErbStG) show;
+// an open application is not named there.
 struct JobAntragFall {
     const char* name;
     int stand, wort;
     const char* genannt;  // what the job names, or nullptr
+    PtDate tod = PtDate(2016, 1, 1);
+    bool beschraenkt = false;  // the sheet computes limited liability
 };
 const JobAntragFall kJobAntrag[] = {
     {"NeuOffen", 2, 0, "(Angaben zum Erwerber); gerechnet wie mit gestelltem Antrag"},
     {"NeuGestellt", 2, 0x41, nullptr},
-    {"NeuKeinAntrag", 2, 0x4B, nullptr},
+    {"NeuKeinAntrag", 2, 0x4B, nullptr, PtDate(2016, 1, 1), true},
     {"AltGestellt", 0, 0, nullptr},
-    {"AltKeinAntrag", 0, 1, nullptr},
-    {"AltSechzehn", 0, 16, "(Angaben zum Erwerber: gespeicherter Wert 16 ist beschädigt); gerechnet ohne Antrag"},
-    {"NeuWort0xFFFF", 2, 0xFFFF, "(Angaben zum Erwerber: gespeicherter Wert 65535 ist beschädigt); gerechnet ohne Antrag"},
+    {"AltKeinAntrag", 0, 1, nullptr, PtDate(2016, 1, 1), true},
+    {"AltSechzehn", 0, 16, "(Angaben zum Erwerber: gespeicherter Wert 16 ist beschädigt); gerechnet ohne Antrag", PtDate(2016, 1, 1), true},
+    {"NeuWort0xFFFF", 2, 0xFFFF, "(Angaben zum Erwerber: gespeicherter Wert 65535 ist beschädigt); gerechnet ohne Antrag",
+     PtDate(2016, 1, 1), true},
+    {"Ab2017NeuOffen", 2, 0, nullptr, PtDate(2023, 9, 14), true},
+    {"Ab2017AltGestellt", 0, 0, nullptr, PtDate(2023, 9, 14), true},
 };
 class KvjobAntrag : public Kvjob, public ::testing::WithParamInterface<JobAntragFall> {};
 TEST_P(KvjobAntrag, NamesTheApplicationAsTheWindowDoes) {
@@ -419,7 +427,7 @@ TEST_P(KvjobAntrag, NamesTheApplicationAsTheWindowDoes) {
         auto* root = dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot("alternative"));
         ASSERT_NE(root, nullptr);
         ERBStErklAlternative alt(root);
-        alt.m_Besteuerungszeitpunkt = PtDate(2016, 1, 1);
+        alt.m_Besteuerungszeitpunkt = f.tod;
         alt.m_Version = "3.7.91.0";
         kvtest::Setze(alt.m_nSteuerpflicht, 2);
         int erben = 0;
@@ -442,6 +450,7 @@ TEST_P(KvjobAntrag, NamesTheApplicationAsTheWindowDoes) {
     }
     const std::string frage = "Fehlende Angabe: Antrag auf Behandlung als unbeschränkt steuerpflichtig (§ 2 Abs. 3 ErbStG) des Erwerbers '";
     EXPECT_EQ(text.find(frage) != std::string::npos, f.genannt != nullptr) << l.out;
+    EXPECT_EQ(text.find("Beschränkte Steuerpflicht (§ 2 Abs. 1 Nr. 3 ErbStG)") != std::string::npos, f.beschraenkt) << l.out;
     if (f.genannt) {
         EXPECT_NE(text.find(f.genannt), std::string::npos) << l.out;
         EXPECT_NE(text.find("Zu entrichtende Erbschaftsteuer (vorläufig)"), std::string::npos) << l.out;

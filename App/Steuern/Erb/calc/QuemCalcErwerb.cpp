@@ -354,29 +354,48 @@ bool quemcalc::Laufeingabe::AntragGefragt() const {
            law::HatAntragUnbeschraenkt(alt->m_Besteuerungszeitpunkt, law::LeeresDatum::NeuesRecht);
 }
 
+bool quemcalc::Laufeingabe::AntragMoeglich() const {
+    return !version2016 && alt && law::AntragUnbeschraenktMoeglich(alt->m_Besteuerungszeitpunkt, law::LeeresDatum::NeuesRecht);
+}
+
 bool quemcalc::Laufeingabe::BleibtBeschraenkt(const ERBErben& e) const {
     if (version2016) return true;
-    switch (erben::LiesAntrag(e)) {
+    const erben::Antrag antrag = erben::LiesAntrag(e);
+    // From 25.06.2017 the law has no application: a declaration under limited liability stays
+    // so for every acquirer, whatever his record holds.
+    if (!AntragMoeglich() && BeschraenkteErklaerung(alt)) return true;
+    switch (antrag) {
         case erben::Antrag::Gestellt:
             return false;
         case erben::Antrag::KeinAntrag:
         case erben::Antrag::Beschaedigt:
             return true;
         case erben::Antrag::Offen:
-            // As the program always took the word a new acquirer held: the application made.
-            return false;
+            // Where the law asks it: as the program always took the word a new acquirer held, the
+            // application made (and named). Before 14.12.2011 no form offers it (§ 37 Abs. 7
+            // Satz 2 ErbStG lets the acquirer make it): not made, the acquirer stays limited.
+            return !AntragGefragt() && BeschraenkteErklaerung(alt);
     }
     return true;
 }
 
 namespace {
 // The application of § 2 Abs. 3 ErbStG the law asks of the acquirer, not answered or damaged:
-// named, and his result is provisional.
+// named, and his result is provisional. Where the law of the date has none, an application
+// stored is named as not taken.
 void AntragBenennen(const quemcalc::Laufeingabe& ein, const ERBErben& e, const std::string& name, quemcalc::Erwerberergebnis& st,
                     quemcalc::Hinweissenke& senke) {
     if (ein.version2016 || !BeschraenkteErklaerung(ein.alt)) return;
     const erben::Antrag antrag = erben::LiesAntrag(e);
     const std::string frage = "Antrag auf Behandlung als unbeschränkt steuerpflichtig (§ 2 Abs. 3 ErbStG) des Erwerbers '" + name + "'";
+    if (!ein.AntragMoeglich()) {
+        if (antrag == erben::Antrag::Gestellt)
+            senke.Hinweis(steuercalc::BlattText::Meldung,
+                          std::vector<std::string>{"Der " + frage +
+                                                   " ist nicht berücksichtigt: für Erwerbe nach dem 24.06.2017 sieht das Gesetz ihn "
+                                                   "nicht mehr vor (§ 37 Abs. 14 ErbStG); gerechnet mit beschränkter Steuerpflicht."});
+        return;
+    }
     if (antrag == erben::Antrag::Offen && ein.AntragGefragt()) {
         senke.AngabeFehltHinweis(frage + " (Angaben zum Erwerber); gerechnet wie mit gestelltem Antrag");
         st.erwerberVorlaeufig = true;

@@ -82,12 +82,15 @@ struct Laufeingabe {
     mutable std::unordered_map<const void*, std::vector<GefundenesItem>> kategorieItems;
     // Whether the acquirer stays under the declaration's limited liability: on older forms
     // unless he applied under § 2 Abs. 3 ErbStG (erben::LiesAntrag). The 2016 forms no longer ask
-    // for that application, which the law dropped in 2017: there every acquirer of a declaration
-    // under limited liability is limited, whatever an older form left. An open application is
-    // computed as the application made, as the program always took the word a new acquirer held,
-    // and named where the law asks it (AntragGefragt). A damaged word is no application, as the
-    // program read every word but 0 before (and named).
+    // for that application, and the law has none for tax arising from 25.06.2017: there every
+    // acquirer of a declaration under limited liability is limited, whatever his record holds. An
+    // open application is computed as the application made where the law asks it (as the program
+    // always took the word a new acquirer held; named, AntragGefragt), as none before 14.12.2011,
+    // where no form offers it. A damaged word is no application, as the program read every word
+    // but 0 before (and named).
     bool BleibtBeschraenkt(const ERBErben& e) const;
+    // Whether an application can count at all: forms before 2016, tax arising before 25.06.2017.
+    bool AntragMoeglich() const;
     // Whether the application is asked of the acquirer: a declaration under limited liability,
     // under the law of the date of death, on the forms before 2016 (as the details dialog offers it).
     bool AntragGefragt() const;

@@ -152,11 +152,13 @@ void CQuemErwerberAngabenPage1::DoDataExchange(CDataExchange* pDX) {
         SetListSel(kVerwandtschaft, i);
     }
     // § 2 Abs. 3 ErbStG: the application, read and written only through erben::Antrag. With
-    // unlimited liability already there is nothing to apply for; where the law has no
-    // application, what is stored stays (an earlier acquisition may have taken it under § 37
-    // Abs. 7 Satz 2 ErbStG). No box ticked keeps the stored word: an open question stays open, a
-    // damaged word stays for the sheet to name.
-    const bool unbeschraenkt = m_pAlt && wahl::Ist(m_pAlt->m_nSteuerpflicht, gespeichert::Steuerpflicht::Unbeschraenkt);
+    // unlimited liability already there is nothing to apply for; where the law of the date does
+    // not offer it, what is stored stays (an earlier acquisition may have taken it under § 37
+    // Abs. 7 Satz 2 ErbStG), and from 25.06.2017, when the law has none, neither box shows. No box
+    // ticked keeps the stored word: an open question stays open, a damaged word stays for the
+    // sheet to name.
+    const bool unbeschraenkt = m_pAlt && (wahl::Ist(m_pAlt->m_nSteuerpflicht, gespeichert::Steuerpflicht::Unbeschraenkt) ||
+                                          !law::AntragUnbeschraenktMoeglich(m_pAlt->m_Besteuerungszeitpunkt, law::LeeresDatum::NeuesRecht));
     if (pDX->m_bSaveAndValidate) {
         if (!unbeschraenkt && AntragAngeboten()) {
             if (GetFormItemCheck(kAntragJa))

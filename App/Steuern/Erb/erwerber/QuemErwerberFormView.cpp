@@ -14,6 +14,7 @@
 #include "dervint/Format.h"
 #include "dolmar/Dolmar.h"
 #include "kavrel/CTMsgContextDataExchange.h"
+#include "law/Rechtsperiode.h"
 
 namespace {
 namespace EW = FormIds::ERWERBER16_1;
@@ -325,10 +326,12 @@ void CQuemErwerberFormView::ExchangeBank(CDataExchange* pDX, CQuemErwerberDocume
     // acquirer's own mark decides alone.
     const std::optional<gespeichert::Steuerpflicht> pflicht = alt ? wahl::Lies(alt->m_nSteuerpflicht) : std::nullopt;
     const bool altUnbeschraenkt = pflicht == gespeichert::Steuerpflicht::Unbeschraenkt;
-    // The application open or damaged ticks neither box.
+    // The application open or damaged ticks neither box. From 25.06.2017 the law has no
+    // application: a declaration under limited liability is so for every acquirer, as computed.
     const erben::Antrag antrag = erben::LiesAntrag(*e);
-    const bool beschraenkt = alt && pflicht && !altUnbeschraenkt && antrag == erben::Antrag::KeinAntrag;
-    const bool unbeschraenkt = !altUnbeschraenkt && antrag == erben::Antrag::Gestellt;
+    const bool ohneAntrag = alt && !law::AntragUnbeschraenktMoeglich(alt->m_Besteuerungszeitpunkt, law::LeeresDatum::NeuesRecht);
+    const bool beschraenkt = alt && pflicht && !altUnbeschraenkt && (ohneAntrag || antrag == erben::Antrag::KeinAntrag);
+    const bool unbeschraenkt = !altUnbeschraenkt && !ohneAntrag && antrag == erben::Antrag::Gestellt;
     SetFormItemCheck(EW::Unbeschraenkt, unbeschraenkt);
     SetFormItemCheck(EW::Beschraenkt, beschraenkt);
     Zeige(pDX, EW::Kontoinhaber, e->m_Kontoinhaber.StrGet());

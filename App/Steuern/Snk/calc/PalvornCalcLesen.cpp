@@ -148,6 +148,28 @@ void PruefeSeite2Betraege(Lesung& l) {
 
 }  // namespace
 
+namespace {
+// The recipient's application of § 2 Abs. 3 ErbStG under limited liability: not answered where
+// the law of the gift's date asks it (14.12.2011 to 24.06.2017), named and worked without it, the
+// result provisional; one stored for a gift from 25.06.2017, when the law has none, is named as
+// not taken.
+void BenenneAntrag(Lesung& l) {
+    const std::optional<gespeichert::Steuerpflicht> pflicht = wahl::Lies(l.alt.m_nSteuerpflicht);
+    if (pflicht != gespeichert::Steuerpflicht::Beschraenkt && pflicht != gespeichert::Steuerpflicht::ErweitertBeschraenkt) return;
+    const auto leer = law::LeeresDatum::NeuesRecht;
+    const antwort::Antwort antrag = antwort::Lies<&SchenkStErklAlternative::m_nAntragUnbeschraenkt>(l.alt);
+    if (antrag == antwort::Antwort::Offen && law::HatAntragUnbeschraenkt(l.e.datum, leer))
+        l.Angabe(
+            "Antrag auf Behandlung als unbeschränkt steuerpflichtig (§ 2 Abs. 3 ErbStG) des Beschenkten (Allgemeine Angaben zur "
+            "Person); gerechnet ohne Antrag");
+    else if (antrag == antwort::Antwort::Ja && !law::AntragUnbeschraenktMoeglich(l.e.datum, leer))
+        l.Hinweis(
+            "Der Antrag auf Behandlung als unbeschränkt steuerpflichtig (§ 2 Abs. 3 ErbStG) des Beschenkten ist nicht berücksichtigt: "
+            "für Erwerbe nach dem 24.06.2017 sieht das Gesetz ihn nicht mehr vor (§ 37 Abs. 14 ErbStG); gerechnet mit beschränkter "
+            "Steuerpflicht.");
+}
+}  // namespace
+
 Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name, const std::string& vorname, SchenkungEingabe& e) {
     Leseergebnis r;
     LiesGrunddaten(alt, e);
@@ -155,6 +177,7 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
     if (!wahl::Lies(alt.m_nSteuerpflicht))
         l.Angabe("die Steuerpflicht nach § 2 ErbStG (gespeicherter Wert " + wahl::WortText(alt.m_nSteuerpflicht) +
                  " ist beschädigt: weder unbeschränkt noch beschränkt noch erweitert beschränkt)");
+    BenenneAntrag(l);
     l.recht2009 = l.recht.Ab(law::Periode::Recht2009);
     PruefeEingaben(l);
     BewerteNeu(l);
@@ -220,8 +243,13 @@ void LiesGrunddaten(const SchenkStErklAlternative& alt, SchenkungEingabe& e) {
     e.verwandtschaft = alt.m_VerwandVerhaeltnis;
     // A damaged liability word is none of the three (LeseSchenkung names it).
     const std::optional<gespeichert::Steuerpflicht> pflicht = wahl::Lies(alt.m_nSteuerpflicht);
-    e.beschraenkt = (pflicht == gespeichert::Steuerpflicht::Beschraenkt || pflicht == gespeichert::Steuerpflicht::ErweitertBeschraenkt) &&
-                    !antwort::Ja<&SchenkStErklAlternative::m_nAntragUnbeschraenkt>(alt);
+    // The application of § 2 Abs. 3 ErbStG lifts it where the law of the gift's date takes one:
+    // up to 24.06.2017 (before 14.12.2011 made under § 37 Abs. 7 Satz 2). Not answered, it is not
+    // made (LeseSchenkung names it where the law asks it).
+    const bool antrag = law::AntragUnbeschraenktMoeglich(e.datum, leer) &&
+                        antwort::Lies<&SchenkStErklAlternative::m_nAntragUnbeschraenkt>(alt) == antwort::Antwort::Ja;
+    e.beschraenkt =
+        (pflicht == gespeichert::Steuerpflicht::Beschraenkt || pflicht == gespeichert::Steuerpflicht::ErweitertBeschraenkt) && !antrag;
     // § 16 Abs. 2 ErbStG 2017 reduces the allowance by the share of the assets not so liable.
     if (e.beschraenkt && law::Ab(law::Periode::Ab25_6_2017, e.datum, leer)) e.wertNichtBeschraenkt = alt.m_WertNichtBeschraenkt;
 }

@@ -170,22 +170,29 @@ void CPalvornPersonAngabenDialog::DoDataExchange(CDataExchange* pDX) {
     }
     if (m_bSchenker || !m_pAlt) return;
     // The recipient: relationship through the code list (the empty entry keeps the stored code)
-    // and the application under § 2 Abs. 3 ErbStG (bit 0 yes, bit 4 no).
+    // and the application under § 2 Abs. 3 ErbStG, ticked as its one reading gives it (an open or
+    // unreadable word ticks neither box). From 25.06.2017 the law has none: neither box shows.
     SchenkStErklAlternative& a = *m_pAlt;
     if (!pDX->m_bSaveAndValidate) {
         const auto it = std::find(m_Codes.begin(), m_Codes.end(), a.m_VerwandVerhaeltnis);
         SetListSel(kVerwandtschaft, it == m_Codes.end() ? -1 : static_cast<int>(it - m_Codes.begin()) + 1);
-        const CTJaNeinMarken m = Bindung::Marken(CTJaNein::Paar, a.m_nAntragUnbeschraenkt);
-        SetFormItemCheck(kAntragJa, m.ja ? 1 : 0);
-        SetFormItemCheck(kAntragNein, m.nein ? 1 : 0);
+        const bool moeglich = law::AntragUnbeschraenktMoeglich(a.m_SchenkungsDatum, law::LeeresDatum::NeuesRecht);
+        const antwort::Antwort antrag = antwort::Lies<&SchenkStErklAlternative::m_nAntragUnbeschraenkt>(a);
+        SetFormItemCheck(kAntragJa, moeglich && antrag == antwort::Antwort::Ja ? 1 : 0);
+        SetFormItemCheck(kAntragNein, moeglich && antrag == antwort::Antwort::Nein ? 1 : 0);
         return;
     }
     const int sel = GetListSel(kVerwandtschaft);
-    // Where the law of the gift's date has no application, what is stored stays (§ 37 Abs. 7
+    // Only a ticked box is written: none ticked keeps the word (an open question stays open).
+    // Where the law of the gift's date does not offer it, what is stored stays (§ 37 Abs. 7
     // Satz 2 ErbStG let an earlier gift take it).
     benvar::JaNein::Paar32 antrag = a.m_nAntragUnbeschraenkt;  // the word unchanged
-    if (AntragAngeboten())
-        Bindung::Speichere(CTJaNein::Paar, {GetFormItemCheck(kAntragJa) != 0, GetFormItemCheck(kAntragNein) != 0}, antrag);
+    if (AntragAngeboten()) {
+        if (GetFormItemCheck(kAntragJa))
+            antrag.SetzeJa();
+        else if (GetFormItemCheck(kAntragNein))
+            antrag.SetzeNein();
+    }
     const int code = sel >= 1 && sel <= static_cast<int>(m_Codes.size()) ? m_Codes[static_cast<size_t>(sel - 1)] : a.m_VerwandVerhaeltnis;
     pDX->Write([&a, antrag, code] {
         a.m_nAntragUnbeschraenkt = antrag;

@@ -22,6 +22,7 @@
 #include "dolmar/Finanzamt.h"
 #include "dolmar/Mandant.h"
 #include "engine/Wahl.h"
+#include "law/Rechtsperiode.h"
 
 namespace {
 namespace F = FormIds::SNK_MB12_1;
@@ -150,14 +151,16 @@ void CPalvornSt1FormView::ExchangeS1(CDataExchange* pDX, CPalvornSt1Document* do
             v.ExchangeSchenkPerson(pDX, kSchenkerIds, alt.m_pobjSchenker);
             v.ExchangeSchenkPerson(pDX, kBeschenkterIds, alt.m_pobjBeschenkter);
         }).Zeigen(),
-        // Only where the recipient is not liable without limit anyway (§ 2 Abs. 3 ErbStG).
+        // Only where the recipient is not liable without limit anyway (§ 2 Abs. 3 ErbStG) and the
+        // law of the gift's date takes an application (up to 24.06.2017), as its one reading gives it.
         Eigen<V, A>([](CDataExchange*, V& v, A& alt, bool) {
             const std::optional<gespeichert::Steuerpflicht> pflicht = wahl::Lies(alt.m_nSteuerpflicht);
             const bool beschraenkt =
-                pflicht == gespeichert::Steuerpflicht::Beschraenkt || pflicht == gespeichert::Steuerpflicht::ErweitertBeschraenkt;
-            const CTJaNeinMarken m = Bindung::Marken(CTJaNein::Paar, alt.m_nAntragUnbeschraenkt);
-            v.SetFormItemCheck(F::AntragUnbeschraenktJa, beschraenkt && m.ja ? 1 : 0);
-            v.SetFormItemCheck(F::AntragUnbeschraenktNein, beschraenkt && m.nein ? 1 : 0);
+                (pflicht == gespeichert::Steuerpflicht::Beschraenkt || pflicht == gespeichert::Steuerpflicht::ErweitertBeschraenkt) &&
+                law::AntragUnbeschraenktMoeglich(alt.m_SchenkungsDatum, law::LeeresDatum::NeuesRecht);
+            const antwort::Antwort antrag = antwort::Lies<&A::m_nAntragUnbeschraenkt>(alt);
+            v.SetFormItemCheck(F::AntragUnbeschraenktJa, beschraenkt && antrag == antwort::Antwort::Ja ? 1 : 0);
+            v.SetFormItemCheck(F::AntragUnbeschraenktNein, beschraenkt && antrag == antwort::Antwort::Nein ? 1 : 0);
         })
             .Zeigen()
             .NurNeu(),

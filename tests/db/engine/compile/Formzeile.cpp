@@ -30,6 +30,10 @@ const CTBindung<E> kZeilen[] = {
     Bindung::JaNein<E>(21, 22, &E::m_bAnwendungP10Abs2),
 #elif KV_FAULT == 3
     Bindung::Integer<E>(23, &E::m_bFreibetrag),
+#elif KV_FAULT == 20
+    Bindung::Mark<E>(24, &E::m_bBeschraenkt),
+#elif KV_FAULT == 22
+    Bindung::JaNein<E>(25, 26, &E::m_bBeschraenkt),
 #endif
 };
 
@@ -66,7 +70,7 @@ const CTBindung<Dialogzustand> kDialog[] = {
 };
 
 // Marks bound by hand in a dialog's data exchange.
-void TauscheVonHand(CDataExchange* pDX, Dialogzustand& z, ERBSt1& st1, ERBSNKWkBezuege& b, ERBStErklAlternative& alt) {
+void TauscheVonHand(CDataExchange* pDX, Dialogzustand& z, ERBSt1& st1, ERBSNKWkBezuege& b, ERBStErklAlternative& alt, ERBErben& e) {
     _TDX_Mark(pDX, 60, z.m_nAuswahl, 1);
     _TDX_Mark(pDX, 61, st1.m_bWohnsitzInDeutschland, 1);
     _TDX_Mark(pDX, 62, b.m_bBezugsende, gespeichert::Bezugsende::LetzterTod);
@@ -75,7 +79,10 @@ void TauscheVonHand(CDataExchange* pDX, Dialogzustand& z, ERBSt1& st1, ERBSNKWkB
     _TDX_Mark(pDX, 64, z.m_nZahl, 1);
 #elif KV_FAULT == 11
     _TDX_Mark(pDX, 65, st1.m_bBevollmaechtigter, static_cast<unsigned short>(1));
+#elif KV_FAULT == 21
+    _TDX_Mark(pDX, 66, e.m_bBeschraenkt, 1);
 #endif
+    (void)e;
 }
 
 bool Gelesen(const K& k, const ERBSNKBBW2& g) {
@@ -111,7 +118,8 @@ void PaarVonHand(CDataExchange* pDX, CNFormBase& form, ERBErben& e, CTDialogWert
 }
 
 // Who bears the gift tax and the acquirer's application to leave limited liability are read
-// through their one reading only.
+// through their one reading only: the application is no yes/no answer, read or bound as one (a
+// mark, a pair) it does not compile.
 bool GelesenTraeger(const SchenkSt1& st1, const ERBErben& e) {
     const std::optional<gespeichert::SteuerTraeger> t = wahl::Lies(st1.m_SteuerTraeger);
     bool schenker = t && gespeichert::Traegt(*t, gespeichert::SteuerTraeger::Schenker);
@@ -120,6 +128,8 @@ bool GelesenTraeger(const SchenkSt1& st1, const ERBErben& e) {
     schenker = st1.m_SteuerTraeger == 2;
 #elif KV_FAULT == 17
     schenker = e.m_bBeschraenkt != 0;
+#elif KV_FAULT == 19
+    schenker = antwort::Ja<&ERBErben::m_bBeschraenkt>(e);
 #endif
     return schenker;
 }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTabWidget>
 #include <QTest>
 #include <cctype>
 #include <deque>
@@ -50,6 +51,7 @@
 #include "QuemBefehlIds.h"
 #include "QuemCalcAufbau.h"
 #include "QuemCalcDocument.h"
+#include "QuemErwerberAngabenDialog.h"
 #include "QuemErwerberAuswahlDialog.h"
 #include "QuemErwerberKnoepfe.h"
 #include "QuemFixture.h"
@@ -435,7 +437,72 @@ protected:
             },
             &Waehle);
     }
+    // The acquirer form of a declaration under limited liability, death on 01.01.2016 (the law
+    // has the application of § 2 Abs. 3 ErbStG), the forms before 2016: it shows the liability the
+    // application gives.
+    Formular ErwerberformularBeschraenkt() {
+        return Fensterformular(
+            "Anlage Erwerber, beschränkt", QuemBefehl::Erwerber,
+            [this] {
+                Alt()->m_Besteuerungszeitpunkt = PtDate(2016, 1, 1);
+                Alt()->m_Version = "3.7.91.0";
+                Alt()->m_nSteuerpflicht.Setze(gespeichert::Steuerpflicht::Beschraenkt);
+                Erbe()->m_VerwandVerhaeltnis = 1;
+            },
+            &Waehle);
+    }
+    // Page 1 of the acquirer's details, which the button "Allgemeine Angaben" of `fenster` opens:
+    // stored with the sheet's OK, then with the form.
+    Formular Angabenseite(std::string name, Formular fenster) {
+        Formular f;
+        f.name = name;
+        f.bearbeite = [this, fenster](const Formular::Tun& tun, bool speichern) {
+            const Formular::Tun seite1 = [&tun](CNFormBase& form, CNFormWidget& widget) {
+                auto* d = dynamic_cast<CQuemErwerberAngabenDialog*>(&form);
+                ASSERT_NE(d, nullptr);
+                auto* reiter = widget.findChild<QTabWidget*>();
+                ASSERT_NE(reiter, nullptr);
+                auto* seite = dynamic_cast<CNFormWidget*>(reiter->widget(0));
+                ASSERT_NE(seite, nullptr);
+                ASSERT_NE(d->Page(0), nullptr);
+                tun(*d->Page(0), *seite);
+            };
+            fenster.bearbeite(
+                [&](CNFormBase&, CNFormWidget& widget) {
+                    bool geoeffnet = false;
+                    s_Modal = ImDialog(seite1, speichern, geoeffnet);
+                    EXPECT_TRUE(Leertaste(widget, QuemErwerberKnoepfe::AllgemeineAngaben));
+                    EXPECT_TRUE(geoeffnet) << "the details opened no sheet";
+                    s_Modal = nullptr;
+                },
+                speichern);
+        };
+        return f;
+    }
 };
+
+// The acquirer's application of § 2 Abs. 3 ErbStG (ERBErben::m_bBeschraenkt), a stored choice
+// read only by erben::LiesAntrag, as a pair: the application made its "ja", none its "nein" (the
+// table's words 1 and 16 stored by erben::SetzeAntrag, in the words of the acquirer's stand), 0
+// the question open in an acquirer made now; any other word is damaged and answers nothing.
+antwortzeilen::Feld<ERBErben> AntragZeile() {
+    return {"ERBErben::m_bBeschraenkt",
+            antwortzeilen::Lesart::Wort,
+            [](ERBErben& e, int w) {
+                if (w == benvar::JaNein::Ja || w == benvar::JaNein::Nein)
+                    erben::SetzeAntrag(e, w == benvar::JaNein::Ja);
+                else
+                    kvtest::Setze(e.m_bBeschraenkt, w);
+            },
+            [](const ERBErben& e) { return kvtest::Wort(e.m_bBeschraenkt); },
+            [](const ERBErben& e) {
+                const erben::Antrag a = erben::LiesAntrag(e);
+                return a == erben::Antrag::Gestellt     ? antwortzeilen::Antwort::Ja
+                       : a == erben::Antrag::KeinAntrag ? antwortzeilen::Antwort::Nein
+                                                        : antwortzeilen::Antwort::Offen;
+            },
+            [](const ERBErben&) { return antwortzeilen::Lesart::Wort; }};
+}
 
 TEST_F(AntwortTabelleTest, MainReturn) {
     Tabelle(
@@ -497,6 +564,34 @@ TEST_F(AntwortTabelleTest, Heir) {
          Entlastung("Entlastung vor 2009, § 19a", PtDate(2005, 3, 1), "3.0.0.0", 13),
          Knopfdialog("Freibetrag", Entlastung("Entlastung vor 2009", PtDate(2005, 3, 1), "3.0.0.0"), FormIds::anlent_1::Steuerentlastung)},
         {});
+}
+
+// The application asked on page 1 of the acquirer's details where the law has it, shown (not
+// asked) on the acquirer form as the liability it gives, printed there; a new acquirer's
+// question open (ANewDeclarationAnswersNothing).
+TEST_F(AntwortTabelleTest, ApplicationOfTheHeir) {
+    const auto zeilen =
+        antwortzeilen::Tabelle(std::vector<antwortzeilen::Feld<ERBErben>>{AntragZeile()}, Ziel<ERBErben>([this] { return Erbe(); }),
+                               {ErwerberformularBeschraenkt(), Angabenseite("Angaben zum Erwerber", ErwerberformularBeschraenkt())}, {});
+    bool gefragt = false;
+    for (const auto& z : zeilen) gefragt = gefragt || (z.formular == "Angaben zum Erwerber" && !z.nurLesen && !z.mark);
+    EXPECT_TRUE(gefragt) << "the details ask the application as a pair";
+    // The acquirer form printed from the file as stored: "unbeschränkt" (10147) for the
+    // application made, "beschränkt" (10148) for none, no box while it is open.
+    const antwortzeilen::Feld<ERBErben> feld = AntragZeile();
+    const Formular form = ErwerberformularBeschraenkt();
+    for (const int wort : std::vector<int>{0, benvar::JaNein::Ja, benvar::JaNein::Nein}) {
+        const std::string wo = "Wort " + std::to_string(wort);
+        SCOPED_TRACE(wo);
+        feld.setze(*Erbe(), wort);
+        Speichere();
+        Wieder();
+        const std::map<int, int> druck = antwortzeilen::Gedruckt(form, {10147, 10148}, wo);
+        ASSERT_FALSE(druck.empty()) << "the acquirer form printed no box";
+        const auto gedruckt = [&druck](int id) { return druck.count(id) ? druck.at(id) : 0; };
+        EXPECT_EQ(gedruckt(10147), wort == benvar::JaNein::Ja ? 1 : 0);
+        EXPECT_EQ(gedruckt(10148), wort == benvar::JaNein::Nein ? 1 : 0);
+    }
 }
 
 }  // namespace
@@ -680,6 +775,18 @@ TEST_F(AntwortTabelleTest, Pension) {
             Ziel<ERBSNKWkBezuege>([this] { return Erster<ERBSNKWkBezuege>(Alt()->m_objSetERBWkBezuege); }),
             {Blattformular("Bezugsdauer", Knopfdialog("Wiederkehrende Bezüge", mantel17, FormIds::ERB_MB12_1::WkBezuege), 11200, 1)},
             {{"ERBSNKWkBezuege::m_bStundung", kSchenkung}, {"ERBSNKWkBezuege::m_bSchuldenzusammenhang2", kSchenkung}});
+    // The kind of term (m_wLaufzeit), a stored choice of four radios read by wahl::Lies: worked as
+    // two pairs of radios, "lebenslang" against "befristet" and "unbestimmt" against
+    // "immerwährend", each also left open, saved, read again.
+    using gespeichert::Laufzeit;
+    antwortzeilen::Tabelle(
+        std::vector<antwortzeilen::Feld<ERBSNKWkBezuege>>{
+            antwortzeilen::WahlPaar<ERBSNKWkBezuege, &ERBSNKWkBezuege::m_wLaufzeit, Laufzeit::Lebenslang, Laufzeit::Befristet>(
+                "ERBSNKWkBezuege::m_wLaufzeit (lebenslang/befristet)"),
+            antwortzeilen::WahlPaar<ERBSNKWkBezuege, &ERBSNKWkBezuege::m_wLaufzeit, Laufzeit::Unbestimmt, Laufzeit::Immerwaehrend>(
+                "ERBSNKWkBezuege::m_wLaufzeit (unbestimmt/immerwährend)")},
+        Ziel<ERBSNKWkBezuege>([this] { return Erster<ERBSNKWkBezuege>(Alt()->m_objSetERBWkBezuege); }),
+        {Blattformular("Bezugsdauer", Knopfdialog("Wiederkehrende Bezüge", mantel17, FormIds::ERB_MB12_1::WkBezuege), 11200, 1)}, {});
 }
 
 // A claim of the estate repaid in instalments: whether as an annuity, asked in "Weitere Angaben",
@@ -717,6 +824,18 @@ TEST_F(AntwortTabelleTest, PensionOfTheAllowance) {
             {Blattformular("Versorgungsbezug, Bezugsdauer",
                            Knopfdialog("Versorgungsfreibetrag", Erwerberformular(), QuemErwerberKnoepfe::VersorgungsFB), 11200, 1)},
             {});
+    // Its kind of term, as the pension's above.
+    using gespeichert::Laufzeit;
+    antwortzeilen::Tabelle(
+        std::vector<antwortzeilen::Feld<ERBVersFb>>{
+            antwortzeilen::WahlPaar<ERBVersFb, &ERBVersFb::m_wLaufzeit, Laufzeit::Lebenslang, Laufzeit::Befristet>(
+                "ERBVersFb::m_wLaufzeit (lebenslang/befristet)"),
+            antwortzeilen::WahlPaar<ERBVersFb, &ERBVersFb::m_wLaufzeit, Laufzeit::Unbestimmt, Laufzeit::Immerwaehrend>(
+                "ERBVersFb::m_wLaufzeit (unbestimmt/immerwährend)")},
+        Ziel<ERBVersFb>([this]() -> ERBVersFb* { return Erbe() ? Erster<ERBVersFb>(Erbe()->m_objSetERBVersFb) : nullptr; }),
+        {Blattformular("Versorgungsbezug, Bezugsdauer",
+                       Knopfdialog("Versorgungsfreibetrag", Erwerberformular(), QuemErwerberKnoepfe::VersorgungsFB), 11200, 1)},
+        {});
 }
 
 // The full relief chosen for foreign business and farm assets of a statement of jointly held
@@ -910,6 +1029,8 @@ TEST_F(AntwortTabelleTest, ANewDeclarationAnswersNothing) {
     antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBErben, ERBErben_ANTWORTEN), Ziel<ERBErben>([this] { return Erbe(); }), {}, {});
     // The application of § 2 Abs. 3 ErbStG, a stored choice of the acquirer read by erben::LiesAntrag.
     EXPECT_EQ(erben::LiesAntrag(*Erbe()), erben::Antrag::Offen);
+    antwortzeilen::OhneAntwort(std::vector<antwortzeilen::Feld<ERBErben>>{AntragZeile()}, Ziel<ERBErben>([this] { return Erbe(); }), {},
+                               {});
     // The heir's share in the business, made by the division.
     antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBAnteil, ERBAnteil_ANTWORTEN), Ziel<ERBAnteil>([this]() -> ERBAnteil* {
                                    ERBAnteil* a = nullptr;

@@ -404,6 +404,14 @@ INSTANTIATE_TEST_SUITE_P(Calc, LimitedFlat,
 //   open in an acquirer made now: worked as made, as the program always took a new acquirer's
 //     word, with the application named and the result provisional;
 //   damaged: worked without the application, the word named as damaged, provisional.
+// Death on 01.06.2010 (before 14.12.2011): no form offers the application; one made under § 37
+// Abs. 7 Satz 2 ErbStG is taken (9.867, as above), an open one is none and not asked: limited,
+// allowance 2.000 (from 2009), 74.700 as above, not named.
+// Death on 14.09.2023: the law has no application (§ 2 Abs. 3 repealed, § 37 Abs. 14 ErbStG), the
+// acquirer is limited whatever his record holds: no estate costs (§ 10 Abs. 6 Satz 2 a.F.),
+// allowance 400.000 unreduced (§ 16 Abs. 2 as of 2017: nothing outside limited liability):
+// 500.000 − 400.000 = 100.000 at 11 % = 11.000 (hardship 75.000 × 7 % + ½ × 25.000 = 17.750,
+// more); an application stored is named as not taken, nothing is provisional.
 struct AntragRechenFall {
     const char* name;
     int stand;
@@ -411,7 +419,11 @@ struct AntragRechenFall {
     const char* steuer;
     bool vorlaeufig;
     const char* genannt;  // the part of the hint that names the application, or nullptr
+    int y = 2016, m = 1, d = 1;
 };
+constexpr const char* kAntragOhneWirkung =
+    "Der Antrag auf Behandlung als unbeschränkt steuerpflichtig (§ 2 Abs. 3 ErbStG) des Erwerbers 'Kind' ist nicht berücksichtigt: "
+    "für Erwerbe nach dem 24.06.2017 sieht das Gesetz ihn nicht mehr vor";
 constexpr const char* kAntragOffen =
     "Fehlende Angabe: Antrag auf Behandlung als unbeschränkt steuerpflichtig (§ 2 Abs. 3 ErbStG) des Erwerbers 'Kind' (Angaben zum "
     "Erwerber); gerechnet wie mit gestelltem Antrag";
@@ -430,11 +442,19 @@ const AntragRechenFall kAntragRechnung[] = {
     {"AltWort0xFFFF", 0, 0xFFFF, "74.700", true, kAntragBeschaedigt},
     {"NeuEins", 2, 1, "74.700", true, kAntragBeschaedigt},
     {"NeuSechzehn", 2, 16, "74.700", true, kAntragBeschaedigt},
+    {"Vor2011NeuUnberuehrt", 2, 0, "74.700", false, nullptr, 2010, 6, 1},
+    {"Vor2011NeuJa", 2, 0x41, "9.867", false, nullptr, 2010, 6, 1},
+    {"Vor2011AltNullGestellt", 0, 0, "9.867", false, nullptr, 2010, 6, 1},
+    {"Ab2017NeuUnberuehrt", 2, 0, "11.000", false, nullptr, 2023, 9, 14},
+    {"Ab2017NeuJa", 2, 0x41, "11.000", false, kAntragOhneWirkung, 2023, 9, 14},
+    {"Ab2017NeuNein", 2, 0x4B, "11.000", false, nullptr, 2023, 9, 14},
+    {"Ab2017AltNullGestellt", 0, 0, "11.000", false, kAntragOhneWirkung, 2023, 9, 14},
+    {"Ab2017Juni24NeuUnberuehrt", 2, 0, "9.867", true, kAntragOffen, 2017, 6, 24},
 };
 class AntragRechnung : public CalcTest, public testing::WithParamInterface<AntragRechenFall> {};
 TEST_P(AntragRechnung, TheOneReadingDecidesNamesAndMarksProvisional) {
     const AntragRechenFall& f = GetParam();
-    Datum(2016, 1, 1);
+    Datum(f.y, f.m, f.d);
     Alt().m_Version = "3.7.91.0";
     kvtest::Setze(Alt().m_nSteuerpflicht, 2);
     ERBErben* k = Erbe("Kind", "", 1, 1, 1);

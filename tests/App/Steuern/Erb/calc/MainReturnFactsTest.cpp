@@ -209,10 +209,15 @@ INSTANTIATE_TEST_SUITE_P(Faelle, SeiteZweiErbfallkosten, testing::ValuesIn(kKost
 // may hold: each value is read as that value, any other word (a value + 1, a 16, the largest
 // 16-bit word, a word beyond 16 bits) is named as damaged and leaves the result provisional,
 // never read as one of the values. Child sole heir, bank 500.000 (worked as above: 500.000 −
-// 10.300 = 489.700 − 400.000 = 89.700 at 11 % = 9.867); the liability of the declaration adds
-// nothing here (no foreign assets, the child himself unlimited), so every row taxes 9.867. A
-// spouse heir with the deceased "ledig" is named as a contradiction (no tax compared: the
-// spouse's allowances leave none).
+// 10.300 = 489.700 − 400.000 = 89.700 at 11 % = 9.867) under unlimited liability, and where the
+// liability word is damaged (none of the three, not computed as limited). Under limited
+// liability (2, 4) in 2023 the law has no application of § 2 Abs. 3 ErbStG (repealed from
+// 25.06.2017, § 37 Abs. 14 ErbStG), so the child is limited too: only domestic property is taxed
+// (§ 2 Abs. 1 Nr. 3), the bank account is named as no domestic property (§ 121 BewG) and counted
+// as entered; no estate costs (§ 10 Abs. 6 Satz 2 a.F.); the allowance 400.000 stays whole
+// (§ 16 Abs. 2: nothing outside limited liability); 500.000 − 400.000 = 100.000 at 11 % = 11.000
+// (hardship 75.000 × 7 % + ½ × 25.000 = 17.750, more). A spouse heir with the deceased "ledig"
+// is named as a contradiction (no tax compared: the spouse's allowances leave none).
 enum class Wahlglied { Steuerpflicht, Erwerbsart, Familienstand, FamilienstandGatte };
 struct GespeicherteWahl {
     const char* name;
@@ -220,11 +225,12 @@ struct GespeicherteWahl {
     int wort;
     bool vorlaeufig;
     const char* hinweis;  // a hint that must show, "" for none
+    const char* steuer = "9.867";
 };
 const GespeicherteWahl kGespeicherteWahlen[] = {
     {"Pflicht1", Wahlglied::Steuerpflicht, 1, false, ""},
-    {"Pflicht2", Wahlglied::Steuerpflicht, 2, false, ""},
-    {"Pflicht4", Wahlglied::Steuerpflicht, 4, false, ""},
+    {"Pflicht2", Wahlglied::Steuerpflicht, 2, false, "Kein Inlandsvermögen (§ 121 BewG) - Bankguthaben: Girokonto", "11.000"},
+    {"Pflicht4", Wahlglied::Steuerpflicht, 4, false, "Kein Inlandsvermögen (§ 121 BewG) - Bankguthaben: Girokonto", "11.000"},
     {"Pflicht0", Wahlglied::Steuerpflicht, 0, true, "die Steuerpflicht nach § 2 ErbStG (gespeicherter Wert 0 ist beschädigt"},
     {"Pflicht3", Wahlglied::Steuerpflicht, 3, true, "die Steuerpflicht nach § 2 ErbStG (gespeicherter Wert 3 ist beschädigt"},
     {"Pflicht5", Wahlglied::Steuerpflicht, 5, true, "die Steuerpflicht nach § 2 ErbStG (gespeicherter Wert 5 ist beschädigt"},
@@ -271,7 +277,7 @@ TEST_P(GespeicherteWahlTest, ValuesReadAsNamedOtherWordsNamedAsDamaged) {
     // Only a damaged word is named so; a value never is.
     EXPECT_EQ(HatHinweis("ist beschädigt"), std::string(f.hinweis).find("ist beschädigt") != std::string::npos) << hinweise;
     if (!gatte)
-        EXPECT_EQ(Betrag(f.vorlaeufig ? "Zu entrichtende Erbschaftsteuer (vorläufig)" : "Zu entrichtende Erbschaftsteuer"), "9.867")
+        EXPECT_EQ(Betrag(f.vorlaeufig ? "Zu entrichtende Erbschaftsteuer (vorläufig)" : "Zu entrichtende Erbschaftsteuer"), f.steuer)
             << hinweise;
     EXPECT_EQ(HatHinweis("Der Erblasser ist ledig gewesen"), gatte && f.wort == 1) << hinweise;
 }

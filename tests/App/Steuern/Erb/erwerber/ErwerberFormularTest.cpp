@@ -94,23 +94,33 @@ TEST_F(ErwerberFormularTest, PageOneShowsTheAcquirer) {
 
 // The liability boxes of the acquirer form, of a declaration under limited liability, from the one
 // reading of the application (erben::LiesAntrag) by the acquirer's answer stand: "unbeschränkt"
-// for the application made, "beschränkt" for none; open or damaged ticks neither.
+// for the application made, "beschränkt" for none; open or damaged ticks neither. For a death
+// from 25.06.2017 the law has no application: "beschränkt", as computed, whatever is stored.
 struct FormAntragFall {
     const char* name;
     int stand, wort;
     bool unbeschraenkt, beschraenkt;
+    PtDate tod = PtDate(2017, 2, 1);
 };
 const FormAntragFall kFormAntrag[] = {
-    {"AltNull", 0, 0, true, false},        {"AltEins", 0, 1, false, true},
-    {"NeuUnberuehrt", 2, 0, false, false}, {"NeuJa", 2, 0x41, true, false},
-    {"NeuNein", 2, 0x4B, false, true},     {"AltZwei", 0, 2, false, false},
-    {"AltSechzehn", 0, 16, false, false},  {"NeuWort0xFFFF", 2, 0xFFFF, false, false},
+    {"AltNull", 0, 0, true, false},
+    {"AltEins", 0, 1, false, true},
+    {"NeuUnberuehrt", 2, 0, false, false},
+    {"NeuJa", 2, 0x41, true, false},
+    {"NeuNein", 2, 0x4B, false, true},
+    {"AltZwei", 0, 2, false, false},
+    {"AltSechzehn", 0, 16, false, false},
+    {"NeuWort0xFFFF", 2, 0xFFFF, false, false},
     {"NeuEins", 2, 1, false, false},
+    {"Ab2017NeuUnberuehrt", 2, 0, false, true, PtDate(2023, 9, 14)},
+    {"Ab2017NeuJa", 2, 0x41, false, true, PtDate(2017, 6, 25)},
+    {"Ab2017AltNull", 0, 0, false, true, PtDate(2023, 9, 14)},
 };
 class ErwerberFormularAntrag : public ErwerberFormularTest, public ::testing::WithParamInterface<FormAntragFall> {};
 TEST_P(ErwerberFormularAntrag, BoxesShowTheOneReading) {
     const FormAntragFall& f = GetParam();
     kvtest::Setze(m_pAlt->m_nSteuerpflicht, 2);
+    m_pAlt->m_Besteuerungszeitpunkt = f.tod;
     m_pErbe->m_nAntwortStand = f.stand;
     kvtest::Setze(m_pErbe->m_bBeschraenkt, f.wort);
     auto& v = Oeffne();

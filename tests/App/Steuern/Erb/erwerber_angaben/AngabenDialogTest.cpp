@@ -477,8 +477,9 @@ INSTANTIATE_TEST_SUITE_P(Faelle, AngabenVerwandt, ::testing::ValuesIn(kVerwandt)
 // § 2 Abs. 3 ErbStG, in an acquirer stored by the forms that kept the application inversely
 // (answer stand 0: 1 = limited, no application; 0 = applied): unlimited liability (1) or not x
 // stored word x clicks x date of death -> marks shown, offered or not, and the word stored.
-// The law has the application for tax arising from 14.12.2011 to 24.06.2017 only; outside it the
-// marks show what is stored, greyed, and saving keeps it.
+// The law has the application for tax arising from 14.12.2011 to 24.06.2017 only; before it the
+// marks show what is stored (taken under § 37 Abs. 7 Satz 2 ErbStG), greyed; from 25.06.2017 the
+// law has none and neither mark shows; saving keeps what is stored.
 struct AntragFall {
     const char* name;
     int steuerpflicht;
@@ -501,8 +502,9 @@ const AntragFall kAntrag[] = {
     {"UnbeschraenktEins", 1, 1, {}, 0, 0, 1, PtDate(2017, 2, 1), false},
     {"LetzterTag", 2, 1, {P1::kAntragJa}, 1, 0, 0, PtDate(2017, 6, 24), true},
     {"ErsterTag", 2, 1, {P1::kAntragJa}, 1, 0, 0, PtDate(2011, 12, 14), true},
-    {"NachDerAufhebung", 2, 1, {}, 0, 1, 1, PtDate(2017, 6, 25), false},
-    {"Erbfall2023", 2, 1, {}, 0, 1, 1, PtDate(2023, 9, 14), false},
+    {"NachDerAufhebung", 2, 1, {}, 0, 0, 1, PtDate(2017, 6, 25), false},
+    {"Erbfall2023", 2, 1, {}, 0, 0, 1, PtDate(2023, 9, 14), false},
+    {"Erbfall2023Gestellt", 2, 0, {}, 0, 0, 0, PtDate(2023, 9, 14), false},
     // Taken for an earlier acquisition (§ 37 Abs. 7 Satz 2 ErbStG): shown, kept, not offered.
     {"VorDerEinfuehrungGestellt", 2, 0, {}, 1, 0, 0, PtDate(2010, 5, 5), false},
 };

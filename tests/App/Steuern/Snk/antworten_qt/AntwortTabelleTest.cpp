@@ -29,6 +29,7 @@
 #include "PalvornFormIds.h"
 #include "Programmlauf.h"
 #include "SchenkPerson.h"
+#include "SchenkSt1.h"
 #include "SchenkStErklAlternative.h"
 #include "SteuernFormIds.h"
 #include "ambrel/FormFile.h"
@@ -302,6 +303,24 @@ TEST_F(AntwortTabelleTest, Gift) {
             {});
 }
 
+// Who bears the gift tax (SchenkSt1::m_SteuerTraeger), on page 1 of the main return: three boxes,
+// each its bit of one stored choice read by wahl::Lies, each worked as a mark (ticked, cleared,
+// saved, read again, printed); older words as the form shows them. The questions open nothing.
+TEST_F(AntwortTabelleTest, TaxBearer) {
+    using gespeichert::SteuerTraeger;
+    const std::vector<antwortzeilen::Feld<SchenkSt1>> felder = {
+        antwortzeilen::WahlKaestchen<SchenkSt1, &SchenkSt1::m_SteuerTraeger, SteuerTraeger::Beschenkter>(
+            "SchenkSt1::m_SteuerTraeger (Erwerber)"),
+        antwortzeilen::WahlKaestchen<SchenkSt1, &SchenkSt1::m_SteuerTraeger, SteuerTraeger::Schenker>(
+            "SchenkSt1::m_SteuerTraeger (Schenker)"),
+        antwortzeilen::WahlKaestchen<SchenkSt1, &SchenkSt1::m_SteuerTraeger, SteuerTraeger::Dritter>(
+            "SchenkSt1::m_SteuerTraeger (Dritter)"),
+    };
+    const auto zeilen = antwortzeilen::Tabelle(felder, Ziel<SchenkSt1>([this] { return Alt() ? Alt()->m_pobjSchenkSt1 : nullptr; }),
+                                               {Mantelbogen("Mantelbogen 2017", PtDate(2017, 3, 1), true)}, {});
+    EXPECT_EQ(zeilen.size(), 3u);
+}
+
 TEST_F(AntwortTabelleTest, Acquirer) {
     Tabelle(KV_ANTWORTZEILEN(SchenkPerson, SchenkPerson_ANTWORTEN), Ziel<SchenkPerson>([this] { return Person(); }),
             {Entlastung("Entlastung 2016", PtDate(2017, 3, 1), true), Entlastung("Entlastung 2009", PtDate(2012, 3, 1), false),
@@ -415,6 +434,25 @@ TEST_F(AntwortTabelleTest, Burdens) {
                 {Blattformular(std::string(l.name) + ", allgemein", liste, 11200, 0),
                  Blattformular(std::string(l.name) + ", Bezugsdauer", liste, 11200, l.bezugsdauer)},
                 ausnahmen);
+        // The kind of term (m_wLaufzeit), a stored choice of four radios read by wahl::Lies: worked
+        // as two pairs of radios, "lebenslang" against "befristet" and "unbestimmt" against
+        // "immerwährend", each left open, saved, read again.
+        using gespeichert::Laufzeit;
+        antwortzeilen::Tabelle(
+            std::vector<antwortzeilen::Feld<ERBSNKWkBezuege>>{
+                antwortzeilen::WahlPaar<ERBSNKWkBezuege, &ERBSNKWkBezuege::m_wLaufzeit, Laufzeit::Lebenslang, Laufzeit::Befristet>(
+                    "ERBSNKWkBezuege::m_wLaufzeit (lebenslang/befristet)"),
+                antwortzeilen::WahlPaar<ERBSNKWkBezuege, &ERBSNKWkBezuege::m_wLaufzeit, Laufzeit::Unbestimmt, Laufzeit::Immerwaehrend>(
+                    "ERBSNKWkBezuege::m_wLaufzeit (unbestimmt/immerwährend)")},
+            Ziel<ERBSNKWkBezuege>([this, set]() -> ERBSNKWkBezuege* {
+                ERBSNKWkBezuege* r = nullptr;
+                (Alt()->*set).Get(r, 0);
+                if (r) (Alt()->*set).Unget(r);
+                return r;
+            }),
+            {Blattformular(std::string(l.name) + ", allgemein", liste, 11200, 0),
+             Blattformular(std::string(l.name) + ", Bezugsdauer", liste, 11200, l.bezugsdauer)},
+            {});
     }
 }
 
@@ -524,6 +562,18 @@ TEST_F(AntwortTabelleTest, ANewDeclarationAnswersNothing) {
                                 {"SchenkStErklAlternative::m_AnlageGV", "the user made the plot, which answers the land annex choice"}});
     antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(SchenkPerson, SchenkPerson_ANTWORTEN), Ziel<SchenkPerson>([this] { return Person(); }), {},
                                {});
+    // Who bears the tax: no box ticked (the choice's open word).
+    using gespeichert::SteuerTraeger;
+    antwortzeilen::OhneAntwort(
+        std::vector<antwortzeilen::Feld<SchenkSt1>>{
+            antwortzeilen::WahlKaestchen<SchenkSt1, &SchenkSt1::m_SteuerTraeger, SteuerTraeger::Beschenkter>(
+                "SchenkSt1::m_SteuerTraeger (Erwerber)"),
+            antwortzeilen::WahlKaestchen<SchenkSt1, &SchenkSt1::m_SteuerTraeger, SteuerTraeger::Schenker>(
+                "SchenkSt1::m_SteuerTraeger (Schenker)"),
+            antwortzeilen::WahlKaestchen<SchenkSt1, &SchenkSt1::m_SteuerTraeger, SteuerTraeger::Dritter>(
+                "SchenkSt1::m_SteuerTraeger (Dritter)")},
+        Ziel<SchenkSt1>([this] { return Alt() ? Alt()->m_pobjSchenkSt1 : nullptr; }), {}, {});
+    EXPECT_EQ(kvtest::Wort(Alt()->m_pobjSchenkSt1->m_SteuerTraeger), 0);
     antwortzeilen::OhneAntwort(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck), {},
                                {{"ERBSNKBBW2::m_bGVFamilienheim", "ticked by the user to open the family-home annex"},
                                 {"ERBSNKBBW2::m_bGVVermietet", "ticked by the user to open the let-land annex"}});

@@ -127,6 +127,13 @@ const GrundFall kGrund[] = {
          kvtest::Setze(a.m_nAntragUnbeschraenkt, 1);
      },
      true, false, 0, "the application for unlimited liability (§ 2 Abs. 3 ErbStG) lifts it"},
+    {"AntragNachDerAufhebung",
+     [](SchenkStErklAlternative& a, PtBase&) {
+         a.m_SchenkungsDatum = PtDate(2019, 6, 1);
+         kvtest::Setze(a.m_nSteuerpflicht, 2);
+         kvtest::Setze(a.m_nAntragUnbeschraenkt, 1);
+     },
+     true, true, 0, "from 25.06.2017 the law has no application (§ 37 Abs. 14 ErbStG): a stored one lifts nothing"},
     {"DM2001",
      [](SchenkStErklAlternative& a, PtBase&) {
          a.m_SchenkungsDatum = PtDate(2001, 6, 1);

@@ -230,16 +230,18 @@ TEST_F(PersonTest, RelationshipCorrectionAndApplication) {
 }
 
 // The application under § 2 Abs. 3 ErbStG is offered only for a gift whose date's law has it
-// (tax arising from 14.12.2011 to 24.06.2017); elsewhere the marks show what is stored, greyed,
-// and OK keeps it.
+// (tax arising from 14.12.2011 to 24.06.2017). Before, the marks show what is stored, greyed
+// (§ 37 Abs. 7 Satz 2 ErbStG lets an earlier gift take it, and the computation does); from
+// 25.06.2017 the law has none: neither mark shows, greyed. OK keeps what is stored.
 TEST_F(PersonTest, ApplicationOfferedOnlyWhileTheLawHasIt) {
     const struct {
         PtDate datum;
         bool angeboten;
-        int danach;  // stored after "Nein" is clicked where offered, from a stored "ja"
+        bool gezeigt;  // the stored "ja" shows
+        int danach;    // stored after "Nein" is clicked where offered, from a stored "ja"
     } faelle[] = {
-        {PtDate(2011, 12, 13), false, 1}, {PtDate(2011, 12, 14), true, 16}, {PtDate(2017, 6, 24), true, 16},
-        {PtDate(2017, 6, 25), false, 1},  {PtDate(2023, 5, 5), false, 1},   {PtDate(), false, 1},
+        {PtDate(2011, 12, 13), false, true, 1}, {PtDate(2011, 12, 14), true, true, 16}, {PtDate(2017, 6, 24), true, true, 16},
+        {PtDate(2017, 6, 25), false, false, 1}, {PtDate(2023, 5, 5), false, false, 1},  {PtDate(), false, false, 1},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.datum.IsEmpty() ? std::string("ohne Datum") : std::to_string(f.datum.GetYear()));
@@ -248,10 +250,57 @@ TEST_F(PersonTest, ApplicationOfferedOnlyWhileTheLawHasIt) {
         auto d = Oeffne();
         EXPECT_EQ(d->IsFormItemEnabled(D::kAntragJa), f.angeboten);
         EXPECT_EQ(d->IsFormItemEnabled(D::kAntragNein), f.angeboten);
-        EXPECT_EQ(d->GetFormItemCheck(D::kAntragJa), 1);
+        EXPECT_EQ(d->GetFormItemCheck(D::kAntragJa), f.gezeigt ? 1 : 0);
+        EXPECT_EQ(d->GetFormItemCheck(D::kAntragNein), 0);
         if (f.angeboten) d->ClickItem(D::kAntragNein);
         d->OnCommand(IDOK);
         ASSERT_EQ(d->GetEndCode(), IDOK);
+        EXPECT_EQ(kvtest::Wort(Schenkung().m_nAntragUnbeschraenkt), f.danach);
+    }
+}
+
+// The recipient's application as its one reading gives it (antwort::Lies): a new gift shows it
+// open and OK untouched leaves it open; a ticked box is written, no box ticked keeps the word (two
+// boxes of an older file, 17, read as no answer, show neither); Abbrechen keeps nothing. Gift of
+// 01.03.2012, where the law asks it.
+TEST_F(PersonTest, ApplicationShowsTheOneReadingAndWritesOnlyATickedBox) {
+    using antwort::Antwort;
+    auto lies = [this] { return antwort::Lies<&SchenkStErklAlternative::m_nAntragUnbeschraenkt>(Schenkung()); };
+    EXPECT_EQ(lies(), Antwort::Offen) << "a new gift";
+    auto d = Oeffne();
+    EXPECT_TRUE(d->IsFormItemEnabled(D::kAntragJa));
+    EXPECT_EQ(d->GetFormItemCheck(D::kAntragJa), 0);
+    EXPECT_EQ(d->GetFormItemCheck(D::kAntragNein), 0);
+    d->OnCommand(IDOK);
+    ASSERT_EQ(d->GetEndCode(), IDOK);
+    EXPECT_EQ(lies(), Antwort::Offen) << "OK untouched answers nothing";
+    EXPECT_EQ(kvtest::Wort(Schenkung().m_nAntragUnbeschraenkt), 0);
+
+    const struct {
+        const char* name;
+        int wort;
+        int klick;       // the box clicked, or 0
+        bool abbrechen;  // Abbrechen in place of OK
+        int ja, nein;    // the boxes shown before the click
+        int danach;
+    } faelle[] = {
+        {"ja", 0, D::kAntragJa, false, 0, 0, 1},
+        {"nein", 0, D::kAntragNein, false, 0, 0, 16},
+        {"gestellt", 1, 0, false, 1, 0, 1},
+        {"nicht gestellt", 16, 0, false, 0, 1, 16},
+        {"beide", 17, 0, false, 0, 0, 17},
+        {"beide, ja", 17, D::kAntragJa, false, 0, 0, 1},
+        {"abgebrochen", 16, D::kAntragJa, true, 0, 1, 16},
+        {"Wort 2", 2, 0, false, 0, 0, 2},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        kvtest::Setze(Schenkung().m_nAntragUnbeschraenkt, f.wort);
+        d = Oeffne();
+        EXPECT_EQ(d->GetFormItemCheck(D::kAntragJa), f.ja);
+        EXPECT_EQ(d->GetFormItemCheck(D::kAntragNein), f.nein);
+        if (f.klick) d->ClickItem(f.klick);
+        d->OnCommand(f.abbrechen ? IDCANCEL : IDOK);
         EXPECT_EQ(kvtest::Wort(Schenkung().m_nAntragUnbeschraenkt), f.danach);
     }
 }
