@@ -69,7 +69,7 @@ double BerechnenSteuerbefreiungP13c(const quemcalc::Laufeingabe& ein, quemcalc::
     in.recht2009 = recht.optionsrecht;
     in.p13d = recht.recht2016;
     in.drittland =
-        steuercalc::VermietetDrittstaatAusgeschlossen(g.m_LageDesGrundstuecks == gespeichert::Lage::Drittstaat,
+        steuercalc::VermietetDrittstaatAusgeschlossen(g.ImDrittstaat(),
                                                       antwort::Ja<&ERBSNKBBW2::m_DrittstaatAmtshilfe>(g), LawDate(recht.Datum()));
     in.vermietet = antwort::Ja<&ERBSNKBBW2::m_bGVVermietet>(g);
     in.anteilwert = anteil.m_Anteilwert;
@@ -92,7 +92,7 @@ steuercalc::FamilienheimErgebnis BerechnenSteuerbefreiungP13_1(const quemcalc::L
     ERBErben& e = *ein.erbe;
     steuercalc::FamilienheimEingabe in;
     in.recht2009 = recht.optionsrecht;
-    in.drittland = g.m_LageDesGrundstuecks == gespeichert::Lage::Drittstaat;
+    in.drittland = g.ImDrittstaat();
     if (g.m_pobjERBSNKBBW1) {
         // The heir's own row of the determination: by client number, else name, first name and
         // birthday; an ambiguous row is not taken.
