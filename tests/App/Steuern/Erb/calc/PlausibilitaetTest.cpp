@@ -381,7 +381,7 @@ const HinweisFall kFaelle[] = {
       S},
      {}},
     {"H25_ErbbaurechtOhneEndeAb2009",
-     [](Plausi& t) { t.Grundstueck(4096, 1)->m_SonstigeAngaben = 8192; },
+     [](Plausi& t) { kvtest::Setze(t.Grundstueck(4096, 1)->m_SonstigeAngaben, 8192); },
      {"Sie haben ausgewählt, dass ein Erbbaurecht vorliegt (Stammdaten), jedoch keine Endzeitpunkt des Erbbaurechts (Zeile 93) in "
       "der 'Anlage Grundstück' angegeben." +
       S},
