@@ -97,10 +97,10 @@ bool ERBSNKSW2009::Grundstuecke(benvar::Status& status) {
         else if (g.ArtZahl() == kImBau)
             zeile = 2;
         else if (g.ArtZahl() == kSonderfall && (g.SonstigeZahl() == gespeichert::SonstigeAngaben::Erbbaurecht ||
-                                                           g.SonstigeZahl() == gespeichert::SonstigeAngaben::ErbbaurechtBelastet))
+                                                g.SonstigeZahl() == gespeichert::SonstigeAngaben::ErbbaurechtBelastet))
             zeile = 3;  // heritable building rights
         else if (g.ArtZahl() == kSonderfall && (g.SonstigeZahl() == gespeichert::SonstigeAngaben::GebaeudeAufFremdemGrund ||
-                                                           g.SonstigeZahl() == gespeichert::SonstigeAngaben::FremdesGebaeudeBelastet))
+                                                g.SonstigeZahl() == gespeichert::SonstigeAngaben::FremdesGebaeudeBelastet))
             zeile = 4;  // buildings on land of others
         if (zeile < 0) return;
         double wert = 0;

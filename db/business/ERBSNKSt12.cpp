@@ -97,9 +97,8 @@ bool ERBSNKSt12::Grundstuecke(benvar::Status& status) {
         if (g.ArtZahl() == kSt12Unbebaut) {
             m_UnbebautGrundstBewG += wert;
             ++m_nAnzahlUnbebautGrundst;
-        } else if (g.ArtZahl() == kSt12Bebaut ||
-                   (g.ArtZahl() == kSt12Sonderfall &&
-                    (g.SonstigeZahl() == kSonderBelastet || g.SonstigeZahl() == kSonderFremdesGebaeude))) {
+        } else if (g.ArtZahl() == kSt12Bebaut || (g.ArtZahl() == kSt12Sonderfall &&
+                                                  (g.SonstigeZahl() == kSonderBelastet || g.SonstigeZahl() == kSonderFremdesGebaeude))) {
             // Land encumbered with a building right, or carrying a building of others, is built-up
             // land of the business; left out here, its value was lost (a plot of the statement is
             // not counted among the land assets).

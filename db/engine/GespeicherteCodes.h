@@ -444,7 +444,6 @@ struct benvar::WahlWerte<gespeichert::JaehrlicheVersteuerung> {
                                                                      gespeichert::JaehrlicheVersteuerung::Kuerzung};
 };
 
-
 // Choices of the plot valuation record (ERBSNKBBW2), each stored in one word: their values, read
 // through db/engine/Wahl.h. A word that is none of them is damaged.
 namespace gespeichert {
@@ -478,13 +477,15 @@ struct benvar::WahlWerte<gespeichert::Grundstuecksfall> {
 template <>
 struct benvar::WahlWerte<gespeichert::ArtDerBewertung::Code> {
     using E = gespeichert::ArtDerBewertung::Code;
-    static constexpr E kWerte[] = {E::Ertragswert, E::Vergleichswert, E::Sachwert, E::Sonderfall, E::Mischverfahren, E::OhneVervielfaeltiger};
+    static constexpr E kWerte[] = {E::Ertragswert, E::Vergleichswert, E::Sachwert,
+                                   E::Sonderfall,  E::Mischverfahren, E::OhneVervielfaeltiger};
 };
 // m_SonstigeAngaben (ERBSNKBBW2): open, or the side of the right or the building on foreign land.
 template <>
 struct benvar::WahlWerte<gespeichert::SonstigeAngaben::Code> {
     using E = gespeichert::SonstigeAngaben::Code;
-    static constexpr E kWerte[] = {E::Offen, E::Erbbaurecht, E::ErbbaurechtBelastet, E::GebaeudeAufFremdemGrund, E::FremdesGebaeudeBelastet};
+    static constexpr E kWerte[] = {E::Offen, E::Erbbaurecht, E::ErbbaurechtBelastet, E::GebaeudeAufFremdemGrund,
+                                   E::FremdesGebaeudeBelastet};
 };
 // m_Grundstuecksart (ERBSNKBBW2): open, the kinds of § 181 Abs. 1 BewG and the older codes.
 template <>

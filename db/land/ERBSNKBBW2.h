@@ -45,9 +45,9 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW2)
     F(INT32, m_Gewerbebetrieb, 9)                                                                           \
     F(INT32, m_Personengesellschaft, 10)                                                                    \
     F(INT32, m_Mitunternehmer, 11)                                                                          \
-    F(WAHL32_GRUNDSTUECKSFALL, m_ArtDesGrundstuecks, 12)                                                                      \
-    F(WAHL32_ARTDERBEWERTUNG, m_ArtDerBewertung, 13)                                                                         \
-    F(WAHL32_SONSTIGEANGABEN, m_SonstigeAngaben, 14)                                                                         \
+    F(WAHL32_GRUNDSTUECKSFALL, m_ArtDesGrundstuecks, 12)                                                    \
+    F(WAHL32_ARTDERBEWERTUNG, m_ArtDerBewertung, 13)                                                        \
+    F(WAHL32_SONSTIGEANGABEN, m_SonstigeAngaben, 14)                                                        \
     F(INT16, m_bIsLinkedToERBSNKSt12, 15)                                                                   \
     F(INT32, m_Bezugsfertig, 16)                                                                            \
     F(JN32, m_Erbbaurecht, 17)                                                                              \
@@ -69,7 +69,7 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW2)
     F(INT32, m_AnzStellplaetze, 33)                                                                         \
     F(INT16, m_bZurFeststellung, 34)                                                                        \
     F(INT32, m_Nutzungsrecht, 35)                                                                           \
-    F(WAHL32_GRUNDSTUECKSART, m_Grundstuecksart, 36)                                                                         \
+    F(WAHL32_GRUNDSTUECKSART, m_Grundstuecksart, 36)                                                        \
     F(MARK16, m_bCheckVergleichswertGebaeudeOnly, 37)                                                       \
     F(MARK16, m_bGVFamilienheim, 38)                                                                        \
     F(MARK16, m_bGVVermietet, 39)                                                                           \
@@ -77,7 +77,7 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW2)
     F(INT32, m_Aussenanlagen, 41)                                                                           \
     F(INT32, m_bSachwertfaktor, 42)                                                                         \
     F(INT16, m_bP13cWohnFlaecheManuell, 43)                                                                 \
-    F(WAHL32_LAGEGRUNDSTUECK, m_LageDesGrundstuecks, 44)                                                                     \
+    F(WAHL32_LAGEGRUNDSTUECK, m_LageDesGrundstuecks, 44)                                                    \
     F(INT16, m_bFreiflaechen, 45)                                                                           \
     F(INT16, m_bBetriebsgrundstueck, 46)                                                                    \
     F(INT32, m_AnzGaragenVergleichswert, 47)                                                                \

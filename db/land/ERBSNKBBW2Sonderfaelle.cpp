@@ -156,8 +156,7 @@ bbw2::Recht2007Eingabe ERBSNKBBW2::Recht2007Lesen(double bodenwert, const PtDate
     bbw2::Recht2007Eingabe e;
     e.artDerBewertung = BewertungZahl();
     e.bodenwert = bodenwert;
-    EntschaedigungBenennen(BewertungZahl() == B::Ertragswert || BewertungZahl() == B::Sonderfall ||
-                           BewertungZahl() == B::Mischverfahren);
+    EntschaedigungBenennen(BewertungZahl() == B::Ertragswert || BewertungZahl() == B::Sonderfall || BewertungZahl() == B::Mischverfahren);
     e.entschaedigung = antwort::Ja<&ERBSNKErbbaurecht::m_Entschaedigung>(r);
     e.erbbaurechtanteil = r.m_Erbbaurechtanteil;
     e.zaehler = r.m_AnteilZaehler;

@@ -44,7 +44,6 @@ bool AnteilWert(Rec& rec, ERBSNKBBW1* kopf, const PtString& name, const PtString
     return true;
 }
 
-
 }  // namespace
 
 int SchenkStErklAlternative::CalcLaFoWertInland(const PtString& name, const PtString& vorname) {
@@ -78,8 +77,7 @@ int SchenkStErklAlternative::CalcGVWertInland(const PtString& name, const PtStri
     const int rc = m_objSetERBSNKBBW2.ForEach([&](ERBSNKBBW2& plot) {
         double v = 0;
         if (itemRc != 0 || plot.m_bIsLinkedToERBSNKSt12 != 0) return;
-        if (AnteilWert(plot, plot.m_pobjERBSNKBBW1, name, vorname, v, itemRc))
-            (plot.ImDrittstaat() ? dritt : inland) += v;
+        if (AnteilWert(plot, plot.m_pobjERBSNKBBW1, name, vorname, v, itemRc)) (plot.ImDrittstaat() ? dritt : inland) += v;
     });
     if (rc != 0) return rc;
     if (itemRc != 0) return itemRc;

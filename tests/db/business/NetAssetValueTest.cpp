@@ -10,8 +10,8 @@
 #include "ERBVermoegensgegenstand.h"
 #include "Faelle.h"
 #include "FaultyStorage.h"
-#include "db/DbTestSupport.h"
 #include "GespeichertesWort.h"
+#include "db/DbTestSupport.h"
 
 namespace {
 

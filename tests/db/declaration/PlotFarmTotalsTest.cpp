@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ERBStErklAlternative.h"
-#include "db/DbTestSupport.h"
 #include "GespeichertesWort.h"
+#include "db/DbTestSupport.h"
 
 namespace {
 

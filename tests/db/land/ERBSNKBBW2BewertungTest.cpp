@@ -266,7 +266,8 @@ TEST_P(PlotWahlWert, TheChoicesDecideTheValueAndADamagedWordValuesNothing) {
     EXPECT_EQ(kvtest::Wort(p.plot.m_ArtDerBewertung), f.methode);
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, PlotWahlWert,
-                         ::testing::Values(WahlWertFall{"unbebaut", 1, 2, false, 100000}, WahlWertFall{"vergleichswert", 16, 2, false, 350000},
+                         ::testing::Values(WahlWertFall{"unbebaut", 1, 2, false, 100000},
+                                           WahlWertFall{"vergleichswert", 16, 2, false, 350000},
                                            WahlWertFall{"vergleichswertNurGebaeude", 16, 2, true, 450000},
                                            WahlWertFall{"imZustandDerBebauung", 256, 2, false, 180000},
                                            WahlWertFall{"artWertPlusEins", 17, 2, false, 0}, WahlWertFall{"artFFFF", 0xFFFF, 2, false, 0},

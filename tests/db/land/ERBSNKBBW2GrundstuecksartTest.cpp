@@ -10,10 +10,10 @@
 #include "ERBSNKBBW2Bewertung.h"
 #include "Faelle.h"
 #include "GespeicherteCodes.h"
+#include "GespeichertesWort.h"
 #include "PlotPartsFake.h"
 #include "db/DbTestSupport.h"
 #include "law/Bebaut2023Tables.h"
-#include "GespeichertesWort.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW2Methoden.h"
 #include "GespeicherteCodes.h"
+#include "GespeichertesWort.h"
 #include "PlotPartsFake.h"
 #include "db/DbTestSupport.h"
-#include "GespeichertesWort.h"
 
 namespace {
 

@@ -458,8 +458,8 @@ struct JobWahlFall {
     int wort;
 };
 const JobWahlFall kJobWahl[] = {
-    {"Lage3", "m_LageDesGrundstuecks", 3},          {"ArtFFFF", "m_ArtDesGrundstuecks", 0xFFFF},
-    {"Verfahren3", "m_ArtDerBewertung", 3},         {"GrundstuecksartFFFF", "m_Grundstuecksart", 0xFFFF},
+    {"Lage3", "m_LageDesGrundstuecks", 3},       {"ArtFFFF", "m_ArtDesGrundstuecks", 0xFFFF},
+    {"Verfahren3", "m_ArtDerBewertung", 3},      {"GrundstuecksartFFFF", "m_Grundstuecksart", 0xFFFF},
     {"Sonstige4097", "m_SonstigeAngaben", 4097},
 };
 class KvjobWahl : public Kvjob, public ::testing::WithParamInterface<JobWahlFall> {};

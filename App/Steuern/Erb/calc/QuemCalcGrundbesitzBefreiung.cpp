@@ -68,9 +68,8 @@ double BerechnenSteuerbefreiungP13c(const quemcalc::Laufeingabe& ein, quemcalc::
     steuercalc::VermietetEingabe in;
     in.recht2009 = recht.optionsrecht;
     in.p13d = recht.recht2016;
-    in.drittland =
-        steuercalc::VermietetDrittstaatAusgeschlossen(g.ImDrittstaat(),
-                                                      antwort::Ja<&ERBSNKBBW2::m_DrittstaatAmtshilfe>(g), LawDate(recht.Datum()));
+    in.drittland = steuercalc::VermietetDrittstaatAusgeschlossen(g.ImDrittstaat(), antwort::Ja<&ERBSNKBBW2::m_DrittstaatAmtshilfe>(g),
+                                                                 LawDate(recht.Datum()));
     in.vermietet = antwort::Ja<&ERBSNKBBW2::m_bGVVermietet>(g);
     in.anteilwert = anteil.m_Anteilwert;
     in.wohnflaeche = g.m_P13cWohnFlaeche;

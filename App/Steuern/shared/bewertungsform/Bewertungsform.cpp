@@ -466,7 +466,7 @@ std::string WahlBeschaedigt(const std::string& wort) {
 
 bool NochEinfacheWahl(const char* klasse, const char* member) {
     static const std::pair<const char*, const char*> kNoch[] = {
-        {"ERBSNKAussenAnlagen", "m_Art"},        {"ERBSNKGebaeude", "m_ArtDerBebauung"},      {"ERBSNKGebaeude", "m_Ausstattung"},
+        {"ERBSNKAussenAnlagen", "m_Art"},        {"ERBSNKGebaeude", "m_ArtDerBebauung"},   {"ERBSNKGebaeude", "m_Ausstattung"},
         {"ERBSNKBBW20", "m_ArtDesGrundstuecks"}, {"ERBSNKBV2009", "m_ArtDesUnternehmens"},
     };
     // An element of an array member is named "m_Name[i]": the list names the array.

@@ -405,21 +405,18 @@ const std::vector<Wahl> kVerfahren = {
 // The older codes read as the one- and two-family house are shown only where a plot holds one,
 // for the user to choose a kind of today's list.
 constexpr law::Periode kNie = law::Periode::Vor1996;
-const std::vector<Wahl> kGrundstuecksart = {{G::Grundstuecksart::EinUndZweifamilienhaus, "Ein- und Zweifamilienhaus"},
-                                            {G::Grundstuecksart::Mietwohngrundstueck, "Mietwohngrundstück"},
-                                            {G::Grundstuecksart::Wohnungseigentum, "Wohnungseigentum"},
-                                            {G::Grundstuecksart::Teileigentum, "Teileigentum"},
-                                            {G::Grundstuecksart::Geschaeftsgrundstueck, "Geschäftsgrundstück"},
-                                            {G::Grundstuecksart::GemischtGenutzt, "gemischt genutztes Grundstück"},
-                                            {G::Grundstuecksart::SonstigesBebautes, "sonstiges bebautes Grundstück"},
-                                            {G::Grundstuecksart::WieEinfamilienhaus8, "Ein- und Zweifamilienhaus (älterer Schlüssel 8)", false,
-                                             kNie, kNie},
-                                            {G::Grundstuecksart::WieEinfamilienhaus9, "Ein- und Zweifamilienhaus (älterer Schlüssel 9)", false,
-                                             kNie, kNie},
-                                            {G::Grundstuecksart::WieEinfamilienhaus16, "Ein- und Zweifamilienhaus (älterer Schlüssel 16)",
-                                             false, kNie, kNie},
-                                            {G::Grundstuecksart::WieEinfamilienhaus17, "Ein- und Zweifamilienhaus (älterer Schlüssel 17)",
-                                             false, kNie, kNie}};
+const std::vector<Wahl> kGrundstuecksart = {
+    {G::Grundstuecksart::EinUndZweifamilienhaus, "Ein- und Zweifamilienhaus"},
+    {G::Grundstuecksart::Mietwohngrundstueck, "Mietwohngrundstück"},
+    {G::Grundstuecksart::Wohnungseigentum, "Wohnungseigentum"},
+    {G::Grundstuecksart::Teileigentum, "Teileigentum"},
+    {G::Grundstuecksart::Geschaeftsgrundstueck, "Geschäftsgrundstück"},
+    {G::Grundstuecksart::GemischtGenutzt, "gemischt genutztes Grundstück"},
+    {G::Grundstuecksart::SonstigesBebautes, "sonstiges bebautes Grundstück"},
+    {G::Grundstuecksart::WieEinfamilienhaus8, "Ein- und Zweifamilienhaus (älterer Schlüssel 8)", false, kNie, kNie},
+    {G::Grundstuecksart::WieEinfamilienhaus9, "Ein- und Zweifamilienhaus (älterer Schlüssel 9)", false, kNie, kNie},
+    {G::Grundstuecksart::WieEinfamilienhaus16, "Ein- und Zweifamilienhaus (älterer Schlüssel 16)", false, kNie, kNie},
+    {G::Grundstuecksart::WieEinfamilienhaus17, "Ein- und Zweifamilienhaus (älterer Schlüssel 17)", false, kNie, kNie}};
 const std::vector<Wahl> kSonstigeAngaben = {
     {G::SonstigeAngaben::Erbbaurecht, "Erbbaurecht (§ 193 BewG)"},
     {G::SonstigeAngaben::ErbbaurechtBelastet, "mit Erbbaurecht belastetes Grundstück (§ 194 BewG)"},

@@ -9,8 +9,8 @@
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW202009.h"
 #include "ERBSNKErwerber.h"
-#include "PalvornFixture.h"
 #include "GespeichertesWort.h"
+#include "PalvornFixture.h"
 
 namespace {
 

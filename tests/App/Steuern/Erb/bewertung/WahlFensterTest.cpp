@@ -31,13 +31,17 @@ struct WahlFall {
 // undeveloped, valued by income and lies at home); the state of a farm, the kind of built-up plot
 // and the case of a right have none.
 const WahlFall kWahlFaelle[] = {
-    {ERBSNKBefehl::Betriebsvermoegen, "m_SitzDesUnternehmens", 0, 1}, {ERBSNKBefehl::Betriebsvermoegen, "m_ArtDerErmittlung", 0, 2},
-    {ERBSNKBefehl::LaFoGrundbesitzwert, "m_ArtDesBetriebs", 0, 1},    {ERBSNKBefehl::LaFoGrundbesitzwert, "m_LageDesBetriebs", 0, 1},
+    {ERBSNKBefehl::Betriebsvermoegen, "m_SitzDesUnternehmens", 0, 1},
+    {ERBSNKBefehl::Betriebsvermoegen, "m_ArtDerErmittlung", 0, 2},
+    {ERBSNKBefehl::LaFoGrundbesitzwert, "m_ArtDesBetriebs", 0, 1},
+    {ERBSNKBefehl::LaFoGrundbesitzwert, "m_LageDesBetriebs", 0, 1},
     {ERBSNKBefehl::LaFoGrundbesitzwert, "m_Bundesland", -1, 8},
     // The plot: the rows of the method offered for a date from 2009 are the comparison, income
     // and asset value, in that order.
-    {ERBSNKBefehl::Grundstueckswert, "m_LageDesGrundstuecks", 0, 1},  {ERBSNKBefehl::Grundstueckswert, "m_ArtDesGrundstuecks", 0, 1},
-    {ERBSNKBefehl::Grundstueckswert, "m_ArtDerBewertung", 1, 2},      {ERBSNKBefehl::Grundstueckswert, "m_Grundstuecksart", -1, 1},
+    {ERBSNKBefehl::Grundstueckswert, "m_LageDesGrundstuecks", 0, 1},
+    {ERBSNKBefehl::Grundstueckswert, "m_ArtDesGrundstuecks", 0, 1},
+    {ERBSNKBefehl::Grundstueckswert, "m_ArtDerBewertung", 1, 2},
+    {ERBSNKBefehl::Grundstueckswert, "m_Grundstuecksart", -1, 1},
     {ERBSNKBefehl::Grundstueckswert, "m_SonstigeAngaben", -1, 2},
 };
 

@@ -11,10 +11,10 @@
 
 #include "ERBSNKBBW20.h"
 #include "ERBSNKNeuAuswahl.h"
+#include "GespeichertesWort.h"
 #include "GrundstueckAnlageFixture.h"
 #include "SteuernFormIds.h"
 #include "ambrel_qt/QtDialogs.h"
-#include "GespeichertesWort.h"
 
 namespace {
 namespace NG = FormIds::NEUGRUNDSTUECK;
