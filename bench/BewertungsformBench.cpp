@@ -71,9 +71,9 @@ protected:
             auto& plot = static_cast<ERBSNKBBW2&>(*mp);
             plot.m_Ort = "Leipzig";
             plot.m_Strasse = ("Straße " + std::to_string(p + 1)).c_str();
-            plot.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::Bebaut;
-            plot.m_ArtDerBewertung = gespeichert::ArtDerBewertung::Ertragswert;
-            plot.m_Grundstuecksart = gespeichert::Grundstuecksart::Mietwohngrundstueck;
+            plot.m_ArtDesGrundstuecks.Setze(gespeichert::Grundstuecksfall::Bebaut);
+            plot.m_ArtDerBewertung.Setze(gespeichert::ArtDerBewertung::Ertragswert);
+            plot.m_Grundstuecksart.Setze(gespeichert::Grundstuecksart::Mietwohngrundstueck);
             MapBase* land = nullptr;
             ASSERT_EQ(plot.m_objSetERBSNKGrundstueck.CreateNewMap(land, true, false), 0);
             static_cast<ERBSNKGrundstueck&>(*land).m_Grundstuecksflaeche = 800;

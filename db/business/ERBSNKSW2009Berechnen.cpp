@@ -90,17 +90,17 @@ bool ERBSNKSW2009::Grundstuecke(benvar::Status& status) {
     const int rc = MapSetWalk<ERBSNKBBW2>(m_objSetERBSNKBBW2, [&](ERBSNKBBW2& g) {
         if (!weiter) return;
         int zeile = -1;
-        if (g.m_ArtDesGrundstuecks == kUnbebaut)
+        if (g.ArtZahl() == kUnbebaut)
             zeile = 0;
-        else if (g.m_ArtDesGrundstuecks == kBebaut)
+        else if (g.ArtZahl() == kBebaut)
             zeile = 1;
-        else if (g.m_ArtDesGrundstuecks == kImBau)
+        else if (g.ArtZahl() == kImBau)
             zeile = 2;
-        else if (g.m_ArtDesGrundstuecks == kSonderfall && (g.m_SonstigeAngaben == gespeichert::SonstigeAngaben::Erbbaurecht ||
-                                                           g.m_SonstigeAngaben == gespeichert::SonstigeAngaben::ErbbaurechtBelastet))
+        else if (g.ArtZahl() == kSonderfall && (g.SonstigeZahl() == gespeichert::SonstigeAngaben::Erbbaurecht ||
+                                                g.SonstigeZahl() == gespeichert::SonstigeAngaben::ErbbaurechtBelastet))
             zeile = 3;  // heritable building rights
-        else if (g.m_ArtDesGrundstuecks == kSonderfall && (g.m_SonstigeAngaben == gespeichert::SonstigeAngaben::GebaeudeAufFremdemGrund ||
-                                                           g.m_SonstigeAngaben == gespeichert::SonstigeAngaben::FremdesGebaeudeBelastet))
+        else if (g.ArtZahl() == kSonderfall && (g.SonstigeZahl() == gespeichert::SonstigeAngaben::GebaeudeAufFremdemGrund ||
+                                                g.SonstigeZahl() == gespeichert::SonstigeAngaben::FremdesGebaeudeBelastet))
             zeile = 4;  // buildings on land of others
         if (zeile < 0) return;
         double wert = 0;

@@ -94,24 +94,23 @@ bool ERBSNKSt12::Grundstuecke(benvar::Status& status) {
         const bool verkehrswert =
             antwort::Ja<&ERBSNKBBW2::m_GemeinerWert>(g) && g.m_GrundstueckswertManuell == 0 && g.m_Verkehrswert < g.m_Grundstueckswert;
         const double wert = anteil * Betrag(verkehrswert ? g.m_Verkehrswert : g.m_Grundstueckswert);
-        if (g.m_ArtDesGrundstuecks == kSt12Unbebaut) {
+        if (g.ArtZahl() == kSt12Unbebaut) {
             m_UnbebautGrundstBewG += wert;
             ++m_nAnzahlUnbebautGrundst;
-        } else if (g.m_ArtDesGrundstuecks == kSt12Bebaut ||
-                   (g.m_ArtDesGrundstuecks == kSt12Sonderfall &&
-                    (g.m_SonstigeAngaben == kSonderBelastet || g.m_SonstigeAngaben == kSonderFremdesGebaeude))) {
+        } else if (g.ArtZahl() == kSt12Bebaut || (g.ArtZahl() == kSt12Sonderfall &&
+                                                  (g.SonstigeZahl() == kSonderBelastet || g.SonstigeZahl() == kSonderFremdesGebaeude))) {
             // Land encumbered with a building right, or carrying a building of others, is built-up
             // land of the business; left out here, its value was lost (a plot of the statement is
             // not counted among the land assets).
             m_BebautGrundstBewG += wert;
             ++m_nAnzahlBebautGrundst;
-        } else if (g.m_ArtDesGrundstuecks == kSt12ImBau) {
+        } else if (g.ArtZahl() == kSt12ImBau) {
             m_BebauungBewG += wert;
             ++m_nAnzahlBebauung;
-        } else if (g.m_ArtDesGrundstuecks == kSt12Sonderfall && g.m_SonstigeAngaben == kSonderErbbaurecht) {
+        } else if (g.ArtZahl() == kSt12Sonderfall && g.SonstigeZahl() == kSonderErbbaurecht) {
             m_ErbbaurechtBewG += wert;
             ++m_nAnzahlErbbaurecht;
-        } else if (g.m_ArtDesGrundstuecks == kSt12Sonderfall && g.m_SonstigeAngaben == kSonderFremderGrund) {
+        } else if (g.ArtZahl() == kSt12Sonderfall && g.SonstigeZahl() == kSonderFremderGrund) {
             m_FremdGrundBewG += wert;
             ++m_nAnzahlFremdGrund;
         }

@@ -92,13 +92,11 @@ int ERBStErklAlternative::CalcGVWertInland() {
     // m_LageDesGrundstuecks is a plot in a third country. The totals are only set from a complete
     // walk.
     double inland = 0, drittstaaten = 0;
-    int rc = erbalt::SumLinkedItems<ERBSNKBBW2>(m_objSetERBBBW2, inland, [](ERBSNKBBW2& p) {
-        return p.m_bIsLinkedToERBSNKSt12 == 0 && (p.m_LageDesGrundstuecks & gespeichert::Lage::Drittstaat) == 0;
-    });
+    int rc = erbalt::SumLinkedItems<ERBSNKBBW2>(m_objSetERBBBW2, inland,
+                                                [](ERBSNKBBW2& p) { return p.m_bIsLinkedToERBSNKSt12 == 0 && !p.ImDrittstaat(); });
     if (rc != 0) return rc;
-    rc = erbalt::SumLinkedItems<ERBSNKBBW2>(m_objSetERBBBW2, drittstaaten, [](ERBSNKBBW2& p) {
-        return p.m_bIsLinkedToERBSNKSt12 == 0 && (p.m_LageDesGrundstuecks & gespeichert::Lage::Drittstaat) != 0;
-    });
+    rc = erbalt::SumLinkedItems<ERBSNKBBW2>(m_objSetERBBBW2, drittstaaten,
+                                            [](ERBSNKBBW2& p) { return p.m_bIsLinkedToERBSNKSt12 == 0 && p.ImDrittstaat(); });
     if (rc != 0) return rc;
     m_GVWertInland = inland;
     m_GVWertDrittstaaten = drittstaaten;

@@ -33,6 +33,7 @@ enum Code : int {
 // m_SonstigeAngaben (ERBSNKBBW2): the situation of a heritable building right.
 namespace SonstigeAngaben {
 enum Code : int {
+    Offen = 0,                        // not chosen (a new plot); no case of a right
     Erbbaurecht = 4096,               // holder's side
     ErbbaurechtBelastet = 8192,       // land encumbered with the right (landowner's side)
     GebaeudeAufFremdemGrund = 16384,  // building owner's side
@@ -74,7 +75,8 @@ enum Code : int {
 // (Eigentum); 5 and 6 are the business plot and the other built-up plot the form offers.
 namespace Grundstuecksart {
 enum Code : int {
-    NichtGesetzt = 0,
+    Offen = 0,  // not chosen (a new plot), nor derived from a building or the ownership
+    NichtGesetzt = Offen,
     EinUndZweifamilienhaus = 1,
     Mietwohngrundstueck = 2,
     Wohnungseigentum = 3,
@@ -82,7 +84,7 @@ enum Code : int {
     Geschaeftsgrundstueck = 5,
     SonstigesBebautes = 6,
     // Codes the capitalisation rate reads like the one- and two-family house (3 %); the member
-    // tables give them no meaning of their own.
+    // tables give them no meaning of their own and no form offers them, but files may hold them.
     WieEinfamilienhaus8 = 8,
     WieEinfamilienhaus9 = 9,
     WieEinfamilienhaus16 = 16,
@@ -440,4 +442,65 @@ struct benvar::WahlWerte<gespeichert::JaehrlicheVersteuerung> {
     static constexpr gespeichert::JaehrlicheVersteuerung kWerte[] = {gespeichert::JaehrlicheVersteuerung::Keine,
                                                                      gespeichert::JaehrlicheVersteuerung::Aufzehrung,
                                                                      gespeichert::JaehrlicheVersteuerung::Kuerzung};
+};
+
+// Choices of the plot valuation record (ERBSNKBBW2), each stored in one word: their values, read
+// through db/engine/Wahl.h. A word that is none of them is damaged.
+namespace gespeichert {
+// m_LageDesGrundstuecks: where the plot lies. A new plot takes 1.
+enum class LageDesGrundstuecks : int {
+    Offen = 0,  // not answered (a record no form wrote; a new plot takes 1)
+    InlandEuEwr = 1,
+    Drittstaat = 2,
+};
+// m_ArtDesGrundstuecks of the plot: its kind, which chooses the case of its valuation (the codes
+// of ArtDesGrundstuecks). A new plot takes 1, the undeveloped plot.
+enum class Grundstuecksfall : int {
+    Unbebaut = ArtDesGrundstuecks::Unbebaut,
+    Bebaut = ArtDesGrundstuecks::Bebaut,
+    ImZustandDerBebauung = ArtDesGrundstuecks::ImZustandDerBebauung,
+    ErbbaurechtOderFremderGrund = ArtDesGrundstuecks::ErbbaurechtOderFremderGrund,
+};
+}  // namespace gespeichert
+
+template <>
+struct benvar::WahlWerte<gespeichert::LageDesGrundstuecks> {
+    using E = gespeichert::LageDesGrundstuecks;
+    static constexpr E kWerte[] = {E::Offen, E::InlandEuEwr, E::Drittstaat};
+};
+template <>
+struct benvar::WahlWerte<gespeichert::Grundstuecksfall> {
+    using E = gespeichert::Grundstuecksfall;
+    static constexpr E kWerte[] = {E::Unbebaut, E::Bebaut, E::ImZustandDerBebauung, E::ErbbaurechtOderFremderGrund};
+};
+// m_ArtDerBewertung (ERBSNKBBW2): every method a file may hold; a new plot takes 1.
+template <>
+struct benvar::WahlWerte<gespeichert::ArtDerBewertung::Code> {
+    using E = gespeichert::ArtDerBewertung::Code;
+    static constexpr E kWerte[] = {E::Ertragswert, E::Vergleichswert, E::Sachwert,
+                                   E::Sonderfall,  E::Mischverfahren, E::OhneVervielfaeltiger};
+};
+// m_SonstigeAngaben (ERBSNKBBW2): open, or the side of the right or the building on foreign land.
+template <>
+struct benvar::WahlWerte<gespeichert::SonstigeAngaben::Code> {
+    using E = gespeichert::SonstigeAngaben::Code;
+    static constexpr E kWerte[] = {E::Offen, E::Erbbaurecht, E::ErbbaurechtBelastet, E::GebaeudeAufFremdemGrund,
+                                   E::FremdesGebaeudeBelastet};
+};
+// m_Grundstuecksart (ERBSNKBBW2): open, the kinds of § 181 Abs. 1 BewG and the older codes.
+template <>
+struct benvar::WahlWerte<gespeichert::Grundstuecksart::Code> {
+    using E = gespeichert::Grundstuecksart::Code;
+    static constexpr E kWerte[] = {E::Offen,
+                                   E::EinUndZweifamilienhaus,
+                                   E::Mietwohngrundstueck,
+                                   E::Wohnungseigentum,
+                                   E::GemischtGenutzt,
+                                   E::Geschaeftsgrundstueck,
+                                   E::SonstigesBebautes,
+                                   E::WieEinfamilienhaus8,
+                                   E::WieEinfamilienhaus9,
+                                   E::WieEinfamilienhaus16,
+                                   E::WieEinfamilienhaus17,
+                                   E::Teileigentum};
 };

@@ -563,6 +563,12 @@ MapBase* MakeForDimension(StFormularDimension* object) {
 #define KV_TYPE_WAHL16_LAUFZEIT ::benvar::Gewaehlt<unsigned short, ::gespeichert::Laufzeit>
 #define KV_TYPE_WAHL32_STEUERTRAEGER ::benvar::Gewaehlt<int, ::gespeichert::SteuerTraeger>
 #define KV_TYPE_WAHL16_ANTRAG ::benvar::Gewaehlt<unsigned short, ::gespeichert::AntragWort>
+// ... of the plot valuation record.
+#define KV_TYPE_WAHL32_LAGEGRUNDSTUECK ::benvar::Gewaehlt<int, ::gespeichert::LageDesGrundstuecks>
+#define KV_TYPE_WAHL32_GRUNDSTUECKSFALL ::benvar::Gewaehlt<int, ::gespeichert::Grundstuecksfall>
+#define KV_TYPE_WAHL32_ARTDERBEWERTUNG ::benvar::Gewaehlt<int, ::gespeichert::ArtDerBewertung::Code>
+#define KV_TYPE_WAHL32_SONSTIGEANGABEN ::benvar::Gewaehlt<int, ::gespeichert::SonstigeAngaben::Code>
+#define KV_TYPE_WAHL32_GRUNDSTUECKSART ::benvar::Gewaehlt<int, ::gespeichert::Grundstuecksart::Code>
 // The stored kind of a list line's kind: an answer is stored as the word of its size.
 #define KV_KIND_INT32 kINT32
 #define KV_KIND_INT16 kINT16
@@ -599,6 +605,12 @@ MapBase* MakeForDimension(StFormularDimension* object) {
 #define KV_KIND_WAHL32_STEUERTRAEGER kINT32
 #define KV_KIND_WAHL16_LAUFZEIT kINT16
 #define KV_KIND_WAHL16_ANTRAG kINT16
+// ... of the plot valuation record.
+#define KV_KIND_WAHL32_LAGEGRUNDSTUECK kINT32
+#define KV_KIND_WAHL32_GRUNDSTUECKSFALL kINT32
+#define KV_KIND_WAHL32_ARTDERBEWERTUNG kINT32
+#define KV_KIND_WAHL32_SONSTIGEANGABEN kINT32
+#define KV_KIND_WAHL32_GRUNDSTUECKSART kINT32
 #define KV_KIND_(kind) KV_KIND_##kind
 #define KV_KIND(kind) ::kordavel::MemberKind::KV_KIND_(kind)
 #define KV_RTYPE_SET(T) T

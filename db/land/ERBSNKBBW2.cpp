@@ -21,9 +21,9 @@ int Art2009(int gespeicherteArt, int liste) {
 }  // namespace
 
 void ERBSNKBBW2::initMembers() {
-    m_ArtDesGrundstuecks = 1;
-    m_ArtDerBewertung = 1;
-    m_LageDesGrundstuecks = 1;
+    m_ArtDesGrundstuecks.Setze(gespeichert::Grundstuecksfall::Unbebaut);
+    m_ArtDerBewertung.Setze(gespeichert::ArtDerBewertung::Ertragswert);
+    m_LageDesGrundstuecks.Setze(gespeichert::LageDesGrundstuecks::InlandEuEwr);
     m_Zaehler = 1;
     m_Nenner = 1;
     // The family-home annex's "nein" was once stored as 0; in a record made now 0 is no answer.
@@ -70,7 +70,9 @@ void ERBSNKBBW2::ResetErgebnisse() {
 // condominium (3), partial ownership (32) stays 32.
 void ERBSNKBBW2::LeiteGrundstuecksartAb() {
     m_bGrundstuecksartAbgeleitet = false;
-    if (m_Grundstuecksart != gespeichert::Grundstuecksart::NichtGesetzt || m_ArtDesGrundstuecks != gespeichert::ArtDesGrundstuecks::Bebaut)
+    // Only a kind not yet chosen is derived: a damaged word stays until the user picks a kind.
+    if (!wahl::Ist(m_Grundstuecksart, gespeichert::Grundstuecksart::Offen) ||
+        !wahl::Ist(m_ArtDesGrundstuecks, gespeichert::Grundstuecksfall::Bebaut))
         return;
     ERBSNKGebaeude* erstes = nullptr;
     const int rc = m_objSetERBSNKGebaeude.Get(erstes, 0);
@@ -79,14 +81,14 @@ void ERBSNKBBW2::LeiteGrundstuecksartAb() {
     if (rc == kMapSetLesefehler) return;
     if (rc == 0 && erstes) {
         const int art = Art2009(erstes->m_ArtDerBebauung, ErfassungsListe());
-        if (HatGrundstuecksart(art)) m_Grundstuecksart = art;
+        if (HatGrundstuecksart(art)) m_Grundstuecksart.Setze(static_cast<gespeichert::Grundstuecksart::Code>(art));
         m_objSetERBSNKGebaeude.Unget(erstes);
     }
-    if (m_Grundstuecksart == gespeichert::Grundstuecksart::NichtGesetzt) {
+    if (wahl::Ist(m_Grundstuecksart, gespeichert::Grundstuecksart::Offen)) {
         if (m_Eigentum == gespeichert::Eigentum::Wohnungseigentum)
-            m_Grundstuecksart = gespeichert::Grundstuecksart::Wohnungseigentum;
+            m_Grundstuecksart.Setze(gespeichert::Grundstuecksart::Wohnungseigentum);
         else if (m_Eigentum == gespeichert::Eigentum::Teileigentum)
-            m_Grundstuecksart = gespeichert::Grundstuecksart::Teileigentum;
+            m_Grundstuecksart.Setze(gespeichert::Grundstuecksart::Teileigentum);
     }
     m_bGrundstuecksartAbgeleitet = true;
 }
@@ -108,16 +110,17 @@ void ERBSNKBBW2::GrundstuecksartAufGebaeude() {
     if (!m_bGrundstuecksartAbgeleitet) return;
     m_bGrundstuecksartAbgeleitet = false;
     const int liste = ErfassungsListe();
+    const int grundstuecksart = wahl::Zahl(m_Grundstuecksart);
     for (int pos = 1;; ++pos) {
         ERBSNKGebaeude* g = nullptr;
         if (m_objSetERBSNKGebaeude.Get(g, pos) != 0 || !g) break;
         const int art = Art2009(g->m_ArtDerBebauung, liste);
-        if (HatGrundstuecksart(m_Grundstuecksart)) {
+        if (HatGrundstuecksart(grundstuecksart)) {
             if (liste != 2016) {
-                g->m_ArtDerBebauung = m_Grundstuecksart;
-            } else if (art != m_Grundstuecksart) {
+                g->m_ArtDerBebauung = grundstuecksart;
+            } else if (art != grundstuecksart) {
                 int unterart = 0;
-                const int art2016 = Gebaeudeart2016Aus2009(m_Grundstuecksart, 0, unterart);
+                const int art2016 = Gebaeudeart2016Aus2009(grundstuecksart, 0, unterart);
                 if (art2016 >= 0) g->m_ArtDerBebauung = art2016;
             }
         } else if (HatGrundstuecksart(art)) {

@@ -45,9 +45,9 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW2)
     F(INT32, m_Gewerbebetrieb, 9)                                                                           \
     F(INT32, m_Personengesellschaft, 10)                                                                    \
     F(INT32, m_Mitunternehmer, 11)                                                                          \
-    F(INT32, m_ArtDesGrundstuecks, 12)                                                                      \
-    F(INT32, m_ArtDerBewertung, 13)                                                                         \
-    F(INT32, m_SonstigeAngaben, 14)                                                                         \
+    F(WAHL32_GRUNDSTUECKSFALL, m_ArtDesGrundstuecks, 12)                                                    \
+    F(WAHL32_ARTDERBEWERTUNG, m_ArtDerBewertung, 13)                                                        \
+    F(WAHL32_SONSTIGEANGABEN, m_SonstigeAngaben, 14)                                                        \
     F(INT16, m_bIsLinkedToERBSNKSt12, 15)                                                                   \
     F(INT32, m_Bezugsfertig, 16)                                                                            \
     F(JN32, m_Erbbaurecht, 17)                                                                              \
@@ -69,7 +69,7 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW2)
     F(INT32, m_AnzStellplaetze, 33)                                                                         \
     F(INT16, m_bZurFeststellung, 34)                                                                        \
     F(INT32, m_Nutzungsrecht, 35)                                                                           \
-    F(INT32, m_Grundstuecksart, 36)                                                                         \
+    F(WAHL32_GRUNDSTUECKSART, m_Grundstuecksart, 36)                                                        \
     F(MARK16, m_bCheckVergleichswertGebaeudeOnly, 37)                                                       \
     F(MARK16, m_bGVFamilienheim, 38)                                                                        \
     F(MARK16, m_bGVVermietet, 39)                                                                           \
@@ -77,7 +77,7 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW2)
     F(INT32, m_Aussenanlagen, 41)                                                                           \
     F(INT32, m_bSachwertfaktor, 42)                                                                         \
     F(INT16, m_bP13cWohnFlaecheManuell, 43)                                                                 \
-    F(INT32, m_LageDesGrundstuecks, 44)                                                                     \
+    F(WAHL32_LAGEGRUNDSTUECK, m_LageDesGrundstuecks, 44)                                                    \
     F(INT16, m_bFreiflaechen, 45)                                                                           \
     F(INT16, m_bBetriebsgrundstueck, 46)                                                                    \
     F(INT32, m_AnzGaragenVergleichswert, 47)                                                                \
@@ -168,6 +168,21 @@ public:
     // A new plot in `db` (the defaults of a new record and its head), a stored plot, or no
     // object (every exchange answers -1 until the map is bound).
     using Record::Record;
+
+    // Whether the plot lies in a third country: the bit of the third country in its location, as
+    // the totals have always read it (a word that is none of the values is named by the checks
+    // of stored choices, the result then provisional).
+    bool ImDrittstaat() const { return wahl::MitBit(m_LageDesGrundstuecks, gespeichert::LageDesGrundstuecks::Drittstaat); }
+    // The kind of plot, the method, the case of a right and the kind of built-up plot as the
+    // numbers of their values (gespeichert::ArtDesGrundstuecks, ArtDerBewertung, SonstigeAngaben,
+    // Grundstuecksart), for the valuation's comparisons: 0 where the word names none of them, so
+    // that nothing is valued by a damaged word (no kind, method or case; the kind of built-up plot
+    // then counts as not chosen). The checks of stored choices name such a word and make the value
+    // provisional.
+    int ArtZahl() const { return wahl::Zahl(m_ArtDesGrundstuecks); }
+    int BewertungZahl() const { return wahl::Zahl(m_ArtDerBewertung); }
+    int SonstigeZahl() const { return wahl::Zahl(m_SonstigeAngaben); }
+    int GrundstuecksartZahl() const { return wahl::Zahl(m_Grundstuecksart); }
 
     // After every attach: the defaults of a new plot; the valuation results reset; the kind of
     // built-up plot derived from the first building or the kind of ownership (in memory only).

@@ -97,6 +97,10 @@ int ERBSNKBBW2::MatchVersion2016() {
 }
 
 namespace {
+constexpr char kRechtFallFehlt[] =
+    "Fehlende Angabe: Erbbaurecht / Gebäude auf fremdem Grund und Boden (Anlage Grundstückswert, Seite \"Art und Verfahren\"): "
+    "nicht gewählt, ob das Erbbaurecht, das belastete Grundstück, das Gebäude auf fremdem Grund und Boden oder das damit "
+    "belastete Grundstück zu bewerten ist; kein Wert ermittelt, der Grundstückswert ist vorläufig.";
 constexpr char kGrundstuecksartFehlt[] =
     "Grundstücksart (§ 181 BewG) nicht angegeben: Liegenschaftszinssatz und Bewirtschaftungskosten hängen von ihr ab, "
     "kein Grundstückswert ermittelt; bitte in der Anlage Grundstückswert auf der Seite \"Art und Verfahren\" wählen";
@@ -196,15 +200,15 @@ bbw2::BodenSumme ERBSNKBBW2::BodenSchritt(const PtDate& stichtag) {
 
 bbw2::VerfahrenEingabe ERBSNKBBW2::VerfahrenEingabeLesen(const bbw2::Recht& recht) const {
     bbw2::VerfahrenEingabe e;
-    e.artDesGrundstuecks = m_ArtDesGrundstuecks;
-    e.artDerBewertung = m_ArtDerBewertung;
-    e.sonstigeAngaben = m_SonstigeAngaben;
+    e.artDesGrundstuecks = ArtZahl();
+    e.artDerBewertung = BewertungZahl();
+    e.sonstigeAngaben = SonstigeZahl();
     e.recht = recht;
     // The kind of plot (§ 181 BewG) chooses the rates of the income method and of the heritable
     // building right.
     e.ohneGrundstuecksart =
-        recht.r2009 && m_Grundstuecksart == gespeichert::Grundstuecksart::NichtGesetzt &&
-        bbw2::BrauchtGrundstuecksart(m_ArtDesGrundstuecks, m_ArtDerBewertung, m_SonstigeAngaben, m_BodenwertzinssatzManuell != 0,
+        recht.r2009 && GrundstuecksartZahl() == gespeichert::Grundstuecksart::NichtGesetzt &&
+        bbw2::BrauchtGrundstuecksart(ArtZahl(), BewertungZahl(), SonstigeZahl(), m_BodenwertzinssatzManuell != 0,
                                      m_Bewirtschaftungskosten != 0, m_objERBSNKErbbaurecht.m_LiegenschaftsZinssatzManuell != 0);
     return e;
 }
@@ -290,7 +294,7 @@ void ERBSNKBBW2::AndereErfassungBenennen(bool regeln2016) {
     if (teile.GebaeudeAnzahl() <= 0 || (ErfassungsListe() == 2016) == regeln2016 || !m_FehlenderTabellenwert.empty()) return;
     for (int i = 0; i < teile.GebaeudeAnzahl() && m_FehlenderTabellenwert.empty(); ++i)
         if (!teile.ArtZugeordnet(i, regeln2016)) m_FehlenderTabellenwert = OhneEntsprechungHinweis(regeln2016, teile.ArtBezeichnung(i));
-    if (m_FehlenderTabellenwert.empty() && m_ArtDerBewertung == gespeichert::ArtDerBewertung::Sachwert)
+    if (m_FehlenderTabellenwert.empty() && BewertungZahl() == gespeichert::ArtDerBewertung::Sachwert)
         m_FehlenderTabellenwert = FormularHinweis(regeln2016);
 }
 
@@ -300,12 +304,12 @@ void ERBSNKBBW2::AndereErfassungBenennen(bool regeln2016) {
 void ERBSNKBBW2::HinweiseSchritt(const PtDate& stichtag, const bbw2::Recht& recht, int ohneMiete) {
     namespace A = gespeichert::ArtDesGrundstuecks;
     namespace B = gespeichert::ArtDerBewertung;
-    const bool ertragOderSach = m_ArtDerBewertung == B::Ertragswert || m_ArtDerBewertung == B::Sachwert;
-    if (recht.r2009 && m_ArtDesGrundstuecks == A::Bebaut && ertragOderSach) ImBauBenennen(stichtag);
+    const bool ertragOderSach = BewertungZahl() == B::Ertragswert || BewertungZahl() == B::Sachwert;
+    if (recht.r2009 && ArtZahl() == A::Bebaut && ertragOderSach) ImBauBenennen(stichtag);
     // A gross rent entered on the page may be that building's.
     if (ohneMiete >= 0 && m_RohertragNichtwohnen <= 0) MieteBenennen(ohneMiete);
 
-    if (recht.r2009 && (m_ArtDesGrundstuecks == A::Bebaut || m_ArtDesGrundstuecks == A::ErbbaurechtOderFremderGrund) && ertragOderSach)
+    if (recht.r2009 && (ArtZahl() == A::Bebaut || ArtZahl() == A::ErbbaurechtOderFremderGrund) && ertragOderSach)
         AndereErfassungBenennen(recht.regeln2016);
 
     // From 2023 the valuation board's data count when their reference date is recent enough.
@@ -418,6 +422,10 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
     // 8. Method by kind of plot and law period.
     const bbw2::VerfahrenEingabe verfahren = VerfahrenEingabeLesen(recht);
     if (verfahren.ohneGrundstuecksart) m_FehlenderTabellenwert = kGrundstuecksartFehlt;  // the land value stays shown
+    // A right or a building on foreign land whose case is not chosen has no method: no value, named.
+    if (wahl::Ist(m_ArtDesGrundstuecks, gespeichert::Grundstuecksfall::ErbbaurechtOderFremderGrund) &&
+        wahl::Ist(m_SonstigeAngaben, gespeichert::SonstigeAngaben::Offen))
+        EinmalAnfuegen(kRechtFallFehlt);
     if (bbw2::BodenwertZu70Prozent(verfahren)) Umrechnen70Prozent(boden.manuell);
     const bbw2::Verfahren gewaehlt = bbw2::VerfahrenWaehlen(verfahren);
     const double j = VerfahrenRechnen(gewaehlt, stichtag);
@@ -440,7 +448,7 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
 // § 188 Abs. 2 and § 193 Abs. 4 BewG as of the ErbStRG (valuation dates 2009 to 2022), from the
 // law data. A kind § 188 does not name (houses, other built-up plots) takes its rate of § 193.
 void ERBSNKBBW2::Zinssaetze2009(const PtDate& stichtag) {
-    const law::Zinsart art = bbw2::Zinsart2009(m_Grundstuecksart, GewerbeanteilAngewandt());
+    const law::Zinsart art = bbw2::Zinsart2009(GrundstuecksartZahl(), GewerbeanteilAngewandt());
     const law::TableValue erbbau = law::Erbbauzinssatz(art, LawDate(stichtag));
     const law::TableValue liegenschaft = law::Liegenschaftszinssatz(art, LawDate(stichtag));
     m_LiegenschaftszinssatzErbbaurecht = erbbau.value;
@@ -469,7 +477,7 @@ std::string GewerbeZahl(double v, int stellen) {
 // rests on, so the value is provisional. Rooms that do not say their use are named in their
 // place (NutzungBenennen); the share then lacks them and is not held against the kind.
 void ERBSNKBBW2::GewerbeanteilAusRaeumen() {
-    if (m_Grundstuecksart != gespeichert::Grundstuecksart::GemischtGenutzt) return;
+    if (GrundstuecksartZahl() != gespeichert::Grundstuecksart::GemischtGenutzt) return;
     const bbw2::Nutzung& n = m_Nichtwohnnutzung;
     const double gesamt = n.wohnflaeche + n.flaeche;
     const bool braucht = BrauchtGewerbeanteil();
@@ -505,7 +513,7 @@ void ERBSNKBBW2::GewerbeanteilAusRaeumen() {
 }
 
 bool ERBSNKBBW2::BrauchtGewerbeanteil() const {
-    return bbw2::BrauchtGrundstuecksart(m_ArtDesGrundstuecks, m_ArtDerBewertung, m_SonstigeAngaben, m_BodenwertzinssatzManuell != 0,
+    return bbw2::BrauchtGrundstuecksart(ArtZahl(), BewertungZahl(), SonstigeZahl(), m_BodenwertzinssatzManuell != 0,
                                         m_Bewirtschaftungskosten != 0, m_objERBSNKErbbaurecht.m_LiegenschaftsZinssatzManuell != 0);
 }
 
@@ -513,8 +521,8 @@ bool ERBSNKBBW2::BrauchtGewerbeanteil() const {
 bool ERBSNKBBW2::ImErtragswert() const {
     namespace A = gespeichert::ArtDesGrundstuecks;
     namespace B = gespeichert::ArtDerBewertung;
-    return (m_ArtDerBewertung == B::Ertragswert || m_ArtDerBewertung == B::OhneVervielfaeltiger) &&
-           (m_ArtDesGrundstuecks == A::Bebaut || m_ArtDesGrundstuecks == A::ErbbaurechtOderFremderGrund);
+    return (BewertungZahl() == B::Ertragswert || BewertungZahl() == B::OhneVervielfaeltiger) &&
+           (ArtZahl() == A::Bebaut || ArtZahl() == A::ErbbaurechtOderFremderGrund);
 }
 
 // 2.-4. (2009 law) The use other than housing from the page "Werte" and the rooms, one figure
@@ -532,7 +540,7 @@ void ERBSNKBBW2::NutzungSchritt(const bbw2::GebaeudeSumme& gebaeude) {
     e.ohneAngabeFlaeche = gebaeude.ohneAngabeFlaeche;
     e.ohneAngabe = gebaeude.ohneAngabe;
     e.raeumeAngegeben = gebaeude.nutzungAngegeben;
-    e.gemischtOderGeschaeft = m_Grundstuecksart == G::GemischtGenutzt || m_Grundstuecksart == G::Geschaeftsgrundstueck;
+    e.gemischtOderGeschaeft = GrundstuecksartZahl() == G::GemischtGenutzt || GrundstuecksartZahl() == G::Geschaeftsgrundstueck;
     m_Nichtwohnnutzung = bbw2::NutzungBestimmen(e);
     m_WohnflaecheGesamt = m_Nichtwohnnutzung.wohnflaeche;
     m_JahresmieteGesamt = gebaeude.jahresmiete + m_Nichtwohnnutzung.rohertragZuschlag;
@@ -552,7 +560,7 @@ void ERBSNKBBW2::NutzungBenennen(const bbw2::Recht& recht) {
     for (const std::string& w : n.widersprueche) Anfuegen(w);
     if (!n.ohneMiete.empty()) Anfuegen(n.ohneMiete);
     if (n.ohneAngabe.empty()) return;
-    const bool gemischt = m_Grundstuecksart == G::GemischtGenutzt;
+    const bool gemischt = GrundstuecksartZahl() == G::GemischtGenutzt;
     const bool zaehlen =
         gemischt ? BrauchtGewerbeanteil() && (recht.regeln2023 || n.anteilAusFlaechen) : recht.regeln2023 && m_Bewirtschaftungskosten == 0;
     if (!zaehlen) return;
@@ -657,8 +665,8 @@ void ERBSNKBBW2::ImBauBenennen(const PtDate& stichtag) {
 // named beside a gap already reported, which does not say what the user still has to enter.
 void ERBSNKBBW2::MieteBenennen(int i) {
     namespace A = gespeichert::ArtDesGrundstuecks;
-    if (m_ArtDerBewertung != gespeichert::ArtDerBewertung::Ertragswert ||
-        (m_ArtDesGrundstuecks != A::Bebaut && m_ArtDesGrundstuecks != A::ErbbaurechtOderFremderGrund))
+    if (BewertungZahl() != gespeichert::ArtDerBewertung::Ertragswert ||
+        (ArtZahl() != A::Bebaut && ArtZahl() != A::ErbbaurechtOderFremderGrund))
         return;
     const std::string text = "Fehlende Angabe: Miete des Gebäudes " + std::to_string(i + 1) +
                              " (Einlageblatt Grundstückswert, Seite \"Miete\": \"Übliche Miete je m² und Monat\" oder "

@@ -61,7 +61,7 @@ bool ERBSNKBBW2::Regeln2023(const PtDate& d) const {
 // and two-family houses, valued by comparison or asset value) takes the rate of § 193 for its
 // kind; the income method reports that where it uses it. The board's rates, entered, replace both.
 void ERBSNKBBW2::Zinssaetze2023() {
-    const law::Zinsart art = Zinsart2023(m_Grundstuecksart, GewerbeanteilAngewandt());
+    const law::Zinsart art = Zinsart2023(GrundstuecksartZahl(), GewerbeanteilAngewandt());
     const law::TableValue erbbau = law::Erbbauzinssatz(art, LawDate(m_Regelstichtag));
     const law::TableValue liegenschaft = law::Liegenschaftszinssatz(art, LawDate(m_Regelstichtag));
     m_LiegenschaftszinssatzErbbaurecht = erbbau.value;
@@ -71,8 +71,8 @@ void ERBSNKBBW2::Zinssaetze2023() {
         m_LiegenschaftszinssatzErbbaurecht = m_objERBSNKErbbaurecht.m_LiegenschaftsZinssatzManuell;
     if (m_BodenwertzinssatzManuell != 0) {
         m_Liegenschaftszinssatz = m_BodenwertzinssatzManuell;
-    } else if (!liegenschaft.found && m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::Bebaut &&
-               m_ArtDerBewertung == gespeichert::ArtDerBewertung::Ertragswert) {
+    } else if (!liegenschaft.found && ArtZahl() == gespeichert::ArtDesGrundstuecks::Bebaut &&
+               BewertungZahl() == gespeichert::ArtDerBewertung::Ertragswert) {
         Fehlt(liegenschaft.missing + "; der Zinssatz nach § 193 Abs. 4 BewG wurde angesetzt");
     }
 }
@@ -118,9 +118,9 @@ double ERBSNKBBW2::Bewirtschaftungskosten2023(double rohertrag, const PtDate& st
     a.nichtwohnenEingegeben = m_Nichtwohnnutzung.miete;
     a.nichtwohnenBekannt = m_Nichtwohnnutzung.mieteBekannt;
     a.gewerbeanteil = GewerbeanteilAngewandt();
-    a.gemischtGenutzt = m_Grundstuecksart == G::GemischtGenutzt;
+    a.gemischtGenutzt = GrundstuecksartZahl() == G::GemischtGenutzt;
     a.geschaeftsgrundstueck =
-        m_Grundstuecksart > G::GemischtGenutzt && Zinsart2023(m_Grundstuecksart, 0) == law::Zinsart::Geschaeftsgrundstueck;
+        GrundstuecksartZahl() > G::GemischtGenutzt && Zinsart2023(GrundstuecksartZahl(), 0) == law::Zinsart::Geschaeftsgrundstueck;
     bbw2::Kosten2023Eingabe k;
     k.aufteilung = bbw2::RohertragAufteilen2023(a);
     if (k.aufteilung.nachGewerbeanteil)
@@ -138,7 +138,7 @@ double ERBSNKBBW2::Bewirtschaftungskosten2023(double rohertrag, const PtDate& st
 }
 
 double ERBSNKBBW2::UnbelasteterWert2023(const PtDate& datum, const PtDate& stichtag) {
-    switch (m_ArtDerBewertung) {
+    switch (BewertungZahl()) {
         case gespeichert::ArtDerBewertung::Ertragswert:
             // § 184 Abs. 3 BewG: land and building income value, at least the land
             BerechnenErtragswert2009(datum);
@@ -179,9 +179,9 @@ bbw2::Recht2023Eingabe ERBSNKBBW2::Recht2023Lesen(const PtDate& stichtag, double
 // perpetual right does not end.
 void ERBSNKBBW2::EndeLesen2023(const PtDate& stichtag, bbw2::Recht2023Eingabe& e) {
     const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
-    if (e.immerwaehrend || r.m_ErbbaurechtEndetAm.IsEmpty() || m_ArtDerBewertung == gespeichert::ArtDerBewertung::Vergleichswert) return;
+    if (e.immerwaehrend || r.m_ErbbaurechtEndetAm.IsEmpty() || BewertungZahl() == gespeichert::ArtDerBewertung::Vergleichswert) return;
     const int gespeichert = m_Restnutzungsdauer;
-    if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Ertragswert && Teile().GebaeudeAnzahl() > 0)
+    if (BewertungZahl() == gespeichert::ArtDerBewertung::Ertragswert && Teile().GebaeudeAnzahl() > 0)
         m_Restnutzungsdauer = RestnutzungsdauerAmEnde(stichtag);
     e.endeBewertet = true;
     e.unbelastetEnde = UnbelasteterWert2023(r.m_ErbbaurechtEndetAm, stichtag);

@@ -45,14 +45,14 @@ int ERBSNKBBW2::RestnutzungsdauerAmEnde(const PtDate& stichtag) {
 // life in the asset method; the owner's side takes the building's income value.
 double ERBSNKBBW2::GebaeudewertBeiAblauf2009(const PtDate& stichtag, bool inhaber) {
     const PtDate& ende = m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm;
-    if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Ertragswert) {
+    if (BewertungZahl() == gespeichert::ArtDerBewertung::Ertragswert) {
         const int gespeichert = m_Restnutzungsdauer;
         if (Teile().GebaeudeAnzahl() > 0) m_Restnutzungsdauer = RestnutzungsdauerAmEnde(stichtag);
         BerechnenErtragswert2009(ende);
         m_Restnutzungsdauer = gespeichert;
         return inhaber ? m_Gebaeudeanteil * m_Vervielfaeltiger : m_Berechnungswert3;
     }
-    if (m_ArtDerBewertung != gespeichert::ArtDerBewertung::Sachwert) return 0;
+    if (BewertungZahl() != gespeichert::ArtDerBewertung::Sachwert) return 0;
     if (inhaber) m_Restnutzungsdauer = ende.GetYear() - stichtag.GetYear();
     if (law::Ab(law::Periode::Bewertung2016, stichtag, law::LeeresDatum::NeuesRecht))
         BerechnenSachwert2016(ende, stichtag);
@@ -66,11 +66,11 @@ double ERBSNKBBW2::GebaeudewertBeiAblauf2009(const PtDate& stichtag, bool inhabe
 // use does not hold (§ 193 Abs. 5 and § 195 Abs. 2 BewG 2009).
 double ERBSNKBBW2::GebaeudewertAmStichtag2009(const PtDate& stichtag) {
     namespace B = gespeichert::ArtDerBewertung;
-    if (m_ArtDerBewertung == B::Ertragswert) {
+    if (BewertungZahl() == B::Ertragswert) {
         BerechnenErtragswert2009(stichtag);
-    } else if (m_ArtDerBewertung == B::Vergleichswert) {
+    } else if (BewertungZahl() == B::Vergleichswert) {
         m_Berechnungswert2 = m_Berechnungswert3 = m_VergleichsGebäudepreis;
-    } else if (m_ArtDerBewertung == B::Sachwert) {
+    } else if (BewertungZahl() == B::Sachwert) {
         if (law::Ab(law::Periode::Bewertung2016, stichtag, law::LeeresDatum::NeuesRecht))
             BerechnenSachwert2016(stichtag);
         else
@@ -84,16 +84,16 @@ double ERBSNKBBW2::BerechnenErbbaurecht2009(const PtDate& stichtag) {
     const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
     m_Berechnungswert5 = m_GebaeudewertanteilEnde = 0;
     bbw2::Erbbaurecht2009Eingabe e;
-    e.artDerBewertung = m_ArtDerBewertung;
+    e.artDerBewertung = BewertungZahl();
     e.mitEnde = !r.m_ErbbaurechtEndetAm.IsEmpty();
-    if (e.mitEnde && m_ArtDerBewertung != gespeichert::ArtDerBewertung::Vergleichswert)
+    if (e.mitEnde && BewertungZahl() != gespeichert::ArtDerBewertung::Vergleichswert)
         e.gebaeudewertEnde = GebaeudewertBeiAblauf2009(stichtag, true);
     e.gebaeudewert = GebaeudewertAmStichtag2009(stichtag);
     e.bodenwert = m_BodenwertGesamt;
     e.zinsProzent = m_Liegenschaftszinssatz;
     e.erbbauzins = r.m_Erbbauzins;
     e.restlaufzeit = r.CalcRestlaufzeit(stichtag);
-    EntschaedigungBenennen(e.mitEnde && m_ArtDerBewertung != gespeichert::ArtDerBewertung::Vergleichswert);
+    EntschaedigungBenennen(e.mitEnde && BewertungZahl() != gespeichert::ArtDerBewertung::Vergleichswert);
     e.entschaedigterAnteil = r.EntschaedigterAnteil();
     const bbw2::RechtErgebnis x = bbw2::Erbbaurecht2009(e);
     m_Ergebnis.recht = x;
@@ -119,20 +119,20 @@ double ERBSNKBBW2::BerechnenErbbaurechtBelastet2009(const PtDate& stichtag) {
     const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
     m_Berechnungswert5 = m_GebaeudewertanteilEnde = 0;
     bbw2::Erbbaugrundstueck2009Eingabe e;
-    e.artDerBewertung = m_ArtDerBewertung;
+    e.artDerBewertung = BewertungZahl();
     e.vergleichspreis = m_VergleichsGebäudepreis;
     e.bodenwert = m_BodenwertGesamt;
     e.zinsProzent = m_LiegenschaftszinssatzErbbaurecht;
     e.erbbauzins = r.m_Erbbauzins;
     e.restlaufzeit = r.CalcRestlaufzeit(stichtag);
-    EntschaedigungBenennen(m_ArtDerBewertung != B::Vergleichswert);
+    EntschaedigungBenennen(BewertungZahl() != B::Vergleichswert);
     e.entschaedigterAnteil = r.EntschaedigterAnteil();
-    const bool endeFaellt = m_ArtDerBewertung != B::Vergleichswert && e.entschaedigterAnteil < 1.0;
+    const bool endeFaellt = BewertungZahl() != B::Vergleichswert && e.entschaedigterAnteil < 1.0;
     // The same building value at the end as the holder's side deducts.
     if (endeFaellt) e.gebaeudewertEnde = GebaeudewertBeiAblauf2009(stichtag, false);
     const bbw2::RechtErgebnis x = bbw2::ErbbaurechtBelastet2009(e);
     m_Ergebnis.recht = x;
-    if (m_ArtDerBewertung == B::Vergleichswert) {
+    if (BewertungZahl() == B::Vergleichswert) {
         m_Berechnungswert2 = m_Berechnungswert3 = m_Berechnungswert4 = m_Berechnungswert5 = x.wert;
         return x.wert;
     }
@@ -154,20 +154,19 @@ bbw2::Recht2007Eingabe ERBSNKBBW2::Recht2007Lesen(double bodenwert, const PtDate
     namespace B = gespeichert::ArtDerBewertung;
     const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
     bbw2::Recht2007Eingabe e;
-    e.artDerBewertung = m_ArtDerBewertung;
+    e.artDerBewertung = BewertungZahl();
     e.bodenwert = bodenwert;
-    EntschaedigungBenennen(m_ArtDerBewertung == B::Ertragswert || m_ArtDerBewertung == B::Sonderfall ||
-                           m_ArtDerBewertung == B::Mischverfahren);
+    EntschaedigungBenennen(BewertungZahl() == B::Ertragswert || BewertungZahl() == B::Sonderfall || BewertungZahl() == B::Mischverfahren);
     e.entschaedigung = antwort::Ja<&ERBSNKErbbaurecht::m_Entschaedigung>(r);
     e.erbbaurechtanteil = r.m_Erbbaurechtanteil;
     e.zaehler = r.m_AnteilZaehler;
     e.nenner = r.m_AnteilNenner;
     e.gebaeudeanteil = law::GebaeudeanteilErbbaurecht(r.CalcRestlaufzeit(stichtag));
-    if (m_ArtDerBewertung == B::Ertragswert) {
+    if (BewertungZahl() == B::Ertragswert) {
         BerechnenErtragswert(stichtag);
         // The building's share of the income value (§ 148 Abs. 4 Satz 1 BewG a.F.).
         e.anteilAltesRecht = AnteilAltesRecht(law::Groesse::BewGGebaeudewertAnteilErbbaurecht);
-    } else if (m_ArtDerBewertung == B::Sonderfall || m_ArtDerBewertung == B::Mischverfahren) {
+    } else if (BewertungZahl() == B::Sonderfall || BewertungZahl() == B::Mischverfahren) {
         BerechnenSonderfall();
     }
     e.wertVerfahren = m_Berechnungswert3;
@@ -178,7 +177,7 @@ bbw2::Recht2007Eingabe ERBSNKBBW2::Recht2007Lesen(double bodenwert, const PtDate
 void ERBSNKBBW2::RechtAltSpeichern(const bbw2::RechtErgebnis& x, double wert4) {
     namespace B = gespeichert::ArtDerBewertung;
     for (const std::string& fehlt : x.fehlend) m_FehlenderTabellenwert = fehlt;
-    if (m_ArtDerBewertung == B::Ertragswert || m_ArtDerBewertung == B::Sonderfall || m_ArtDerBewertung == B::Mischverfahren)
+    if (BewertungZahl() == B::Ertragswert || BewertungZahl() == B::Sonderfall || BewertungZahl() == B::Mischverfahren)
         m_Berechnungswert4 = wert4;
     m_Berechnungswert5 = x.wert;
 }
@@ -203,18 +202,18 @@ double ERBSNKBBW2::BerechnenErbbaurecht(double& bodenwert, const PtDate& stichta
     namespace B = gespeichert::ArtDerBewertung;
     m_Berechnungswert5 = 0;
     bbw2::RechtAltEingabe e;
-    e.artDerBewertung = m_ArtDerBewertung;
+    e.artDerBewertung = BewertungZahl();
     e.bodenwert = bodenwert;
-    if (m_ArtDerBewertung == B::Ertragswert) {
+    if (BewertungZahl() == B::Ertragswert) {
         BerechnenErtragswert(stichtag);
-    } else if (m_ArtDerBewertung == B::Sonderfall || m_ArtDerBewertung == B::Mischverfahren) {
+    } else if (BewertungZahl() == B::Sonderfall || BewertungZahl() == B::Mischverfahren) {
         m_Berechnungswert2 = bodenwert;
         BerechnenSonderfall();
     }
     e.wertVerfahren = m_Berechnungswert3;
     e.pachtzinsen = m_Pachtzinsen;
     e.grundzinsAbziehen =
-        !antwort::Ja<&ERBSNKBBW2::m_Erbbaurecht>(*this) || m_SonstigeAngaben == gespeichert::SonstigeAngaben::GebaeudeAufFremdemGrund;
+        !antwort::Ja<&ERBSNKBBW2::m_Erbbaurecht>(*this) || SonstigeZahl() == gespeichert::SonstigeAngaben::GebaeudeAufFremdemGrund;
     const bbw2::RechtErgebnis x = bbw2::ErbbaurechtAlt(e);
     m_Ergebnis.recht = x;
     m_Berechnungswert4 = x.gebaeudewertNachEnde;
@@ -232,12 +231,12 @@ double ERBSNKBBW2::BerechnenFremderGrund2009(const PtDate& stichtag) {
     const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
     m_Berechnungswert5 = 0;
     bbw2::FremderGrund2009Eingabe e;
-    e.artDerBewertung = m_ArtDerBewertung;
+    e.artDerBewertung = BewertungZahl();
     e.gebaeudewert = GebaeudewertAmStichtag2009(stichtag);
     // § 195 Abs. 2 BewG: a building to be removed counts over the remaining term only. The other
     // methods than income have no multiplier to replace; there a removal date shortens the life
     // through the buildings' own demolition date.
-    e.beseitigung = Beseitigungspflicht(m_ArtDerBewertung == gespeichert::ArtDerBewertung::Ertragswert);
+    e.beseitigung = Beseitigungspflicht(BewertungZahl() == gespeichert::ArtDerBewertung::Ertragswert);
     e.restlaufzeit = r.CalcRestlaufzeit(stichtag);
     e.restnutzungsdauer = m_Restnutzungsdauer;
     e.zinsProzent = m_LiegenschaftszinssatzErbbaurecht;

@@ -31,7 +31,7 @@ int Bewirtschaftungsspalte(int grundstuecksart, double gewerbeanteil) {
 
 double ERBSNKBBW2::GetBewirtschaftungskosten2009(const PtDate& stichtag) {
     const law::TableValue v = law::Bewirtschaftungskosten(
-        m_Restnutzungsdauer, Bewirtschaftungsspalte(m_Grundstuecksart, GewerbeanteilAngewandt()), LawDate(Regeldatum(stichtag)));
+        m_Restnutzungsdauer, Bewirtschaftungsspalte(GrundstuecksartZahl(), GewerbeanteilAngewandt()), LawDate(Regeldatum(stichtag)));
     if (!v.found) m_FehlenderTabellenwert = v.missing;
     return v.value;
 }
@@ -52,7 +52,7 @@ double ERBSNKBBW2::BerechnenErtragswert2009(const PtDate& stichtag) {
     e.bodenwert = m_BodenwertGesamt;
     e.liegenschaftszins = m_Liegenschaftszinssatz;
     // Multiplier of Anlage 21 BewG; 4096 values the building's yield itself.
-    e.vervielfaeltiger = m_ArtDerBewertung == gespeichert::ArtDerBewertung::OhneVervielfaeltiger
+    e.vervielfaeltiger = BewertungZahl() == gespeichert::ArtDerBewertung::OhneVervielfaeltiger
                              ? 1.0
                              : law::Vervielfaeltiger(m_Liegenschaftszinssatz, m_Restnutzungsdauer, LawDate(Regeldatum(stichtag)));
     const bbw2::Ertragswert2009Ergebnis r = bbw2::Ertragswert2009(e);
@@ -105,7 +105,7 @@ bbw2::SachwertEingabe ERBSNKBBW2::SachwertEingabeLesen(const PtDate& stichtag, c
     const int gebaeude = teile.GebaeudeAnzahl();
     for (int i = 0; i < gebaeude; ++i) {
         m_BebauteFlaecheGesamt += teile.BebauteFlaeche(i);
-        if (e.art == 0 && (!regeln2016 || m_Grundstuecksart != gespeichert::Grundstuecksart::Teileigentum))
+        if (e.art == 0 && (!regeln2016 || GrundstuecksartZahl() != gespeichert::Grundstuecksart::Teileigentum))
             e.art = teile.ArtNachRegeln(i, regeln2016);
         if (e.wertzahlManuell == 0) e.wertzahlManuell = teile.WertzahlManuell(i);
         if (regeln2016 && index == 0) index = teile.GetBaupreisindex(i, zweitesDatum);
@@ -124,7 +124,7 @@ bbw2::SachwertEingabe ERBSNKBBW2::SachwertEingabeLesen(const PtDate& stichtag, c
     }
     e.bodenwert = m_BodenwertGesamt;
     e.bodenwertJeQm = m_BodenrichtwertMax;
-    e.recht = m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund;
+    e.recht = ArtZahl() == gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund;
     e.sachwertfaktor = m_Sachwertfaktor;
     return e;
 }

@@ -44,8 +44,6 @@ bool AnteilWert(Rec& rec, ERBSNKBBW1* kopf, const PtString& name, const PtString
     return true;
 }
 
-bool Drittstaat(int lage) { return (lage & gespeichert::Lage::Drittstaat) != 0; }
-
 }  // namespace
 
 int SchenkStErklAlternative::CalcLaFoWertInland(const PtString& name, const PtString& vorname) {
@@ -79,8 +77,7 @@ int SchenkStErklAlternative::CalcGVWertInland(const PtString& name, const PtStri
     const int rc = m_objSetERBSNKBBW2.ForEach([&](ERBSNKBBW2& plot) {
         double v = 0;
         if (itemRc != 0 || plot.m_bIsLinkedToERBSNKSt12 != 0) return;
-        if (AnteilWert(plot, plot.m_pobjERBSNKBBW1, name, vorname, v, itemRc))
-            (Drittstaat(plot.m_LageDesGrundstuecks) ? dritt : inland) += v;
+        if (AnteilWert(plot, plot.m_pobjERBSNKBBW1, name, vorname, v, itemRc)) (plot.ImDrittstaat() ? dritt : inland) += v;
     });
     if (rc != 0) return rc;
     if (itemRc != 0) return itemRc;

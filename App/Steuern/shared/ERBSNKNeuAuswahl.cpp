@@ -63,7 +63,7 @@ BOOL ERBSNKNeuAuswahlFenster::OnInitDialog() {
     int art = -1;
     if (auto* p = dynamic_cast<ERBSNKBBW2AuswahlGrundstueckDialog*>(&m_Auswahl); p && p->m_pBBW2) {
         SetWindowText(PlotTitel(p->m_Stichtag));
-        art = p->m_pBBW2->m_ArtDesGrundstuecks;
+        art = wahl::Zahl(p->m_pBBW2->m_ArtDesGrundstuecks, -1);  // a damaged word ticks no kind
     } else if (auto* f = dynamic_cast<ERBSNKBBW20AuswahlLaFoDialog*>(&m_Auswahl); f && f->m_pBBW20) {
         SetWindowText("Neuer land- und forstwirtschaftlicher Betrieb: Wohnteil");
         art = f->m_pBBW20->m_ArtDesGrundstuecks;
@@ -80,9 +80,10 @@ void ERBSNKNeuAuswahlFenster::OnOK() {
         AfxMessageBox("Bitte wählen Sie die Art des Grundstücks.", MB_OK | MB_ICONINFORMATION);
         return;
     }
-    if (auto* p = dynamic_cast<ERBSNKBBW2AuswahlGrundstueckDialog*>(&m_Auswahl); p && p->m_pBBW2)
-        p->m_pBBW2->m_ArtDesGrundstuecks = art;
-    else if (auto* f = dynamic_cast<ERBSNKBBW20AuswahlLaFoDialog*>(&m_Auswahl); f && f->m_pBBW20)
+    if (auto* p = dynamic_cast<ERBSNKBBW2AuswahlGrundstueckDialog*>(&m_Auswahl); p && p->m_pBBW2) {
+        for (const gespeichert::Grundstuecksfall fall : benvar::WahlWerte<gespeichert::Grundstuecksfall>::kWerte)
+            if (static_cast<int>(fall) == art) p->m_pBBW2->m_ArtDesGrundstuecks.Setze(fall);
+    } else if (auto* f = dynamic_cast<ERBSNKBBW20AuswahlLaFoDialog*>(&m_Auswahl); f && f->m_pBBW20)
         f->m_pBBW20->m_ArtDesGrundstuecks = art;
     EndDialog(IDOK);
 }

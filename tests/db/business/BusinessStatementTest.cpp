@@ -18,8 +18,8 @@ class BusinessStatement : public BusinessDbTest {
 protected:
     ERBSNKBBW2* Plot(int art, int sonst, int gemeinerWert, long zaehler, long nenner, double grundstueckswert, double verkehrswert) {
         auto* g = Pin(new ERBSNKBBW2(&m_Db));
-        g->m_ArtDesGrundstuecks = art;
-        g->m_SonstigeAngaben = sonst;
+        kvtest::Setze(g->m_ArtDesGrundstuecks, art);
+        kvtest::Setze(g->m_SonstigeAngaben, sonst);
         kvtest::Setze(g->m_GemeinerWert, gemeinerWert);
         g->m_Zaehler = zaehler;
         g->m_Nenner = nenner;

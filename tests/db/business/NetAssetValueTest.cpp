@@ -10,6 +10,7 @@
 #include "ERBVermoegensgegenstand.h"
 #include "Faelle.h"
 #include "FaultyStorage.h"
+#include "GespeichertesWort.h"
 #include "db/DbTestSupport.h"
 
 namespace {
@@ -30,8 +31,8 @@ protected:
     // A plot whose estate item holds `wert`; no item when `wert` is negative.
     ERBSNKBBW2* Plot(int art, int sonst, double wert) {
         auto* g = Pin(new ERBSNKBBW2(&m_Db));
-        g->m_ArtDesGrundstuecks = art;
-        g->m_SonstigeAngaben = sonst;
+        kvtest::Setze(g->m_ArtDesGrundstuecks, art);
+        kvtest::Setze(g->m_SonstigeAngaben, sonst);
         if (wert >= 0) {
             auto* item = Pin(new ERBVermoegensgegenstand(&m_Db));
             item->m_Wert = wert;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ERBStErklAlternative.h"
+#include "GespeichertesWort.h"
 #include "db/DbTestSupport.h"
 
 namespace {
@@ -42,7 +43,7 @@ TEST_F(PlotFarmTotals, PlotsAndFarmsInTheirTotals) {
         ERBVermoegensgegenstand* item = Item(alt, c.wert);
         if (!gemeinsam) gemeinsam = item;
         plot->m_odERBVermoegensgegenstand.SetReference(item);
-        plot->m_LageDesGrundstuecks = c.lage;
+        kvtest::Setze(plot->m_LageDesGrundstuecks, c.lage);
         plot->m_bIsLinkedToERBSNKSt12 = c.st12;
         plot->StoreMap(1, 0);
     }

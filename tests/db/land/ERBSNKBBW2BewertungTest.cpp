@@ -68,7 +68,7 @@ class PlotBewirtschaftung : public ::testing::TestWithParam<KostenCase> {};
 TEST_P(PlotBewirtschaftung, Anlage23) {
     ERBSNKBBW2 plot;
     plot.m_Restnutzungsdauer = GetParam().rnd;
-    plot.m_Grundstuecksart = GetParam().art;
+    kvtest::Setze(plot.m_Grundstuecksart, GetParam().art);
     EXPECT_EQ(plot.GetBewirtschaftungskosten2009(PtDate()), GetParam().prozent);
 }
 INSTANTIATE_TEST_SUITE_P(Rows, PlotBewirtschaftung,
@@ -131,7 +131,7 @@ class PlotLiegenschaftszins : public ::testing::TestWithParam<SatzCase> {};
 TEST_P(PlotLiegenschaftszins, Default) {
     Plot p;
     const SatzCase& c = GetParam();
-    p.plot.m_Grundstuecksart = c.art;
+    kvtest::Setze(p.plot.m_Grundstuecksart, c.art);
     p.plot.m_Gewerbeanteil = c.gewerbe;
     p.plot.m_BodenwertzinssatzManuell = c.manuell;
     PtDate d(2010, 1, 1);
@@ -169,7 +169,7 @@ TEST(PlotDispatcher, FarmDwellingLimitsTheLand) {
     // 750 x 123,457 / 1,000 = 92,592.75, not cut; the plot value rounded down at its end: 92,592.
     Plot p;
     p.teile.land = {FakeLand{100000, 600}, FakeLand{23457, 400}};
-    p.plot.m_ArtDesGrundstuecks = 1;
+    kvtest::Setze(p.plot.m_ArtDesGrundstuecks, 1);
     p.plot.m_FlaecheWohnteilLuF = 150;
     PtDate d(2010, 1, 1);
     p.plot.Berechnen(d);
@@ -190,7 +190,7 @@ class PlotRundung : public ::testing::TestWithParam<RundungCase> {};
 TEST_P(PlotRundung, ByLawPeriod) {
     Plot p;
     p.teile.land = {FakeLand{GetParam().wert, 1000}};
-    p.plot.m_ArtDesGrundstuecks = 1;
+    kvtest::Setze(p.plot.m_ArtDesGrundstuecks, 1);
     PtDate d = GetParam().datum;
     p.plot.Berechnen(d);
     EXPECT_DOUBLE_EQ(p.plot.m_GrundstueckswertCalc, GetParam().wert);
@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(Periods, PlotRundung,
 TEST(PlotDispatcher, ManualValueReplacesComputedAndIsRounded) {
     Plot p;
     p.teile.land = {FakeLand{80000, 500}};
-    p.plot.m_ArtDesGrundstuecks = 1;
+    kvtest::Setze(p.plot.m_ArtDesGrundstuecks, 1);
     p.plot.m_GrundstueckswertManuell = 99999.9;
     PtDate d(2008, 1, 1);
     p.plot.Berechnen(d);
@@ -221,14 +221,73 @@ TEST(PlotDispatcher, ManualValueReplacesComputedAndIsRounded) {
 TEST(PlotDispatcher, UnknownMethodAddsNothingAndCompletionIsTheRatioOfTheCosts) {
     Plot p;
     p.teile.land = {FakeLand{80000, 500}};
-    p.plot.m_ArtDesGrundstuecks = 16;
-    p.plot.m_ArtDerBewertung = 8;
+    kvtest::Setze(p.plot.m_ArtDesGrundstuecks, 16);
+    kvtest::Setze(p.plot.m_ArtDerBewertung, 8);
     p.plot.m_HerstellkostenBSP = 2;
     p.plot.m_HerstellkostenFertig = 3;
     PtDate d(2010, 1, 1);
     EXPECT_EQ(p.plot.Berechnen(d), 1);
     EXPECT_DOUBLE_EQ(p.plot.m_GrundstueckswertCalc, 0);
     EXPECT_DOUBLE_EQ(p.plot.m_Fertigstellungsgrad, 2.0 / 3 * 100);
+}
+
+// The kind of plot and the method chosen decide the value; a word that is none of their values
+// (the value + 1, 0xFFFF) is no kind or method: nothing is valued by it, never the value of a
+// neighbouring choice. Valuation date 1.6.2017 (2009 law, whole euros, § 139 BewG a.F. no longer
+// applies); land 100,000 on 500 m2; comparison price entered 350,000; costs incurred for a building
+// under construction 80,000.
+//   undeveloped (§ 179 BewG): the land value                                     100,000
+//   built-up, comparison value (§ 183 Abs. 1): the comparison price             350,000
+//   built-up, comparison value of the building only (§ 183 Abs. 2): 350,000 + 100,000 = 450,000
+//   under construction (§ 196 BewG): land 100,000 + costs incurred 80,000      = 180,000
+//   kind 17 (16 + 1) or 0xFFFF, method 3 (2 + 1) or 0xFFFF: no method           0
+struct WahlWertFall {
+    const char* name;
+    int art, methode;
+    bool nurGebaeude;
+    double wert;
+};
+KV_PRINT_CASE_BY_NAME(WahlWertFall)
+class PlotWahlWert : public ::testing::TestWithParam<WahlWertFall> {};
+TEST_P(PlotWahlWert, TheChoicesDecideTheValueAndADamagedWordValuesNothing) {
+    const WahlWertFall& f = GetParam();
+    Plot p;
+    p.teile.land = {FakeLand{100000, 500}};
+    kvtest::Setze(p.plot.m_ArtDesGrundstuecks, f.art);
+    kvtest::Setze(p.plot.m_ArtDerBewertung, f.methode);
+    if (f.nurGebaeude) p.plot.m_bCheckVergleichswertGebaeudeOnly.SetzeJa();
+    p.plot.m_VergleichsGebäudepreis = 350000;
+    p.plot.m_HerstellkostenBSP = 80000;
+    PtDate d(2017, 6, 1);
+    p.plot.Berechnen(d);
+    EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, f.wert);
+    // The word stays as it was: the valuation never writes a choice.
+    EXPECT_EQ(kvtest::Wort(p.plot.m_ArtDesGrundstuecks), f.art);
+    EXPECT_EQ(kvtest::Wort(p.plot.m_ArtDerBewertung), f.methode);
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, PlotWahlWert,
+                         ::testing::Values(WahlWertFall{"unbebaut", 1, 2, false, 100000},
+                                           WahlWertFall{"vergleichswert", 16, 2, false, 350000},
+                                           WahlWertFall{"vergleichswertNurGebaeude", 16, 2, true, 450000},
+                                           WahlWertFall{"imZustandDerBebauung", 256, 2, false, 180000},
+                                           WahlWertFall{"artWertPlusEins", 17, 2, false, 0}, WahlWertFall{"artFFFF", 0xFFFF, 2, false, 0},
+                                           WahlWertFall{"verfahrenWertPlusEins", 16, 3, false, 0},
+                                           WahlWertFall{"verfahrenFFFF", 16, 0xFFFF, false, 0}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// A plot valued as a heritable building right or a building on foreign land whose side is not
+// chosen has no method: the land value is not taken for it, and the open case is named.
+TEST(PlotDispatcher, ARightWhoseCaseIsOpenIsNamed) {
+    Plot p;
+    p.teile.land = {FakeLand{100000, 500}};
+    kvtest::Setze(p.plot.m_ArtDesGrundstuecks, gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund);
+    kvtest::Setze(p.plot.m_Grundstuecksart, gespeichert::Grundstuecksart::Mietwohngrundstueck);
+    PtDate d(2017, 6, 1);
+    p.plot.Berechnen(d);
+    EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, 0);
+    EXPECT_NE(p.plot.m_FehlenderTabellenwert.find("Fehlende Angabe: Erbbaurecht / Gebäude auf fremdem Grund und Boden"), std::string::npos)
+        << p.plot.m_FehlenderTabellenwert;
+    EXPECT_NE(p.plot.m_FehlenderTabellenwert.find("vorläufig"), std::string::npos);
 }
 
 // Income method 2009 (§§ 184-188 BewG), rental dwellings (5 %), land 50,000 on 1,000 m2, one
@@ -241,9 +300,9 @@ TEST(PlotErtragswert2009, WorkedExample) {
     Plot p;
     p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 10000, .rnd = 20}};
     p.teile.land = {FakeLand{50000, 1000}};
-    p.plot.m_ArtDesGrundstuecks = 16;
-    p.plot.m_ArtDerBewertung = 1;
-    p.plot.m_Grundstuecksart = 2;
+    kvtest::Setze(p.plot.m_ArtDesGrundstuecks, 16);
+    kvtest::Setze(p.plot.m_ArtDerBewertung, 1);
+    kvtest::Setze(p.plot.m_Grundstuecksart, 2);
     PtDate d(2010, 1, 1);
     p.plot.Berechnen(d);
     EXPECT_DOUBLE_EQ(p.plot.m_BewirtschaftungskostenProzent, 27);
@@ -281,9 +340,9 @@ TEST_P(ErtragswertUngerundet, StepsKeepTheirCents) {
     Plot p;
     p.teile.gebaeude = {FakeGebaeude{.jahresmiete = f.miete, .rnd = f.rnd, .wohnflaeche = 600, .art = 5}};
     p.teile.land = {FakeLand{f.boden, 1000}};
-    p.plot.m_ArtDesGrundstuecks = 16;
-    p.plot.m_ArtDerBewertung = 1;
-    p.plot.m_Grundstuecksart = 2;
+    kvtest::Setze(p.plot.m_ArtDesGrundstuecks, 16);
+    kvtest::Setze(p.plot.m_ArtDerBewertung, 1);
+    kvtest::Setze(p.plot.m_Grundstuecksart, 2);
     p.plot.m_AnzWohnungen = 8;
     PtDate d = f.stichtag;
     p.plot.Berechnen(d);
@@ -311,9 +370,9 @@ TEST(PlotErtragswert2009, MixedUseBySharesUpToAndAboveHalf) {
         Plot p;
         p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 100000, .rnd = 45}};
         p.teile.land = {FakeLand{200000, 1000}};
-        p.plot.m_ArtDesGrundstuecks = 16;
-        p.plot.m_ArtDerBewertung = 1;
-        p.plot.m_Grundstuecksart = 4;
+        kvtest::Setze(p.plot.m_ArtDesGrundstuecks, 16);
+        kvtest::Setze(p.plot.m_ArtDerBewertung, 1);
+        kvtest::Setze(p.plot.m_Grundstuecksart, 4);
         p.plot.m_Gewerbeanteil = f.anteil;
         PtDate d(2010, 1, 1);
         p.plot.Berechnen(d);
@@ -329,7 +388,7 @@ TEST(PlotErtragswert2009, CostsAreNotRoundedAndLandInterestCanEatTheYield) {
     // nothing): 7,900.79 net.
     Plot p;
     p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 10001, .rnd = 60}};
-    p.plot.m_Grundstuecksart = 2;
+    kvtest::Setze(p.plot.m_Grundstuecksart, 2);
     p.plot.m_Liegenschaftszinssatz = 5;
     p.plot.m_Restnutzungsdauer = 60;
     p.plot.BerechnenErtragswert2009(PtDate(2010, 1, 1));
@@ -338,9 +397,9 @@ TEST(PlotErtragswert2009, CostsAreNotRoundedAndLandInterestCanEatTheYield) {
     Plot q;
     q.teile.gebaeude = {FakeGebaeude{.jahresmiete = 4000, .rnd = 30}};
     q.teile.land = {FakeLand{100000, 1000}};
-    q.plot.m_ArtDesGrundstuecks = 16;
-    q.plot.m_ArtDerBewertung = 1;
-    q.plot.m_Grundstuecksart = 2;
+    kvtest::Setze(q.plot.m_ArtDesGrundstuecks, 16);
+    kvtest::Setze(q.plot.m_ArtDerBewertung, 1);
+    kvtest::Setze(q.plot.m_Grundstuecksart, 2);
     q.plot.m_Bewirtschaftungskosten = 0.0001;  // a typed zero: costs practically nothing
     PtDate d(2010, 1, 1);
     q.plot.Berechnen(d);
@@ -370,10 +429,10 @@ TEST(PlotFremderGrund2009, RemovalDutyCapitalisesOverTheTermOnce) {
         Plot p;
         p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 12000, .rnd = 30}};
         p.teile.land = {FakeLand{50000, 1000}};
-        p.plot.m_ArtDesGrundstuecks = 4096;
-        p.plot.m_SonstigeAngaben = 16384;
-        p.plot.m_ArtDerBewertung = 1;
-        p.plot.m_Grundstuecksart = 2;
+        kvtest::Setze(p.plot.m_ArtDesGrundstuecks, 4096);
+        kvtest::Setze(p.plot.m_SonstigeAngaben, 16384);
+        kvtest::Setze(p.plot.m_ArtDerBewertung, 1);
+        kvtest::Setze(p.plot.m_Grundstuecksart, 2);
         kvtest::Setze(p.plot.m_objERBSNKErbbaurecht.m_Beseitigungspflicht, f.beseitigung);
         p.plot.m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm = f.ende;
         PtDate d(2012, 6, 30);
@@ -404,10 +463,10 @@ TEST(PlotErbbaurecht2016, IncomeMethodTakesTheLifeOfThe2016TypeAtTheEnd) {
         Plot p;
         p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 12000, .rnd = 20, .art = 38, .bezugsfertig = PtDate(2000, 1, 1)}};
         p.teile.land = {FakeLand{50000, 1000}};
-        p.plot.m_ArtDesGrundstuecks = 4096;
-        p.plot.m_SonstigeAngaben = f.seite;
-        p.plot.m_ArtDerBewertung = 1;
-        p.plot.m_Grundstuecksart = 5;
+        kvtest::Setze(p.plot.m_ArtDesGrundstuecks, 4096);
+        kvtest::Setze(p.plot.m_SonstigeAngaben, f.seite);
+        kvtest::Setze(p.plot.m_ArtDerBewertung, 1);
+        kvtest::Setze(p.plot.m_Grundstuecksart, 5);
         p.plot.m_objERBSNKErbbaurecht.m_Erbbauzins = 2000;
         p.plot.m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm = PtDate(2050, 6, 30);
         PtDate d(2020, 6, 30);
@@ -426,10 +485,10 @@ TEST(PlotErbbaurecht2016, IncomeMethodTakesTheLifeOfThe2016TypeAtTheEnd) {
 TEST(PlotFremdesGebaeude2009, DiscountedLandAndFeeKeepTheirCents) {
     Plot p;
     p.teile.land = {FakeLand{50000, 1000}};
-    p.plot.m_ArtDesGrundstuecks = 4096;
-    p.plot.m_SonstigeAngaben = gespeichert::SonstigeAngaben::FremdesGebaeudeBelastet;
-    p.plot.m_ArtDerBewertung = 1;
-    p.plot.m_Grundstuecksart = 2;
+    kvtest::Setze(p.plot.m_ArtDesGrundstuecks, 4096);
+    kvtest::Setze(p.plot.m_SonstigeAngaben, gespeichert::SonstigeAngaben::FremdesGebaeudeBelastet);
+    kvtest::Setze(p.plot.m_ArtDerBewertung, 1);
+    kvtest::Setze(p.plot.m_Grundstuecksart, 2);
     p.plot.m_objERBSNKErbbaurecht.m_Nutzungsentgelt = 1001;
     p.plot.m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm = PtDate(2037, 6, 30);
     PtDate d(2012, 6, 30);
@@ -449,9 +508,9 @@ TEST(PlotSachwert2009, WorkedExampleWithOutdoorFacility) {
     p.teile.land = {FakeLand{100000, 500}};
     p.teile.anlagen = {FakeAnlage{1, 2000, 1000}};
     p.teile.preis2009 = 50;
-    p.plot.m_ArtDesGrundstuecks = 16;
-    p.plot.m_ArtDerBewertung = 4;
-    p.plot.m_Grundstuecksart = 1;
+    kvtest::Setze(p.plot.m_ArtDesGrundstuecks, 16);
+    kvtest::Setze(p.plot.m_ArtDerBewertung, 4);
+    kvtest::Setze(p.plot.m_Grundstuecksart, 1);
     PtDate d(2010, 5, 1);
     p.plot.Berechnen(d);
     EXPECT_DOUBLE_EQ(p.plot.m_Aussenanlagenwert, 37500);
@@ -477,8 +536,8 @@ TEST_P(PlotAussenanlage, AgeReduction) {
     p.teile.anlagen = {FakeAnlage{c.art, c.baujahr, 100}};
     p.teile.preis2009 = 30;  // 3,000 new
     p.teile.preis2016 = 50;  // 5,000 new
-    p.plot.m_ArtDesGrundstuecks = 16;
-    p.plot.m_ArtDerBewertung = 4;
+    kvtest::Setze(p.plot.m_ArtDesGrundstuecks, 16);
+    kvtest::Setze(p.plot.m_ArtDerBewertung, 4);
     PtDate d(c.jahr, 1, 1);
     p.plot.Berechnen(d);
     EXPECT_NEAR(p.plot.m_Aussenanlagenwert, c.wert, 1e-6);
@@ -523,8 +582,8 @@ TEST_P(PlotAussenanlageGleich, PlotAndSingleLineAgree) {
     p.teile.anlagen = {FakeAnlage{c.art, c.baujahr, c.groesse}};
     p.teile.preis2009 = static_cast<int>(AussenanlagenEinheitspreis(c.art, false));
     p.teile.preis2016 = static_cast<int>(AussenanlagenEinheitspreis(c.art, true));
-    p.plot.m_ArtDesGrundstuecks = 16;
-    p.plot.m_ArtDerBewertung = 4;
+    kvtest::Setze(p.plot.m_ArtDesGrundstuecks, 16);
+    kvtest::Setze(p.plot.m_ArtDerBewertung, 4);
     PtDate d(c.jahr, 1, 1);
     p.plot.Berechnen(d);
     const AussenanlageWert zeile = BerechneAussenanlage(c.art, c.baujahr, c.groesse, c.jahr, r2016, c.index);
@@ -555,7 +614,7 @@ TEST(PlotSachwert2009, TenPercentRuleAndFactors) {
     EXPECT_DOUBLE_EQ(p.plot.m_Berechnungswert2, 111010);
     EXPECT_DOUBLE_EQ(p.plot.m_WertzahlCalc, 0.95);
     // a heritable building right always uses the factor 1
-    p.plot.m_ArtDesGrundstuecks = 4096;
+    kvtest::Setze(p.plot.m_ArtDesGrundstuecks, 4096);
     p.plot.BerechnenSachwert2009(PtDate(2010, 1, 1), PtDate(2010, 1, 1));
     EXPECT_DOUBLE_EQ(p.plot.m_WertzahlCalc, 1.0);
 }
@@ -582,11 +641,11 @@ TEST_P(PlotImBau, BuildingReadyAfterTheDateIsNotValuedAsStanding) {
     p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 30000, .rnd = 40, .sachwert = 650000, .bezugsfertig = PtDate(2000, 1, 1)},
                         FakeGebaeude{.jahresmiete = 20000, .rnd = 80, .sachwert = 300000, .bezugsfertig = f.fertig2}};
     p.teile.land = {FakeLand{100000, 500}};
-    p.plot.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::Bebaut;
-    p.plot.m_ArtDerBewertung = f.methode;
+    kvtest::Setze(p.plot.m_ArtDesGrundstuecks, gespeichert::ArtDesGrundstuecks::Bebaut);
+    kvtest::Setze(p.plot.m_ArtDerBewertung, f.methode);
     // The income method takes its rate from the plot's kind (§ 188 Abs. 2): a block of flats.
     if (f.methode == gespeichert::ArtDerBewertung::Ertragswert)
-        p.plot.m_Grundstuecksart = gespeichert::Grundstuecksart::Mietwohngrundstueck;
+        kvtest::Setze(p.plot.m_Grundstuecksart, gespeichert::Grundstuecksart::Mietwohngrundstueck);
     PtDate d(2017, 6, 1);
     p.plot.Berechnen(d);
     EXPECT_DOUBLE_EQ(p.plot.m_Berechnungswert1, f.gebaeude);
@@ -657,9 +716,9 @@ TEST_P(Mietwohngrundstueck2023, IncomeMethodOnEachSideOfTheChanges) {
     Plot p;
     p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 60000, .rnd = f.rnd, .wohnflaeche = 600, .art = 5, .bezugsfertig = PtDate(1988, 1, 1)}};
     p.teile.land = {FakeLand{300000, 1000}};
-    p.plot.m_ArtDesGrundstuecks = 16;
-    p.plot.m_ArtDerBewertung = 1;
-    p.plot.m_Grundstuecksart = 2;
+    kvtest::Setze(p.plot.m_ArtDesGrundstuecks, 16);
+    kvtest::Setze(p.plot.m_ArtDerBewertung, 1);
+    kvtest::Setze(p.plot.m_Grundstuecksart, 2);
     p.plot.m_AnzWohnungen = 8;
     PtDate d = f.stichtag;
     p.plot.Berechnen(d);
@@ -693,7 +752,7 @@ TEST_P(NachRechtsstand, UnbuiltPlotIsProvisionalAfterTheKnownLaw) {
     const RechtsstandFall& f = GetParam();
     Plot p;
     p.teile.land = {FakeLand{300000, 1000}};
-    p.plot.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::Unbebaut;
+    kvtest::Setze(p.plot.m_ArtDesGrundstuecks, gespeichert::ArtDesGrundstuecks::Unbebaut);
     PtDate d = f.stichtag;
     p.plot.Berechnen(d);
     EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, 300000);
@@ -719,9 +778,9 @@ TEST(Mietwohngrundstueck2023, MissingEntriesAreNamed) {
     Plot p;
     p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 60000, .rnd = 36, .wohnflaeche = 600, .art = 5, .bezugsfertig = PtDate(1988, 1, 1)}};
     p.teile.land = {FakeLand{300000, 1000}};
-    p.plot.m_ArtDesGrundstuecks = 16;
-    p.plot.m_ArtDerBewertung = 1;
-    p.plot.m_Grundstuecksart = 2;
+    kvtest::Setze(p.plot.m_ArtDesGrundstuecks, 16);
+    kvtest::Setze(p.plot.m_ArtDerBewertung, 1);
+    kvtest::Setze(p.plot.m_Grundstuecksart, 2);
     PtDate d(2024, 6, 1);
     p.plot.Berechnen(d);
     EXPECT_NE(p.plot.m_FehlenderTabellenwert.find("Anzahl der Wohnungen"), std::string::npos) << p.plot.m_FehlenderTabellenwert;
@@ -732,9 +791,9 @@ TEST(Mietwohngrundstueck2023, MissingEntriesAreNamed) {
     //   720 = 7,644; 12,084 in all
     Plot m;
     m.teile.gebaeude = {FakeGebaeude{.jahresmiete = 36000, .rnd = 36, .wohnflaeche = 400, .art = 7, .bezugsfertig = PtDate(1988, 1, 1)}};
-    m.plot.m_ArtDesGrundstuecks = 16;
-    m.plot.m_ArtDerBewertung = 1;
-    m.plot.m_Grundstuecksart = 4;
+    kvtest::Setze(m.plot.m_ArtDesGrundstuecks, 16);
+    kvtest::Setze(m.plot.m_ArtDerBewertung, 1);
+    kvtest::Setze(m.plot.m_Grundstuecksart, 4);
     m.plot.m_Gewerbeanteil = 40;
     m.plot.m_AnzWohnungen = 4;
     m.plot.m_NutzflaecheNichtwohnen = 200;
@@ -777,11 +836,11 @@ TEST_P(Erbbaurecht2023, BothSidesOnTheFirstDay) {
     Plot p;
     p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 24000, .rnd = 40, .wohnflaeche = 300, .art = 5, .bezugsfertig = PtDate(1983, 1, 1)}};
     p.teile.land = {FakeLand{200000, 500}};
-    p.plot.m_ArtDesGrundstuecks = 4096;
-    p.plot.m_ArtDerBewertung = 1;
-    p.plot.m_Grundstuecksart = 2;
+    kvtest::Setze(p.plot.m_ArtDesGrundstuecks, 4096);
+    kvtest::Setze(p.plot.m_ArtDerBewertung, 1);
+    kvtest::Setze(p.plot.m_Grundstuecksart, 2);
     p.plot.m_AnzWohnungen = 4;
-    p.plot.m_SonstigeAngaben = f.seite;
+    kvtest::Setze(p.plot.m_SonstigeAngaben, f.seite);
     ERBSNKErbbaurecht& r = p.plot.m_objERBSNKErbbaurecht;
     r.m_Erbbauzins = 4000;
     r.m_ErbbaurechtEndetAm = PtDate(2073, 1, 1);
@@ -817,11 +876,11 @@ TEST(Erbbaurecht2023Untergrenze, NeitherSideIsBelowZero) {
         p.teile.gebaeude = {
             FakeGebaeude{.jahresmiete = 24000, .rnd = 40, .wohnflaeche = 300, .art = 5, .bezugsfertig = PtDate(1983, 1, 1)}};
         p.teile.land = {FakeLand{200000, 500}};
-        p.plot.m_ArtDesGrundstuecks = 4096;
-        p.plot.m_ArtDerBewertung = 1;
-        p.plot.m_Grundstuecksart = 2;
+        kvtest::Setze(p.plot.m_ArtDesGrundstuecks, 4096);
+        kvtest::Setze(p.plot.m_ArtDerBewertung, 1);
+        kvtest::Setze(p.plot.m_Grundstuecksart, 2);
         p.plot.m_AnzWohnungen = 4;
-        p.plot.m_SonstigeAngaben = seite;
+        kvtest::Setze(p.plot.m_SonstigeAngaben, seite);
         ERBSNKErbbaurecht& r = p.plot.m_objERBSNKErbbaurecht;
         r.m_Erbbauzins = 30000;
         r.m_ErbbaurechtEndetAm = PtDate(2073, 1, 1);
@@ -853,11 +912,11 @@ TEST_P(ImmerwaehrendesErbbaurecht, ReciprocalOfTheRateAndNoDiscountedEnd) {
     Plot p;
     p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 24000, .rnd = 40, .wohnflaeche = 300, .art = 5, .bezugsfertig = PtDate(1983, 1, 1)}};
     p.teile.land = {FakeLand{200000, 500}};
-    p.plot.m_ArtDesGrundstuecks = 4096;
-    p.plot.m_ArtDerBewertung = 1;
-    p.plot.m_Grundstuecksart = 2;
+    kvtest::Setze(p.plot.m_ArtDesGrundstuecks, 4096);
+    kvtest::Setze(p.plot.m_ArtDerBewertung, 1);
+    kvtest::Setze(p.plot.m_Grundstuecksart, 2);
     p.plot.m_AnzWohnungen = 4;
-    p.plot.m_SonstigeAngaben = f.seite;
+    kvtest::Setze(p.plot.m_SonstigeAngaben, f.seite);
     ERBSNKErbbaurecht& r = p.plot.m_objERBSNKErbbaurecht;
     r.m_Erbbauzins = 4000;
     kvtest::Setze(r.m_Entschaedigung, 16);
@@ -895,8 +954,8 @@ TEST(Gutachterdaten2023, ThreeYearRuleMarksOlderData) {
         Plot p;
         p.teile.gebaeude = {FakeGebaeude{.sachwert = 100000, .art = 1, .bezugsfertig = PtDate(1990, 1, 1)}};
         p.teile.land = {FakeLand{50000, 500}};
-        p.plot.m_ArtDesGrundstuecks = 16;
-        p.plot.m_ArtDerBewertung = 4;
+        kvtest::Setze(p.plot.m_ArtDesGrundstuecks, 16);
+        kvtest::Setze(p.plot.m_ArtDerBewertung, 4);
         p.plot.m_Sachwertfaktor = 1.1;
         p.plot.m_GutachterDatenStichtag = f.bezug;
         PtDate d(2024, 6, 30);

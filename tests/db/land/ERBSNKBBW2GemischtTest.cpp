@@ -54,9 +54,9 @@ TEST_P(Gemischt2023, HousingAndOtherUseOnTheirOwnAreas) {
                                      .nichtwohnflaeche = f.nichtwohnRaeume,
                                      .nichtwohnmiete = f.nichtwohnmieteRaeume}};
     p.teile.land = {FakeLand{300000, 1000}};
-    p.plot.m_ArtDesGrundstuecks = 16;
-    p.plot.m_ArtDerBewertung = 1;
-    p.plot.m_Grundstuecksart = 4;
+    kvtest::Setze(p.plot.m_ArtDesGrundstuecks, 16);
+    kvtest::Setze(p.plot.m_ArtDerBewertung, 1);
+    kvtest::Setze(p.plot.m_Grundstuecksart, 4);
     p.plot.m_Gewerbeanteil = 40;
     p.plot.m_AnzWohnungen = 4;
     p.plot.m_RohertragNichtwohnen = 24000;
@@ -137,11 +137,11 @@ TEST_P(ErbbaurechtEntschaedigung, ChoiceShareAndTermAsTheFormSays) {
     GemischtPlot p;
     p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 24000, .rnd = 40, .wohnflaeche = 300, .art = 5, .bezugsfertig = PtDate(1983, 1, 1)}};
     p.teile.land = {FakeLand{200000, 500}};
-    p.plot.m_ArtDesGrundstuecks = 4096;
-    p.plot.m_ArtDerBewertung = 1;
-    p.plot.m_Grundstuecksart = 2;
+    kvtest::Setze(p.plot.m_ArtDesGrundstuecks, 4096);
+    kvtest::Setze(p.plot.m_ArtDerBewertung, 1);
+    kvtest::Setze(p.plot.m_Grundstuecksart, 2);
     p.plot.m_AnzWohnungen = 4;
-    p.plot.m_SonstigeAngaben = f.seite;
+    kvtest::Setze(p.plot.m_SonstigeAngaben, f.seite);
     ERBSNKErbbaurecht& r = p.plot.m_objERBSNKErbbaurecht;
     r.m_Erbbauzins = 4000;
     r.m_ErbbaurechtEndetAm = f.ende;
@@ -205,9 +205,9 @@ TEST_P(GewerbeanteilAusRaeumen, RatesAndCostsOfTheRoomsShare) {
                                          .nutzungAngegeben = f.angegeben,
                                          .nichtwohnmiete = 60000.0 * f.nichtwohnen / (f.wohnen + f.nichtwohnen)}};
         p.teile.land = {FakeLand{200000, 1000}};
-        p.plot.m_ArtDesGrundstuecks = 16;
-        p.plot.m_ArtDerBewertung = 1;
-        p.plot.m_Grundstuecksart = 4;
+        kvtest::Setze(p.plot.m_ArtDesGrundstuecks, 16);
+        kvtest::Setze(p.plot.m_ArtDerBewertung, 1);
+        kvtest::Setze(p.plot.m_Grundstuecksart, 4);
         p.plot.m_Gewerbeanteil = f.gespeichert;
         PtDate stichtag = d;
         p.plot.Berechnen(stichtag);

@@ -10,6 +10,7 @@
 #include "ERBSNKBBW2Bewertung.h"
 #include "Faelle.h"
 #include "GespeicherteCodes.h"
+#include "GespeichertesWort.h"
 #include "PlotPartsFake.h"
 #include "db/DbTestSupport.h"
 #include "law/Bebaut2023Tables.h"
@@ -45,9 +46,9 @@ TEST_P(PlotZinsNachArt, RateOfItsDate) {
         ArtPlot p;
         p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 10000, .rnd = 30, .wohnflaeche = 100, .art = 10}};
         p.teile.land = {FakeLand{100000, 1000}};
-        p.plot.m_ArtDesGrundstuecks = GC::ArtDesGrundstuecks::Bebaut;
-        p.plot.m_ArtDerBewertung = GC::ArtDerBewertung::Ertragswert;
-        p.plot.m_Grundstuecksart = f.art;
+        kvtest::Setze(p.plot.m_ArtDesGrundstuecks, GC::ArtDesGrundstuecks::Bebaut);
+        kvtest::Setze(p.plot.m_ArtDerBewertung, GC::ArtDerBewertung::Ertragswert);
+        kvtest::Setze(p.plot.m_Grundstuecksart, f.art);
         p.plot.m_Gewerbeanteil = f.gewerbe;
         p.plot.m_AnzWohnungen = 1;
         // The area of other use decides the commercial share as the stored one says (100 or 150 of
@@ -100,9 +101,9 @@ TEST_P(PlotBuero, IncomeMethod) {
     ArtPlot p;
     p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 100000, .rnd = 30, .art = 10}};
     p.teile.land = {FakeLand{400000, 1000}};
-    p.plot.m_ArtDesGrundstuecks = GC::ArtDesGrundstuecks::Bebaut;
-    p.plot.m_ArtDerBewertung = GC::ArtDerBewertung::Ertragswert;
-    p.plot.m_Grundstuecksart = f.art;
+    kvtest::Setze(p.plot.m_ArtDesGrundstuecks, GC::ArtDesGrundstuecks::Bebaut);
+    kvtest::Setze(p.plot.m_ArtDerBewertung, GC::ArtDerBewertung::Ertragswert);
+    kvtest::Setze(p.plot.m_Grundstuecksart, f.art);
     p.plot.m_NutzflaecheNichtwohnen = 1000;
     PtDate d = f.stichtag;
     p.plot.Berechnen(d);

@@ -10,6 +10,7 @@
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW2Methoden.h"
 #include "GespeicherteCodes.h"
+#include "GespeichertesWort.h"
 #include "PlotPartsFake.h"
 #include "db/DbTestSupport.h"
 
@@ -297,9 +298,9 @@ TEST(PlotErgebnis, HoldsTheStagesAndOnlyTheStepsOfTheMethodApplied) {
     ErgebnisPlot p;
     p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 10000, .rnd = 20, .sachwert = 200000, .art = 1, .bebauteFlaeche = 120}};
     p.teile.land = {FakeLand{50000, 1000}};
-    p.plot.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::Bebaut;
-    p.plot.m_ArtDerBewertung = gespeichert::ArtDerBewertung::Ertragswert;
-    p.plot.m_Grundstuecksart = gespeichert::Grundstuecksart::Mietwohngrundstueck;
+    kvtest::Setze(p.plot.m_ArtDesGrundstuecks, gespeichert::ArtDesGrundstuecks::Bebaut);
+    kvtest::Setze(p.plot.m_ArtDerBewertung, gespeichert::ArtDerBewertung::Ertragswert);
+    kvtest::Setze(p.plot.m_Grundstuecksart, gespeichert::Grundstuecksart::Mietwohngrundstueck);
     PtDate d(2010, 1, 1);
     p.plot.Berechnen(d);
     const bbw2::Ergebnis& e = p.plot.m_Ergebnis;
@@ -319,8 +320,8 @@ TEST(PlotErgebnis, HoldsTheStagesAndOnlyTheStepsOfTheMethodApplied) {
     p.teile.land = {FakeLand{100000, 500}};
     p.teile.anlagen = {FakeAnlage{1, 2000, 1000}};
     p.teile.preis2009 = 50;
-    p.plot.m_ArtDerBewertung = gespeichert::ArtDerBewertung::Sachwert;
-    p.plot.m_Grundstuecksart = gespeichert::Grundstuecksart::EinUndZweifamilienhaus;
+    kvtest::Setze(p.plot.m_ArtDerBewertung, gespeichert::ArtDerBewertung::Sachwert);
+    kvtest::Setze(p.plot.m_Grundstuecksart, gespeichert::Grundstuecksart::EinUndZweifamilienhaus);
     d = PtDate(2010, 5, 1);
     p.plot.Berechnen(d);
     EXPECT_EQ(e.verfahren, bbw2::Verfahren::Sachwert2009);
@@ -338,10 +339,10 @@ TEST(PlotErgebnis, ARightKeepsNoStepsOfTheBuildingsMethod) {
     ErgebnisPlot p;
     p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 30000, .rnd = 40, .bezugsfertig = PtDate(1991, 1, 1)}};
     p.teile.land = {FakeLand{200000, 800}};
-    p.plot.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund;
-    p.plot.m_SonstigeAngaben = gespeichert::SonstigeAngaben::Erbbaurecht;
-    p.plot.m_ArtDerBewertung = gespeichert::ArtDerBewertung::Ertragswert;
-    p.plot.m_Grundstuecksart = gespeichert::Grundstuecksart::Mietwohngrundstueck;
+    kvtest::Setze(p.plot.m_ArtDesGrundstuecks, gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund);
+    kvtest::Setze(p.plot.m_SonstigeAngaben, gespeichert::SonstigeAngaben::Erbbaurecht);
+    kvtest::Setze(p.plot.m_ArtDerBewertung, gespeichert::ArtDerBewertung::Ertragswert);
+    kvtest::Setze(p.plot.m_Grundstuecksart, gespeichert::Grundstuecksart::Mietwohngrundstueck);
     p.plot.m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm = PtDate(2071, 3, 1);
     PtDate d(2021, 3, 1);
     p.plot.Berechnen(d);

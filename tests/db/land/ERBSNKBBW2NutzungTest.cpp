@@ -122,9 +122,9 @@ protected:
 TEST_P(MischnutzungRecords, OneValueWhicheverPlaceHoldsTheShop) {
     const MischFall& f = GetParam();
     ERBSNKBBW2 plot(&m_Db);
-    plot.m_ArtDesGrundstuecks = G::ArtDesGrundstuecks::Bebaut;
-    plot.m_ArtDerBewertung = G::ArtDerBewertung::Ertragswert;
-    plot.m_Grundstuecksart = f.art;
+    kvtest::Setze(plot.m_ArtDesGrundstuecks, G::ArtDesGrundstuecks::Bebaut);
+    kvtest::Setze(plot.m_ArtDerBewertung, G::ArtDerBewertung::Ertragswert);
+    kvtest::Setze(plot.m_Grundstuecksart, f.art);
     plot.m_AnzWohnungen = f.art == kGemischt ? 1 : 0;
     plot.m_NutzflaecheNichtwohnen = f.flaecheWerte;
     plot.m_RohertragNichtwohnen = f.mieteWerte;

@@ -49,12 +49,12 @@ protected:
 
 TEST_F(PlotRecord, NewPlotHasItsDefaultsAndAHead) {
     ERBSNKBBW2 plot(&m_Db);
-    EXPECT_EQ(plot.m_ArtDesGrundstuecks, 1);
-    EXPECT_EQ(plot.m_ArtDerBewertung, 1);
-    EXPECT_EQ(plot.m_LageDesGrundstuecks, 1);
+    EXPECT_EQ(kvtest::Wort(plot.m_ArtDesGrundstuecks), 1);
+    EXPECT_EQ(kvtest::Wort(plot.m_ArtDerBewertung), 1);
+    EXPECT_EQ(kvtest::Wort(plot.m_LageDesGrundstuecks), 1);
     EXPECT_EQ(plot.m_Zaehler, 1);
     EXPECT_EQ(plot.m_Nenner, 1);
-    EXPECT_EQ(plot.m_Grundstuecksart, 0);
+    EXPECT_EQ(kvtest::Wort(plot.m_Grundstuecksart), 0);
     EXPECT_EQ(plot.m_Grundstueckswert, 0.0);
     EXPECT_TRUE(plot.m_PLZ.IsEmpty());
     ASSERT_NE(plot.m_pobjERBSNKBBW1, nullptr);
@@ -94,7 +94,7 @@ TEST_F(PlotRecord, RoundTripKeepsMembersHeadAndRight) {
     EXPECT_EQ(kvtest::Wort(plot.m_bGVFamilienheim), 1);
     EXPECT_EQ(plot.m_AnzWohneinheitenVergleichswert, 3);
     EXPECT_EQ(plot.m_Nenner, 4);
-    EXPECT_EQ(plot.m_ArtDesGrundstuecks, 1);
+    EXPECT_EQ(kvtest::Wort(plot.m_ArtDesGrundstuecks), 1);
     EXPECT_DOUBLE_EQ(plot.m_Gewerbeanteil, 49.99);
     EXPECT_DOUBLE_EQ(plot.m_FlaecheWohnteilLuF, 150);
     ASSERT_NE(plot.m_pobjERBSNKBBW1, nullptr);
@@ -170,7 +170,7 @@ TEST_F(PlotRecord, LaterBuildingsFollowTheFirstWhenStored) {
     {
         ERBSNKBBW2 plot(&m_Db);
         plot.m_Version = "3.7.91.0";
-        plot.m_ArtDesGrundstuecks = 16;
+        kvtest::Setze(plot.m_ArtDesGrundstuecks, 16);
         ERBSNKGebaeude* g = nullptr;
         ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
         g->m_ArtDerBebauung = 2;
@@ -186,7 +186,7 @@ TEST_F(PlotRecord, LaterBuildingsFollowTheFirstWhenStored) {
     }
     GetGlobalStoreList()->Clear();
     ERBSNKBBW2 plot(obj, 1);
-    EXPECT_EQ(plot.m_Grundstuecksart, 2);
+    EXPECT_EQ(kvtest::Wort(plot.m_Grundstuecksart), 2);
     EXPECT_EQ(GetGlobalStoreList()->GetCount(), 0);
     ASSERT_EQ(plot.StoreMap(1, 0), 0);
     Save();
@@ -207,7 +207,7 @@ TEST_F(PlotRecord, LaterBuildingsFollowTheFirstWhenStored) {
 TEST_F(PlotRecord, PlotUnderConstructionNamesMissingCosts) {
     for (const double kosten : {50000.0, 0.0}) {
         ERBSNKBBW2 plot(&m_Db);
-        plot.m_ArtDesGrundstuecks = 256;
+        kvtest::Setze(plot.m_ArtDesGrundstuecks, 256);
         plot.m_HerstellkostenBSP = kosten;
         auto* land = new ERBSNKGrundstueck(&m_Db);
         land->m_Grundstuecksflaeche = 500;
@@ -284,20 +284,20 @@ TEST_P(PlotKind, DerivedAtLoadWithoutWriting) {
     StFormularDimension* obj = nullptr;
     {
         ERBSNKBBW2 plot(&m_Db);
-        plot.m_ArtDesGrundstuecks = c.artDesGrundstuecks;
-        plot.m_Grundstuecksart = c.grundstuecksart;
+        kvtest::Setze(plot.m_ArtDesGrundstuecks, c.artDesGrundstuecks);
+        kvtest::Setze(plot.m_Grundstuecksart, c.grundstuecksart);
         plot.m_Eigentum = c.eigentum;
         obj = RoundTrip(plot, "plot");
     }
     GetGlobalStoreList()->Clear();
     {
         ERBSNKBBW2 plot(obj, 1);
-        EXPECT_EQ(plot.m_Grundstuecksart, c.expected);
+        EXPECT_EQ(kvtest::Wort(plot.m_Grundstuecksart), c.expected);
         EXPECT_EQ(GetGlobalStoreList()->GetCount(), 0) << "loading wrote something";
     }
     Reopen();
     ERBSNKBBW2 again(dynamic_cast<StFormularDimension*>(m_Db.GetRoot("plot")), 1);
-    EXPECT_EQ(again.m_Grundstuecksart, c.expected);
+    EXPECT_EQ(kvtest::Wort(again.m_Grundstuecksart), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlotKind,
@@ -402,8 +402,8 @@ TEST_F(PlotRecord, ValuedFromItsOwnLandParts) {
 // A plot valued by the asset-value method, whose one building (the one a new plot comes with) is of
 // type `art` / `unterart`, completed 1975, 150 m2, with middle features.
 void SachwertMitHaus(ERBSNKBBW2& plot, int art, int unterart) {
-    plot.m_ArtDesGrundstuecks = 16;
-    plot.m_ArtDerBewertung = 4;
+    kvtest::Setze(plot.m_ArtDesGrundstuecks, 16);
+    kvtest::Setze(plot.m_ArtDerBewertung, 4);
     ERBSNKGebaeude* g = nullptr;
     ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
     ASSERT_NE(g, nullptr);
@@ -422,9 +422,9 @@ void SachwertMitHaus(ERBSNKBBW2& plot, int art, int unterart) {
 // land at 150 per m2 (90,000); capitalisation rate 3 %. `leer` empty rooms follow the let one, as
 // an older file holds them (a new building had eight); `mitRaum` false: no room at all.
 void ErtragswertMitHaus(ERBSNKBBW2& plot, PtBase& db, int leer = 0, bool mitRaum = true) {
-    plot.m_ArtDesGrundstuecks = 16;
-    plot.m_ArtDerBewertung = 1;
-    plot.m_Grundstuecksart = 1;
+    kvtest::Setze(plot.m_ArtDesGrundstuecks, 16);
+    kvtest::Setze(plot.m_ArtDerBewertung, 1);
+    kvtest::Setze(plot.m_Grundstuecksart, 1);
     ERBSNKGebaeude* g = nullptr;
     ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
     ASSERT_NE(g, nullptr);
@@ -533,7 +533,7 @@ TEST_F(PlotRecord, ABuildingWithoutItsDateOfReadinessIsNamedAndItsValueProvision
             SachwertMitHaus(plot, 1, 1);
         else
             ErtragswertMitHaus(plot, m_Db);
-        if (f.methode == 2) plot.m_ArtDerBewertung = 2;
+        if (f.methode == 2) kvtest::Setze(plot.m_ArtDerBewertung, 2);
         plot.m_GrundstueckswertManuell = f.manuell;
         ERBSNKGebaeude* g = nullptr;
         ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
@@ -649,7 +649,7 @@ TEST_F(PlotRecord, KindOfAPlotOnThe2016FormFromItsFirstBuilding) {
             ERBSNKBBW2 plot(&m_Db);
             ErtragswertMitHaus(plot, m_Db);
             plot.m_Version = "3.11.0.0";
-            plot.m_Grundstuecksart = 0;
+            kvtest::Setze(plot.m_Grundstuecksart, 0);
             ERBSNKGebaeude* g = nullptr;
             ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
             g->m_ArtDerBebauung = f.art2016;
@@ -663,7 +663,7 @@ TEST_F(PlotRecord, KindOfAPlotOnThe2016FormFromItsFirstBuilding) {
             obj = RoundTrip(plot, "plot");
         }
         ERBSNKBBW2 plot(obj, 1);
-        EXPECT_EQ(plot.m_Grundstuecksart, f.grundstuecksart);
+        EXPECT_EQ(kvtest::Wort(plot.m_Grundstuecksart), f.grundstuecksart);
         for (PtDate d : {PtDate(2015, 12, 31), PtDate(2016, 1, 1)}) {
             plot.Berechnen(d);
             if (f.zins != 0) {
@@ -763,7 +763,7 @@ TEST_P(Einfamilienhaus2023, AssetValueOnEachSideOfTheChanges) {
     const HausFall& f = GetParam();
     ERBSNKBBW2 plot(&m_Db);
     SachwertMitHaus(plot, 1, 1);
-    plot.m_Grundstuecksart = 1;
+    kvtest::Setze(plot.m_Grundstuecksart, 1);
     plot.m_Regionalfaktor = f.regionalfaktor;
     auto* land = new ERBSNKGrundstueck(&m_Db);
     land->m_Grundstuecksflaeche = 600;
@@ -803,10 +803,10 @@ TEST_F(PlotRecord, BuiltPlotsFrom2023NameTheFigureNotHeld) {
         SCOPED_TRACE(f.name);
         ERBSNKBBW2 plot(&m_Db);
         plot.m_Version = "3.11.0.0";
-        plot.m_ArtDesGrundstuecks = f.artDesGrundstuecks;
-        plot.m_ArtDerBewertung = f.artDerBewertung;
-        plot.m_SonstigeAngaben = 4096;
-        plot.m_Grundstuecksart = 2;
+        kvtest::Setze(plot.m_ArtDesGrundstuecks, f.artDesGrundstuecks);
+        kvtest::Setze(plot.m_ArtDerBewertung, f.artDerBewertung);
+        kvtest::Setze(plot.m_SonstigeAngaben, 4096);
+        kvtest::Setze(plot.m_Grundstuecksart, 2);
         plot.m_AnzWohnungen = 1;
         plot.m_WohnflaecheGesamt = 1;
         PtDate d = f.stichtag;
@@ -835,9 +835,9 @@ TEST_F(PlotRecord, HeritableBuildingRight2016AssetMethodValuesTheBuildingAtTheEn
         SCOPED_TRACE(seite);
         ERBSNKBBW2 plot(&m_Db);
         SachwertMitHaus(plot, 1, 1);
-        plot.m_ArtDesGrundstuecks = 4096;
-        plot.m_SonstigeAngaben = seite;
-        plot.m_Grundstuecksart = 1;
+        kvtest::Setze(plot.m_ArtDesGrundstuecks, 4096);
+        kvtest::Setze(plot.m_SonstigeAngaben, seite);
+        kvtest::Setze(plot.m_Grundstuecksart, 1);
         ERBSNKGebaeude* g = nullptr;
         ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
         g->m_Bezugsfertig = PtDate(2000, 1, 1);
@@ -864,7 +864,7 @@ TEST_F(PlotRecord, UnreadableBuildingIsAReadErrorOfThePlot) {
     PtOid plotOid = 0, zweites = 0;
     {
         ERBSNKBBW2 plot(&m_Db);
-        plot.m_ArtDesGrundstuecks = 1;  // land only: the buildings are read all the same
+        kvtest::Setze(plot.m_ArtDesGrundstuecks, 1);  // land only: the buildings are read all the same
         auto* land = new ERBSNKGrundstueck(&m_Db);
         land->m_Grundstuecksflaeche = 500;
         land->m_Bodenrichtwert = 200;
@@ -895,8 +895,8 @@ TEST_F(PlotRecord, UnreadableRoomOrSpecialCasePartIsAReadErrorOfThePlot) {
         PtOid plotOid = 0, kaputt = 0;
         {
             ERBSNKBBW2 plot(&m_Db);
-            plot.m_ArtDesGrundstuecks = 16;
-            plot.m_ArtDerBewertung = f.artDerBewertung;
+            kvtest::Setze(plot.m_ArtDesGrundstuecks, 16);
+            kvtest::Setze(plot.m_ArtDerBewertung, f.artDerBewertung);
             ERBSNKGebaeude* g = nullptr;
             ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
             ASSERT_NE(g, nullptr);

@@ -120,7 +120,7 @@ const Summenfall kSummenfaelle[] = {
          for (auto& p : plots) {
              ERBSNKBBW2* plot = alt.m_objSetERBSNKBBW2.AddNew();
              static_cast<SarvikSummen&>(t).ItemFuer(*plot, p.wert);
-             plot->m_LageDesGrundstuecks = p.lage;
+             kvtest::Setze(plot->m_LageDesGrundstuecks, p.lage);
              plot->m_bIsLinkedToERBSNKSt12 = p.st12;
              if (p.prozent != 0 || p.n != 0) {
                  // The plot made its head record when it was made; a second one would be lost.

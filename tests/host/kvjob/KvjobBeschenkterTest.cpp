@@ -308,9 +308,9 @@ const Schenkungsfall kSchenkungsfaelle[] = {
          a.m_SchenkungsDatum = s.m_Datum = PtDate(2016, 1, 1);
          Konto(a, 400000);
          ERBSNKBBW2* p = Grundstueck(a, db, 0, {{"Beispiel", "Kind", 100, false}});
-         p->m_ArtDesGrundstuecks = 16;
-         p->m_ArtDerBewertung = 1;
-         p->m_Grundstuecksart = 1;
+         kvtest::Setze(p->m_ArtDesGrundstuecks, 16);
+         kvtest::Setze(p->m_ArtDerBewertung, 1);
+         kvtest::Setze(p->m_Grundstuecksart, 1);
          ERBSNKGebaeude* g = nullptr;
          ASSERT_EQ(p->m_objSetERBSNKGebaeude.Get(g, 0), 0);
          ASSERT_NE(g, nullptr);

@@ -21,6 +21,7 @@
 
 #include "Abbruchpunkte.h"
 #include "ERBErben.h"
+#include "ERBSNKBBW2.h"
 #include "ERBStErklAlternative.h"
 #include "Faelle.h"
 #include "FileSizeLimit.h"
@@ -457,6 +458,51 @@ TEST_P(KvjobAntrag, NamesTheApplicationAsTheWindowDoes) {
     }
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, KvjobAntrag, ::testing::ValuesIn(kJobAntrag), [](const auto& i) { return std::string(i.param.name); });
+
+// A stored choice of the demonstration's plot that is none of its values (its value + 1, 0xFFFF):
+// the job names it as damaged, as the window's computation does, and the result is provisional.
+struct JobWahlFall {
+    const char* name;
+    const char* member;
+    int wort;
+};
+const JobWahlFall kJobWahl[] = {
+    {"Lage3", "m_LageDesGrundstuecks", 3},       {"ArtFFFF", "m_ArtDesGrundstuecks", 0xFFFF},
+    {"Verfahren3", "m_ArtDerBewertung", 3},      {"GrundstuecksartFFFF", "m_Grundstuecksart", 0xFFFF},
+    {"Sonstige4097", "m_SonstigeAngaben", 4097},
+};
+class KvjobWahl : public Kvjob, public ::testing::WithParamInterface<JobWahlFall> {};
+TEST_P(KvjobWahl, NamesADamagedChoiceOfThePlot) {
+    const JobWahlFall& f = GetParam();
+    ASSERT_EQ(Starte({}).rc, 0);  // the demonstration case in the default database
+    const std::string datenbank = m_Daten + "/kordavel/erklaerung.kvdb";
+    const kordavel::MemberDef* d = nullptr;
+    for (const kordavel::MemberDef& m : kordavel::FindLayout("ERBSNKBBW2")->layout().members)
+        if (std::string(m.name) == f.member) d = &m;
+    ASSERT_TRUE(d && d->wahl);
+    {
+        PtBase db;
+        ASSERT_TRUE(db.Open(datenbank, PtBase::kOpenExisting).ok());
+        auto* root = dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot("alternative"));
+        ASSERT_NE(root, nullptr);
+        ERBStErklAlternative alt(root);
+        auto plot = alt.m_objSetERBBBW2.Fetch(0);
+        ASSERT_TRUE(plot);
+        *static_cast<int*>(kordavel::Speicherort(*d, *plot)) = f.wort;
+        ASSERT_EQ(plot->StoreMap(1, 0), 0);
+        ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+    }
+    Lauf l = Starte({datenbank});
+    ASSERT_EQ(l.rc, 0) << l.err;
+    std::string text;
+    for (const char c : l.out) {
+        const bool leer = c == ' ' || c == '\n';
+        if (!leer || (!text.empty() && text.back() != ' ')) text += leer ? ' ' : c;
+    }
+    EXPECT_NE(text.find("beschädigter Wert " + std::to_string(f.wort) + " (keiner der Einträge der Auswahl"), std::string::npos) << l.out;
+    EXPECT_NE(text.find("Vorläufige Berechnung: das Ergebnis beruht auf fehlenden Angaben"), std::string::npos) << l.out;
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, KvjobWahl, ::testing::ValuesIn(kJobWahl), [](const auto& i) { return std::string(i.param.name); });
 
 // Every output of the job is written as a new file of its own beside its target and moved into
 // place. Per output: links to a foreign file planted under the fixed names older runs used and

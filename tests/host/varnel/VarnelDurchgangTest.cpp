@@ -373,9 +373,9 @@ void VarnelDurchgangTest::Referenz(ERBStErklAlternative& alt) {
     wohnung->m_Ort = kWohnungOrt;
     wohnung->m_Strasse = kWohnungStrasse;
     wohnung->m_Hausnummer = kWohnungNr;
-    wohnung->m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::Bebaut;
-    wohnung->m_ArtDerBewertung = gespeichert::ArtDerBewertung::Vergleichswert;
-    wohnung->m_Grundstuecksart = gespeichert::Grundstuecksart::Wohnungseigentum;
+    kvtest::Setze(wohnung->m_ArtDesGrundstuecks, gespeichert::ArtDesGrundstuecks::Bebaut);
+    kvtest::Setze(wohnung->m_ArtDerBewertung, gespeichert::ArtDerBewertung::Vergleichswert);
+    kvtest::Setze(wohnung->m_Grundstuecksart, gespeichert::Grundstuecksart::Wohnungseigentum);
     kvtest::Setze(wohnung->m_bGVVermietet, 1);
     wohnung->m_VergleichsGebäudepreis = 238000;
     wohnung->m_odERBVermoegensgegenstand.SetReference(Gegenstand(alt, "Grundvermögen", 0));

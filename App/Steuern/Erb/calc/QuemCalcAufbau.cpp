@@ -114,9 +114,9 @@ benvar::Status BaueDemoGrundstueck(ERBStErklAlternative& alt) {
     plot->m_Gemarkung1 = "Leipzig";
     plot->m_Flur1 = "3";
     plot->m_Flurstueck1 = "417/2";
-    plot->m_ArtDesGrundstuecks = G::ArtDesGrundstuecks::Bebaut;
-    plot->m_ArtDerBewertung = G::ArtDerBewertung::Vergleichswert;
-    plot->m_Grundstuecksart = G::Grundstuecksart::EinUndZweifamilienhaus;
+    plot->m_ArtDesGrundstuecks.Setze(G::Grundstuecksfall::Bebaut);
+    plot->m_ArtDerBewertung.Setze(G::ArtDerBewertung::Vergleichswert);
+    plot->m_Grundstuecksart.Setze(G::Grundstuecksart::EinUndZweifamilienhaus);
     plot->m_VergleichsGebäudepreis = 420000;
     plot->m_bCheckVergleichswertGebaeudeOnly.SetzeJa();
     auto* boden = NewElement<ERBSNKGrundstueck>(plot->m_objSetERBSNKGrundstueck);

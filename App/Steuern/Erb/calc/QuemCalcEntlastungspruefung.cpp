@@ -54,9 +54,8 @@ void LeseGrundstuecke(const quemcalc::Laufeingabe& ein, quemcalc::Hinweissenke& 
         quemcalc::PruefungGrundstueck p;
         p.adresse = g.m_Ort.Str() + ", " + g.m_Strasse.Str() + " " + g.m_Hausnummer.Str();
         // Outside the let-land relief (its debts stay with the estate liabilities).
-        p.drittstaat =
-            steuercalc::VermietetDrittstaatAusgeschlossen(g.m_LageDesGrundstuecks == gespeichert::Lage::Drittstaat,
-                                                          antwort::Ja<&ERBSNKBBW2::m_DrittstaatAmtshilfe>(g), LawDate(ein.recht.Datum()));
+        p.drittstaat = steuercalc::VermietetDrittstaatAusgeschlossen(g.ImDrittstaat(), antwort::Ja<&ERBSNKBBW2::m_DrittstaatAmtshilfe>(g),
+                                                                     LawDate(ein.recht.Datum()));
         p.vermietet = antwort::Ja<&ERBSNKBBW2::m_bGVVermietet>(g);
         const bool heim = antwort::Ja<&ERBSNKBBW2::m_bGVFamilienheim>(g);
         const bool zaehlt = (p.vermietet || heim) && TeilungZaehlt(ein, senke.d, g);

@@ -696,7 +696,7 @@ void quemcalc::Grundvermoegen(const Laufeingabe& ein, Erwerberergebnis& st, Hinw
             // 2007 or 2008 on application: the exemption stage runs under the same decision.
             // A plot in a third country only as let residential land, from 2025 and with
             // administrative assistance of its state (the family-home stage leaves it out).
-            const bool drittstaat = p.m_LageDesGrundstuecks == gespeichert::Lage::Drittstaat;
+            const bool drittstaat = p.ImDrittstaat();
             if (recht.optionsrecht && !steuercalc::VermietetDrittstaatAusgeschlossen(
                                           drittstaat, antwort::Ja<&ERBSNKBBW2::m_DrittstaatAmtshilfe>(p), LawDate(recht.Datum())))
                 GrundbesitzBefreiungen(ein, st, senke, p, a);

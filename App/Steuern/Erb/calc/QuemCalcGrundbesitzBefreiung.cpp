@@ -68,9 +68,8 @@ double BerechnenSteuerbefreiungP13c(const quemcalc::Laufeingabe& ein, quemcalc::
     steuercalc::VermietetEingabe in;
     in.recht2009 = recht.optionsrecht;
     in.p13d = recht.recht2016;
-    in.drittland =
-        steuercalc::VermietetDrittstaatAusgeschlossen(g.m_LageDesGrundstuecks == gespeichert::Lage::Drittstaat,
-                                                      antwort::Ja<&ERBSNKBBW2::m_DrittstaatAmtshilfe>(g), LawDate(recht.Datum()));
+    in.drittland = steuercalc::VermietetDrittstaatAusgeschlossen(g.ImDrittstaat(), antwort::Ja<&ERBSNKBBW2::m_DrittstaatAmtshilfe>(g),
+                                                                 LawDate(recht.Datum()));
     in.vermietet = antwort::Ja<&ERBSNKBBW2::m_bGVVermietet>(g);
     in.anteilwert = anteil.m_Anteilwert;
     in.wohnflaeche = g.m_P13cWohnFlaeche;
@@ -92,7 +91,7 @@ steuercalc::FamilienheimErgebnis BerechnenSteuerbefreiungP13_1(const quemcalc::L
     ERBErben& e = *ein.erbe;
     steuercalc::FamilienheimEingabe in;
     in.recht2009 = recht.optionsrecht;
-    in.drittland = g.m_LageDesGrundstuecks == gespeichert::Lage::Drittstaat;
+    in.drittland = g.ImDrittstaat();
     if (g.m_pobjERBSNKBBW1) {
         // The heir's own row of the determination: by client number, else name, first name and
         // birthday; an ambiguous row is not taken.

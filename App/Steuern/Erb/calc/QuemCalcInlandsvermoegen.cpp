@@ -62,7 +62,7 @@ void HinweiseInlandsvermoegen(const Laufeingabe& ein, const Erwerberergebnis& st
         if (f.LageImDrittstaat()) nenne(item, Inland::Nein, "Betrieb der Land- und Forstwirtschaft in einem Drittstaat");
     });
     JedesItem(senke, ein.alt->m_objSetERBBBW2, [&](ERBSNKBBW2& p, ERBVermoegensgegenstand& item) {
-        if (p.m_LageDesGrundstuecks & gespeichert::Lage::Drittstaat) nenne(item, Inland::Nein, "Grundstück in einem Drittstaat");
+        if (p.ImDrittstaat()) nenne(item, Inland::Nein, "Grundstück in einem Drittstaat");
     });
     JedesItem(senke, ein.alt->m_objSetERBSNKBV2009, [&](ERBSNKBV2009& b, ERBVermoegensgegenstand& item) {
         if (b.SitzImDrittstaat()) nenne(item, Inland::Nein, "Unternehmen mit Sitz in einem Drittstaat");

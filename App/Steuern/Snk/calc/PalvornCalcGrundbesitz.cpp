@@ -128,7 +128,7 @@ GrundbesitzLesen LiesGrundbesitz(SchenkStErklAlternative& alt, const std::string
         if (rc != 0 || p.m_bIsLinkedToERBSNKSt12 != 0) return;
         // A plot in a third country only as let residential land, from 2025 and with
         // administrative assistance of its state; never as family home.
-        const bool drittstaat = (p.m_LageDesGrundstuecks & gespeichert::Lage::Drittstaat) != 0;
+        const bool drittstaat = p.ImDrittstaat();
         if (steuercalc::VermietetDrittstaatAusgeschlossen(drittstaat, antwort::Ja<&ERBSNKBBW2::m_DrittstaatAmtshilfe>(p),
                                                           LawDate(alt.m_SchenkungsDatum)))
             return;

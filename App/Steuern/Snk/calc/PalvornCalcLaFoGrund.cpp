@@ -72,7 +72,6 @@ struct Liste {
         if (!d.IsEmpty() && !law::Ab(law::Periode::Recht2009, d, law::LeeresDatum::NeuesRecht) && vor2009 != 0) summe = vor2009;
         if (summe != 0) r.zeilen.push_back({text, 0, summe, Spalten::Verkehrswert});
     }
-    bool Drittstaat(int lage) const { return beschraenkt && (lage & gespeichert::Lage::Drittstaat) != 0; }
 
     void Farms(SchenkSt1& st1) {
         if (st1.m_bManuellLaFoInlandWert != 0) {
@@ -119,7 +118,7 @@ struct Liste {
         double summe = 0;
         Fehler(alt.m_objSetERBSNKBBW2.ForEach([&](ERBSNKBBW2& p) {
             // A plot held by a business statement of the older law counts there.
-            if (p.m_bIsLinkedToERBSNKSt12 == 0 && !Drittstaat(p.m_LageDesGrundstuecks)) Annex(p, p.m_pobjERBSNKBBW1, summe);
+            if (p.m_bIsLinkedToERBSNKSt12 == 0 && !(beschraenkt && p.ImDrittstaat())) Annex(p, p.m_pobjERBSNKBBW1, summe);
         }));
         Summe("Grundvermögen", summe, alt.m_GVWertVor2009);
     }

@@ -90,8 +90,8 @@ void Verfahrensschritte(ERBSNKBBW2& p, Ergebnis& e) {
         });
     Kennzahlschritte(e, PlotVerfahrensKennzahlen(v), p.m_Ergebnis);
     // The entries the income and asset value of a built-up plot need, also where no method ran.
-    const int b = p.m_ArtDerBewertung;
-    if (p.m_ArtDesGrundstuecks == G::ArtDesGrundstuecks::Bebaut &&
+    const int b = p.BewertungZahl();
+    if (wahl::Ist(p.m_ArtDesGrundstuecks, G::Grundstuecksfall::Bebaut) &&
         (b == G::ArtDerBewertung::Ertragswert || b == G::ArtDerBewertung::OhneVervielfaeltiger || b == G::ArtDerBewertung::Sachwert))
         Baujahre(p, e);
 }
@@ -273,7 +273,7 @@ struct Zeile {
 };
 ERBSNKGebaeude* Gebaeude(MapBase& w, int g) { return Element<ERBSNKGebaeude>(Plot(w).m_objSetERBSNKGebaeude, g); }
 bool InSonderfaellen(MapBase& w) {
-    const int verfahren = Plot(w).m_ArtDerBewertung;
+    const int verfahren = Plot(w).BewertungZahl();
     return verfahren == G::ArtDerBewertung::Sonderfall || verfahren == G::ArtDerBewertung::Mischverfahren;
 }
 std::vector<Zeile> Zeilen(MapBase& w) {
@@ -380,12 +380,14 @@ const Teil kAusstattung = {"ERBSNKGebaeude", AusstattungTeil};
 
 const std::vector<Wahl> kJaNein = {{G::JaNein::Ja, "ja"}, {G::JaNein::Nein, "nein"}};
 // 0, as stored before, reads as the first: no location outside the EU/EEA recorded.
-const std::vector<Wahl> kBelegenheit = {{1, "Inland, EU oder EWR"}, {G::Lage::Drittstaat, "Drittstaat"}};
+// In the order of the values of each choice; none is picked for one not chosen.
+const std::vector<Wahl> kBelegenheit = {{static_cast<int>(G::LageDesGrundstuecks::InlandEuEwr), "Inland, EU oder EWR"},
+                                        {static_cast<int>(G::LageDesGrundstuecks::Drittstaat), "Drittstaat"}};
 const std::vector<Wahl> kArtDesGrundstuecks = {
-    {G::ArtDesGrundstuecks::Unbebaut, "unbebautes Grundstück"},
-    {G::ArtDesGrundstuecks::Bebaut, "bebautes Grundstück"},
-    {G::ArtDesGrundstuecks::ImZustandDerBebauung, "Grundstück im Zustand der Bebauung"},
-    {G::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund, "Erbbaurecht oder Gebäude auf fremdem Grund und Boden"}};
+    {static_cast<int>(G::Grundstuecksfall::Unbebaut), "unbebautes Grundstück"},
+    {static_cast<int>(G::Grundstuecksfall::Bebaut), "bebautes Grundstück"},
+    {static_cast<int>(G::Grundstuecksfall::ImZustandDerBebauung), "Grundstück im Zustand der Bebauung"},
+    {static_cast<int>(G::Grundstuecksfall::ErbbaurechtOderFremderGrund), "Erbbaurecht oder Gebäude auf fremdem Grund und Boden"}};
 // The methods the law of the reference date has: the special case of § 147 BewG valued plots up
 // to 2008, the mixed method up to 2001 (later it is valued as a special case). The income method
 // without multiplier is no method of its own: chosen, it values nothing, so it is not offered.
@@ -400,16 +402,22 @@ const std::vector<Wahl> kVerfahren = {
     {G::ArtDerBewertung::OhneVervielfaeltiger, "Ertragswertverfahren ohne Vervielfältiger", false, law::Periode::Vor1996,
      law::Periode::NachRechtsstand, false}};
 // Every kind of § 181 Abs. 1 BewG, in its order; part ownership is the kind the ownership gives.
-const std::vector<Wahl> kGrundstuecksart = {{G::Grundstuecksart::NichtGesetzt, "nicht angegeben"},
-                                            {G::Grundstuecksart::EinUndZweifamilienhaus, "Ein- und Zweifamilienhaus"},
-                                            {G::Grundstuecksart::Mietwohngrundstueck, "Mietwohngrundstück"},
-                                            {G::Grundstuecksart::Wohnungseigentum, "Wohnungseigentum"},
-                                            {G::Grundstuecksart::Teileigentum, "Teileigentum"},
-                                            {G::Grundstuecksart::Geschaeftsgrundstueck, "Geschäftsgrundstück"},
-                                            {G::Grundstuecksart::GemischtGenutzt, "gemischt genutztes Grundstück"},
-                                            {G::Grundstuecksart::SonstigesBebautes, "sonstiges bebautes Grundstück"}};
+// The older codes read as the one- and two-family house are shown only where a plot holds one,
+// for the user to choose a kind of today's list.
+constexpr law::Periode kNie = law::Periode::Vor1996;
+const std::vector<Wahl> kGrundstuecksart = {
+    {G::Grundstuecksart::EinUndZweifamilienhaus, "Ein- und Zweifamilienhaus"},
+    {G::Grundstuecksart::Mietwohngrundstueck, "Mietwohngrundstück"},
+    {G::Grundstuecksart::Wohnungseigentum, "Wohnungseigentum"},
+    {G::Grundstuecksart::Teileigentum, "Teileigentum"},
+    {G::Grundstuecksart::Geschaeftsgrundstueck, "Geschäftsgrundstück"},
+    {G::Grundstuecksart::GemischtGenutzt, "gemischt genutztes Grundstück"},
+    {G::Grundstuecksart::SonstigesBebautes, "sonstiges bebautes Grundstück"},
+    {G::Grundstuecksart::WieEinfamilienhaus8, "Ein- und Zweifamilienhaus (älterer Schlüssel 8)", false, kNie, kNie},
+    {G::Grundstuecksart::WieEinfamilienhaus9, "Ein- und Zweifamilienhaus (älterer Schlüssel 9)", false, kNie, kNie},
+    {G::Grundstuecksart::WieEinfamilienhaus16, "Ein- und Zweifamilienhaus (älterer Schlüssel 16)", false, kNie, kNie},
+    {G::Grundstuecksart::WieEinfamilienhaus17, "Ein- und Zweifamilienhaus (älterer Schlüssel 17)", false, kNie, kNie}};
 const std::vector<Wahl> kSonstigeAngaben = {
-    {0, "kein Erbbaurecht"},
     {G::SonstigeAngaben::Erbbaurecht, "Erbbaurecht (§ 193 BewG)"},
     {G::SonstigeAngaben::ErbbaurechtBelastet, "mit Erbbaurecht belastetes Grundstück (§ 194 BewG)"},
     {G::SonstigeAngaben::GebaeudeAufFremdemGrund, "Gebäude auf fremdem Grund und Boden (§ 195 BewG)"},

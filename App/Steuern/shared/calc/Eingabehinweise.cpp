@@ -167,8 +167,8 @@ LaFoAltHinweisErgebnis LaFoAltHinweise(const LaFoAltHinweisEingabe& e) {
 
 benvar::Status LiesGrundstueckHinweisEingabe(ERBSNKBBW2& p, const PtDate& datum, GrundstueckHinweisEingabe& e) {
     e.ortStrasse = p.m_Ort.Str() + " " + p.m_Strasse.Str();
-    e.art = p.m_ArtDesGrundstuecks;
-    e.bewertung = p.m_ArtDerBewertung;
+    e.art = p.ArtZahl();
+    e.bewertung = p.BewertungZahl();
     e.gemeinerWert = antwort::Ja<&ERBSNKBBW2::m_GemeinerWert>(p);
     e.verkehrswert = p.m_Verkehrswert;
     e.grundstueckswertCalc = p.m_GrundstueckswertCalc;
@@ -202,7 +202,7 @@ benvar::Status LiesGrundstueckHinweisEingabe(ERBSNKBBW2& p, const PtDate& datum,
             (antwort::Ja<&ERBSNKErbbaurecht::m_Entschaedigung>(eb) && eb.m_Erbbaurechtanteil > 0 && eb.m_Erbbaurechtanteil < 100) ||
             (eb.m_AnteilNenner != 0 && eb.m_AnteilZaehler / eb.m_AnteilNenner < 1);
     }
-    e.sonstigeAngaben = p.m_SonstigeAngaben;
+    e.sonstigeAngaben = p.SonstigeZahl();
     e.fehlenderTabellenwert = p.m_FehlenderTabellenwert;
     e.ungueltigeGebaeudeangabe = p.m_UngueltigeGebaeudeangabe;
     e.herstellkostenBSP = p.m_HerstellkostenBSP;

@@ -260,7 +260,7 @@ protected:
         ERBSNKBBW2* p = nullptr;
         m_Ui.m_ModalResults.push_back(IDOK);
         if (m_pApp->OnNewBBW2(p) != 0 || !p) return nullptr;
-        p->m_ArtDesGrundstuecks = 1;
+        kvtest::Setze(p->m_ArtDesGrundstuecks, 1);
         p->m_Zaehler = p->m_Nenner = 1;
         p->m_GrundstueckswertManuell = 250000;
         m_pApp->OnStoreBBW2(p);
@@ -346,7 +346,7 @@ protected:
             }
             case Art::Grundstueck: {
                 auto* p = static_cast<ERBSNKBBW2*>(r);
-                p->m_ArtDesGrundstuecks = 1;
+                kvtest::Setze(p->m_ArtDesGrundstuecks, 1);
                 p->m_Zaehler = p->m_Nenner = 1;
                 p->m_GrundstueckswertManuell = 250000;
                 rc = m_pApp->OnStoreBBW2(p);
@@ -1363,7 +1363,7 @@ protected:
             m_Ui.m_ModalResults.push_back(IDOK);
             const int rc = m_pApp->OnNewBBW2(p);
             if (rc != 0) return rc;
-            p->m_ArtDesGrundstuecks = 1;
+            kvtest::Setze(p->m_ArtDesGrundstuecks, 1);
             p->m_Zaehler = p->m_Nenner = 1;
             p->m_GrundstueckswertManuell = wert;
             rec = p;

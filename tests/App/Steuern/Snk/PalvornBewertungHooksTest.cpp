@@ -264,7 +264,7 @@ protected:
             }
             case Art::Grundstueck: {
                 auto* p = static_cast<ERBSNKBBW2*>(r);
-                p->m_ArtDesGrundstuecks = 1;
+                kvtest::Setze(p->m_ArtDesGrundstuecks, 1);
                 p->m_Zaehler = p->m_Nenner = 1;
                 p->m_GrundstueckswertManuell = 250000;
                 rc = m_pApp->OnStoreBBW2(p);
@@ -468,7 +468,7 @@ TEST_F(PalvornHooksTest, TheLandTotalTakesTheRecipientsPart) {
         ERBSNKBBW2* p = nullptr;
         m_Ui.m_ModalResults.push_back(IDOK);
         ASSERT_EQ(m_pApp->OnNewBBW2(p), 0);
-        p->m_ArtDesGrundstuecks = 1;
+        kvtest::Setze(p->m_ArtDesGrundstuecks, 1);
         p->m_Zaehler = p->m_Nenner = 1;
         p->m_GrundstueckswertManuell = 250000;
         ASSERT_NE(p->m_pobjERBSNKBBW1, nullptr);

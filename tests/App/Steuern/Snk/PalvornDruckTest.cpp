@@ -108,7 +108,7 @@ protected:
         m_Ui.m_ModalResults.push_back(IDOK);
         ASSERT_EQ(m_pApp->OnNewBBW2(p), 0);
         p->m_Ort = "Musterstadt";
-        p->m_ArtDesGrundstuecks = 1;
+        kvtest::Setze(p->m_ArtDesGrundstuecks, 1);
         p->m_Zaehler = p->m_Nenner = 1;
         p->m_GrundstueckswertManuell = 250000;
         ASSERT_EQ(m_pApp->OnStoreBBW2(p), 0);

@@ -9,6 +9,7 @@
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW202009.h"
 #include "ERBSNKErwerber.h"
+#include "GespeichertesWort.h"
 #include "PalvornFixture.h"
 
 namespace {
@@ -33,7 +34,7 @@ protected:
         m_Ui.m_ModalResults.push_back(IDOK);
         EXPECT_EQ(m_pApp->OnNewBBW2(p), 0);
         if (!p) return {};
-        p->m_ArtDesGrundstuecks = 1;
+        kvtest::Setze(p->m_ArtDesGrundstuecks, 1);
         p->m_Ort = ort;
         p->m_Zaehler = p->m_Nenner = 1;
         p->m_GrundstueckswertManuell = wert;

@@ -620,7 +620,7 @@ TEST_F(AntwortTabelleTest, BuildingAndSpecialCase) {
     ERBSNKBBW2* g = Grundstueck();
     ASSERT_NE(g, nullptr);
     // Special cases are chosen while the plot is valued in them.
-    g->m_ArtDerBewertung = gespeichert::ArtDerBewertung::Sonderfall;
+    kvtest::Setze(g->m_ArtDerBewertung, gespeichert::ArtDerBewertung::Sonderfall);
     auto* b = new ERBSNKGebaeude(m_pApp->GetProjectBase());
     b->m_Bezeichnung = "Wohnhaus";
     ASSERT_EQ(g->m_objSetERBSNKGebaeude.Append(b), 0);

@@ -250,15 +250,15 @@ TEST_F(BewertungsFensterTest, PlotShowsOnlyTheFiguresOfTheMethodApplied) {
         if (f->art->klasse && std::string(f->art->klasse) == "ERBSNKBBW2") form = f;
     ASSERT_NE(form, nullptr);
     ERBSNKBBW2 plot(m_pApp->GetProjectBase());
-    plot.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::Bebaut;
-    plot.m_ArtDerBewertung = gespeichert::ArtDerBewertung::Vergleichswert;
+    kvtest::Setze(plot.m_ArtDesGrundstuecks, gespeichert::ArtDesGrundstuecks::Bebaut);
+    kvtest::Setze(plot.m_ArtDerBewertung, gespeichert::ArtDerBewertung::Vergleichswert);
     plot.m_VergleichsGebäudepreis = 300000;
     PtDate stichtag(2012, 6, 30);
     form->art->berechne(plot, stichtag);
     const std::string vergleich = form->art->ergebnis(plot).Text();
     EXPECT_NE(vergleich.find("Vergleichswert: 300.000,00"), std::string::npos) << vergleich;
 
-    plot.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::ImZustandDerBebauung;
+    kvtest::Setze(plot.m_ArtDesGrundstuecks, gespeichert::ArtDesGrundstuecks::ImZustandDerBebauung);
     plot.m_HerstellkostenBSP = 250000;
     form->art->berechne(plot, stichtag);
     const std::string imBau = form->art->ergebnis(plot).Text();
@@ -286,7 +286,7 @@ TEST_F(BewertungsFensterTest, PlotShowsOnlyTheFiguresOfTheMethodApplied) {
 // 0 + costs 250,000 = 250,000, and no figure of another method.
 TEST_F(BewertungsFensterTest, PlotSheetListsTheStepsOfTheMethodApplied) {
     ERBSNKBBW2 plot(m_pApp->GetProjectBase());
-    plot.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::ImZustandDerBebauung;
+    kvtest::Setze(plot.m_ArtDesGrundstuecks, gespeichert::ArtDesGrundstuecks::ImZustandDerBebauung);
     plot.m_HerstellkostenBSP = 250000;
     plot.m_VergleichsGebäudepreis = 300000;  // entered, but not the method of this plot
     PtDate stichtag(2012, 6, 30);

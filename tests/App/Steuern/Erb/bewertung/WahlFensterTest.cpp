@@ -27,12 +27,22 @@ struct WahlFall {
 };
 
 // The defaults a new record is made with are the record's own (a new business is valued from
-// sales, seated at home; a new farm is valued by the rule method and lies at home); the state of
-// a farm has none.
+// sales, seated at home; a new farm is valued by the rule method and lies at home; a new plot is
+// undeveloped, valued by income and lies at home); the state of a farm, the kind of built-up plot
+// and the case of a right have none.
 const WahlFall kWahlFaelle[] = {
-    {ERBSNKBefehl::Betriebsvermoegen, "m_SitzDesUnternehmens", 0, 1}, {ERBSNKBefehl::Betriebsvermoegen, "m_ArtDerErmittlung", 0, 2},
-    {ERBSNKBefehl::LaFoGrundbesitzwert, "m_ArtDesBetriebs", 0, 1},    {ERBSNKBefehl::LaFoGrundbesitzwert, "m_LageDesBetriebs", 0, 1},
+    {ERBSNKBefehl::Betriebsvermoegen, "m_SitzDesUnternehmens", 0, 1},
+    {ERBSNKBefehl::Betriebsvermoegen, "m_ArtDerErmittlung", 0, 2},
+    {ERBSNKBefehl::LaFoGrundbesitzwert, "m_ArtDesBetriebs", 0, 1},
+    {ERBSNKBefehl::LaFoGrundbesitzwert, "m_LageDesBetriebs", 0, 1},
     {ERBSNKBefehl::LaFoGrundbesitzwert, "m_Bundesland", -1, 8},
+    // The plot: the rows of the method offered for a date from 2009 are the comparison, income
+    // and asset value, in that order.
+    {ERBSNKBefehl::Grundstueckswert, "m_LageDesGrundstuecks", 0, 1},
+    {ERBSNKBefehl::Grundstueckswert, "m_ArtDesGrundstuecks", 0, 1},
+    {ERBSNKBefehl::Grundstueckswert, "m_ArtDerBewertung", 1, 2},
+    {ERBSNKBefehl::Grundstueckswert, "m_Grundstuecksart", -1, 1},
+    {ERBSNKBefehl::Grundstueckswert, "m_SonstigeAngaben", -1, 2},
 };
 
 class WahlFensterTest : public BewertungsFensterTest {
@@ -70,6 +80,10 @@ protected:
     void MitSatz(const char* klasse, const std::function<void(MapBase&)>& fn) {
         if (std::string(klasse) == "ERBSNKBV2009") {
             auto r = m_pAlt->m_objSetERBSNKBV2009.Fetch(0);
+            ASSERT_TRUE(r);
+            fn(*r);
+        } else if (std::string(klasse) == "ERBSNKBBW2") {
+            auto r = m_pAlt->m_objSetERBBBW2.Fetch(0);
             ASSERT_TRUE(r);
             fn(*r);
         } else {
@@ -127,6 +141,8 @@ TEST_F(WahlFensterTest, EveryChoiceNewPickedReopenedDamagedAndRepaired) {
         // New: open (or the record's default); picked with the keyboard and stored by OK.
         CBewertungsFenster* f = Oeffne(fall.befehl);
         ASSERT_NE(f, nullptr);
+        // A new plot asks its kind first; OK there keeps the kind the plot is made with.
+        if (fall.befehl == ERBSNKBefehl::Grundstueckswert) m_Ui.m_ModalResults.push_back(IDOK);
         Klicke(f, "Neu");
         ASSERT_NE(f->Satz(), nullptr);
         ASSERT_NE(Auswahl(f, seite, feld), nullptr);
@@ -242,7 +258,7 @@ TEST(BewertungsformAuswahl, EveryChoiceRowReadsADeclaredChoice) {
                     for (const bewertungsform::Wahl& w : f.wahl) EXPECT_NE(w.code, *d->wahl->offen) << f.label << ": " << w.text;
             }
     EXPECT_GT(zeilen, 30u);
-    EXPECT_GE(erklaert, 10u);
+    EXPECT_GE(erklaert, 15u);
 }
 
 }  // namespace

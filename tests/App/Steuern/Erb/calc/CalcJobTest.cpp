@@ -583,7 +583,7 @@ public:
         ASSERT_EQ(Alt().m_objSetERBBBW2.CreateNewMap(m, true, false), 0);
         auto* haus = static_cast<ERBSNKBBW2*>(m);
         haus->m_GrundstueckswertManuell = 400000;
-        haus->m_LageDesGrundstuecks = 1;
+        kvtest::Setze(haus->m_LageDesGrundstuecks, 1);
         haus->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Wohnhaus Köln", 400000));
         ASSERT_EQ(Alt().m_objSetERBSonstVerb.CreateNewMap(m, true, false), 0);
         auto* hypothek = static_cast<ERBSNKWkBezuege*>(m);

@@ -94,7 +94,7 @@ protected:
     ERBSNKBBW2* Grundstueck(const char* name, double wert, int lage) {
         auto* p = NeuerInlandsSatz<ERBSNKBBW2>(Alt().m_objSetERBBBW2);
         p->m_GrundstueckswertManuell = wert;
-        p->m_LageDesGrundstuecks = lage;
+        kvtest::Setze(p->m_LageDesGrundstuecks, lage);
         p->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), name, wert));
         return p;
     }

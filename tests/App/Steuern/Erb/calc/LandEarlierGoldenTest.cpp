@@ -626,7 +626,7 @@ TEST_P(VermietetDrittstaat, FavouredWithAdministrativeAssistanceFrom2025) {
     Erbe("Kind", "Anna", 1, 1, 1);
     ERBSNKErwerber* w = nullptr;
     ERBSNKBBW2* p = Grundstueck("Mietshaus Zürich", 1000000, w, "Kind", "Anna");
-    p->m_LageDesGrundstuecks = gespeichert::Lage::Drittstaat;
+    kvtest::Setze(p->m_LageDesGrundstuecks, gespeichert::Lage::Drittstaat);
     kvtest::Setze(p->m_DrittstaatAmtshilfe, f.amtshilfe);
     kvtest::Setze(p->m_bGVVermietet, 1);
     p->m_P13cWohnFlaeche = 400;

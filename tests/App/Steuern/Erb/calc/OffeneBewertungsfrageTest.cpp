@@ -49,7 +49,7 @@ protected:
         p->m_Ort = "Leipzig";
         p->m_Strasse = "Ringstraße";
         p->m_Hausnummer = "7";
-        p->m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::Unbebaut;
+        kvtest::Setze(p->m_ArtDesGrundstuecks, gespeichert::ArtDesGrundstuecks::Unbebaut);
         auto* land = new ERBSNKGrundstueck(&m_Db);
         land->m_Grundstuecksflaeche = 1000;
         land->m_Bodenrichtwert = 300;

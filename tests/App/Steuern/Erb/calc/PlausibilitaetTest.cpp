@@ -47,9 +47,9 @@ public:
         auto* p = Neu<ERBSNKBBW2>(Alt().m_objSetERBBBW2);
         p->m_Ort = "Köln";
         p->m_Strasse = "Ringstraße";
-        p->m_ArtDesGrundstuecks = art;
-        p->m_ArtDerBewertung = bewertung;
-        p->m_SonstigeAngaben = 0;
+        kvtest::Setze(p->m_ArtDesGrundstuecks, art);
+        kvtest::Setze(p->m_ArtDerBewertung, bewertung);
+        kvtest::Setze(p->m_SonstigeAngaben, 0);
         p->m_Ansatz = 0;
         p->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Grundstück Köln", 200000));
         return p;
@@ -374,14 +374,14 @@ const HinweisFall kFaelle[] = {
     {"H25_ErbbaurechtOhneEndeVor2009",
      [](Plausi& t) {
          t.Datum(2008, 12, 31);
-         t.Grundstueck(4096, 1)->m_SonstigeAngaben = 4096;
+         kvtest::Setze(t.Grundstueck(4096, 1)->m_SonstigeAngaben, 4096);
      },
      {"Sie haben ausgewählt, dass ein Erbbaurecht vorliegt (Stammdaten), jedoch keine Endzeitpunkt des Erbbaurechts (Zeile 89) in "
       "der 'Anlage Grundstück' angegeben." +
       S},
      {}},
     {"H25_ErbbaurechtOhneEndeAb2009",
-     [](Plausi& t) { t.Grundstueck(4096, 1)->m_SonstigeAngaben = 8192; },
+     [](Plausi& t) { kvtest::Setze(t.Grundstueck(4096, 1)->m_SonstigeAngaben, 8192); },
      {"Sie haben ausgewählt, dass ein Erbbaurecht vorliegt (Stammdaten), jedoch keine Endzeitpunkt des Erbbaurechts (Zeile 93) in "
       "der 'Anlage Grundstück' angegeben." +
       S},
@@ -434,7 +434,7 @@ const HinweisFall kFaelle[] = {
     {"H30_ErbbaurechtPruefungUeberspringtSonstigeAngaben",
      [](Plausi& t) {
          auto* p = t.Grundstueck(4096, 1);
-         p->m_SonstigeAngaben = 4096;
+         kvtest::Setze(p->m_SonstigeAngaben, 4096);
          p->m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm = PtDate(2060, 1, 1);
      },
      {},

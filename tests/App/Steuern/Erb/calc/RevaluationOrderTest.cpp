@@ -22,7 +22,7 @@ protected:
         MapBase* m = nullptr;
         EXPECT_EQ(Alt().m_objSetERBBBW2.CreateNewMap(m, true, false), 0);
         auto* p = static_cast<ERBSNKBBW2*>(m);
-        p->m_ArtDesGrundstuecks = 1;
+        kvtest::Setze(p->m_ArtDesGrundstuecks, 1);
         p->m_bIsLinkedToERBSNKSt12 = 1;
         auto* land = new ERBSNKGrundstueck(&m_Db);
         land->m_Grundstuecksflaeche = 1000;

@@ -11,6 +11,7 @@
 
 #include "ERBSNKBBW20.h"
 #include "ERBSNKNeuAuswahl.h"
+#include "GespeichertesWort.h"
 #include "GrundstueckAnlageFixture.h"
 #include "SteuernFormIds.h"
 #include "ambrel_qt/QtDialogs.h"
@@ -80,7 +81,7 @@ TEST_P(NeuAuswahlArt, TheKindChosenReachesTheNewRecord) {
     } else {
         ERBSNKBBW2* p = nullptr;
         rc = m_pApp->OnNewBBW2(p);
-        if (p) art = p->m_ArtDesGrundstuecks;
+        if (p) art = kvtest::Wort(p->m_ArtDesGrundstuecks);
         // The declaration of 2021 has the 7/2016 forms: the plot choice of the 2016 forms.
         EXPECT_EQ(s_Titel, "Neues Grundstück (Bewertung ab 2016)");
         EXPECT_EQ(s_Sichtbar.size(), 4u);
@@ -126,7 +127,7 @@ TEST_F(NeuAuswahlFensterTest, KeyboardAndClick) {
     ERBSNKBBW2* p = nullptr;
     ASSERT_EQ(m_pApp->OnNewBBW2(p), 0);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->m_ArtDesGrundstuecks, 256);
+    EXPECT_EQ(kvtest::Wort(p->m_ArtDesGrundstuecks), 256);
     s_Abbrechen = true;
     ERBSNKBBW2* q = nullptr;
     EXPECT_EQ(m_pApp->OnNewBBW2(q), 1);

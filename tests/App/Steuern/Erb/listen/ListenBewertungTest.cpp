@@ -265,11 +265,11 @@ TEST_F(Bewertung, ValueOnAMissingFigureIsProvisional) {
     Baue();
     m_pAlt->m_Besteuerungszeitpunkt = PtDate(2023, 3, 1);
     m_pAlt->m_objSetERBBBW2.ForEach([](ERBSNKBBW2& p) {
-        p.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund;
-        p.m_ArtDerBewertung = gespeichert::ArtDerBewertung::Ertragswert;
-        p.m_SonstigeAngaben = gespeichert::SonstigeAngaben::Erbbaurecht;
+        kvtest::Setze(p.m_ArtDesGrundstuecks, gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund);
+        kvtest::Setze(p.m_ArtDerBewertung, gespeichert::ArtDerBewertung::Ertragswert);
+        kvtest::Setze(p.m_SonstigeAngaben, gespeichert::SonstigeAngaben::Erbbaurecht);
         // The income method takes its rates from the plot's kind: a block of flats.
-        p.m_Grundstuecksart = gespeichert::Grundstuecksart::Mietwohngrundstueck;
+        kvtest::Setze(p.m_Grundstuecksart, gespeichert::Grundstuecksart::Mietwohngrundstueck);
     });
     const std::string text = Einzeilig(Drucke(39));
     EXPECT_NE(text.find("Verbraucherpreisindex Oktober 2022"), std::string::npos) << text;
@@ -288,7 +288,7 @@ TEST_F(Bewertung, APlotPrintsOnceAsItsValuationSheet) {
     // Leipzig: land only, 800 m² at a standard land value of 250 EUR/m².
     m_pAlt->m_objSetERBBBW2.ForEach([](ERBSNKBBW2& p) {
         if (p.m_Ort.Str() != "Leipzig") return;
-        p.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::Unbebaut;
+        kvtest::Setze(p.m_ArtDesGrundstuecks, gespeichert::ArtDesGrundstuecks::Unbebaut);
         p.m_PLZ = "04109";
         auto* flaeche = Neu<ERBSNKGrundstueck>(p.m_objSetERBSNKGrundstueck);
         flaeche->m_Grundstuecksflaeche = 800;

@@ -91,8 +91,8 @@ const Eingabefall kPruefFaelle[] = {
     {"ErbbaurechtOhneEnde2015",
      [](SchenkStErklAlternative& a) {
          ERBSNKBBW2* p = Grundstueck(a);
-         p->m_ArtDesGrundstuecks = 4096;
-         p->m_SonstigeAngaben = 4096;
+         kvtest::Setze(p->m_ArtDesGrundstuecks, 4096);
+         kvtest::Setze(p->m_SonstigeAngaben, 4096);
      },
      {"Endzeitpunkt des Erbbaurechts (Zeile 93)"},
      {"(Zeile 89)"}},
@@ -100,8 +100,8 @@ const Eingabefall kPruefFaelle[] = {
      [](SchenkStErklAlternative& a) {
          a.m_SchenkungsDatum = PtDate(2008, 6, 1);
          ERBSNKBBW2* p = Grundstueck(a);
-         p->m_ArtDesGrundstuecks = 4096;
-         p->m_SonstigeAngaben = 4096;
+         kvtest::Setze(p->m_ArtDesGrundstuecks, 4096);
+         kvtest::Setze(p->m_SonstigeAngaben, 4096);
      },
      {"Endzeitpunkt des Erbbaurechts (Zeile 89)"},
      {"(Zeile 93)"}},

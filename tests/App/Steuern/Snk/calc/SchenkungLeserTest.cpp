@@ -613,7 +613,7 @@ TEST_P(SchenkungLeserDrittstaat, VermietetMitAmtshilfeAb2025) {
         a.m_SchenkungsDatum = f.datum;
         a.m_VerwandVerhaeltnis = 0;  // the spouse: the family home would be open to him
         ERBSNKBBW2* p = a.m_objSetERBSNKBBW2.AddNew();
-        p->m_LageDesGrundstuecks = gespeichert::Lage::Drittstaat;
+        kvtest::Setze(p->m_LageDesGrundstuecks, gespeichert::Lage::Drittstaat);
         kvtest::Setze(p->m_DrittstaatAmtshilfe, f.amtshilfe);
         kvtest::Setze(p->m_bGVVermietet, 1);
         kvtest::Setze(p->m_bGVFamilienheim, 1);
