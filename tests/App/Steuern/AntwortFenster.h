@@ -83,6 +83,7 @@ protected:
                              std::function<void(CModalTarget&)> wahl = {}) {
         Formular f;
         f.name = name;
+        f.vorher = vorher;
         f.bearbeite = [this, befehl, vorher, wahl](const Formular::Tun& tun, bool speichern) {
             if (vorher) vorher();
             s_Modal = wahl;
@@ -135,6 +136,7 @@ protected:
     Formular Bewertungsformular(std::string name, unsigned befehl, std::function<void()> vorher = {}, int unter = -1) {
         Formular f;
         f.name = name;
+        f.vorher = vorher;
         f.bearbeite = [this, befehl, vorher, unter](const Formular::Tun& tun, bool speichern) {
             if (vorher) vorher();
             Anbinden();
@@ -200,6 +202,7 @@ protected:
     Formular Knopfdialog(std::string name, Formular fenster, int knopf) {
         Formular f;
         f.name = name;
+        f.vorher = fenster.vorher;
         f.bearbeite = [this, fenster, knopf](const Formular::Tun& tun, bool speichern) {
             fenster.bearbeite(
                 [&](CNFormBase&, CNFormWidget& widget) {
@@ -221,6 +224,7 @@ protected:
     Formular Blattformular(std::string name, Formular liste, int knopf, int seite) {
         Formular f;
         f.name = name;
+        f.vorher = liste.vorher;
         f.bearbeite = [this, liste, knopf, seite](const Formular::Tun& tun, bool speichern) {
             const Formular::Tun aufSeite = [&tun, seite](CNFormBase& form, CNFormWidget& widget) {
                 auto* blatt = dynamic_cast<CSteuerBlattDialog*>(&form);

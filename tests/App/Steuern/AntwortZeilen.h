@@ -2,8 +2,8 @@
 // forms that show them. The fields come from the record's declaration (its ..._ANTWORTEN list,
 // the one the readers use), so a field declared later is in the table without a line here. Which
 // boxes of a form show a field is found on the form itself: the field is stored as "ja" and as
-// "nein" (a mark: ticked and not), the form opened as the program opens it each time, and the
-// boxes whose mark follows the word are the field's row. Then the user ticks "ja", "nein" or
+// "nein" (a mark: ticked and not), the form opened as the program opens it each time (once for
+// the same stored words), and the boxes whose mark follows the word are the field's row. Then the user ticks "ja", "nein" or
 // nothing (a mark: ticks or clears it) with the space key where the box takes the keyboard focus,
 // else with the mouse, saves as the program lets him, and the record is read afresh from the file:
 // its declared reading must give what was ticked. Words of older files (0, 1, 16, 17, 256 and
@@ -24,7 +24,9 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "AntwortWorte.h"
@@ -97,6 +99,9 @@ struct Formular {
     using Tun = std::function<void(CNFormBase&, CNFormWidget&)>;
     std::string name;
     std::function<void(const Tun& tun, bool speichern)> bearbeite;
+    // What `bearbeite` sets before it opens the form (the case's law date, the record that makes
+    // the form open); none. Run again where the search takes what the form showed before.
+    std::function<void()> vorher;
     // Why showing this form may store an answer in place of an older word (empty: it must not).
     std::string abgeleitet;
     // Prints the form shown (`widget`, in its window) into the PDF file `pdf` as its window's
@@ -144,6 +149,44 @@ void Andere(const std::vector<Feld<R>>& felder, const Feld<R>& feld, R& satz, in
         if (f.name != feld.name) f.setze(satz, wort);
 }
 
+// The marks a form shows (by id) and the boxes it shows locked, as found while the table looks
+// for the fields' boxes.
+struct Gezeigt {
+    std::map<int, int> marken;
+    std::set<int> gesperrt;
+};
+
+// What each form showed for the words its record's fields held when it was opened, while the
+// table looks for the boxes (no form is saved meanwhile, so the same words show the same marks).
+// Many searches open a form with the same words: the "nein" of a mark is a record with no field
+// ticked, the "ja" of a search with the other answers "ja" is a record with every field "ja";
+// those forms are opened once. A form is taken as shown before only after the same form as
+// then (what the one before set for the case stays set), and what it sets first is set again.
+struct Suche {
+    std::map<std::tuple<std::string, std::vector<int>, std::string>, Gezeigt> gezeigt;
+    std::string zuletzt;  // the form opened (or taken as shown) last
+};
+
+// The form opened as the program opens it with the words the record's fields hold now (stored
+// first): what it shows on each of its pages.
+template <class R>
+const Gezeigt& Zeige(const std::vector<Feld<R>>& felder, const Ziel<R>& ziel, const Formular& formular, Suche& suche) {
+    ziel.speichere();
+    std::vector<int> worte;
+    for (const Feld<R>& f : felder) worte.push_back(f.wort(*ziel.satz()));
+    auto [es, neu] = suche.gezeigt.try_emplace({formular.name, std::move(worte), suche.zuletzt});
+    suche.zuletzt = formular.name;
+    if (neu) {
+        Gezeigt& g = es->second;
+        formular.bearbeite(
+            [&](CNFormBase& form, CNFormWidget& widget) { JedeSeite(form, widget, [&] { Marken(form, widget, g.marken, &g.gesperrt); }); },
+            false);
+    } else if (formular.vorher) {
+        formular.vorher();
+    }
+    return es->second;
+}
+
 // The boxes of `feld` on `formular`: the field stored as "ja" and as "nein" (a mark: 1 and 0),
 // the form opened each time; a box whose mark follows the word belongs to the field. A row
 // that the form shows or opens only after another answer (a reinvestment after a sale) is
@@ -151,21 +194,17 @@ void Andere(const std::vector<Feld<R>>& felder, const Feld<R>& feld, R& satz, in
 // the field.
 template <class R>
 std::vector<Zeile> Finde(const std::vector<Feld<R>>& felder, const Feld<R>& feld, const Ziel<R>& ziel, const Formular& formular,
-                         bool andereJa = false) {
+                         Suche& suche, bool andereJa = false) {
     const bool mark = feld.lesart == Lesart::Mark;
     auto zeige = [&](int wort) {
-        std::map<int, int> marken;
-        std::set<int> gesperrt;
         if (andereJa) Andere(felder, feld, *ziel.satz(), benvar::JaNein::Ja);
         feld.setze(*ziel.satz(), wort);
-        ziel.speichere();
-        formular.bearbeite(
-            [&](CNFormBase& form, CNFormWidget& widget) { JedeSeite(form, widget, [&] { Marken(form, widget, marken, &gesperrt); }); },
-            false);
-        return std::make_pair(marken, gesperrt);
+        return Zeige(felder, ziel, formular, suche);
     };
-    const auto [ja, gesperrtJa] = zeige(benvar::JaNein::Ja);
-    const auto [nein, gesperrtNein] = zeige(mark ? 0 : benvar::JaNein::Nein);
+    const Gezeigt zeigtJa = zeige(benvar::JaNein::Ja);
+    const Gezeigt zeigtNein = zeige(mark ? 0 : benvar::JaNein::Nein);
+    const auto& [ja, gesperrtJa] = zeigtJa;
+    const auto& [nein, gesperrtNein] = zeigtNein;
     if (andereJa) Andere(felder, feld, *ziel.satz(), 0);
     feld.setze(*ziel.satz(), 0);
     ziel.speichere();
@@ -196,7 +235,7 @@ std::vector<Zeile> Finde(const std::vector<Feld<R>>& felder, const Feld<R>& feld
     }
     bool offen = false;
     for (const Zeile& z : zeilen) offen = offen || !z.nurLesen;
-    if (!offen && !andereJa) return Finde(felder, feld, ziel, formular, true);
+    if (!offen && !andereJa) return Finde(felder, feld, ziel, formular, suche, true);
     return zeilen;
 }
 
@@ -372,14 +411,25 @@ struct Ausnahme {
 template <class R>
 std::vector<Zeile> Tabelle(const std::vector<Feld<R>>& felder, const Ziel<R>& ziel, const std::vector<Formular>& formulare,
                            const std::vector<Ausnahme>& ausnahmen) {
-    std::vector<Zeile> alle;
-    for (const Feld<R>& f : felder) {
-        SCOPED_TRACE(f.name);
-        std::vector<Zeile> zeilen;
-        for (const Formular& formular : formulare) {
-            const auto z = Finde(felder, f, ziel, formular);
-            zeilen.insert(zeilen.end(), z.begin(), z.end());
+    // Every field's boxes first, on every form, while no form is saved: a form opened with the
+    // same words is read once (Suche).
+    std::vector<std::vector<Zeile>> gefunden;
+    {
+        Suche suche;
+        for (const Feld<R>& f : felder) {
+            SCOPED_TRACE(f.name);
+            std::vector<Zeile>& zeilen = gefunden.emplace_back();
+            for (const Formular& formular : formulare) {
+                const auto z = Finde(felder, f, ziel, formular, suche);
+                zeilen.insert(zeilen.end(), z.begin(), z.end());
+            }
         }
+    }
+    std::vector<Zeile> alle;
+    for (size_t i = 0; i < felder.size(); ++i) {
+        const Feld<R>& f = felder[i];
+        SCOPED_TRACE(f.name);
+        const std::vector<Zeile>& zeilen = gefunden[i];
         bool bearbeitet = false;
         for (const Zeile& z : zeilen)
             std::cout << Name(z) << (z.mark ? ": Kästchen " : ": ja ") << z.ja << (z.mark ? "" : ", nein " + std::to_string(z.nein))

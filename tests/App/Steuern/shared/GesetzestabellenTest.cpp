@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Bewertungsform.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVerteilungsLauf.h"
 #include "ErbStTarif.h"
@@ -22,6 +23,7 @@
 #include "QuemCalcDocument.h"
 #include "SchenkStErklAlternative.h"
 #include "TempDir.h"
+#include "Wertpruefung.h"
 #include "dolmar/Datenbankart.h"
 #include "law/IncompleteTables.h"
 #include "law/internal/EmbeddedData.h"
@@ -217,6 +219,10 @@ class Gesetzestabellen : public ::testing::TestWithParam<Fall> {
 protected:
     static void SetUpTestSuite() {
         s_Tmp = new kvtest::TempDir("kvgesetz");
+        // The names of the valuation forms' fields, which every computation's check of the
+        // stored values reads: built from the forms alone (no table), once here for every child
+        // instead of once in each.
+        bewertungsform::Feldbezeichnungen();
         fflush(nullptr);
         const pid_t pid = fork();
         if (pid == 0) _exit(BaueBeispiele(s_Tmp->Path()));
