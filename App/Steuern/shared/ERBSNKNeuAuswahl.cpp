@@ -66,7 +66,7 @@ BOOL ERBSNKNeuAuswahlFenster::OnInitDialog() {
         art = p->m_pBBW2->m_ArtDesGrundstuecks;
     } else if (auto* f = dynamic_cast<ERBSNKBBW20AuswahlLaFoDialog*>(&m_Auswahl); f && f->m_pBBW20) {
         SetWindowText("Neuer land- und forstwirtschaftlicher Betrieb: Wohnteil");
-        art = f->m_pBBW20->m_ArtDesGrundstuecks;
+        art = wahl::Zahl(f->m_pBBW20->m_ArtDesGrundstuecks, -1);
         // A farm's dwelling part stands on its land: it is never an undeveloped plot.
         ShowFormItem(F::Unbebaut, 0);
     }
@@ -83,7 +83,7 @@ void ERBSNKNeuAuswahlFenster::OnOK() {
     if (auto* p = dynamic_cast<ERBSNKBBW2AuswahlGrundstueckDialog*>(&m_Auswahl); p && p->m_pBBW2)
         p->m_pBBW2->m_ArtDesGrundstuecks = art;
     else if (auto* f = dynamic_cast<ERBSNKBBW20AuswahlLaFoDialog*>(&m_Auswahl); f && f->m_pBBW20)
-        f->m_pBBW20->m_ArtDesGrundstuecks = art;
+        f->m_pBBW20->m_ArtDesGrundstuecks.Setze(static_cast<gespeichert::WohnteilArt>(art));  // 16, 256 or 4096: 1 is refused above
     EndDialog(IDOK);
 }
 

@@ -74,7 +74,9 @@ TEST_F(GespeicherteWahlSpeicher, TheValuationRecordsChoicesAreDeclared) {
     for (const char* name : {"ERBSNKBBW202009::m_ArtDesBetriebs", "ERBSNKBBW202009::m_LageDesBetriebs", "ERBSNKBBW202009::m_Bundesland",
                              "ERBSNKLaFoGebaeude::m_RaeumlicheVerbindung[0]", "ERBSNKLaFoGebaeude::m_RaeumlicheVerbindung[1]",
                              "ERBSNKBV2009::m_SitzDesUnternehmens", "ERBSNKBV2009::m_ArtDerErmittlung", "ERBSNKSt18::m_ArtDerErmittlung",
-                             "ERBSNKSt18::m_bAnsatz", "ERBSNKGrundstueck::m_wKorrektur", "ERBSNKGebaeude::m_Gebaeudeart"})
+                             "ERBSNKSt18::m_bAnsatz", "ERBSNKGrundstueck::m_wKorrektur", "ERBSNKGebaeude::m_Gebaeudeart",
+                             "ERBSNKGebaeude::m_ArtDerBebauung", "ERBSNKGebaeude::m_Ausstattung[0]", "ERBSNKGebaeude::m_Ausstattung[11]",
+                             "ERBSNKAussenAnlagen::m_Art", "ERBSNKBV2009::m_ArtDesUnternehmens", "ERBSNKBBW20::m_ArtDesGrundstuecks"})
         EXPECT_TRUE(gefunden.count(name)) << name;
 }
 

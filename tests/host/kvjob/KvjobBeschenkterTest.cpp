@@ -110,7 +110,7 @@ void VerkaufterBetrieb(SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase
     b->m_Firmenname = "Muster";
     b->m_Ort = "Köln";
     b->m_Version = version;
-    b->m_ArtDesUnternehmens = 1;
+    b->m_ArtDesUnternehmens.Setze(gespeichert::ArtDesUnternehmens::Gewerbebetrieb);
     b->m_ArtDerErmittlung.SetzeGespeichertesWort(1);
     b->m_VerkaufGWGewerbebetrieb = 1000000;
     b->m_AnzusGemeinerWert = 1000000;
@@ -182,7 +182,7 @@ void Familienbetrieb(SchenkStErklAlternative& alt, MandantenSchenkung& s, PtBase
     b->m_Firmenname = "Familien KG";
     b->m_Ort = "Köln";
     b->m_Version = "4.0.80.0";
-    b->m_ArtDesUnternehmens = 1;
+    b->m_ArtDesUnternehmens.Setze(gespeichert::ArtDesUnternehmens::Gewerbebetrieb);
     b->m_ArtDerErmittlung.SetzeGespeichertesWort(1);
     b->m_VerkaufGWGewerbebetrieb = wert;
     b->m_AnzusGemeinerWert = wert;
@@ -314,7 +314,7 @@ const Schenkungsfall kSchenkungsfaelle[] = {
          ERBSNKGebaeude* g = nullptr;
          ASSERT_EQ(p->m_objSetERBSNKGebaeude.Get(g, 0), 0);
          ASSERT_NE(g, nullptr);
-         g->m_ArtDerBebauung = 1;
+         kvtest::Setze(g->m_ArtDerBebauung, 1);
          g->m_Gebaeudeart.SetzeGespeichertesWort(1);
          // A new building has no flat: the one let is added.
          MapBase* neu = nullptr;

@@ -466,10 +466,8 @@ std::string WahlBeschaedigt(const std::string& wort) {
 
 bool NochEinfacheWahl(const char* klasse, const char* member) {
     static const std::pair<const char*, const char*> kNoch[] = {
-        {"ERBSNKBBW2", "m_LageDesGrundstuecks"},  {"ERBSNKBBW2", "m_ArtDesGrundstuecks"}, {"ERBSNKBBW2", "m_ArtDerBewertung"},
-        {"ERBSNKBBW2", "m_Grundstuecksart"},      {"ERBSNKBBW2", "m_SonstigeAngaben"},    {"ERBSNKAussenAnlagen", "m_Art"},
-        {"ERBSNKGebaeude", "m_ArtDerBebauung"},   {"ERBSNKGebaeude", "m_Ausstattung"},    {"ERBSNKBBW20", "m_ArtDesGrundstuecks"},
-        {"ERBSNKBV2009", "m_ArtDesUnternehmens"},
+        {"ERBSNKBBW2", "m_LageDesGrundstuecks"}, {"ERBSNKBBW2", "m_ArtDesGrundstuecks"}, {"ERBSNKBBW2", "m_ArtDerBewertung"},
+        {"ERBSNKBBW2", "m_Grundstuecksart"},     {"ERBSNKBBW2", "m_SonstigeAngaben"},
     };
     // An element of an array member is named "m_Name[i]": the list names the array.
     const std::string name(member);
