@@ -32,7 +32,7 @@ KV_DECLARE_COMPANIONS(ERBSNKGebaeude)
     F(INT16, m_bUntermietverhaeltnis, 7)                          \
     F(INT32, m_AnzGaragen, 8)                                     \
     F(INT32, m_AnzStellplaetze, 9)                                \
-    F(WAHL32_GEBAEUDEART, m_ArtDerBebauung, 10)                               \
+    F(WAHL32_GEBAEUDEART, m_ArtDerBebauung, 10)                   \
     F(WAHL32_HAUSAUSFUEHRUNG, m_Gebaeudeart, 11)                  \
     F(MARK16, m_Abbruchverpflichtung, 12)                         \
     F(INT32, m_Modernisierung, 13)                                \
@@ -40,7 +40,7 @@ KV_DECLARE_COMPANIONS(ERBSNKGebaeude)
     F(INT32, m_Carportflaeche, 15)                                \
     F(INT32, m_GaragenBaujahr, 16)                                \
     F(INT32, m_CarportBaujahr, 17)                                \
-    E(WAHL32_STANDARDSTUFE, m_Ausstattung, [_], 12, 18)                          \
+    E(WAHL32_STANDARDSTUFE, m_Ausstattung, [_], 12, 18)           \
     F(INT32, m_AnzTiefgaragen, 30)                                \
     F(INT32, m_AnzCarports, 31)                                   \
     F(INT32, m_Tiefgaragenflaeche, 32)                            \

@@ -37,7 +37,7 @@
 #define ERBSNKBV2009_LAYOUT(F, R, E)                                                                            \
     F(INT32, m_InhaberZaehler, 0)                                                                               \
     F(INT32, m_InhaberNenner, 1)                                                                                \
-    F(WAHL32_ARTDESUNTERNEHMENS, m_ArtDesUnternehmens, 2)                                                                          \
+    F(WAHL32_ARTDESUNTERNEHMENS, m_ArtDesUnternehmens, 2)                                                       \
     F(INT32, m_GutachtenErmittlung, 3)                                                                          \
     F(WAHL32_ERMITTLUNGBETRIEB, m_ArtDerErmittlung, 4)                                                          \
     F(INT16, m_bGrundstBVGVZuzuordnen, 5)                                                                       \

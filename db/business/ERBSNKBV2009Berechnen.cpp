@@ -321,8 +321,7 @@ unsigned short ERBSNKBV2009::BerechnenVerwaltungsvermoegenFinanzmittel() {
             m_VerwvermFinanzmittel2 = 0;
             SetzeGetippteNull(m_VerwvermFinanzmittel2, verbleibendGetippt);
         }
-        double& jung =
-            IstArt(gespeichert::ArtDesUnternehmens::Personengesellschaft) ? m_JungesVerwvermoegen2 : m_JungesVerwvermoegen;
+        double& jung = IstArt(gespeichert::ArtDesUnternehmens::Personengesellschaft) ? m_JungesVerwvermoegen2 : m_JungesVerwvermoegen;
         if (jung > m_VerwvermFinanzmittel2) jung = m_VerwvermFinanzmittel2;
         SetzeGetippteNull(jung, false);
         if (jung < 0) {
@@ -381,8 +380,7 @@ unsigned short ERBSNKBV2009::BerechnenQuoteVerwverm() {
     m_QuoteBezugswert = 1;
     const bool basiswert = antwort::Ja<&ERBSNKBasiswert::m_bBasiswertregelung>(m_objERBSNKBasiswert);
     bool teilen = true;  // whether the kind has a value to relate the assets to
-    if (IstArt(gespeichert::ArtDesUnternehmens::Gewerbebetrieb) ||
-        IstArt(gespeichert::ArtDesUnternehmens::Kapitalgesellschaft)) {
+    if (IstArt(gespeichert::ArtDesUnternehmens::Gewerbebetrieb) || IstArt(gespeichert::ArtDesUnternehmens::Kapitalgesellschaft)) {
         m_QuoteVerwverm = std::max(0.0, m_objERBSNKVerwVerm[0].m_SummeVerwVerm);
         m_QuoteVerwvermGesamt = m_SummeVerwvermGesamt;
         // 2016: the gross quota, financial means before the debts (§ 13b Abs. 2 Satz 2 ErbStG

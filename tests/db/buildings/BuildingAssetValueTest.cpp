@@ -498,6 +498,10 @@ TEST(Aussenanlage, KindOutsideTheTableIsRefused) {
     const AussenanlageWert w = BerechneAussenanlage(30, 1990, 10, 2010, false, 0);
     EXPECT_FALSE(w.fehler.empty());
     EXPECT_DOUBLE_EQ(w.restwert, 0);
+    // A stored word that is none of the kinds (the plot hands it on as -1) is named as such.
+    const AussenanlageWert d = BerechneAussenanlage(-1, 1990, 10, 2010, false, 0);
+    EXPECT_NE(d.fehler.find("keine der Auswahl"), std::string::npos) << d.fehler;
+    EXPECT_DOUBLE_EQ(d.restwert, 0);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -83,8 +83,7 @@ void HinweiseBetrieb2009(const Laufeingabe& ein, Hinweissenke& senke, ERBSNKBV20
 // in a third country, and within the administrative-asset quotas of the law of the case.
 bool BetriebBeguenstigt(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke,
                         const ERBSNKBV2009& b) {
-    if (b.IstArt(gespeichert::ArtDesUnternehmens::Kapitalgesellschaft) &&
-        !antwort::Ja<&ERBSNKBV2009::m_KapGBeguenstigtOption>(b))
+    if (b.IstArt(gespeichert::ArtDesUnternehmens::Kapitalgesellschaft) && !antwort::Ja<&ERBSNKBV2009::m_KapGBeguenstigtOption>(b))
         return false;
     if (b.SitzImDrittstaat()) return false;
     return BetriebBeguenstigtQuote(ein, lauf, st, senke, b);
@@ -107,8 +106,7 @@ void Betriebsvermoegen2009(const Laufeingabe& ein, const Laufergebnis& lauf, Erw
         BetriebNachRecht(ein, b);
         // A business recorded by its manual value on the main return gives no line of its own.
         if (ein.st1) {
-            const unsigned short manuell = b.IstArt(gespeichert::ArtDesUnternehmens::Kapitalgesellschaft)
-                                               ? ein.st1->m_bManuellKAPAnteilWert
+            const unsigned short manuell = b.IstArt(gespeichert::ArtDesUnternehmens::Kapitalgesellschaft) ? ein.st1->m_bManuellKAPAnteilWert
                                            : b.SitzImDrittstaat() ? ein.st1->m_bManuellBVWertDrittstaaten
                                                                   : ein.st1->m_bManuellBVInlandWert;
             if (manuell != 0) return;
@@ -216,8 +214,8 @@ void BetriebBeguenstigt2016(const Laufeingabe& ein, const Laufergebnis& lauf, Er
 void BetriebBeguenstigt2009(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke, ERBSNKBV2009& b,
                             ERBVermoegensgegenstand& item, double v) {
     if (!BetriebBeguenstigtQuote(ein, lauf, st, senke, b)) return;
-    const bool kapGOhne = b.IstArt(gespeichert::ArtDesUnternehmens::Kapitalgesellschaft) &&
-                          !antwort::Ja<&ERBSNKBV2009::m_KapGBeguenstigtOption>(b);
+    const bool kapGOhne =
+        b.IstArt(gespeichert::ArtDesUnternehmens::Kapitalgesellschaft) && !antwort::Ja<&ERBSNKBV2009::m_KapGBeguenstigtOption>(b);
     if (!kapGOhne && !b.SitzImDrittstaat()) {
         st.produktivVorhanden = true;
         st.bvBeguenstigt += v;

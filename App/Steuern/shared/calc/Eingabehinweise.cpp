@@ -48,8 +48,8 @@ void GebaeudeHinweise(const GrundstueckHinweisEingabe& e, GrundstueckHinweisErge
     // The standard level is asked of the 2007 rules' residential kinds, the rows below the
     // garages of the 2009 table; it is typed with the first flat, so a building without any
     // has none either.
-    if (bewertung == g::ArtDerBewertung::Sachwert && e.sachwert2007 && (!e.mitRaum || e.ausstattung == 0) &&
-        e.artDerBebauung >= 0 && e.artDerBebauung < g::ArtDerBebauung2009::KleingarageFreistehend)
+    if (bewertung == g::ArtDerBewertung::Sachwert && e.sachwert2007 && (!e.mitRaum || e.ausstattung == 0) && e.artDerBebauung >= 0 &&
+        e.artDerBebauung < g::ArtDerBebauung2009::KleingarageFreistehend)
         r.Hinweis(BlattText::AusstattungFehlt, os);
 }
 

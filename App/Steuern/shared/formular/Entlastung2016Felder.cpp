@@ -54,7 +54,9 @@ void SperreVerwaltung(CNFormBase& form, const VerwaltungFelder& ids, const ERBSN
 }
 
 void SperreGHV(CNFormBase& form, const ERBSNKBV2009* b) {
-    if (!b || (!b->IstArt(gespeichert::ArtDesUnternehmens::Kapitalgesellschaft) && !b->IstArt(gespeichert::ArtDesUnternehmens::Personengesellschaft))) return;
+    if (!b || (!b->IstArt(gespeichert::ArtDesUnternehmens::Kapitalgesellschaft) &&
+               !b->IstArt(gespeichert::ArtDesUnternehmens::Personengesellschaft)))
+        return;
     for (int id : {kGHV.wertAnteil, kGHV.verwaltungsvermoegen, kGHV.jungesVerwaltungsvermoegen, kGHV.finanzmittel, kGHV.jungeFinanzmittel,
                    kGHV.schulden}) {
         form.EnableFormItem(id, 0);

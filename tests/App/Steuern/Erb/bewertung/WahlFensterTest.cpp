@@ -32,9 +32,8 @@ struct WahlFall {
 // a farm has none.
 const WahlFall kWahlFaelle[] = {
     {ERBSNKBefehl::Betriebsvermoegen, "m_SitzDesUnternehmens", 0, 1}, {ERBSNKBefehl::Betriebsvermoegen, "m_ArtDerErmittlung", 0, 2},
-    {ERBSNKBefehl::Betriebsvermoegen, "m_ArtDesUnternehmens", 0, 2},
-    {ERBSNKBefehl::LaFoGrundbesitzwert, "m_ArtDesBetriebs", 0, 1},    {ERBSNKBefehl::LaFoGrundbesitzwert, "m_LageDesBetriebs", 0, 1},
-    {ERBSNKBefehl::LaFoGrundbesitzwert, "m_Bundesland", -1, 8},
+    {ERBSNKBefehl::Betriebsvermoegen, "m_ArtDesUnternehmens", 0, 2},  {ERBSNKBefehl::LaFoGrundbesitzwert, "m_ArtDesBetriebs", 0, 1},
+    {ERBSNKBefehl::LaFoGrundbesitzwert, "m_LageDesBetriebs", 0, 1},   {ERBSNKBefehl::LaFoGrundbesitzwert, "m_Bundesland", -1, 8},
 };
 
 class WahlFensterTest : public BewertungsFensterTest {
@@ -289,8 +288,8 @@ TEST_F(WahlFensterTest, ThePlotsBuildingChoicesNewPickedReopenedDamagedAndRepair
         });
         bool imBlatt = false;
         for (const std::string& h : Hinweise(m_pAlt))
-            imBlatt = imBlatt || (h.find("Fehlende Angabe") != std::string::npos && h.find("beschädigter Wert 65535") != std::string::npos &&
-                                  h.find("vorläufig") != std::string::npos);
+            imBlatt = imBlatt || (h.find("Fehlende Angabe") != std::string::npos &&
+                                  h.find("beschädigter Wert 65535") != std::string::npos && h.find("vorläufig") != std::string::npos);
         EXPECT_TRUE(imBlatt);
 
         // Repaired by picking a row.

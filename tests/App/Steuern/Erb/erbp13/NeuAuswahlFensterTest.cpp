@@ -11,8 +11,8 @@
 
 #include "ERBSNKBBW20.h"
 #include "ERBSNKNeuAuswahl.h"
-#include "GrundstueckAnlageFixture.h"
 #include "GespeichertesWort.h"
+#include "GrundstueckAnlageFixture.h"
 #include "SteuernFormIds.h"
 #include "ambrel_qt/QtDialogs.h"
 
