@@ -94,9 +94,11 @@ int ERBSNKGebaeude::Gebaeudeart() const {
 }
 
 std::string ERBSNKGebaeude::GebaeudeartText(int art) const {
-    if (art == kArtBeschaedigt && Gebaeudeart() == kArtBeschaedigt)
-        return "Gebäudeart: beschädigter Wert " + wahl::WortText(m_ArtDerBebauung) + " (keiner der Einträge der Auswahl, bitte neu wählen)";
-    return "Gebäudeart " + std::to_string(art);
+    if (art != kArtBeschaedigt) return "Gebäudeart " + std::to_string(art);
+    if (!wahl::Lies(m_ArtDerBebauung))
+        return "Gebäudeart mit dem beschädigten Wert " + wahl::WortText(m_ArtDerBebauung) +
+               " (keiner der Einträge der Auswahl, bitte neu wählen)";
+    return "Gebäudeart " + std::to_string(wahl::Zahl(m_ArtDerBebauung));  // a number its list does not have
 }
 
 bool ERBSNKGebaeude::SetzeGebaeudeart(int art) {

@@ -195,7 +195,8 @@ TEST(Gebaeudeart, ADamagedWordIsNamedByItsWord) {
     EXPECT_EQ(g.Gebaeudeart(), ERBSNKGebaeude::kArtBeschaedigt);
     g.ErmittleRegelherstellungskosten(PtDate(2012, 6, 15));
     bool benannt = false;
-    for (const auto& h : g.m_Hinweise) benannt = benannt || std::string(h).find("Gebäudeart: beschädigter Wert 65535") != std::string::npos;
+    for (const auto& h : g.m_Hinweise)
+        benannt = benannt || std::string(h).find("Gebäudeart mit dem beschädigten Wert 65535") != std::string::npos;
     EXPECT_TRUE(benannt);
     g.m_ErfassungsListe = 2009;
     kvtest::Setze(g.m_ArtDerBebauung, 40);
