@@ -41,7 +41,7 @@ class BewertungsformBench : public QuemTest {
 protected:
     // A let building of 1991 with one flat of 75 m² at 600 EUR a month.
     static void Gebaeude(ERBSNKGebaeude& g) {
-        g.m_ArtDerBebauung = 5;
+        g.SetzeGebaeudeart(5);
         g.m_Bezugsfertig = PtDate(1991, 1, 1);
         MapBase* m = nullptr;
         if (g.m_objSetERBSNKRaum.CreateNewMap(m, true, false) != 0 || !m) return;

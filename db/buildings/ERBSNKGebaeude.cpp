@@ -84,28 +84,58 @@ int ERBSNKGebaeude::Hausausfuehrung() const {
     return a ? static_cast<int>(*a) : 0;
 }
 
+int ERBSNKGebaeude::Gebaeudeart() const {
+    const auto a = wahl::Lies(m_ArtDerBebauung);
+    if (!a) return kArtBeschaedigt;
+    const int art = static_cast<int>(*a);
+    // The 2009 list ends at row 34: a higher number was never one of its types.
+    if (m_ErfassungsListe == 2009 && art >= kAnzahlGebaeudearten2009) return kArtBeschaedigt;
+    return art;
+}
+
+std::string ERBSNKGebaeude::GebaeudeartText(int art) const {
+    if (art != kArtBeschaedigt) return "Gebäudeart " + std::to_string(art);
+    if (!wahl::Lies(m_ArtDerBebauung))
+        return "Gebäudeart mit dem beschädigten Wert " + wahl::WortText(m_ArtDerBebauung) +
+               " (keiner der Einträge der Auswahl, bitte neu wählen)";
+    return "Gebäudeart " + std::to_string(wahl::Zahl(m_ArtDerBebauung));  // a number its list does not have
+}
+
+bool ERBSNKGebaeude::SetzeGebaeudeart(int art) {
+    for (gespeichert::Gebaeudeart e : benvar::WahlWerte<gespeichert::Gebaeudeart>::kWerte)
+        if (static_cast<int>(e) == art) {
+            m_ArtDerBebauung.Setze(e);
+            return true;
+        }
+    return false;
+}
+
 int ERBSNKGebaeude::Art2009(int* unterart) const {
     if (unterart) *unterart = Hausausfuehrung();
-    if (m_ErfassungsListe != 2016) return m_ArtDerBebauung;
+    const int gespeichert = Gebaeudeart();
+    if (m_ErfassungsListe != 2016) return gespeichert;
     int u = 0;
-    const int art = Gebaeudeart2009Aus2016(m_ArtDerBebauung, Hausausfuehrung(), u);
-    if (art < 0) return m_ArtDerBebauung;
+    const int art = Gebaeudeart2009Aus2016(gespeichert, Hausausfuehrung(), u);
+    if (art < 0) return gespeichert;
     if (unterart) *unterart = u;
     return art;
 }
 
 int ERBSNKGebaeude::Art2016(int* unterart) const {
     if (unterart) *unterart = Hausausfuehrung();
-    if (m_ErfassungsListe != 2009) return m_ArtDerBebauung;
+    const int gespeichert = Gebaeudeart();
+    if (m_ErfassungsListe != 2009) return gespeichert;
     int u = 0;
-    const int art = Gebaeudeart2016Aus2009(m_ArtDerBebauung, Hausausfuehrung(), u);
-    if (art < 0) return m_ArtDerBebauung;
+    const int art = Gebaeudeart2016Aus2009(gespeichert, Hausausfuehrung(), u);
+    if (art < 0) return gespeichert;
     if (unterart) *unterart = u;
     return art;
 }
 
 bool ERBSNKGebaeude::ArtZugeordnet(bool regeln2016) const {
     int u = 0;
-    if (regeln2016) return m_ErfassungsListe != 2009 || Gebaeudeart2016Aus2009(m_ArtDerBebauung, Hausausfuehrung(), u) >= 0;
-    return m_ErfassungsListe != 2016 || Gebaeudeart2009Aus2016(m_ArtDerBebauung, Hausausfuehrung(), u) >= 0;
+    // A damaged type has no counterpart to look for: the valuation names it as such.
+    if (Gebaeudeart() == kArtBeschaedigt) return true;
+    if (regeln2016) return m_ErfassungsListe != 2009 || Gebaeudeart2016Aus2009(Gebaeudeart(), Hausausfuehrung(), u) >= 0;
+    return m_ErfassungsListe != 2016 || Gebaeudeart2009Aus2016(Gebaeudeart(), Hausausfuehrung(), u) >= 0;
 }

@@ -32,7 +32,7 @@ KV_DECLARE_COMPANIONS(ERBSNKGebaeude)
     F(INT16, m_bUntermietverhaeltnis, 7)                          \
     F(INT32, m_AnzGaragen, 8)                                     \
     F(INT32, m_AnzStellplaetze, 9)                                \
-    F(INT32, m_ArtDerBebauung, 10)                                \
+    F(WAHL32_GEBAEUDEART, m_ArtDerBebauung, 10)                   \
     F(WAHL32_HAUSAUSFUEHRUNG, m_Gebaeudeart, 11)                  \
     F(MARK16, m_Abbruchverpflichtung, 12)                         \
     F(INT32, m_Modernisierung, 13)                                \
@@ -40,7 +40,7 @@ KV_DECLARE_COMPANIONS(ERBSNKGebaeude)
     F(INT32, m_Carportflaeche, 15)                                \
     F(INT32, m_GaragenBaujahr, 16)                                \
     F(INT32, m_CarportBaujahr, 17)                                \
-    E(INT32, m_Ausstattung, [_], 12, 18)                          \
+    E(WAHL32_STANDARDSTUFE, m_Ausstattung, [_], 12, 18)           \
     F(INT32, m_AnzTiefgaragen, 30)                                \
     F(INT32, m_AnzCarports, 31)                                   \
     F(INT32, m_Tiefgaragenflaeche, 32)                            \
@@ -168,7 +168,7 @@ public:
     // reduction by the factor remaining life / total life.
     static double NachAlter2023(double wert, int alter, int leben, double mindestAnteil, int bisAbbruch);
 
-    int m_Ausstattung[12]{};  // stored element by element (the E line)
+    KV_TYPE_WAHL32_STANDARDSTUFE m_Ausstattung[12]{};  // stored element by element (the E line)
 
     // ---- the list the type numbers were entered in (never stored) ----
     // 2016 or 2009: the plot's form version says which list m_ArtDerBebauung and m_Gebaeudeart
@@ -176,6 +176,16 @@ public:
     // other rules read the type through the mapping by meaning (ERBSNKGebaeudeTabellen.h); a type
     // without a counterpart is read by its stored number, and ArtZugeordnet says so.
     int m_ErfassungsListe = 0;
+    // The stored type's number (m_ArtDerBebauung; 0 none chosen yet); kArtBeschaedigt when the
+    // word is none of the types, or a number the list it was entered in does not have: no row of
+    // any table, which the valuation, the form and the declaration's check name.
+    static constexpr int kArtBeschaedigt = -1;
+    int Gebaeudeart() const;
+    // How a valuation message names type `art` (as Art2009 or Art2016 give it): by its number, a
+    // damaged word by the word stored.
+    std::string GebaeudeartText(int art) const;
+    // Sets type number `art`; false, setting nothing, for a number that is no type.
+    bool SetzeGebaeudeart(int art);
     int Art2009(int* unterart = nullptr) const;
     // The storeys and roof of a house (m_Gebaeudeart, 1 to 12); 0 when none is chosen or the word
     // is none of them, which the form and the declaration's check name.

@@ -65,10 +65,13 @@ void ERBSNKGebaeude::CalcRegelherstellungskosten(const double (*gruppe)[3], int 
 int ERBSNKGebaeude::ErmittleRegelherstellungskosten(const PtDate& tabellenStichtag) {
     m_AnzStufe2 = m_AnzStufe3 = m_AnzStufe4 = 0;
     m_Regelherstellungskosten = 0;
-    for (int code : m_Ausstattung) {
-        if (code == gespeichert::Ausstattung::Stufe4) ++m_AnzStufe4;
-        if (code == gespeichert::Ausstattung::Stufe3) ++m_AnzStufe3;
-        if (code == gespeichert::Ausstattung::Stufe2) ++m_AnzStufe2;
+    // A feature not rated, or rated by a word that is none of the levels, counts at no level;
+    // the form and the declaration's check name the damaged word.
+    using gespeichert::Standardstufe;
+    for (const auto& merkmal : m_Ausstattung) {
+        if (wahl::Ist(merkmal, Standardstufe::Stufe4)) ++m_AnzStufe4;
+        if (wahl::Ist(merkmal, Standardstufe::Stufe3)) ++m_AnzStufe3;
+        if (wahl::Ist(merkmal, Standardstufe::Stufe2)) ++m_AnzStufe2;
     }
     const int n = m_AnzStufe2 + m_AnzStufe3 + m_AnzStufe4;
     // A cost by hand needs no feature sheet; a building of a type outside the table is named
@@ -89,7 +92,7 @@ int ERBSNKGebaeude::ErmittleRegelherstellungskosten(const PtDate& tabellenSticht
     std::string gkl;
 
     if (art < 0 || art >= kAnzahlGebaeudearten2009) {
-        Ungueltig("Gebäudeart " + std::to_string(art) + " ist in der Tabelle der Gebäudearten (2009) nicht vorhanden.");
+        Ungueltig(GebaeudeartText(art) + " ist in der Tabelle der Gebäudearten (2009) nicht vorhanden.");
     } else if ((art == A::Keine || art == A::Wohnungseigentum) && unterart == 0) {
         gkl = "2.11";
     } else if (art == A::Keine || art == A::Wohnungseigentum || art == A::EinUndZweifamilienhaus) {
@@ -157,7 +160,7 @@ int ERBSNKGebaeude::GetRestnutzungsdauer2009(const PtDate& stichtag) {
     // a building completed after the valuation year is new: age 0, not a longer life
     m_AlterJahre = std::max(stichtag.GetYear() - m_Bezugsfertig.GetYear(), 0);
     if (Art2009() < 0 || Art2009() >= kAnzahlGebaeudearten2009)
-        Ungueltig("Gebäudeart " + std::to_string(Art2009()) + " ist in der Tabelle der Gebäudearten (2009) nicht vorhanden.");
+        Ungueltig(GebaeudeartText(Art2009()) + " ist in der Tabelle der Gebäudearten (2009) nicht vorhanden.");
     m_Gesamtnutzungsdauer = Lebensdauer2009(Art2009());
     const int punkte = Modernisierungsmassnahme();
     int rest;

@@ -75,35 +75,38 @@ int ERBSNKGebaeude::ErmittleRegelherstellungskosten2016() {
     int unterart = 0;
     const int art = Art2016(&unterart);
     const bool bekannt = art >= 0 && art < kAnzahlGebaeudearten2016;
-    if (!bekannt) Ungueltig("Gebäudeart " + std::to_string(art) + " ist in der Tabelle der Gebäudearten (2016) nicht vorhanden.");
+    if (!bekannt) Ungueltig(GebaeudeartText(art) + " ist in der Tabelle der Gebäudearten (2016) nicht vorhanden.");
     const int erstes = bekannt ? kGebaeudearten2016[art].ersteMerkmal : 0;
     const int letztes = bekannt ? kGebaeudearten2016[art].letzteMerkmal : 9;
     for (int i = erstes; i <= letztes; ++i) {
         // Anlage 24 Teil III BewG weighs the nine features of the residential types.
         const law::TableValue gewicht = law::Waegungsanteil2016(i);
         if (!gewicht.found) Fehlt(gewicht.missing);
-        switch (m_Ausstattung[i]) {
-            case gespeichert::Ausstattung::Stufe1:
+        // A feature not rated, or rated by a word that is none of the levels, counts at no level;
+        // the form and the declaration's check name the damaged word.
+        using gespeichert::Standardstufe;
+        switch (wahl::Lies(m_Ausstattung[i]).value_or(Standardstufe::Offen)) {
+            case Standardstufe::Stufe1:
                 ++m_AnzStufe1;
                 m_GewichtStufe1 += gewicht.value;
                 break;
-            case gespeichert::Ausstattung::Stufe2:
+            case Standardstufe::Stufe2:
                 ++m_AnzStufe2;
                 m_GewichtStufe2 += gewicht.value;
                 break;
-            case gespeichert::Ausstattung::Stufe3:
+            case Standardstufe::Stufe3:
                 ++m_AnzStufe3;
                 m_GewichtStufe3 += gewicht.value;
                 break;
-            case gespeichert::Ausstattung::Stufe4:
+            case Standardstufe::Stufe4:
                 ++m_AnzStufe4;
                 m_GewichtStufe4 += gewicht.value;
                 break;
-            case gespeichert::Ausstattung::Stufe5:
+            case Standardstufe::Stufe5:
                 ++m_AnzStufe5;
                 m_GewichtStufe5 += gewicht.value;
                 break;
-            default:
+            case Standardstufe::Offen:
                 break;
         }
     }
@@ -238,7 +241,7 @@ int ERBSNKGebaeude::GetRestnutzungsdauer2016(const PtDate& stichtag) {
     m_AlterJahre = std::max(stichtag.GetYear() - m_Bezugsfertig.GetYear(), 0);
     const int art = Art2016();
     if (art < 0 || art >= kAnzahlGebaeudearten2016)
-        Ungueltig("Gebäudeart " + std::to_string(art) + " ist in der Tabelle der Gebäudearten (2016) nicht vorhanden.");
+        Ungueltig(GebaeudeartText(art) + " ist in der Tabelle der Gebäudearten (2016) nicht vorhanden.");
     m_Gesamtnutzungsdauer = Lebensdauer2016(art, RegelnAb2023(stichtag));
     if (m_Gesamtnutzungsdauer == 0 && RegelnAb2023(stichtag)) Fehlt(law::Gesamtnutzungsdauer2023(art).missing);
     const int punkte = Modernisierungsmassnahme2016();

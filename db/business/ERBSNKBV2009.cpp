@@ -5,7 +5,7 @@ KV_DEFINE_RECORD(ERBSNKBV2009, 1, ERBSNKBV2009_LAYOUT)
 
 void ERBSNKBV2009::initMembers() {
     m_ArtDerErmittlung.Setze(gespeichert::ErmittlungBetrieb::Verkaeufe);
-    m_ArtDesUnternehmens = 1;
+    m_ArtDesUnternehmens.Setze(gespeichert::ArtDesUnternehmens::Gewerbebetrieb);
     m_SitzDesUnternehmens.Setze(gespeichert::SitzDesUnternehmens::InlandEuEwr);
     m_objERBSNKBBW1.m_Zaehler = 1;
     m_objERBSNKBBW1.m_Nenner = 1;

@@ -37,7 +37,7 @@
 #define ERBSNKBV2009_LAYOUT(F, R, E)                                                                            \
     F(INT32, m_InhaberZaehler, 0)                                                                               \
     F(INT32, m_InhaberNenner, 1)                                                                                \
-    F(INT32, m_ArtDesUnternehmens, 2)                                                                           \
+    F(WAHL32_ARTDESUNTERNEHMENS, m_ArtDesUnternehmens, 2)                                                       \
     F(INT32, m_GutachtenErmittlung, 3)                                                                          \
     F(WAHL32_ERMITTLUNGBETRIEB, m_ArtDerErmittlung, 4)                                                          \
     F(INT16, m_bGrundstBVGVZuzuordnen, 5)                                                                       \
@@ -155,6 +155,9 @@ class ERBSNKBV2009 : public kordavel::Record<ERBSNKBV2009> {
 public:
     // Whether the business has its seat or management in a third country: the bit of that value
     // (older words combine bits; such a word is named as damaged by the declaration's check).
+    // Whether the business is of kind `art` (m_ArtDesUnternehmens); a word that is none of the
+    // kinds is none of them, which the form and the declaration's check name.
+    bool IstArt(gespeichert::ArtDesUnternehmens::Code art) const { return wahl::Ist(m_ArtDesUnternehmens, art); }
     bool SitzImDrittstaat() const { return wahl::MitBit(m_SitzDesUnternehmens, gespeichert::SitzDesUnternehmens::Drittstaat); }
     using Record::Record;
 

@@ -83,7 +83,9 @@ unsigned short ERBSNKBV2009::BerechnenIntern(bool weitergeben) {
         if (antwort::Ja<&ERBSNKBasiswert::m_bBasiswertregelung>(m_objERBSNKBasiswert)) {
             wert = m_objERBSNKBasiswert.m_Basiswert;
         } else {
-            switch (m_ArtDesUnternehmens) {
+            // A word that is none of the kinds passes no value on: the form and the declaration's
+            // check name it.
+            switch (wahl::Lies(m_ArtDesUnternehmens).value_or(static_cast<gespeichert::ArtDesUnternehmens::Code>(0))) {
                 case gespeichert::ArtDesUnternehmens::Gewerbebetrieb:
                     wert = m_WertAnteilErwerber;
                     break;
@@ -117,8 +119,10 @@ unsigned short ERBSNKBV2009::BerechnenS2() {
         // Takes the value of a pair: the member of the business kind, else the other one, which
         // then moves over to the member of the kind.
         auto paar = [this](double& gewerbebetrieb, double& kapitalges) {
-            double& eigen = m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Gewerbebetrieb ? gewerbebetrieb : kapitalges;
-            double& anderes = m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Gewerbebetrieb ? kapitalges : gewerbebetrieb;
+            // A word that is none of the kinds moves nothing: the form names it.
+            if (!wahl::Lies(m_ArtDesUnternehmens)) return gewerbebetrieb != 0 ? gewerbebetrieb : kapitalges;
+            double& eigen = IstArt(gespeichert::ArtDesUnternehmens::Gewerbebetrieb) ? gewerbebetrieb : kapitalges;
+            double& anderes = IstArt(gespeichert::ArtDesUnternehmens::Gewerbebetrieb) ? kapitalges : gewerbebetrieb;
             if (eigen == 0) {
                 eigen = anderes;
                 anderes = 0;
@@ -137,7 +141,7 @@ unsigned short ERBSNKBV2009::BerechnenS2() {
                     m_AnzusGemeinerWert = m_pobjERBSNKEW2009->m_Ertragswert;
                 } else {
                     m_AnzusGemeinerWert = paar(m_GutachtenGWGewerbebetrieb, m_GutachtenGWKapitalges);
-                    if (m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Personengesellschaft)
+                    if (IstArt(gespeichert::ArtDesUnternehmens::Personengesellschaft))
                         m_GutachtenGWMitSonderBV = m_PersGWertVorgabe = m_WertSondervermoegenGut + m_GutachtenGWOhneSonderBV;
                 }
                 mindestwert = true;
@@ -156,7 +160,7 @@ unsigned short ERBSNKBV2009::BerechnenS2() {
 
     m_MindestwertErwAnteil = m_SubstanzwertErwAnteil;
     if (m_GutachtenGWOhneSonderBV != 0 && sw) m_MindestwertErwAnteil += sw->m_WertSondervermoegen;
-    if (m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Personengesellschaft && m_MindestwertErwAnteil > m_PersGWertVorgabe)
+    if (IstArt(gespeichert::ArtDesUnternehmens::Personengesellschaft) && m_MindestwertErwAnteil > m_PersGWertVorgabe)
         m_PersGWertVorgabe = m_MindestwertErwAnteil;
     m_WertAnteilErwerber = TAbRunden(KopfAnteil(m_AnzusGemeinerWert));
     return 1;
@@ -166,7 +170,7 @@ unsigned short ERBSNKBV2009::BerechnenS2() {
 
 unsigned short ERBSNKBV2009::BerechnenS3PersG() {
     m_PersGRestbetrag = m_PersGAnteilRestbetrag = m_PersGWertAnteil = m_PersGWertAnteilErwerber = m_PersGWertGesamt = 0;
-    if (m_ArtDesUnternehmens != gespeichert::ArtDesUnternehmens::Personengesellschaft) return 1;
+    if (!IstArt(gespeichert::ArtDesUnternehmens::Personengesellschaft)) return 1;
 
     // A partner's fraction left empty follows the head's fraction (stored with the record).
     if (m_PersGZaehler == 0 && m_objERBSNKBBW1.m_Zaehler != 0) m_PersGZaehler = 1;
@@ -201,7 +205,7 @@ unsigned short ERBSNKBV2009::BerechnenS3PersG() {
 unsigned short ERBSNKBV2009::BerechnenS3KapG() {
     m_KapGKapital = m_bNennkapital == 1 ? m_Eingezahlt : m_Nennkapital;
     m_KapGNennbetragBeteiligung = m_KapGWertBeteiligung = m_KapGWertJe100 = m_KapGWertGesamt = 0;
-    if (m_ArtDesUnternehmens != gespeichert::ArtDesUnternehmens::Kapitalgesellschaft) return 1;
+    if (!IstArt(gespeichert::ArtDesUnternehmens::Kapitalgesellschaft)) return 1;
 
     if (MatchFormular_7_2016() == 0) {  // the July-2016 form itself takes the entered value whole
         m_KapGWertGesamt = m_AnzusGemeinerWert;
@@ -256,7 +260,7 @@ unsigned short ERBSNKBV2009::BerechnenVerwaltungsvermoegenFinanzmittel() {
     if (regeln == Verwaltungsregeln::Recht2009) {
         // The 2009 law before 7.6.2013 knows no financial means: cash and claims are no
         // administrative assets, and no debts are set off against them (§ 13b Abs. 2 ErbStG 2009).
-        if (m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Personengesellschaft) m_SchuldenGesamt += m_VerwvermSchuldenSBV;
+        if (IstArt(gespeichert::ArtDesUnternehmens::Personengesellschaft)) m_SchuldenGesamt += m_VerwvermSchuldenSBV;
         m_VerwvermFinanzmittel = m_VerwvermFinanzmittel2 = m_VerwvermFinanzmittelVerbleibend = m_FinanzmittelSockel = 0;
         return 1;
     }
@@ -274,7 +278,7 @@ unsigned short ERBSNKBV2009::BerechnenVerwaltungsvermoegenFinanzmittel() {
     }
 
     double v = 0;  // the reference value of the base amount
-    if (m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Personengesellschaft) {
+    if (IstArt(gespeichert::ArtDesUnternehmens::Personengesellschaft)) {
         m_JungeFinanzmittelGHV = m_EinlagenGesamthandsverm - m_EntnahmenGesamthandsverm;
         m_JungeFinanzmittelGHVAnteil = TAbRunden(GesellschafterAnteil(m_JungeFinanzmittelGHV));
         m_JungeFinanzmittelGHVErwerber = TAbRunden(KopfAnteil(m_JungeFinanzmittelGHVAnteil));
@@ -317,8 +321,7 @@ unsigned short ERBSNKBV2009::BerechnenVerwaltungsvermoegenFinanzmittel() {
             m_VerwvermFinanzmittel2 = 0;
             SetzeGetippteNull(m_VerwvermFinanzmittel2, verbleibendGetippt);
         }
-        double& jung =
-            m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Personengesellschaft ? m_JungesVerwvermoegen2 : m_JungesVerwvermoegen;
+        double& jung = IstArt(gespeichert::ArtDesUnternehmens::Personengesellschaft) ? m_JungesVerwvermoegen2 : m_JungesVerwvermoegen;
         if (jung > m_VerwvermFinanzmittel2) jung = m_VerwvermFinanzmittel2;
         SetzeGetippteNull(jung, false);
         if (jung < 0) {
@@ -327,7 +330,7 @@ unsigned short ERBSNKBV2009::BerechnenVerwaltungsvermoegenFinanzmittel() {
         }
     } else {
         m_FinanzmittelSockel = 0;
-        m_VerwvermFinanzmittel2 = m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Personengesellschaft
+        m_VerwvermFinanzmittel2 = IstArt(gespeichert::ArtDesUnternehmens::Personengesellschaft)
                                       ? m_FinanzmittelGHVErwerber + m_ZahlungsmittelSBV
                                       : m_VerwvermFinanzmittel;
     }
@@ -335,7 +338,7 @@ unsigned short ERBSNKBV2009::BerechnenVerwaltungsvermoegenFinanzmittel() {
 }
 
 unsigned short ERBSNKBV2009::BerechnenSumVerwaltungsvermoegen() {
-    const bool persG = m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Personengesellschaft;
+    const bool persG = IstArt(gespeichert::ArtDesUnternehmens::Personengesellschaft);
     const double j = persG ? JungeFinanzmittel2() : JungeFinanzmittel();
     const double v = persG ? m_PersGWertGesamt : m_AnzusGemeinerWert;
     m_VerbleibenderWertFinanzmittel = BerechnenVerbleibenderWertDerFinanzmittel(m_VerwvermFinanzmittel2, j, m_SchuldenGesamt, v,
@@ -348,7 +351,7 @@ unsigned short ERBSNKBV2009::BerechnenSumVerwaltungsvermoegen() {
 }
 
 unsigned short ERBSNKBV2009::BerechnenS4PersG() {
-    if (m_ArtDesUnternehmens != gespeichert::ArtDesUnternehmens::Personengesellschaft) return 1;
+    if (!IstArt(gespeichert::ArtDesUnternehmens::Personengesellschaft)) return 1;
     ERBSNKVerwVerm* spalten[2] = {&m_objERBSNKVerwVerm[0], &m_objERBSNKVerwVerm[2]};
     for (ERBSNKVerwVerm* s : spalten) s->m_PersgGewinnvertSchluessel = s->m_PersGErwAnteil = 0;
     if (m_PersGNenner != 0) {
@@ -377,8 +380,7 @@ unsigned short ERBSNKBV2009::BerechnenQuoteVerwverm() {
     m_QuoteBezugswert = 1;
     const bool basiswert = antwort::Ja<&ERBSNKBasiswert::m_bBasiswertregelung>(m_objERBSNKBasiswert);
     bool teilen = true;  // whether the kind has a value to relate the assets to
-    if (m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Gewerbebetrieb ||
-        m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Kapitalgesellschaft) {
+    if (IstArt(gespeichert::ArtDesUnternehmens::Gewerbebetrieb) || IstArt(gespeichert::ArtDesUnternehmens::Kapitalgesellschaft)) {
         m_QuoteVerwverm = std::max(0.0, m_objERBSNKVerwVerm[0].m_SummeVerwVerm);
         m_QuoteVerwvermGesamt = m_SummeVerwvermGesamt;
         // 2016: the gross quota, financial means before the debts (§ 13b Abs. 2 Satz 2 ErbStG
@@ -388,7 +390,7 @@ unsigned short ERBSNKBV2009::BerechnenQuoteVerwverm() {
         else if (Regeln() == Verwaltungsregeln::Finanzmittel2013)
             m_QuoteVerwverm += m_VerwvermFinanzmittel2;
         m_QuoteBezugswert = basiswert ? m_objERBSNKBasiswert.m_Basiswert : m_AnzusGemeinerWert;
-    } else if (m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Personengesellschaft) {
+    } else if (IstArt(gespeichert::ArtDesUnternehmens::Personengesellschaft)) {
         if (!NurSpaltensummen()) {
             m_QuoteVerwvermGesamt = m_SummeVerwvermGesamt;
             m_QuoteVerwverm = m_SummeVerwvermFinanzmittel;

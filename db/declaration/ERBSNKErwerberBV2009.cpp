@@ -16,7 +16,7 @@ ERBSNKErwerber::Verwaltungsanteil ERBSNKErwerber::VerwaltungsvermoegenAnteil(con
     const double S = bv.m_VerwvermSchuldenSBV + bv.m_VerwvermSchulden;
     double R = bv.m_VerbleibenderWertFinanzmittel;
     double V = 0, J = 0, G = 0;
-    if (bv.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Personengesellschaft) {
+    if (bv.IstArt(gespeichert::ArtDesUnternehmens::Personengesellschaft)) {
         V = bv.m_PersGVerwverm;
         J = bv.m_PersGJungesVerwverm;
         G = bv.m_JungesVerwvermoegen2;
@@ -30,7 +30,7 @@ ERBSNKErwerber::Verwaltungsanteil ERBSNKErwerber::VerwaltungsvermoegenAnteil(con
         V = bv.m_objERBSNKVerwVerm[0].m_SummeVerwVerm;
         J = bv.m_objERBSNKVerwVerm[2].m_SummeVerwVerm;
         G = bv.m_JungesVerwvermoegen;
-        if (bv.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Gewerbebetrieb) {
+        if (bv.IstArt(gespeichert::ArtDesUnternehmens::Gewerbebetrieb)) {
             // A sole business: the figures are those of the whole business, the head's share of
             // them was acquired. The debts are the acquirer's own and are not scaled.
             const ERBSNKBBW1& kopf = bv.m_objERBSNKBBW1;
@@ -57,7 +57,7 @@ ERBSNKErwerber::Verwaltungsanteil ERBSNKErwerber::VerwaltungsvermoegenAnteil(con
 void ERBSNKErwerber::CalcVerwaltungsvermoegen_7_2016(ERBSNKBV2009* bv) {
     if (!bv) return;
     const Verwaltungsanteil v = VerwaltungsvermoegenAnteil(*bv, Anteil());
-    if (bv->m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Personengesellschaft) {
+    if (bv->IstArt(gespeichert::ArtDesUnternehmens::Personengesellschaft)) {
         m_P13abWertAnteilGHV = v.wertAnteilGHV;
         m_P13abVerwaltungsvermoegenGHV = v.verwaltungsvermoegenGHV;
         m_P13abJungesVerwaltungsvermoegenGHV = v.jungesVerwaltungsvermoegenGHV;

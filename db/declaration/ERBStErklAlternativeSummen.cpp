@@ -39,7 +39,7 @@ int ERBStErklAlternative::CalcBVWertInland() {
             if (r != 0 || !item) return;  // a record without item adds nothing
             const double v = item->m_Wert;
             bv.m_odERBVermoegensgegenstand.Unget(item);
-            const bool kapG = (bv.m_ArtDesUnternehmens & gespeichert::ArtDesUnternehmens::Kapitalgesellschaft) != 0;
+            const bool kapG = wahl::MitBit(bv.m_ArtDesUnternehmens, gespeichert::ArtDesUnternehmens::Kapitalgesellschaft);
             const bool dritt = bv.SitzImDrittstaat();
             if (kapG && dritt) {
                 kapDritt += v;

@@ -3,6 +3,8 @@
 // never changes; a new meaning is a new value. Each namespace is named for the member that
 // stores its codes.
 #pragma once
+#include <array>
+
 #include "benvar/JaNein.h"
 #include "benvar/Wahl.h"
 
@@ -457,6 +459,114 @@ enum class LageDesGrundstuecks : int {
 // of ArtDesGrundstuecks). A new plot takes 1, the undeveloped plot.
 enum class Grundstuecksfall : int {
     Unbebaut = ArtDesGrundstuecks::Unbebaut,
+// --- Choices of the plot's buildings and outdoor facilities, the business's kind and the older
+// farm's dwelling part (benvar::Gewaehlt, read through engine/Wahl.h).
+namespace gespeichert {
+
+// m_Art (ERBSNKAussenAnlagen): the kind of outdoor facility, the row of the table of their costs
+// per unit (ERBSNKGebaeudeTabellen.h, kAussenanlagen, in this order); 0 none chosen yet.
+enum class Aussenanlage : int {
+    Offen = 0,
+    MauerZiegel115Bis1m = 1,
+    MauerZiegel115Bis2m = 2,
+    MauerZiegel115Ueber2m = 3,
+    MauerZiegel24Bis1m = 4,
+    MauerZiegel24Bis2m = 5,
+    MauerZiegel24Ueber2m = 6,
+    MauerZiegel365Bis1m = 7,
+    MauerZiegel365Bis2m = 8,
+    MauerZiegel365Ueber2m = 9,
+    MauerBetonBis1m = 10,
+    MauerBetonBis2m = 11,
+    MauerBetonUeber2m = 12,
+    MauerNatursteinBis1m = 13,
+    MauerNatursteinBis2m = 14,
+    MauerNatursteinUeber2m = 15,
+    WegWassergebunden = 16,
+    WegBetonplatten = 17,
+    WegSonstigePlatten = 18,
+    WegAsphaltBeton = 19,
+    WegPflaster = 20,
+    WegBruchsteinplatten = 21,
+    Freitreppe = 22,
+    Rampe = 23,
+    StuetzmauerBeton = 24,
+    StuetzmauerBruchstein = 25,
+    StuetzmauerWerkstein = 26,
+    SchwimmbeckenEinfach = 27,
+    SchwimmbeckenNormal = 28,
+    SchwimmbeckenGehoben = 29,
+};
+// m_ArtDerBebauung (ERBSNKGebaeude): the building type, the number of its row in the
+// building-type table of the rules the building was entered by (the plot's form version: the 2009
+// table has rows 1 to 34, the 2016 table rows 1 to 46; ERBSNKGebaeudeTabellen.h names them, and
+// ArtDerBebauung2009 and ArtDerBebauung2016 above the rows the valuation compares). 0 none
+// chosen yet; a number its table does not have is no value of the building (ERBSNKGebaeude::
+// Gebaeudeart).
+enum class Gebaeudeart : int {
+    Offen = 0,
+    Nr1 = 1,
+    Nr2 = 2,
+    Nr3 = 3,
+    Nr4 = 4,
+    Nr5 = 5,
+    Nr6 = 6,
+    Nr7 = 7,
+    Nr8 = 8,
+    Nr9 = 9,
+    Nr10 = 10,
+    Nr11 = 11,
+    Nr12 = 12,
+    Nr13 = 13,
+    Nr14 = 14,
+    Nr15 = 15,
+    Nr16 = 16,
+    Nr17 = 17,
+    Nr18 = 18,
+    Nr19 = 19,
+    Nr20 = 20,
+    Nr21 = 21,
+    Nr22 = 22,
+    Nr23 = 23,
+    Nr24 = 24,
+    Nr25 = 25,
+    Nr26 = 26,
+    Nr27 = 27,
+    Nr28 = 28,
+    Nr29 = 29,
+    Nr30 = 30,
+    Nr31 = 31,
+    Nr32 = 32,
+    Nr33 = 33,
+    Nr34 = 34,
+    Nr35 = 35,
+    Nr36 = 36,
+    Nr37 = 37,
+    Nr38 = 38,
+    Nr39 = 39,
+    Nr40 = 40,
+    Nr41 = 41,
+    Nr42 = 42,
+    Nr43 = 43,
+    Nr44 = 44,
+    Nr45 = 45,
+    Nr46 = 46,
+};
+inline constexpr int kGebaeudeartenHoechste = 46;
+// m_Ausstattung[i] (ERBSNKGebaeude): the standard level of feature i of Anlage 24 Teil III BewG,
+// the words of Ausstattung above; 0 the feature not rated yet.
+enum class Standardstufe : int {
+    Offen = 0,
+    Stufe1 = Ausstattung::Stufe1,
+    Stufe2 = Ausstattung::Stufe2,
+    Stufe3 = Ausstattung::Stufe3,
+    Stufe4 = Ausstattung::Stufe4,
+    Stufe5 = Ausstattung::Stufe5,
+};
+// m_ArtDesGrundstuecks (ERBSNKBBW20): the kind of the older farm's dwelling part, the words of
+// ArtDesGrundstuecks above. A farm's dwellings stand on its land: an undeveloped plot is none of
+// its values. A new farm takes the built-up plot.
+enum class WohnteilArt : int {
     Bebaut = ArtDesGrundstuecks::Bebaut,
     ImZustandDerBebauung = ArtDesGrundstuecks::ImZustandDerBebauung,
     ErbbaurechtOderFremderGrund = ArtDesGrundstuecks::ErbbaurechtOderFremderGrund,
@@ -504,3 +614,41 @@ struct benvar::WahlWerte<gespeichert::Grundstuecksart::Code> {
                                    E::WieEinfamilienhaus17,
                                    E::Teileigentum};
 };
+
+}  // namespace gespeichert
+
+// m_ArtDesUnternehmens (ERBSNKBV2009): one of the three kinds; a word combining them is none.
+template <>
+struct benvar::WahlWerte<gespeichert::ArtDesUnternehmens::Code> {
+    using E = gespeichert::ArtDesUnternehmens::Code;
+    static constexpr E kWerte[] = {E::Gewerbebetrieb, E::Personengesellschaft, E::Kapitalgesellschaft};
+};
+template <>
+struct benvar::WahlWerte<gespeichert::Aussenanlage> {
+    using E = gespeichert::Aussenanlage;
+    static constexpr std::array<E, 30> kWerte = [] {
+        std::array<E, 30> w{};
+        for (int i = 0; i < 30; ++i) w[static_cast<size_t>(i)] = static_cast<E>(i);
+        return w;
+    }();
+};
+template <>
+struct benvar::WahlWerte<gespeichert::Gebaeudeart> {
+    using E = gespeichert::Gebaeudeart;
+    static constexpr std::array<E, gespeichert::kGebaeudeartenHoechste + 1> kWerte = [] {
+        std::array<E, gespeichert::kGebaeudeartenHoechste + 1> w{};
+        for (int i = 0; i <= gespeichert::kGebaeudeartenHoechste; ++i) w[static_cast<size_t>(i)] = static_cast<E>(i);
+        return w;
+    }();
+};
+template <>
+struct benvar::WahlWerte<gespeichert::Standardstufe> {
+    using E = gespeichert::Standardstufe;
+    static constexpr E kWerte[] = {E::Offen, E::Stufe1, E::Stufe2, E::Stufe3, E::Stufe4, E::Stufe5};
+};
+template <>
+struct benvar::WahlWerte<gespeichert::WohnteilArt> {
+    using E = gespeichert::WohnteilArt;
+    static constexpr E kWerte[] = {E::Bebaut, E::ImZustandDerBebauung, E::ErbbaurechtOderFremderGrund};
+};
+// --- end of the plot's buildings, outdoor facilities, business kind and older farm dwelling

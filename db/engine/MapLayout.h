@@ -569,6 +569,12 @@ MapBase* MakeForDimension(StFormularDimension* object) {
 #define KV_TYPE_WAHL32_ARTDERBEWERTUNG ::benvar::Gewaehlt<int, ::gespeichert::ArtDerBewertung::Code>
 #define KV_TYPE_WAHL32_SONSTIGEANGABEN ::benvar::Gewaehlt<int, ::gespeichert::SonstigeAngaben::Code>
 #define KV_TYPE_WAHL32_GRUNDSTUECKSART ::benvar::Gewaehlt<int, ::gespeichert::Grundstuecksart::Code>
+// ... of the plot's buildings and outdoor facilities, the business's kind, the older farm's dwelling.
+#define KV_TYPE_WAHL32_AUSSENANLAGE ::benvar::Gewaehlt<int, ::gespeichert::Aussenanlage>
+#define KV_TYPE_WAHL32_GEBAEUDEART ::benvar::Gewaehlt<int, ::gespeichert::Gebaeudeart>
+#define KV_TYPE_WAHL32_STANDARDSTUFE ::benvar::Gewaehlt<int, ::gespeichert::Standardstufe>
+#define KV_TYPE_WAHL32_ARTDESUNTERNEHMENS ::benvar::Gewaehlt<int, ::gespeichert::ArtDesUnternehmens::Code>
+#define KV_TYPE_WAHL32_WOHNTEILART ::benvar::Gewaehlt<int, ::gespeichert::WohnteilArt>
 // The stored kind of a list line's kind: an answer is stored as the word of its size.
 #define KV_KIND_INT32 kINT32
 #define KV_KIND_INT16 kINT16
@@ -611,6 +617,11 @@ MapBase* MakeForDimension(StFormularDimension* object) {
 #define KV_KIND_WAHL32_ARTDERBEWERTUNG kINT32
 #define KV_KIND_WAHL32_SONSTIGEANGABEN kINT32
 #define KV_KIND_WAHL32_GRUNDSTUECKSART kINT32
+#define KV_KIND_WAHL32_AUSSENANLAGE kINT32
+#define KV_KIND_WAHL32_GEBAEUDEART kINT32
+#define KV_KIND_WAHL32_STANDARDSTUFE kINT32
+#define KV_KIND_WAHL32_ARTDESUNTERNEHMENS kINT32
+#define KV_KIND_WAHL32_WOHNTEILART kINT32
 #define KV_KIND_(kind) KV_KIND_##kind
 #define KV_KIND(kind) ::kordavel::MemberKind::KV_KIND_(kind)
 #define KV_RTYPE_SET(T) T

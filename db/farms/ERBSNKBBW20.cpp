@@ -32,7 +32,7 @@ void ERBSNKBBW20::Init() {
 
 void ERBSNKBBW20::initMembers() {
     // Its yes/no questions start open: nobody has answered them yet.
-    m_ArtDesGrundstuecks = 16;
+    m_ArtDesGrundstuecks.Setze(gespeichert::WohnteilArt::Bebaut);
     m_Zaehler = m_Nenner = 1;
     // The embedded heritable building rights are new with the farm: 0 is no answer in them.
     m_objERBSNKErbbaurecht.m_nAntwortStand = antwort::kStandNullIstOffen;
@@ -131,7 +131,9 @@ unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
     // room a dwelling could not read is a read error of the farm.
     const int situation = m_objERBSNKBBW20b.m_SonstigeAngaben;
     auto wohnung = [&](ERBSNKBBW20b& d) {
-        d.Berechnen(stichtag, m_ArtDesGrundstuecks, situation);
+        // A word that is none of the kinds values no dwelling; the form and the declaration's
+        // check name it.
+        d.Berechnen(stichtag, wahl::Zahl(m_ArtDesGrundstuecks), situation);
         if (!d.m_Lesefehler.ok() && m_Lesefehler.ok()) m_Lesefehler = d.m_Lesefehler;
     };
     MapSetWalkAll<ERBSNKBBW20b>(m_objSetERBSNKBBW20b, m_Lesefehler, [&](ERBSNKBBW20b& d, int) {
@@ -158,7 +160,7 @@ unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
         m_Lesefehler = benvar::Status::Error(1, anteil.missing);
     const double f = lafo::GebaeudeanteilRecht({antwort::Lies<&ERBSNKErbbaurecht::m_Entschaedigung>(r), r.m_Erbbaurechtanteil,
                                                 r.m_AnteilZaehler, r.m_AnteilNenner, anteil.value / 100});
-    if (m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund &&
+    if (wahl::Ist(m_ArtDesGrundstuecks, gespeichert::WohnteilArt::ErbbaurechtOderFremderGrund) &&
         law::Ab(law::Periode::Recht2007, stichtag, law::LeeresDatum::AltesRecht)) {
         const bool rechtSeite =
             situation == gespeichert::SonstigeAngaben::Erbbaurecht || situation == gespeichert::SonstigeAngaben::GebaeudeAufFremdemGrund;

@@ -47,7 +47,7 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW20)
     F(JN32, m_GebaeudeAndereZwecke, 24)                                                         \
     E(INT32, m_nWeinbaugebiet, [_], 2, 25)                                                      \
     F(INT16, m_bIsLinkedToERBSNKSt12, 27)                                                       \
-    F(INT32, m_ArtDesGrundstuecks, 28)                                                          \
+    F(WAHL32_WOHNTEILART, m_ArtDesGrundstuecks, 28)                                             \
     F(LONG, m_Zaehler, 0)                                                                       \
     F(LONG, m_Nenner, 1)                                                                        \
     F(STRING, m_PLZ, 0)                                                                         \

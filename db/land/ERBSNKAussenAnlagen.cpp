@@ -15,7 +15,11 @@ AussenanlageWert BerechneAussenanlage(int art, int baujahr, double groesse, int 
 AussenanlageWert BerechneAussenanlage(int art, int baujahr, double groesse, int bewertungsjahr, bool regeln2016, double preisindex,
                                       double einheitspreis) {
     AussenanlageWert r;
-    if (art < 0 || art >= kAnzahlAussenanlagenArten) {
+    if (art < 0) {
+        r.fehler = "Außenanlage: Die gespeicherte Art ist keine der Auswahl; bitte die Art neu wählen.";
+        return r;
+    }
+    if (art >= kAnzahlAussenanlagenArten) {
         r.fehler = "Außenanlage: Art " + std::to_string(art) + " ist in der Tabelle der Außenanlagen nicht vorhanden.";
         return r;
     }

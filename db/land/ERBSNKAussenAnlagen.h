@@ -11,7 +11,7 @@ KV_DECLARE_COMPANIONS(ERBSNKAussenAnlagen)
 
 // Written to disk: order and typed indices are the storage format.
 #define ERBSNKAussenAnlagen_LAYOUT(F, R, E) \
-    F(INT32, m_Art, 0)                      \
+    F(WAHL32_AUSSENANLAGE, m_Art, 0)        \
     F(INT32, m_Baujahr, 1)                  \
     F(BETRAG, m_Groesse, 0)
 
@@ -26,8 +26,8 @@ public:
 // the valuation guidelines): cost per unit of row `art` times `groesse`, less the share age / life
 // (40 years, swimming pools 30) capped at 0.6 (2009 rules) or 0.7 (2016 rules), not rounded.
 // Under the 2016 rules the cost per unit is first multiplied by `preisindex`. A kind outside the
-// table is refused: 0, with `fehler` naming it. A year of construction after the valuation year
-// counts as age 0 (the facility gains nothing).
+// table (-1: a stored word that is none of the kinds) is refused: 0, with `fehler` naming it. A year of construction after the valuation
+// year counts as age 0 (the facility gains nothing).
 struct AussenanlageWert {
     double wert = 0.0;       // value before the age reduction
     double minderung = 0.0;  // age reduction

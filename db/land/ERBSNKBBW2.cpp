@@ -80,7 +80,7 @@ void ERBSNKBBW2::LeiteGrundstuecksartAb() {
     // in its place, which the next store would write.
     if (rc == kMapSetLesefehler) return;
     if (rc == 0 && erstes) {
-        const int art = Art2009(erstes->m_ArtDerBebauung, ErfassungsListe());
+        const int art = Art2009(erstes->Gebaeudeart(), ErfassungsListe());
         if (HatGrundstuecksart(art)) m_Grundstuecksart.Setze(static_cast<gespeichert::Grundstuecksart::Code>(art));
         m_objSetERBSNKGebaeude.Unget(erstes);
     }
@@ -114,17 +114,20 @@ void ERBSNKBBW2::GrundstuecksartAufGebaeude() {
     for (int pos = 1;; ++pos) {
         ERBSNKGebaeude* g = nullptr;
         if (m_objSetERBSNKGebaeude.Get(g, pos) != 0 || !g) break;
-        const int art = Art2009(g->m_ArtDerBebauung, liste);
-        if (HatGrundstuecksart(grundstuecksart)) {
+        const int typ = g->Gebaeudeart();
+        const int art = Art2009(typ, liste);
+        // A damaged type stays as it is until the user picks one.
+        if (typ == ERBSNKGebaeude::kArtBeschaedigt) {
+        } else if (HatGrundstuecksart(grundstuecksart)) {
             if (liste != 2016) {
-                g->m_ArtDerBebauung = grundstuecksart;
+                g->SetzeGebaeudeart(grundstuecksart);
             } else if (art != grundstuecksart) {
                 int unterart = 0;
                 const int art2016 = Gebaeudeart2016Aus2009(grundstuecksart, 0, unterart);
-                if (art2016 >= 0) g->m_ArtDerBebauung = art2016;
+                if (art2016 >= 0) g->SetzeGebaeudeart(art2016);
             }
         } else if (HatGrundstuecksart(art)) {
-            g->m_ArtDerBebauung = gespeichert::ArtDerBebauung2009::Keine;
+            g->SetzeGebaeudeart(gespeichert::ArtDerBebauung2009::Keine);
         }
         g->StoreMap(1, 0);
         m_objSetERBSNKGebaeude.Unget(g);

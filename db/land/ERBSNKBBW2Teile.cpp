@@ -71,7 +71,7 @@ public:
         return Gebaeude(i, [&](ERBSNKGebaeude& g) { return g.GetBaupreisindex(d); });
     }
     int ArtDerBebauung(int i) override {
-        return static_cast<int>(Gebaeude(i, [](ERBSNKGebaeude& g) { return static_cast<double>(g.m_ArtDerBebauung); }));
+        return static_cast<int>(Gebaeude(i, [](ERBSNKGebaeude& g) { return static_cast<double>(g.Gebaeudeart()); }));
     }
     int ArtNachRegeln(int i, bool regeln2016) override {
         return static_cast<int>(
@@ -83,10 +83,10 @@ public:
     std::string ArtBezeichnung(int i) override {
         std::string text;
         Gebaeude(i, [&](ERBSNKGebaeude& g) {
-            const int art = g.m_ArtDerBebauung;
+            const int art = g.Gebaeudeart();
             if (g.m_ErfassungsListe == 2016 && art >= 0 && art < kAnzahlGebaeudearten2016) text = kGebaeudearten2016[art].bezeichnung;
             if (g.m_ErfassungsListe != 2016 && art >= 0 && art < kAnzahlGebaeudearten2009) text = kGebaeudearten2009[art].bezeichnung;
-            if (text.empty()) text = "Nr. " + std::to_string(art);
+            if (text.empty()) text = art == ERBSNKGebaeude::kArtBeschaedigt ? g.GebaeudeartText(art) : "Nr. " + std::to_string(art);
             return 0.0;
         });
         return text;
@@ -141,7 +141,8 @@ public:
 
     int AussenanlagenAnzahl() override { return m_Plot.m_objSetERBSNKAussenAnlagen.GetNum(); }
     int AussenanlageArt(int i) override {
-        return static_cast<int>(Anlage(i, [](ERBSNKAussenAnlagen& a) { return static_cast<double>(a.m_Art); }));
+        // A word that is none of the kinds gives -1, which the valuation names as no kind.
+        return static_cast<int>(Anlage(i, [](ERBSNKAussenAnlagen& a) { return static_cast<double>(wahl::Zahl(a.m_Art, -1)); }));
     }
     int AussenanlageBaujahr(int i) override {
         return static_cast<int>(Anlage(i, [](ERBSNKAussenAnlagen& a) { return static_cast<double>(a.m_Baujahr); }));

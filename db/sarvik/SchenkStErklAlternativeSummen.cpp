@@ -98,7 +98,7 @@ int SchenkStErklAlternative::CalcBVWertInland(const PtString& name, const PtStri
             double v = 0;
             if (itemRc != 0 || bv.m_bIsLinkedToERBSNKSW2009 != 0) return;
             if (!AnteilWert(bv, &bv.m_objERBSNKBBW1, name, vorname, v, itemRc)) return;
-            const bool kapG = (bv.m_ArtDesUnternehmens & gespeichert::ArtDesUnternehmens::Kapitalgesellschaft) != 0;
+            const bool kapG = wahl::MitBit(bv.m_ArtDesUnternehmens, gespeichert::ArtDesUnternehmens::Kapitalgesellschaft);
             const bool dritt = bv.SitzImDrittstaat();
             if (kapG) {
                 (dritt ? kapDritt : kapInland) += v;

@@ -66,7 +66,7 @@ BOOL ERBSNKNeuAuswahlFenster::OnInitDialog() {
         art = wahl::Zahl(p->m_pBBW2->m_ArtDesGrundstuecks, -1);  // a damaged word ticks no kind
     } else if (auto* f = dynamic_cast<ERBSNKBBW20AuswahlLaFoDialog*>(&m_Auswahl); f && f->m_pBBW20) {
         SetWindowText("Neuer land- und forstwirtschaftlicher Betrieb: Wohnteil");
-        art = f->m_pBBW20->m_ArtDesGrundstuecks;
+        art = wahl::Zahl(f->m_pBBW20->m_ArtDesGrundstuecks, -1);
         // A farm's dwelling part stands on its land: it is never an undeveloped plot.
         ShowFormItem(F::Unbebaut, 0);
     }
@@ -84,7 +84,7 @@ void ERBSNKNeuAuswahlFenster::OnOK() {
         for (const gespeichert::Grundstuecksfall fall : benvar::WahlWerte<gespeichert::Grundstuecksfall>::kWerte)
             if (static_cast<int>(fall) == art) p->m_pBBW2->m_ArtDesGrundstuecks.Setze(fall);
     } else if (auto* f = dynamic_cast<ERBSNKBBW20AuswahlLaFoDialog*>(&m_Auswahl); f && f->m_pBBW20)
-        f->m_pBBW20->m_ArtDesGrundstuecks = art;
+        f->m_pBBW20->m_ArtDesGrundstuecks.Setze(static_cast<gespeichert::WohnteilArt>(art));  // 16, 256 or 4096: 1 is refused above
     EndDialog(IDOK);
 }
 

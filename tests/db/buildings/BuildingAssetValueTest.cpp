@@ -21,7 +21,7 @@ namespace {
 // Features of a house: two simple (256), four medium (16), two upscale (1).
 void EfhMerkmale(ERBSNKGebaeude& g) {
     const int codes[12] = {256, 256, 16, 16, 16, 16, 1, 1, 0, 0, 0, 0};
-    for (int i = 0; i < 12; ++i) g.m_Ausstattung[i] = codes[i];
+    for (int i = 0; i < 12; ++i) kvtest::Setze(g.m_Ausstattung[i], codes[i]);
 }
 
 struct Rhk2009Case {
@@ -37,7 +37,7 @@ TEST_P(Rhk2009, WeightedRateOfTheCostRow) {
     const Rhk2009Case& c = GetParam();
     ERBSNKGebaeude g;
     EfhMerkmale(g);
-    g.m_ArtDerBebauung = c.art;
+    kvtest::Setze(g.m_ArtDerBebauung, c.art);
     g.m_Gebaeudeart.SetzeGespeichertesWort(c.unterart);
     g.m_Bezugsfertig = PtDate(c.baujahr, 1, 1);
     EXPECT_EQ(g.ErmittleRegelherstellungskosten(c.stichtag), 0);
@@ -58,6 +58,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, Rhk2009,
                              // 3.11 of the earlier issue is not among the known rows: no rate, reported
                              Rhk2009Case{"mixedUse2010_missing", 4, 0, 1975, PtDate(2010, 6, 15), 0, true, false},
                              Rhk2009Case{"typeOutsideTable", 40, 0, 1975, PtDate(2012, 6, 15), 0, false, true},
+                             // A word that is none of the building types (0xFFFF; 47, one past the last type) is
+                             // no type: no rate, named as invalid, never read as a flat or a house.
+                             Rhk2009Case{"damagedTypeWord", 0xFFFF, 1, 1975, PtDate(2012, 6, 15), 0, false, true},
+                             Rhk2009Case{"typeWordPastTheLast", 47, 1, 1975, PtDate(2012, 6, 15), 0, false, true},
                              Rhk2009Case{"houseSubtype7", 1, 7, 1975, PtDate(2012, 6, 15), 0, false, true},
                              Rhk2009Case{"noYearOfCompletion", 1, 1, 0, PtDate(2012, 6, 15), 0, false, false},
                              // small garage, single rate 320 (later issue)
@@ -85,7 +89,7 @@ class Rnd2009 : public ::testing::TestWithParam<Rnd2009Case> {};
 TEST_P(Rnd2009, RemainingUsefulLife) {
     const Rnd2009Case& c = GetParam();
     ERBSNKGebaeude g;
-    g.m_ArtDerBebauung = c.art;
+    kvtest::Setze(g.m_ArtDerBebauung, c.art);
     g.m_Gebaeudeart.SetzeGespeichertesWort(1);
     g.m_Bezugsfertig = PtDate(c.baujahr, 3, 1);
     g.m_Modernisierung = c.modernisierung;
@@ -114,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Rnd2009,
 TEST(Sachwert2009, HouseWithGarageAndCarport) {
     ERBSNKGebaeude g;
     EfhMerkmale(g);
-    g.m_ArtDerBebauung = 1;
+    kvtest::Setze(g.m_ArtDerBebauung, 1);
     g.m_Gebaeudeart.SetzeGespeichertesWort(1);
     g.m_Bezugsfertig = PtDate(1975, 9, 1);
     g.m_BebauteFlaeche = 150;
@@ -137,7 +141,7 @@ TEST(Sachwert2009, HouseWithGarageAndCarport) {
 
 TEST(Sachwert2009, AgeReductionCappedAtSixtyPercent) {
     ERBSNKGebaeude g;
-    g.m_ArtDerBebauung = 1;
+    kvtest::Setze(g.m_ArtDerBebauung, 1);
     g.m_Gebaeudeart.SetzeGespeichertesWort(1);
     g.m_Bezugsfertig = PtDate(1960, 1, 1);
     g.m_BebauteFlaeche = 1;
@@ -157,7 +161,7 @@ TEST(Sachwert2009, AgeReductionCappedAtSixtyPercent) {
 TEST(Sachwert2009, UndergroundGarageAndOldGarageLaterIssue) {
     ERBSNKGebaeude g;
     EfhMerkmale(g);
-    g.m_ArtDerBebauung = 2;  // rental block: no rate of its own
+    kvtest::Setze(g.m_ArtDerBebauung, 2);  // rental block: no rate of its own
     g.m_Bezugsfertig = PtDate(1975, 1, 1);
     g.m_Tiefgaragenflaeche = 10;
     g.m_TiefgaragenBaujahr = 1975;
@@ -173,7 +177,7 @@ TEST(Sachwert2009, UndergroundGarageAndOldGarageLaterIssue) {
 
 TEST(Sachwert2009, GarageBuiltAfterTheValuationYearGainsNothing) {
     ERBSNKGebaeude g;
-    g.m_ArtDerBebauung = 2;
+    kvtest::Setze(g.m_ArtDerBebauung, 2);
     g.m_Carportflaeche = 10;
     g.m_CarportBaujahr = 2015;
     const PtDate d(2012, 6, 1);
@@ -181,26 +185,49 @@ TEST(Sachwert2009, GarageBuiltAfterTheValuationYearGainsNothing) {
     EXPECT_FALSE(g.m_Hinweise.empty());
 }
 
+// A type word that is none of the types is named by the word stored, never by a type it could be
+// taken for; a number of the 2016 list is none of a building entered in the 2009 list.
+TEST(Gebaeudeart, ADamagedWordIsNamedByItsWord) {
+    ERBSNKGebaeude g;
+    EfhMerkmale(g);
+    g.m_Bezugsfertig = PtDate(1975, 1, 1);
+    kvtest::Setze(g.m_ArtDerBebauung, 0xFFFF);
+    EXPECT_EQ(g.Gebaeudeart(), ERBSNKGebaeude::kArtBeschaedigt);
+    g.ErmittleRegelherstellungskosten(PtDate(2012, 6, 15));
+    bool benannt = false;
+    for (const auto& h : g.m_Hinweise)
+        benannt = benannt || std::string(h).find("Gebäudeart mit dem beschädigten Wert 65535") != std::string::npos;
+    EXPECT_TRUE(benannt);
+    g.m_ErfassungsListe = 2009;
+    kvtest::Setze(g.m_ArtDerBebauung, 40);
+    EXPECT_EQ(g.Gebaeudeart(), ERBSNKGebaeude::kArtBeschaedigt);
+    g.m_ErfassungsListe = 2016;
+    EXPECT_EQ(g.Gebaeudeart(), 40);
+    EXPECT_TRUE(g.SetzeGebaeudeart(34));
+    EXPECT_FALSE(g.SetzeGebaeudeart(47));
+    EXPECT_EQ(kvtest::Wort(g.m_ArtDerBebauung), 34);
+}
+
 TEST(Gebaeudeartenindex, Codes) {
     ERBSNKGebaeude g;
     PtString code;
-    g.m_ArtDerBebauung = 8;
+    kvtest::Setze(g.m_ArtDerBebauung, 8);
     g.m_Gebaeudeart.SetzeGespeichertesWort(2);
     g.GetGebaeudeartenIndex(code);
     EXPECT_EQ(code, PtString("3.212"));
-    g.m_ArtDerBebauung = 1;
+    kvtest::Setze(g.m_ArtDerBebauung, 1);
     g.m_Gebaeudeart.SetzeGespeichertesWort(7);
     g.GetGebaeudeartenIndex(code);
     EXPECT_EQ(code, PtString("1."));
-    g.m_ArtDerBebauung = 2;
+    kvtest::Setze(g.m_ArtDerBebauung, 2);
     g.m_Gebaeudeart.SetzeGespeichertesWort(5);
     g.GetGebaeudeartenIndex2016(code);
     EXPECT_EQ(code, PtString("1.121"));
-    g.m_ArtDerBebauung = 6;
+    kvtest::Setze(g.m_ArtDerBebauung, 6);
     g.m_Gebaeudeart.SetzeGespeichertesWort(2);
     g.GetGebaeudeartenIndex2016(code);
     EXPECT_EQ(code, PtString("4.2"));
-    g.m_ArtDerBebauung = 3;
+    kvtest::Setze(g.m_ArtDerBebauung, 3);
     g.m_Gebaeudeart.SetzeGespeichertesWort(13);
     g.GetGebaeudeartenIndex2016(code);
     EXPECT_EQ(code, PtString("2.XX"));
@@ -220,9 +247,9 @@ class Rhk2016 : public ::testing::TestWithParam<Rhk2016Case> {};
 TEST_P(Rhk2016, RateOfTheType) {
     const Rhk2016Case& c = GetParam();
     ERBSNKGebaeude g;
-    g.m_ArtDerBebauung = c.art;
+    kvtest::Setze(g.m_ArtDerBebauung, c.art);
     g.m_Gebaeudeart.SetzeGespeichertesWort(c.unterart);
-    for (int i = 0; i < 12; ++i) g.m_Ausstattung[i] = c.codes[i];
+    for (int i = 0; i < 12; ++i) kvtest::Setze(g.m_Ausstattung[i], c.codes[i]);
     EXPECT_EQ(g.ErmittleRegelherstellungskosten2016(), 0);
     EXPECT_DOUBLE_EQ(g.m_Regelherstellungskosten, c.rate);
 }
@@ -233,6 +260,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, Rhk2016,
                              Rhk2016Case{"house_weighted", 1, 1, {16, 16, 1, 1, 16, 256, 16, 16, 2, 0, 0, 0}, 892.4},
                              // features 7 and 8 unrated: level 3 0.58: 36.25 + 484.3 + 221.1 = 741.65 (not scaled back)
                              Rhk2016Case{"house_twoUnrated", 1, 1, {16, 16, 1, 1, 16, 256, 16, 0, 0, 0, 0, 0}, 741.65},
+                             // The building type decides the row: the same features for a detached two-family
+                             // house (type 2, 1.011: 688, 761, 877, 1055, 1323): 0.05 x 761 + 0.67 x 877
+                             // + 0.22 x 1 055 + 0.06 x 1 323 = 38.05 + 587.59 + 232.1 + 79.38 = 937.12
+                             Rhk2016Case{"twoFamilyHouse_weighted", 2, 1, {16, 16, 1, 1, 16, 256, 16, 16, 2, 0, 0, 0}, 937.12},
+                             // A feature whose word is none of the levels counts at none: feature 9 (level 5,
+                             // weight 0.06) as 0xFFFF or as 3 (level 5's word + 1): 36.25 + 559.45 + 221.1 = 816.8
+                             Rhk2016Case{"house_damagedLevelWord", 1, 1, {16, 16, 1, 1, 16, 256, 16, 16, 0xFFFF, 0, 0, 0}, 816.8},
+                             Rhk2016Case{"house_levelWordPlusOne", 1, 1, {16, 16, 1, 1, 16, 256, 16, 16, 3, 0, 0, 0}, 816.8},
+                             // A damaged type word is no type: no rate (named as invalid by the valuation)
+                             Rhk2016Case{"damagedTypeWord", 0xFFFF, 1, {16, 16, 1, 1, 16, 256, 16, 16, 2, 0, 0, 0}, 0},
                              // Non-residential types: the mean of the levels of the features rated (Anlage 24
                              // Teil II/III BewG 2016). 5.3 = 655, 730, 930, 1520, 1900.
                              // ten features at level 3: 10 x 930 / 10 = 930 (the level's own cost)
@@ -261,8 +298,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Rhk2016,
 // way: ten features at level 3 give row 14.1 level 3 = 245 (10 x 245 / 10), not 10 x 245 / 9 = 272.
 TEST(Rhk2016Garage, NonResidentialBuildingAveragesOverItsRatedFeatures) {
     ERBSNKGebaeude g;
-    g.m_ArtDerBebauung = 9;
-    for (int i = 0; i < 10; ++i) g.m_Ausstattung[i] = 16;
+    kvtest::Setze(g.m_ArtDerBebauung, 9);
+    for (int i = 0; i < 10; ++i) kvtest::Setze(g.m_Ausstattung[i], 16);
     g.ErmittleRegelherstellungskosten2016();
     EXPECT_EQ(g.m_AnzMerkmale, 10);
     EXPECT_DOUBLE_EQ(g.m_RegelherstellungskostenGarage, 245);
@@ -312,7 +349,7 @@ class Rnd2016 : public ::testing::TestWithParam<Rnd2016Case> {};
 TEST_P(Rnd2016, RemainingUsefulLife) {
     const Rnd2016Case& c = GetParam();
     ERBSNKGebaeude g;
-    g.m_ArtDerBebauung = c.art;
+    kvtest::Setze(g.m_ArtDerBebauung, c.art);
     g.m_Bezugsfertig = PtDate(c.baujahr, 1, 1);
     g.m_Modernisierung = c.modernisierung;
     EXPECT_EQ(g.GetRestnutzungsdauer2016(PtDate(2020, 6, 1)), c.rest);
@@ -327,8 +364,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Sachwert2016, HouseWithGarageAndCarport) {
     ERBSNKGebaeude g;
     const int codes[12] = {16, 16, 1, 1, 16, 256, 16, 16, 2, 0, 0, 0};
-    for (int i = 0; i < 12; ++i) g.m_Ausstattung[i] = codes[i];
-    g.m_ArtDerBebauung = 1;
+    for (int i = 0; i < 12; ++i) kvtest::Setze(g.m_Ausstattung[i], codes[i]);
+    kvtest::Setze(g.m_ArtDerBebauung, 1);
     g.m_Gebaeudeart.SetzeGespeichertesWort(1);
     g.m_Bezugsfertig = PtDate(1990, 4, 1);
     g.m_BebauteFlaeche = 150;
@@ -368,7 +405,7 @@ class OhneAusstattung : public ::testing::TestWithParam<OhneAusstattungCase> {};
 TEST_P(OhneAusstattung, EmptySheetIsNamedNotCountedAsZero) {
     const OhneAusstattungCase& c = GetParam();
     ERBSNKGebaeude g;
-    g.m_ArtDerBebauung = 1;
+    kvtest::Setze(g.m_ArtDerBebauung, 1);
     g.m_Gebaeudeart.SetzeGespeichertesWort(1);
     g.m_Bezugsfertig = PtDate(1990, 4, 1);
     g.m_BebauteFlaeche = 150;
@@ -401,7 +438,7 @@ class Abbruch2016 : public ::testing::TestWithParam<Abbruch2016Case> {};
 TEST_P(Abbruch2016, AgeReduction) {
     const Abbruch2016Case& c = GetParam();
     ERBSNKGebaeude g;
-    g.m_ArtDerBebauung = 1;
+    kvtest::Setze(g.m_ArtDerBebauung, 1);
     g.m_Gebaeudeart.SetzeGespeichertesWort(1);
     g.m_Bezugsfertig = PtDate(c.baujahr, 1, 1);
     g.m_BebauteFlaeche = 100;
@@ -462,6 +499,10 @@ TEST(Aussenanlage, KindOutsideTheTableIsRefused) {
     const AussenanlageWert w = BerechneAussenanlage(30, 1990, 10, 2010, false, 0);
     EXPECT_FALSE(w.fehler.empty());
     EXPECT_DOUBLE_EQ(w.restwert, 0);
+    // A stored word that is none of the kinds (the plot hands it on as -1) is named as such.
+    const AussenanlageWert d = BerechneAussenanlage(-1, 1990, 10, 2010, false, 0);
+    EXPECT_NE(d.fehler.find("keine der Auswahl"), std::string::npos) << d.fehler;
+    EXPECT_DOUBLE_EQ(d.restwert, 0);
 }
 
 // ---------------------------------------------------------------------------------------------

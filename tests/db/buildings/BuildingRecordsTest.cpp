@@ -67,9 +67,9 @@ TEST_F(BuildingRecords, MembersReadBackUnderTheirTypedIndexes) {
         g.m_bStellplatzmieteEnthalten = 1;
         g.m_bUntermietverhaeltnis = 1;
         kvtest::Setze(g.m_Abbruchverpflichtung, 1);
-        g.m_ArtDerBebauung = 1;
+        kvtest::Setze(g.m_ArtDerBebauung, 1);
         g.m_Gebaeudeart.SetzeGespeichertesWort(4);
-        for (int i = 0; i < 12; ++i) g.m_Ausstattung[i] = 100 + i;
+        for (int i = 0; i < 12; ++i) kvtest::Setze(g.m_Ausstattung[i], 100 + i);
         g.m_DachAusgebaut = 7;
         g.m_Bodenrichtwert = 250;
         g.m_RegelherstellungskostenNfzgarageManuell = 333;
@@ -96,7 +96,7 @@ TEST_F(BuildingRecords, MembersReadBackUnderTheirTypedIndexes) {
     EXPECT_EQ(o->GetDate(4), PtDate(2030, 6, 1));
     EXPECT_EQ(o->GetLong(2), 144);
     ERBSNKGebaeude g(o, 1);
-    EXPECT_EQ(g.m_Ausstattung[11], 111);
+    EXPECT_EQ(kvtest::Wort(g.m_Ausstattung[11]), 111);
     int index = -1;
     FeldTyp typ{};
     ASSERT_TRUE(g.LocateMember("m_Ausstattung[3]", nullptr, index, typ));
@@ -190,7 +190,7 @@ TEST_F(BuildingRecords, SpecialCaseAndOutdoorFacilityReadBack) {
         sf.m_GebaeudewertBZP = 50000;
         sf.StoreMap(1, 0);
         ERBSNKAussenAnlagen au(&m_Db);
-        au.m_Art = 28;
+        au.m_Art.Setze(gespeichert::Aussenanlage::SchwimmbeckenNormal);
         au.m_Baujahr = 1999;
         au.m_Groesse = 60;
         au.StoreMap(1, 0);
@@ -204,7 +204,7 @@ TEST_F(BuildingRecords, SpecialCaseAndOutdoorFacilityReadBack) {
     EXPECT_EQ(Obj(s)->GetInt(1), 1);
     EXPECT_DOUBLE_EQ(Obj(s)->GetBetrag(2), 50000);
     ERBSNKAussenAnlagen au(Obj(a), 1);
-    EXPECT_EQ(au.m_Art, 28);
+    EXPECT_EQ(kvtest::Wort(au.m_Art), 28);
     EXPECT_EQ(au.m_Baujahr, 1999);
     EXPECT_DOUBLE_EQ(au.m_Groesse, 60);
     EXPECT_EQ(au.GetMapClassName(), PtString("ERBSNKAussenAnlagen"));

@@ -114,7 +114,7 @@ class BV2009Record : public TempDbTest {};
 
 TEST_F(BV2009Record, NewRecordDefaultsAndEmbeddedRecords) {
     ERBSNKBV2009 bv(&m_Db);
-    EXPECT_EQ(bv.m_ArtDesUnternehmens, 1);
+    EXPECT_EQ(kvtest::Wort(bv.m_ArtDesUnternehmens), 1);
     EXPECT_EQ(kvtest::Wort(bv.m_ArtDerErmittlung), 1);
     EXPECT_EQ(kvtest::Wort(bv.m_SitzDesUnternehmens), 1);
     EXPECT_EQ(bv.m_objERBSNKBBW1.m_Zaehler, 1);
@@ -131,14 +131,14 @@ TEST_F(BV2009Record, NewRecordDefaultsAndEmbeddedRecords) {
     EXPECT_EQ(unbound.StoreMap(1, 0), -1);
     EXPECT_EQ(unbound.RefreshMap(), -1);
     EXPECT_EQ(unbound.LoadAllMap(), -1);
-    EXPECT_EQ(unbound.m_ArtDesUnternehmens, 0);  // no attach without an object
+    EXPECT_EQ(kvtest::Wort(unbound.m_ArtDesUnternehmens), 0);  // no attach without an object
 }
 
 TEST_F(BV2009Record, StoredZerosAreNotDefaultedAndLoadingWritesNothing) {
     StFormularDimension* obj = nullptr;
     {
         ERBSNKBV2009 bv(&m_Db);
-        bv.m_ArtDesUnternehmens = 0;
+        kvtest::Setze(bv.m_ArtDesUnternehmens, 0);
         bv.m_ArtDerErmittlung.SetzeGespeichertesWort(0);
         bv.m_SitzDesUnternehmens.SetzeGespeichertesWort(0);
         bv.m_objERBSNKBBW1.m_Nenner = 0;
@@ -146,7 +146,7 @@ TEST_F(BV2009Record, StoredZerosAreNotDefaultedAndLoadingWritesNothing) {
     }
     GetGlobalStoreList()->Clear();
     ERBSNKBV2009 bv(obj, 1);
-    EXPECT_EQ(bv.m_ArtDesUnternehmens, 0);
+    EXPECT_EQ(kvtest::Wort(bv.m_ArtDesUnternehmens), 0);
     EXPECT_EQ(kvtest::Wort(bv.m_ArtDerErmittlung), 0);
     EXPECT_EQ(kvtest::Wort(bv.m_SitzDesUnternehmens), 0);
     EXPECT_EQ(bv.m_objERBSNKBBW1.m_Nenner, 0);
@@ -159,7 +159,7 @@ TEST_F(BV2009Record, RoundTripKeepsMembersArraysEmbeddedRecordsAndSales) {
         ERBSNKBV2009 bv(&m_Db);
         bv.m_Firmenname = "Muster GmbH";
         bv.m_Version = "4.0.80.0";
-        bv.m_ArtDesUnternehmens = 4;
+        bv.m_ArtDesUnternehmens.Setze(gespeichert::ArtDesUnternehmens::Kapitalgesellschaft);
         bv.m_Wirtschaftsjahr[0] = 2012;
         bv.m_Wirtschaftsjahr[4] = 2016;
         bv.m_LoehneUndGehaelterWj[2] = 123456.78;
@@ -179,7 +179,7 @@ TEST_F(BV2009Record, RoundTripKeepsMembersArraysEmbeddedRecordsAndSales) {
     ERBSNKBV2009 bv(obj, 1);
     EXPECT_EQ(bv.m_Firmenname, PtString("Muster GmbH"));
     EXPECT_EQ(bv.m_Version, PtString("4.0.80.0"));
-    EXPECT_EQ(bv.m_ArtDesUnternehmens, 4);
+    EXPECT_EQ(kvtest::Wort(bv.m_ArtDesUnternehmens), 4);
     EXPECT_EQ(bv.m_Wirtschaftsjahr[0], 2012);
     EXPECT_EQ(bv.m_Wirtschaftsjahr[4], 2016);
     EXPECT_DOUBLE_EQ(bv.m_LoehneUndGehaelterWj[2], 123456.78);
@@ -495,7 +495,7 @@ class BV2009Alternative : public TempDbTest {
 protected:
     ERBSNKBV2009* Business(ERBStErklAlternative& alt, double wert, int art, int sitz, bool linked = false, bool item = true) {
         auto* bv = new ERBSNKBV2009(&m_Db);
-        bv->m_ArtDesUnternehmens = art;
+        kvtest::Setze(bv->m_ArtDesUnternehmens, art);
         bv->m_SitzDesUnternehmens.SetzeGespeichertesWort(sitz);
         bv->m_bIsLinkedToERBSNKSW2009 = linked ? 1 : 0;
         if (item) {

@@ -35,7 +35,7 @@ protected:
         m_Bv = std::make_unique<ERBSNKBV2009>(&m_Db);
         ERBSNKBV2009& bv = *m_Bv;
         bv.m_Version = version;
-        bv.m_ArtDesUnternehmens = art;
+        kvtest::Setze(bv.m_ArtDesUnternehmens, art);
         bv.m_ArtDerErmittlung.SetzeGespeichertesWort(methode);
         if (ertragswert >= 0) {
             bv.m_pobjERBSNKEW2009 = new ERBSNKEW2009(&m_Db);

@@ -76,7 +76,9 @@ TEST_F(GespeicherteWahlSpeicher, TheValuationRecordsChoicesAreDeclared) {
                              "ERBSNKBV2009::m_SitzDesUnternehmens", "ERBSNKBV2009::m_ArtDerErmittlung", "ERBSNKSt18::m_ArtDerErmittlung",
                              "ERBSNKSt18::m_bAnsatz", "ERBSNKGrundstueck::m_wKorrektur", "ERBSNKGebaeude::m_Gebaeudeart",
                              "ERBSNKBBW2::m_LageDesGrundstuecks", "ERBSNKBBW2::m_ArtDesGrundstuecks", "ERBSNKBBW2::m_ArtDerBewertung",
-                             "ERBSNKBBW2::m_Grundstuecksart", "ERBSNKBBW2::m_SonstigeAngaben"})
+                             "ERBSNKBBW2::m_Grundstuecksart", "ERBSNKBBW2::m_SonstigeAngaben",
+                             "ERBSNKGebaeude::m_ArtDerBebauung", "ERBSNKGebaeude::m_Ausstattung[0]", "ERBSNKGebaeude::m_Ausstattung[11]",
+                             "ERBSNKAussenAnlagen::m_Art", "ERBSNKBV2009::m_ArtDesUnternehmens", "ERBSNKBBW20::m_ArtDesGrundstuecks"})
         EXPECT_TRUE(gefunden.count(name)) << name;
 }
 

@@ -56,7 +56,7 @@ class Farm : public ItemDbTest {};
 TEST_F(Farm, NewFarmHasDefaultsSeventeenLinesAndAHead) {
     ERBSNKBBW20 farm(&m_Db);
     EXPECT_EQ(kvtest::Wort(farm.m_Verpachtet), 0);  // not answered: nobody has said it yet
-    EXPECT_EQ(farm.m_ArtDesGrundstuecks, 16);
+    EXPECT_EQ(kvtest::Wort(farm.m_ArtDesGrundstuecks), 16);
     EXPECT_EQ(farm.m_Binnenfischerei, 0);
     EXPECT_EQ(farm.m_Zaehler, 1);
     EXPECT_DOUBLE_EQ(farm.m_Prozentsatz, 20.0);
@@ -78,7 +78,7 @@ TEST_F(Farm, RoundTripKeepsLinesArraysAndAnnex) {
     {
         ERBSNKBBW20 farm(&m_Db);
         farm.m_nWeinbaugebiet[1] = 9;
-        farm.m_ArtDesGrundstuecks = 4096;
+        farm.m_ArtDesGrundstuecks.Setze(gespeichert::WohnteilArt::ErbbaurechtOderFremderGrund);
         farm.m_Mutterschafe = 12;
         farm.m_objERBSNKBBW20b.m_GebaeudeNr[1] = 7;
         farm.m_objERBSNKBBW20b.m_Bezugsfertig[0] = PtDate(1990, 5, 1);
@@ -98,7 +98,7 @@ TEST_F(Farm, RoundTripKeepsLinesArraysAndAnnex) {
     Reopen();
     ERBSNKBBW20 farm(dynamic_cast<StFormularDimension*>(m_Db.Get(oid)), 1);
     EXPECT_EQ(farm.m_nWeinbaugebiet[1], 9);
-    EXPECT_EQ(farm.m_ArtDesGrundstuecks, 4096);
+    EXPECT_EQ(kvtest::Wort(farm.m_ArtDesGrundstuecks), 4096);
     EXPECT_DOUBLE_EQ(farm.m_Mutterschafe, 12);
     EXPECT_EQ(farm.m_objERBSNKBBW20b.m_GebaeudeNr[1], 7);
     EXPECT_EQ(farm.m_objERBSNKBBW20b.m_Bezugsfertig[0], PtDate(1990, 5, 1));
@@ -226,7 +226,7 @@ TEST(FarmDwelling, LandByFloorAreaRatios) {
 // 66 % it would have been 47,520 + 8,800 = 56,320 -> 56,000.
 TEST(FarmDwelling, UnderConstructionTakesTheRatioOfTheCosts) {
     ERBSNKBBW20 farm;
-    farm.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::ImZustandDerBebauung;
+    farm.m_ArtDesGrundstuecks.Setze(gespeichert::WohnteilArt::ImZustandDerBebauung);
     kvtest::Setze(farm.m_Verpachtet, 1);  // operating part 0
     ERBSNKBBW20b& d = farm.m_objERBSNKBBW20b;
     d.m_Jahresmiete[0] = 6000;
@@ -252,7 +252,7 @@ TEST(FarmDwelling, UnderConstructionTakesTheRatioOfTheCosts) {
 // 500 already). Without the cap it would have been 187,200 -> 187,000.
 TEST(FarmDwelling, UnderConstructionIsNeverWorthMoreThanOnceReady) {
     ERBSNKBBW20 farm;
-    farm.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::ImZustandDerBebauung;
+    farm.m_ArtDesGrundstuecks.Setze(gespeichert::WohnteilArt::ImZustandDerBebauung);
     kvtest::Setze(farm.m_Verpachtet, 1);  // operating part 0
     ERBSNKBBW20b& d = farm.m_objERBSNKBBW20b;
     d.m_Jahresmiete[0] = 6000;
@@ -380,7 +380,7 @@ class FarmRightSplit : public ::testing::TestWithParam<SplitFarmCase> {};
 TEST_P(FarmRightSplit, DwellingPart) {
     const SplitFarmCase& c = GetParam();
     ERBSNKBBW20 farm;
-    farm.m_ArtDesGrundstuecks = 4096;
+    farm.m_ArtDesGrundstuecks.Setze(gespeichert::WohnteilArt::ErbbaurechtOderFremderGrund);
     kvtest::Setze(farm.m_Verpachtet, 1);  // operating part 0
     ERBSNKBBW20b& d = farm.m_objERBSNKBBW20b;
     d.m_SonstigeAngaben = c.situation;
@@ -422,7 +422,7 @@ TEST(FarmRightSplitTable, MissingTableIsNamed) {
         {
             law::internal::ErsetzeTabelleFuerTest("bewg_p148_gebaeudeanteil.csv", "");
             ERBSNKBBW20 farm;
-            farm.m_ArtDesGrundstuecks = 4096;
+            farm.m_ArtDesGrundstuecks.Setze(gespeichert::WohnteilArt::ErbbaurechtOderFremderGrund);
             kvtest::Setze(farm.m_Verpachtet, 1);
             farm.m_objERBSNKBBW20b.m_SonstigeAngaben = 4096;
             farm.m_objERBSNKBBW20b.m_Bodenrichtwert[0] = 125;
@@ -446,7 +446,7 @@ TEST_F(Farm, FullCompensationGivesTheBuildingValueToTheRight) {
     for (auto [situation, erwartet] : {std::pair{4096, 54500.0}, std::pair{8192, 13500.0}}) {
         SCOPED_TRACE(situation);
         ERBSNKBBW20 farm(&m_Db);
-        farm.m_ArtDesGrundstuecks = 4096;
+        farm.m_ArtDesGrundstuecks.Setze(gespeichert::WohnteilArt::ErbbaurechtOderFremderGrund);
         kvtest::Setze(farm.m_Verpachtet, 1);  // operating part 0
         ERBSNKBBW20b& d = farm.m_objERBSNKBBW20b;
         d.m_SonstigeAngaben = situation;

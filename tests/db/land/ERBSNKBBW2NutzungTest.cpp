@@ -131,7 +131,7 @@ TEST_P(MischnutzungRecords, OneValueWhicheverPlaceHoldsTheShop) {
     ERBSNKGebaeude* g = nullptr;
     ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
     ASSERT_NE(g, nullptr);
-    g->m_ArtDerBebauung = f.gebaeudeart;
+    kvtest::Setze(g->m_ArtDerBebauung, f.gebaeudeart);
     g->m_Bezugsfertig = PtDate(1991, 1, 1);
     if (f.art == kGemischt) {
         Raum(*g, "1. OG", 100, 8, 800, G::JaNein::Ja);

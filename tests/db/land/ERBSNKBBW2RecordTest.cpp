@@ -173,12 +173,12 @@ TEST_F(PlotRecord, LaterBuildingsFollowTheFirstWhenStored) {
         kvtest::Setze(plot.m_ArtDesGrundstuecks, 16);
         ERBSNKGebaeude* g = nullptr;
         ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
-        g->m_ArtDerBebauung = 2;
+        kvtest::Setze(g->m_ArtDerBebauung, 2);
         g->StoreMap(1, 0);
         plot.m_objSetERBSNKGebaeude.Unget(g);
         for (int art : {0, 7}) {
             auto* weiteres = new ERBSNKGebaeude(&m_Db);
-            weiteres->m_ArtDerBebauung = art;
+            kvtest::Setze(weiteres->m_ArtDerBebauung, art);
             weiteres->StoreMap(1, 0);
             plot.m_objSetERBSNKGebaeude.Append(weiteres);
         }
@@ -196,7 +196,7 @@ TEST_F(PlotRecord, LaterBuildingsFollowTheFirstWhenStored) {
     for (int i = 0; i < 3; ++i) {
         ERBSNKGebaeude* g = nullptr;
         ASSERT_EQ(again.m_objSetERBSNKGebaeude.Get(g, i), 0);
-        EXPECT_EQ(g->m_ArtDerBebauung, erwartet[i]) << i;
+        EXPECT_EQ(kvtest::Wort(g->m_ArtDerBebauung), erwartet[i]) << i;
         again.m_objSetERBSNKGebaeude.Unget(g);
     }
 }
@@ -408,8 +408,8 @@ void SachwertMitHaus(ERBSNKBBW2& plot, int art, int unterart) {
     ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
     ASSERT_NE(g, nullptr);
     const int merkmale[12] = {256, 256, 16, 16, 16, 16, 1, 1, 16, 0, 0, 0};
-    for (int i = 0; i < 12; ++i) g->m_Ausstattung[i] = merkmale[i];
-    g->m_ArtDerBebauung = art;
+    for (int i = 0; i < 12; ++i) kvtest::Setze(g->m_Ausstattung[i], merkmale[i]);
+    kvtest::Setze(g->m_ArtDerBebauung, art);
     g->m_Gebaeudeart.SetzeGespeichertesWort(unterart);
     g->m_Bezugsfertig = PtDate(1975, 1, 1);
     g->m_BebauteFlaeche = 150;
@@ -428,7 +428,7 @@ void ErtragswertMitHaus(ERBSNKBBW2& plot, PtBase& db, int leer = 0, bool mitRaum
     ERBSNKGebaeude* g = nullptr;
     ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
     ASSERT_NE(g, nullptr);
-    g->m_ArtDerBebauung = 1;
+    kvtest::Setze(g->m_ArtDerBebauung, 1);
     g->m_Gebaeudeart.SetzeGespeichertesWort(1);
     g->m_Bezugsfertig = PtDate(1990, 1, 1);
     if (mitRaum) {
@@ -607,7 +607,7 @@ TEST_F(PlotRecord, BuildingTypesOfTheOtherFormAreMappedByMeaning) {
         ErtragswertMitHaus(plot, m_Db);
         ERBSNKGebaeude* g = nullptr;
         ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
-        g->m_ArtDerBebauung = f.art;
+        kvtest::Setze(g->m_ArtDerBebauung, f.art);
         g->m_Gebaeudeart.SetzeGespeichertesWort(f.unterart);
         g->StoreMap(1, 0);
         plot.m_objSetERBSNKGebaeude.Unget(g);
@@ -623,7 +623,7 @@ TEST_F(PlotRecord, BuildingTypesOfTheOtherFormAreMappedByMeaning) {
             EXPECT_EQ(plot.m_FehlenderTabellenwert, "");
         }
         ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
-        EXPECT_EQ(g->m_ArtDerBebauung, f.art) << "the stored type stays as entered";
+        EXPECT_EQ(kvtest::Wort(g->m_ArtDerBebauung), f.art) << "the stored type stays as entered";
         plot.m_objSetERBSNKGebaeude.Unget(g);
     }
 }
@@ -652,12 +652,12 @@ TEST_F(PlotRecord, KindOfAPlotOnThe2016FormFromItsFirstBuilding) {
             kvtest::Setze(plot.m_Grundstuecksart, 0);
             ERBSNKGebaeude* g = nullptr;
             ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
-            g->m_ArtDerBebauung = f.art2016;
+            kvtest::Setze(g->m_ArtDerBebauung, f.art2016);
             g->m_Gebaeudeart.SetzeGespeichertesWort(f.unterart);
             g->StoreMap(1, 0);
             plot.m_objSetERBSNKGebaeude.Unget(g);
             auto* weiteres = new ERBSNKGebaeude(&m_Db);
-            weiteres->m_ArtDerBebauung = f.folgeArt2016;
+            kvtest::Setze(weiteres->m_ArtDerBebauung, f.folgeArt2016);
             weiteres->StoreMap(1, 0);
             plot.m_objSetERBSNKGebaeude.Append(weiteres);
             obj = RoundTrip(plot, "plot");
@@ -676,10 +676,10 @@ TEST_F(PlotRecord, KindOfAPlotOnThe2016FormFromItsFirstBuilding) {
         ERBSNKBBW2 again(dynamic_cast<StFormularDimension*>(m_Db.GetRoot("plot")), 1);
         ERBSNKGebaeude* g = nullptr;
         ASSERT_EQ(again.m_objSetERBSNKGebaeude.Get(g, 0), 0);
-        EXPECT_EQ(g->m_ArtDerBebauung, f.art2016) << "the first building keeps its type";
+        EXPECT_EQ(kvtest::Wort(g->m_ArtDerBebauung), f.art2016) << "the first building keeps its type";
         again.m_objSetERBSNKGebaeude.Unget(g);
         ASSERT_EQ(again.m_objSetERBSNKGebaeude.Get(g, 1), 0);
-        EXPECT_EQ(g->m_ArtDerBebauung, f.folgeGespeichert);
+        EXPECT_EQ(kvtest::Wort(g->m_ArtDerBebauung), f.folgeGespeichert);
         again.m_objSetERBSNKGebaeude.Unget(g);
     }
 }
@@ -900,7 +900,7 @@ TEST_F(PlotRecord, UnreadableRoomOrSpecialCasePartIsAReadErrorOfThePlot) {
             ERBSNKGebaeude* g = nullptr;
             ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
             ASSERT_NE(g, nullptr);
-            g->m_ArtDerBebauung = 2;
+            kvtest::Setze(g->m_ArtDerBebauung, 2);
             g->m_Bezugsfertig = PtDate(1990, 1, 1);
             ASSERT_TRUE(kvtest::Anhaengen(g->m_objSetERBSNKRaum, 2));
             for (int i = 0; i < 2; ++i) {

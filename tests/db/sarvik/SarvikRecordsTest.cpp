@@ -159,7 +159,7 @@ const Summenfall kSummenfaelle[] = {
          for (auto& b : bvs) {
              ERBSNKBV2009* bv = alt.m_objSetERBSNKBV2009.AddNew();
              static_cast<SarvikSummen&>(t).ItemFuer(*bv, b.wert);
-             bv->m_ArtDesUnternehmens = b.art;
+             kvtest::Setze(bv->m_ArtDesUnternehmens, b.art);
              bv->m_SitzDesUnternehmens.SetzeGespeichertesWort(b.sitz);
              bv->m_bIsLinkedToERBSNKSW2009 = b.sw;
          }

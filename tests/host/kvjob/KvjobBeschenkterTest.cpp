@@ -94,10 +94,11 @@ void Grunddaten(SchenkStErklAlternative& alt, MandantenSchenkung& s, int verwand
 
 // A child receives on 15.03.2012 (the 2009 law) a sole business of 1.000.000 without
 // administrative assets and an account of 600.000; the whole business sold on 16.03.2015 (three
-// full years of five), the proceeds reinvested on `reinvestiert` (empty: no date typed).
+// full years of five), the proceeds reinvested on `reinvestiert` (empty: no date typed). `artWort`:
+// the word stored as the kind of business (1 the sole trade).
 void VerkaufterBetrieb(SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db, const PtDate& reinvestiert,
                        const PtDate& geschenkt = PtDate(2012, 3, 15), const PtDate& verkauft = PtDate(2015, 3, 16),
-                       const char* version = "3.7.91.0") {
+                       const char* version = "3.7.91.0", int artWort = 1) {
     Grunddaten(a, s, 1, "Kind");
     a.m_SchenkungsDatum = s.m_Datum = geschenkt;
     kvtest::Setze(a.m_BVInland, 1);
@@ -110,7 +111,7 @@ void VerkaufterBetrieb(SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase
     b->m_Firmenname = "Muster";
     b->m_Ort = "Köln";
     b->m_Version = version;
-    b->m_ArtDesUnternehmens = 1;
+    kvtest::Setze(b->m_ArtDesUnternehmens, artWort);
     b->m_ArtDerErmittlung.SetzeGespeichertesWort(1);
     b->m_VerkaufGWGewerbebetrieb = 1000000;
     b->m_AnzusGemeinerWert = 1000000;
@@ -182,7 +183,7 @@ void Familienbetrieb(SchenkStErklAlternative& alt, MandantenSchenkung& s, PtBase
     b->m_Firmenname = "Familien KG";
     b->m_Ort = "Köln";
     b->m_Version = "4.0.80.0";
-    b->m_ArtDesUnternehmens = 1;
+    b->m_ArtDesUnternehmens.Setze(gespeichert::ArtDesUnternehmens::Gewerbebetrieb);
     b->m_ArtDerErmittlung.SetzeGespeichertesWort(1);
     b->m_VerkaufGWGewerbebetrieb = wert;
     b->m_AnzusGemeinerWert = wert;
@@ -270,6 +271,14 @@ const Schenkungsfall kSchenkungsfaelle[] = {
     // 600.000 − 400.000 = 200.000 at 11 % = 22.000.
     {"VerkaufReinvestiertInFrist",
      [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { VerkaufterBetrieb(a, s, db, PtDate(2015, 9, 16)); }, 22000},
+    // The same with the business's kind stored as 0xFFFF, none of the kinds (a damaged word): named
+    // on the sheet and the result provisional, never read as one of the kinds. Nothing of the
+    // relief rests on the kind here (only a corporation's needs its holding): 22.000 as above.
+    {"VerkaufBetriebsartBeschaedigt",
+     [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) {
+         VerkaufterBetrieb(a, s, db, PtDate(2015, 9, 16), PtDate(2012, 3, 15), PtDate(2015, 3, 16), "3.7.91.0", 0xFFFF);
+     },
+     22000, "Art des Unternehmens“: beschädigter Wert 65535"},
     // Reinvested a day late: the relief cut by 2/5 to 510.000, the deduction amount lost:
     // 490.000 + 600.000 − 400.000 = 690.000 at 19 % = 131.100 (hardship limit 135.000, higher).
     {"VerkaufReinvestiertZuSpaet",
@@ -314,7 +323,7 @@ const Schenkungsfall kSchenkungsfaelle[] = {
          ERBSNKGebaeude* g = nullptr;
          ASSERT_EQ(p->m_objSetERBSNKGebaeude.Get(g, 0), 0);
          ASSERT_NE(g, nullptr);
-         g->m_ArtDerBebauung = 1;
+         kvtest::Setze(g->m_ArtDerBebauung, 1);
          g->m_Gebaeudeart.SetzeGespeichertesWort(1);
          // A new building has no flat: the one let is added.
          MapBase* neu = nullptr;

@@ -83,8 +83,7 @@ void HinweiseBetrieb2009(const Laufeingabe& ein, Hinweissenke& senke, ERBSNKBV20
 // in a third country, and within the administrative-asset quotas of the law of the case.
 bool BetriebBeguenstigt(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke,
                         const ERBSNKBV2009& b) {
-    if (b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Kapitalgesellschaft &&
-        !antwort::Ja<&ERBSNKBV2009::m_KapGBeguenstigtOption>(b))
+    if (b.IstArt(gespeichert::ArtDesUnternehmens::Kapitalgesellschaft) && !antwort::Ja<&ERBSNKBV2009::m_KapGBeguenstigtOption>(b))
         return false;
     if (b.SitzImDrittstaat()) return false;
     return BetriebBeguenstigtQuote(ein, lauf, st, senke, b);
@@ -107,8 +106,7 @@ void Betriebsvermoegen2009(const Laufeingabe& ein, const Laufergebnis& lauf, Erw
         BetriebNachRecht(ein, b);
         // A business recorded by its manual value on the main return gives no line of its own.
         if (ein.st1) {
-            const unsigned short manuell = b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Kapitalgesellschaft
-                                               ? ein.st1->m_bManuellKAPAnteilWert
+            const unsigned short manuell = b.IstArt(gespeichert::ArtDesUnternehmens::Kapitalgesellschaft) ? ein.st1->m_bManuellKAPAnteilWert
                                            : b.SitzImDrittstaat() ? ein.st1->m_bManuellBVWertDrittstaaten
                                                                   : ein.st1->m_bManuellBVInlandWert;
             if (manuell != 0) return;
@@ -188,7 +186,7 @@ void BetriebBeguenstigt2016(const Laufeingabe& ein, const Laufergebnis& lauf, Er
     const double vv = f.verwaltungsvermoegen, jvv = f.jungesVerwaltungsvermoegen, fm = f.finanzmittel, jfm = f.jungeFinanzmittel,
                  sd = f.schulden, rf = f.verbleibendeFinanzmittel;
     double wg = 0, vvg = 0, jvvg = 0, fmg = 0, jfmg = 0, sdg = 0;
-    if (b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Personengesellschaft) {
+    if (b.IstArt(gespeichert::ArtDesUnternehmens::Personengesellschaft)) {
         wg = f.wertAnteilGHV;
         vvg = f.verwaltungsvermoegenGHV;
         jvvg = f.jungesVerwaltungsvermoegenGHV;
@@ -198,7 +196,7 @@ void BetriebBeguenstigt2016(const Laufeingabe& ein, const Laufergebnis& lauf, Er
     }
     const double r = ERBSNKBV2009::BerechnenBeguenstigtesVermoegen(v, vv, fm, jvv, jfm, sd, rf);
     double basis = std::max(0.0, r);
-    if (b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Personengesellschaft) {
+    if (b.IstArt(gespeichert::ArtDesUnternehmens::Personengesellschaft)) {
         const double rf2 =
             ERBSNKBV2009::BerechnenVerbleibenderWertDerFinanzmittel(fmg, jfmg, sdg, wg, antwort::Ja<&ERBSNKBV2009::m_P13abSockelbetrag>(b));
         basis = ERBSNKBV2009::BerechnenBeguenstigtesVermoegen(wg, vvg, fmg, jvvg, jfmg, sdg, rf2);
@@ -216,15 +214,15 @@ void BetriebBeguenstigt2016(const Laufeingabe& ein, const Laufergebnis& lauf, Er
 void BetriebBeguenstigt2009(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke, ERBSNKBV2009& b,
                             ERBVermoegensgegenstand& item, double v) {
     if (!BetriebBeguenstigtQuote(ein, lauf, st, senke, b)) return;
-    const bool kapGOhne = b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Kapitalgesellschaft &&
-                          !antwort::Ja<&ERBSNKBV2009::m_KapGBeguenstigtOption>(b);
+    const bool kapGOhne =
+        b.IstArt(gespeichert::ArtDesUnternehmens::Kapitalgesellschaft) && !antwort::Ja<&ERBSNKBV2009::m_KapGBeguenstigtOption>(b);
     if (!kapGOhne && !b.SitzImDrittstaat()) {
         st.produktivVorhanden = true;
         st.bvBeguenstigt += v;
     }
     if (item.m_Wert == 0) return;
     double y = b.m_SummeJungesVerwverm;
-    if (b.m_ArtDesUnternehmens != gespeichert::ArtDesUnternehmens::Personengesellschaft) {
+    if (!b.IstArt(gespeichert::ArtDesUnternehmens::Personengesellschaft)) {
         y *= Bruch(b.m_InhaberZaehler, b.m_InhaberNenner, b.m_InhaberBeteiligungvH);
         y *= Bruch(b.m_objERBSNKBBW1.m_Zaehler, b.m_objERBSNKBBW1.m_Nenner, b.m_objERBSNKBBW1.m_AnteilProzent);
         if (kapGOhne) return;
@@ -256,7 +254,7 @@ void BetriebZeile(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& se
 
 void HinweiseBetrieb2009(const Laufeingabe& ein, Hinweissenke& senke, ERBSNKBV2009& b) {
     const std::string firma = b.m_Firmenname.Str();
-    if (ein.ordinal == 1 && b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Personengesellschaft && b.m_PersGNenner == 0) {
+    if (ein.ordinal == 1 && b.IstArt(gespeichert::ArtDesUnternehmens::Personengesellschaft) && b.m_PersGNenner == 0) {
         senke.Hinweis(steuercalc::BlattText::VsAnlageBetriebsvermoegen, firma);
         senke.Hinweis(steuercalc::BlattText::VsGewinnverteilungPersG);
     }
@@ -267,7 +265,7 @@ void HinweiseBetrieb2009(const Laufeingabe& ein, Hinweissenke& senke, ERBSNKBV20
         else if (!ein.recht.Datum().IsEmpty() && ein.recht.Datum() < abschluss)
             senke.Hinweis(steuercalc::BlattText::VsAbschlussNachStichtagSW, firma);
     }
-    if (!ein.erwerber.verzichtP13aP19a && b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Kapitalgesellschaft &&
+    if (!ein.erwerber.verzichtP13aP19a && b.IstArt(gespeichert::ArtDesUnternehmens::Kapitalgesellschaft) &&
         !antwort::Ja<&ERBSNKBV2009::m_KapGBeguenstigtOption>(b)) {
         senke.Hinweis(steuercalc::BlattText::VsAnlageBetriebsvermoegen, firma);
         senke.Hinweis(steuercalc::BlattText::VsKeineMindestbeteiligung);

@@ -88,7 +88,7 @@ void CQuemP13A2016FormView::ExchangeVermoegen(CDataExchange* pDX, CQuemP13A2009D
     // The acquirer's part of the holding, by his quota; nothing without a denominator.
     const bool mitQuote = e && e->m_AnteilNenner != 0;
     const double prozent = mitQuote ? e->m_AnteilZaehler * b->m_BeteiligungvH / e->m_AnteilNenner : 0.0;
-    if (b->m_ArtDesUnternehmens == 4) {
+    if (b->IstArt(gespeichert::ArtDesUnternehmens::Kapitalgesellschaft)) {
         std::string t = b->m_Finanzamt.Str();
         if (!b->m_Steuernummer.IsEmpty()) t += std::string(", ") + b->m_Steuernummer.StrGet();
         Zeige(pDX, t.empty() ? E16::KapGFinanzamt : E16::KapGName, b->m_Firmenname.Str());

@@ -223,7 +223,7 @@ void BetriebsLeser::Statements2009(bool beschraenkt) {
         if (rc != 0) return;
         // The figures of the relief rules of the gift date, whatever form the record was typed on.
         if (b.SetzeRegeln(verwaltungsregeln)) b.BerechnenOhneWeitergabe();
-        const bool kapG = (b.m_ArtDesUnternehmens & gespeichert::ArtDesUnternehmens::Kapitalgesellschaft) != 0;
+        const bool kapG = b.IstArt(gespeichert::ArtDesUnternehmens::Kapitalgesellschaft);
         const bool dritt = b.SitzImDrittstaat();
         // A business typed by hand on the main return is listed there.
         if (kapG ? st1.m_bManuellKAPAnteilWert != 0 : dritt ? st1.m_bManuellBVWertDrittstaaten != 0 : st1.m_bManuellBVInlandWert != 0)
@@ -232,7 +232,7 @@ void BetriebsLeser::Statements2009(bool beschraenkt) {
         a.firma = b.m_Firmenname.Str();
         a.ort = b.m_Ort.Str();
         a.kapitalgesellschaft = kapG;
-        a.personengesellschaft = (b.m_ArtDesUnternehmens & gespeichert::ArtDesUnternehmens::Personengesellschaft) != 0;
+        a.personengesellschaft = b.IstArt(gespeichert::ArtDesUnternehmens::Personengesellschaft);
         a.drittstaat = dritt;
         a.kapGOption = antwort::Ja<&ERBSNKBV2009::m_KapGBeguenstigtOption>(b);
         a.quote = b.m_QuoteVerwverm;

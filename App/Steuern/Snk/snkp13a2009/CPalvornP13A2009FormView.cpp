@@ -46,7 +46,7 @@ PalvornVerwaltung PalvornVerwaltungDesErwerbers(CPalvornP13A2009Document& doc, E
         b.SetzeRegeln(palvorncalc::VerwaltungsregelnDerSchenkung(*alt));
     b.BerechnenOhneWeitergabe();
     PalvornVerwaltung w{b.m_SummeVerwvermGesamt, b.m_SummeJungesVerwverm, s};
-    if (b.m_ArtDesUnternehmens == 1) {
+    if (b.IstArt(gespeichert::ArtDesUnternehmens::Gewerbebetrieb)) {
         auto skaliere = [&](double f) {
             w.a *= f;
             w.y *= f;
@@ -55,7 +55,8 @@ PalvornVerwaltung PalvornVerwaltungDesErwerbers(CPalvornP13A2009Document& doc, E
             skaliere(b.m_InhaberNenner > 0 ? static_cast<double>(b.m_InhaberZaehler) / b.m_InhaberNenner : b.m_InhaberBeteiligungvH / 100);
         skaliere(h.m_Nenner != 0 ? static_cast<double>(h.m_Zaehler) / static_cast<double>(h.m_Nenner) : h.m_AnteilProzent / 100);
         skaliere(r);
-    } else if (b.m_ArtDesUnternehmens != 2 && !antwort::Ja<&ERBSNKBasiswert::m_bBasiswertregelung>(b.m_objERBSNKBasiswert)) {
+    } else if (!b.IstArt(gespeichert::ArtDesUnternehmens::Personengesellschaft) &&
+               !antwort::Ja<&ERBSNKBasiswert::m_bBasiswertregelung>(b.m_objERBSNKBasiswert)) {
         w.quotenNenner = b.m_AnzusGemeinerWert;
     }
     return w;

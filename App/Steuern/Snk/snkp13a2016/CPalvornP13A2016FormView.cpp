@@ -108,7 +108,7 @@ void CPalvornP13A2016FormView::ExchangeS1(CDataExchange* pDX, CPalvornP13A2016Do
     if (ERBSNKBBW202009* f = doc->GetERBSNKBBW202009())
         entlastung2009::TauscheLaFo(pDX, *this, {E16::LaFo, E16::LaFoFinanzamt, E16::LaFoSteuernummer, E16::LaFoAnteilwert}, *f, s);
     if (ERBSNKBV2009* b = doc->GetERBSNKBV2009()) {
-        if (laden && b->m_ArtDesUnternehmens == 4) {
+        if (laden && b->IstArt(gespeichert::ArtDesUnternehmens::Kapitalgesellschaft)) {
             Zeige(pDX, E16::KapGName, b->m_Firmenname.Str());
             Zeige(pDX, E16::KapGFinanzamt, b->m_Finanzamt.Str());
             Zeige(pDX, E16::KapGSteuernummer, b->m_Steuernummer.Str());

@@ -417,7 +417,7 @@ bool Formularbeschreibung(const Form& form, CNFormSpec& spec, std::string& fehle
             // A choice reads a declared choice (or a declared pair) only: over a plain number the
             // form would read the word its own way, and a word that is none of its codes could be
             // taken for one of them.
-            if (seite.felder[i].art == Art::Wahl && !d->antwort && !d->wahl && !NochEinfacheWahl(seite.teil->klasse, m.name)) {
+            if (seite.felder[i].art == Art::Wahl && !d->antwort && !d->wahl) {
                 fehler = std::string("das Feld „") + seite.felder[i].label + "“ ist eine Auswahl über einer einfachen Zahl (" +
                          seite.teil->klasse + "::" + m.name + "), keiner erklärten Auswahl.";
                 return false;
@@ -462,19 +462,6 @@ void WahlenPruefen(const std::string& klasse, MapBase& wurzel, Ergebnis& e) {
 
 std::string WahlBeschaedigt(const std::string& wort) {
     return "beschädigter Wert " + wort + " (keiner der Einträge der Auswahl, bitte neu wählen)";
-}
-
-bool NochEinfacheWahl(const char* klasse, const char* member) {
-    static const std::pair<const char*, const char*> kNoch[] = {
-        {"ERBSNKAussenAnlagen", "m_Art"},        {"ERBSNKGebaeude", "m_ArtDerBebauung"},   {"ERBSNKGebaeude", "m_Ausstattung"},
-        {"ERBSNKBBW20", "m_ArtDesGrundstuecks"}, {"ERBSNKBV2009", "m_ArtDesUnternehmens"},
-    };
-    // An element of an array member is named "m_Name[i]": the list names the array.
-    const std::string name(member);
-    const std::string grund = name.substr(0, name.find('['));
-    for (const auto& [k, m] : kNoch)
-        if (std::strcmp(k, klasse) == 0 && grund == m) return true;
-    return false;
 }
 
 std::vector<Wahl> WahlIn(const std::vector<Wahl>& wahl, law::Periode periode, int gespeichert) {

@@ -324,9 +324,6 @@ std::vector<Wahl> WahlIn(const std::vector<Wahl>& wahl, law::Periode periode, in
 inline constexpr int kKeinWert = INT_MIN;
 // How a form, its sheet and the hints name a stored choice word that is none of its values.
 std::string WahlBeschaedigt(const std::string& wort);
-// The choice rows over a plain stored number that are still to become declared choices, by class
-// and member; a choice row over any other plain number does not build its form.
-bool NochEinfacheWahl(const char* klasse, const char* member);
 
 }  // namespace bewertungsform
 

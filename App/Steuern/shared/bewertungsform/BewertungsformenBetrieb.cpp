@@ -172,14 +172,10 @@ void ErtragswertSchritte(Ergebnis& e, ERBSNKEW2009& ew, const PtDate& stichtag) 
 
 double BetriebWert(const ERBSNKBV2009& b) {
     if (antwort::Ja<&ERBSNKBasiswert::m_bBasiswertregelung>(b.m_objERBSNKBasiswert)) return b.m_objERBSNKBasiswert.m_Basiswert;
-    switch (b.m_ArtDesUnternehmens) {
-        case gespeichert::ArtDesUnternehmens::Personengesellschaft:
-            return b.m_PersGWertGesamt;
-        case gespeichert::ArtDesUnternehmens::Kapitalgesellschaft:
-            return b.m_KapGWertGesamt;
-        default:
-            return b.m_WertAnteilErwerber;
-    }
+    if (b.IstArt(gespeichert::ArtDesUnternehmens::Personengesellschaft)) return b.m_PersGWertGesamt;
+    if (b.IstArt(gespeichert::ArtDesUnternehmens::Kapitalgesellschaft)) return b.m_KapGWertGesamt;
+    if (b.IstArt(gespeichert::ArtDesUnternehmens::Gewerbebetrieb)) return b.m_WertAnteilErwerber;
+    return 0;  // a word that is none of the kinds has no value of its own; the form names it
 }
 
 // The holdings with young administrative assets: their sum in the line of the administrative

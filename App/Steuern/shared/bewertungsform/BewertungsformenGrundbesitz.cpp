@@ -232,8 +232,9 @@ std::string TeilflaecheZeile(MapBase& w, int i) {
     const int n = TeilflaechenZahl(w);
     if (i >= n) {
         ERBSNKAussenAnlagen* a = Aussenanlage(w, i);
-        const bool bekannt = a && a->m_Art > 0 && a->m_Art < kAnzahlAussenanlagenArten;
-        return std::to_string(i - n + 1) + ". Außenanlage" + (bekannt ? std::string(": ") + kAussenanlagen[a->m_Art].bezeichnung : "");
+        const int art = a ? wahl::Zahl(a->m_Art) : 0;
+        const bool bekannt = art > 0 && art < kAnzahlAussenanlagenArten;
+        return std::to_string(i - n + 1) + ". Außenanlage" + (bekannt ? std::string(": ") + kAussenanlagen[art].bezeichnung : "");
     }
     auto* t = static_cast<ERBSNKGrundstueck*>(Teilflaeche(w, i));
     return std::to_string(i + 1) + ". Fläche" +
@@ -427,17 +428,18 @@ const std::vector<Wahl> kKorrektur = {
     {static_cast<int>(G::Bodenwertermittlung::Geschossflaechenzahl), "Umrechnung nach der Geschossflächenzahl"},
     {static_cast<int>(G::Bodenwertermittlung::Grundstuecksgroesse), "Umrechnung nach der Grundstücksgröße"},
     {static_cast<int>(G::Bodenwertermittlung::VonHand), "Bodenwert von Hand"}};
-const std::vector<Wahl> kStufen = {{0, "nicht bewertet"},
-                                   {G::Ausstattung::Stufe1, "Standardstufe 1"},
-                                   {G::Ausstattung::Stufe2, "Standardstufe 2"},
-                                   {G::Ausstattung::Stufe3, "Standardstufe 3"},
-                                   {G::Ausstattung::Stufe4, "Standardstufe 4"},
-                                   {G::Ausstattung::Stufe5, "Standardstufe 5"}};
+// A feature not rated yet shows no row.
+const std::vector<Wahl> kStufen = {{static_cast<int>(G::Standardstufe::Stufe1), "Standardstufe 1"},
+                                   {static_cast<int>(G::Standardstufe::Stufe2), "Standardstufe 2"},
+                                   {static_cast<int>(G::Standardstufe::Stufe3), "Standardstufe 3"},
+                                   {static_cast<int>(G::Standardstufe::Stufe4), "Standardstufe 4"},
+                                   {static_cast<int>(G::Standardstufe::Stufe5), "Standardstufe 5"}};
 
-// The kinds of outdoor facility: the rows of their table of costs.
+// The kinds of outdoor facility: the rows of their table of costs; none is picked for a facility
+// whose kind is not chosen yet.
 const std::vector<Wahl>& AussenanlagenArten() {
     static const std::vector<Wahl> arten = [] {
-        std::vector<Wahl> w = {{0, "nicht angegeben"}};
+        std::vector<Wahl> w;
         for (int i = 1; i < kAnzahlAussenanlagenArten; ++i) w.push_back({i, kAussenanlagen[i].bezeichnung});
         return w;
     }();
@@ -460,11 +462,12 @@ const std::vector<Wahl> kHausausfuehrung = {{1, "Keller- und Erdgeschoss, Dachge
                                             {12, "Erd- und Obergeschoss, nicht unterkellert, Flachdach"}};
 
 // The building types of the rules the plot's buildings were entered by, each shown after its
-// number, their texts those of the building-type tables.
+// number, their texts those of the building-type tables; none is picked for a building whose type
+// is not chosen yet.
 template <class T, int N>
 std::vector<Wahl> Gebaeudearten(const T (&tabelle)[N]) {
     std::vector<Wahl> w;
-    for (int i = 0; i < N; ++i) w.push_back({i, i == 0 ? "nicht angegeben" : tabelle[i].bezeichnung, true});
+    for (int i = 1; i < N; ++i) w.push_back({i, tabelle[i].bezeichnung, true});
     return w;
 }
 const std::vector<Wahl>& GebaeudeartenListe(MapBase& w) {

@@ -355,9 +355,9 @@ const std::vector<Wahl> kHofLaender = {{1, "Baden-Württemberg"},
                                        {15, "Schleswig-Holstein"},
                                        {16, "Thüringen"}};
 const std::vector<Wahl> kAltWohnArt = {
-    {G::ArtDesGrundstuecks::Bebaut, "bebaut"},
-    {G::ArtDesGrundstuecks::ImZustandDerBebauung, "im Zustand der Bebauung"},
-    {G::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund, "Erbbaurecht oder Gebäude auf fremdem Grund und Boden"}};
+    {static_cast<int>(G::WohnteilArt::Bebaut), "bebaut"},
+    {static_cast<int>(G::WohnteilArt::ImZustandDerBebauung), "im Zustand der Bebauung"},
+    {static_cast<int>(G::WohnteilArt::ErbbaurechtOderFremderGrund), "Erbbaurecht oder Gebäude auf fremdem Grund und Boden"}};
 const std::vector<Wahl> kHofVerbindung = {{static_cast<int>(G::RaeumlicheVerbindung::Nein), "nein"},
                                           {static_cast<int>(G::RaeumlicheVerbindung::Ja), "ja"}};
 

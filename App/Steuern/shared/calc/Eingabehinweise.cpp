@@ -48,7 +48,7 @@ void GebaeudeHinweise(const GrundstueckHinweisEingabe& e, GrundstueckHinweisErge
     // The standard level is asked of the 2007 rules' residential kinds, the rows below the
     // garages of the 2009 table; it is typed with the first flat, so a building without any
     // has none either.
-    if (bewertung == g::ArtDerBewertung::Sachwert && e.sachwert2007 && (!e.mitRaum || e.ausstattung == 0) &&
+    if (bewertung == g::ArtDerBewertung::Sachwert && e.sachwert2007 && (!e.mitRaum || e.ausstattung == 0) && e.artDerBebauung >= 0 &&
         e.artDerBebauung < g::ArtDerBebauung2009::KleingarageFreistehend)
         r.Hinweis(BlattText::AusstattungFehlt, os);
 }
@@ -178,7 +178,7 @@ benvar::Status LiesGrundstueckHinweisEingabe(ERBSNKBBW2& p, const PtDate& datum,
         if (gebaeude.Lesefehler()) return gebaeude.GetStatus();
         if (gebaeude) {
             e.mitGebaeude = true;
-            e.artDerBebauung = gebaeude->m_ArtDerBebauung;
+            e.artDerBebauung = gebaeude->Gebaeudeart();
             e.bezugsfertigLeer = gebaeude->m_Bezugsfertig.IsEmpty();
             e.gebaeudeDatiert = gebaeude->m_Bezugsfertig.GetYear() > 0 || gebaeude->m_ZeitpunktErwerb > PtDate();
             // The first room is read only where its standard level is asked.

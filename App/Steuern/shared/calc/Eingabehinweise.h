@@ -26,7 +26,7 @@ struct GrundstueckHinweisEingabe {
     bool gemeinerWert = false;  // the plot's answer: a lower fair market value is shown ("ja")
     double verkehrswert = 0, grundstueckswertCalc = 0, grundstueckswertManuell = 0;
     bool mitGebaeude = false;  // the plot has a first building: the next values are its own
-    int artDerBebauung = 0;
+    int artDerBebauung = 0;    // ERBSNKGebaeude::Gebaeudeart: -1 for a damaged word, named elsewhere
     bool bezugsfertigLeer = false;
     bool gebaeudeDatiert = false;  // year of readiness or an acquisition date entered
     bool mitRaum = false;          // the building has a first room

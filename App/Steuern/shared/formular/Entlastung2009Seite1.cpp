@@ -11,9 +11,6 @@
 
 namespace entlastung2009 {
 
-// The kind of business that is a corporation.
-constexpr int kKapitalgesellschaft = 4;
-
 namespace {
 using anlage::Art;
 const std::vector<anlage::Zeile<ERBSNKErwerber>> kEntlastungSchulden = {
@@ -46,13 +43,13 @@ void TauscheLaFo(CDataExchange* pDX, CSteuerFormView& v, const LaFoFelder& ids, 
 }
 
 void FreigebenSchulden(CNFormBase& view, bool farm, const ERBSNKBV2009* b, bool aktie, bool rw) {
-    const bool kapG = b ? b->m_ArtDesUnternehmens == kKapitalgesellschaft : aktie;
+    const bool kapG = b ? IstKapitalgesellschaft(*b) : aktie;
     view.EnableFormItem(kSchuldenLaFo, rw && farm);
     view.EnableFormItem(kSchuldenBV, rw && b && !kapG);
     view.EnableFormItem(kSchuldenKapG, rw && kapG);
 }
 
-bool IstKapitalgesellschaft(const ERBSNKBV2009& b) { return b.m_ArtDesUnternehmens == kKapitalgesellschaft; }
+bool IstKapitalgesellschaft(const ERBSNKBV2009& b) { return b.IstArt(gespeichert::ArtDesUnternehmens::Kapitalgesellschaft); }
 
 double Anteilig(double a, double b, double c) { return c != 0 ? a * b / c : 0.0; }
 

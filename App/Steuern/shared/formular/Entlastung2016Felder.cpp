@@ -7,12 +7,6 @@
 
 namespace entlastung2016 {
 
-namespace {
-// The kinds of business that are a partnership interest and a corporation.
-constexpr int kPersonengesellschaft16 = 2;
-constexpr int kKapitalgesellschaft16 = 4;
-}  // namespace
-
 const anlage::Zeile<ERBSNKErwerber>& VorwegabschlagZeile() {
     static const anlage::Zeile<ERBSNKErwerber> zeile{
         anlage::Art::Mark, kVorwegabschlag, &ERBSNKErwerber::m_P13abVorwegabschlag, 0, {kHoeheVorwegabschlag}, {kHoeheVorwegabschlag}};
@@ -60,11 +54,13 @@ void SperreVerwaltung(CNFormBase& form, const VerwaltungFelder& ids, const ERBSN
 }
 
 void SperreGHV(CNFormBase& form, const ERBSNKBV2009* b) {
-    if (!b || (b->m_ArtDesUnternehmens != kKapitalgesellschaft16 && b->m_ArtDesUnternehmens != kPersonengesellschaft16)) return;
+    if (!b || (!b->IstArt(gespeichert::ArtDesUnternehmens::Kapitalgesellschaft) &&
+               !b->IstArt(gespeichert::ArtDesUnternehmens::Personengesellschaft)))
+        return;
     for (int id : {kGHV.wertAnteil, kGHV.verwaltungsvermoegen, kGHV.jungesVerwaltungsvermoegen, kGHV.finanzmittel, kGHV.jungeFinanzmittel,
                    kGHV.schulden}) {
         form.EnableFormItem(id, 0);
-        if (b->m_ArtDesUnternehmens == kPersonengesellschaft16) form.SetFormItemHint(id, kAusBewertung);
+        if (b->IstArt(gespeichert::ArtDesUnternehmens::Personengesellschaft)) form.SetFormItemHint(id, kAusBewertung);
     }
 }
 

@@ -135,7 +135,7 @@ protected:
         auto* b = new ERBSNKBV2009(m_pApp->GetProjectBase());
         if (m_pApp->OnNewBetriebsvermoegen(b) != 0) return nullptr;
         b->m_Firmenname = name;
-        b->m_ArtDesUnternehmens = 1;
+        b->m_ArtDesUnternehmens.Setze(gespeichert::ArtDesUnternehmens::Gewerbebetrieb);
         b->m_ArtDerErmittlung.SetzeGespeichertesWort(1);
         b->m_VerkaufGWGewerbebetrieb = verkauf;
         b->m_AnzusGemeinerWert = verkauf;
@@ -365,7 +365,7 @@ protected:
                 break;
             case Art::Betrieb2009: {
                 auto* b = static_cast<ERBSNKBV2009*>(r);
-                b->m_ArtDesUnternehmens = 1;
+                b->m_ArtDesUnternehmens.Setze(gespeichert::ArtDesUnternehmens::Gewerbebetrieb);
                 b->m_ArtDerErmittlung.SetzeGespeichertesWort(1);
                 b->m_VerkaufGWGewerbebetrieb = 400000;
                 b->m_AnzusGemeinerWert = 400000;  // entered, as the July-2016 form of the declaration asks
@@ -1376,7 +1376,7 @@ protected:
             return rc;
         }
         b->m_Firmenname = "X";
-        b->m_ArtDesUnternehmens = 1;
+        b->m_ArtDesUnternehmens.Setze(gespeichert::ArtDesUnternehmens::Gewerbebetrieb);
         b->m_ArtDerErmittlung.SetzeGespeichertesWort(1);
         b->m_VerkaufGWGewerbebetrieb = wert;
         b->m_AnzusGemeinerWert = wert;

@@ -110,7 +110,7 @@ protected:
         auto* b = new ERBSNKBV2009(db);
         if (m_pApp->OnNewBetriebsvermoegen(b) != 0) return nullptr;
         b->m_Firmenname = name;
-        b->m_ArtDesUnternehmens = 1;
+        b->m_ArtDesUnternehmens.Setze(gespeichert::ArtDesUnternehmens::Gewerbebetrieb);
         b->m_ArtDerErmittlung.SetzeGespeichertesWort(1);
         b->m_VerkaufGWGewerbebetrieb = verkauf;
         b->m_AnzusGemeinerWert = verkauf;
@@ -283,7 +283,7 @@ protected:
                 break;
             case Art::Betrieb2009: {
                 auto* b = static_cast<ERBSNKBV2009*>(r);
-                b->m_ArtDesUnternehmens = 1;
+                b->m_ArtDesUnternehmens.Setze(gespeichert::ArtDesUnternehmens::Gewerbebetrieb);
                 b->m_ArtDerErmittlung.SetzeGespeichertesWort(1);
                 b->m_VerkaufGWGewerbebetrieb = 400000;
                 b->m_AnzusGemeinerWert = 400000;

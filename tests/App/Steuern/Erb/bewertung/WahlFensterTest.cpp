@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "BewertungsFensterFixture.h"
+#include "ERBSNKBBW2.h"
 #include "ERBSNKBBW202009.h"
 #include "ERBSNKBV2009.h"
 #include "QuemCalcAufbau.h"
@@ -26,13 +27,14 @@ struct WahlFall {
     int gewaehlt;
 };
 
-// The defaults a new record is made with are the record's own (a new business is valued from
-// sales, seated at home; a new farm is valued by the rule method and lies at home; a new plot is
-// undeveloped, valued by income and lies at home); the state of a farm, the kind of built-up plot
-// and the case of a right have none.
+// The defaults a new record is made with are the record's own (a new business is a trade,
+// valued from sales, seated at home; a new farm is valued by the rule method and lies at home; a
+// new plot is undeveloped, valued by income and lies at home); the state of a farm, the kind of
+// built-up plot and the case of a right have none.
 const WahlFall kWahlFaelle[] = {
     {ERBSNKBefehl::Betriebsvermoegen, "m_SitzDesUnternehmens", 0, 1},
     {ERBSNKBefehl::Betriebsvermoegen, "m_ArtDerErmittlung", 0, 2},
+    {ERBSNKBefehl::Betriebsvermoegen, "m_ArtDesUnternehmens", 0, 2},
     {ERBSNKBefehl::LaFoGrundbesitzwert, "m_ArtDesBetriebs", 0, 1},
     {ERBSNKBefehl::LaFoGrundbesitzwert, "m_LageDesBetriebs", 0, 1},
     {ERBSNKBefehl::LaFoGrundbesitzwert, "m_Bundesland", -1, 8},
@@ -208,6 +210,115 @@ TEST_F(WahlFensterTest, EveryChoiceNewPickedReopenedDamagedAndRepaired) {
     }
 }
 
+// The choices of a plot's building (its type on the insert sheet, a feature's standard level on
+// the equipment sheet), by the same steps on the building a new plot comes with: open while
+// new, a row picked by keyboard kept, a damaged word shown as no row, named and kept, then
+// replaced by a row picked.
+TEST_F(WahlFensterTest, ThePlotsBuildingChoicesNewPickedReopenedDamagedAndRepaired) {
+    {
+        CBewertungsFenster* f = Oeffne(ERBSNKBefehl::Grundstueckswert);
+        ASSERT_NE(f, nullptr);
+        m_Ui.m_ModalResults.push_back(IDOK);  // the kind of plot: taken as offered, chosen on page 2
+        Klicke(f, "Neu");
+        ASSERT_NE(f->Satz(), nullptr);
+        Seite(f, 2);
+        Waehle(f, FeldId(2, 0), "bebautes Grundstück");
+        Klicke(f, "OK");
+        WiederMitFenstern();
+    }
+    const auto mitGebaeude = [&](const std::function<void(MapBase&, ERBSNKGebaeude&)>& fn) {
+        auto p = m_pAlt->m_objSetERBBBW2.Fetch(0);
+        ASSERT_TRUE(p);
+        auto g = p->m_objSetERBSNKGebaeude.Fetch(0);
+        ASSERT_TRUE(g);
+        fn(*p, *g);
+    };
+    struct Fall {
+        unsigned befehl;
+        const char* member;
+        int gewaehlt;
+    };
+    for (const Fall& fall : {Fall{ERBSNKBefehl::EinlageblattGrundstueckswert, "m_ArtDerBebauung", 4},
+                             Fall{ERBSNKBefehl::Ausstattungsbogen, "m_Ausstattung[0]", 2}}) {
+        SCOPED_TRACE(fall.member);
+        int seite = 0, feld = 0;
+        const bewertungsform::Form* form = nullptr;
+        for (const bewertungsform::Form* fo : bewertungsform::AlleFormen()) {
+            if (fo->befehl != fall.befehl || form) continue;
+            for (size_t s = 0; s < fo->seiten.size() && !form; ++s)
+                for (size_t i = 0; i < fo->seiten[s].felder.size(); ++i)
+                    if (std::string(fo->seiten[s].felder[i].member.name) == fall.member) {
+                        seite = static_cast<int>(s) + 1;
+                        feld = static_cast<int>(i);
+                        form = fo;
+                        break;
+                    }
+        }
+        ASSERT_NE(form, nullptr);
+        const kordavel::MemberDef* d = nullptr;
+        for (const kordavel::MemberDef& m : ERBSNKGebaeude::Layout().members)
+            if (std::string(m.name) == fall.member) d = &m;
+        ASSERT_TRUE(d && d->wahl) << "a choice row reads a declared choice";
+        const bewertungsform::Feld& zeile = form->seiten[static_cast<size_t>(seite - 1)].felder[static_cast<size_t>(feld)];
+        std::vector<bewertungsform::Wahl> zeilen;
+        mitGebaeude([&](MapBase& plot, ERBSNKGebaeude&) { zeilen = zeile.liste ? zeile.liste(plot) : zeile.wahl; });
+        ASSERT_LT(static_cast<size_t>(fall.gewaehlt), zeilen.size());
+        for (const bewertungsform::Wahl& w : zeilen) EXPECT_TRUE(d->wahl->istWert(w.code)) << w.text;
+
+        // New: open; a row picked by keyboard and stored by OK, shown again after reopening.
+        CBewertungsFenster* f = Oeffne(fall.befehl);
+        ASSERT_NE(f, nullptr);
+        ASSERT_NE(Auswahl(f, seite, feld), nullptr);
+        EXPECT_EQ(Auswahl(f, seite, feld)->currentIndex(), -1);
+        Zeile(f, seite, feld, fall.gewaehlt);
+        Klicke(f, "OK");
+        WiederMitFenstern();
+        mitGebaeude([&](MapBase&, ERBSNKGebaeude& g) { EXPECT_EQ(d->wahl->lies(g), std::optional<int>(zeilen[fall.gewaehlt].code)); });
+        f = Oeffne(fall.befehl);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(Auswahl(f, seite, feld)->currentIndex(), fall.gewaehlt);
+        Klicke(f, "Abbrechen");
+
+        // Damaged: no row, named by "Berechnen", the sheet and the computation, kept by OK.
+        mitGebaeude([&](MapBase&, ERBSNKGebaeude& g) {
+            *static_cast<int*>(kordavel::Speicherort(*d, g)) = 0xFFFF;
+            ASSERT_EQ(g.StoreMap(1, 0), 0);
+        });
+        ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+        WiederMitFenstern();
+        f = Oeffne(fall.befehl);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(Auswahl(f, seite, feld)->currentIndex(), -1);
+        Klicke(f, "Berechnen");
+        const std::string text = f->Ergebnistext();
+        EXPECT_NE(text.find(std::string("„") + zeile.label + "“: beschädigter Wert 65535"), std::string::npos) << text;
+        if (text.find("Ermittelter Wert") != std::string::npos) EXPECT_NE(text.find("(vorläufig)"), std::string::npos) << text;
+        std::vector<bewertungsform::Blattzeile> blatt;
+        ASSERT_TRUE(bewertungsform::Bewertungsblatt(*m_pApp, "ERBSNKBBW2", *f->Satz(), blatt));
+        bool benannt = false;
+        for (const bewertungsform::Blattzeile& z : blatt) benannt = benannt || z.text.find("beschädigter Wert 65535") != std::string::npos;
+        EXPECT_TRUE(benannt);
+        Klicke(f, "OK");
+        WiederMitFenstern();
+        mitGebaeude([&](MapBase&, ERBSNKGebaeude& g) {
+            EXPECT_EQ(*static_cast<int*>(kordavel::Speicherort(*d, g)), 0xFFFF) << "kept until the user picks";
+        });
+        bool imBlatt = false;
+        for (const std::string& h : Hinweise(m_pAlt))
+            imBlatt = imBlatt || (h.find("Fehlende Angabe") != std::string::npos &&
+                                  h.find("beschädigter Wert 65535") != std::string::npos && h.find("vorläufig") != std::string::npos);
+        EXPECT_TRUE(imBlatt);
+
+        // Repaired by picking a row.
+        f = Oeffne(fall.befehl);
+        ASSERT_NE(f, nullptr);
+        Zeile(f, seite, feld, 0);
+        Klicke(f, "OK");
+        WiederMitFenstern();
+        mitGebaeude([&](MapBase&, ERBSNKGebaeude& g) { EXPECT_EQ(d->wahl->lies(g), std::optional<int>(zeilen[0].code)); });
+    }
+}
+
 // A choice row over a plain stored number does not build its form: here the farm's state bound
 // as a number would read its word its own way.
 TEST(BewertungsformAuswahl, ChoiceOverAPlainNumberRefusesTheForm) {
@@ -231,8 +342,8 @@ TEST(BewertungsformAuswahl, ChoiceOverAPlainNumberRefusesTheForm) {
     EXPECT_TRUE(bewertungsform::Formularbeschreibung(kRecht, spec, fehler)) << fehler;
 }
 
-// Every choice row of every valuation form reads a declared choice or a declared pair, except
-// those named as still to be made one; every row's code is one of its choice's values.
+// Every choice row of every valuation form reads a declared choice or a declared pair; every
+// row's code is one of its choice's values.
 TEST(BewertungsformAuswahl, EveryChoiceRowReadsADeclaredChoice) {
     size_t zeilen = 0, erklaert = 0;
     for (const bewertungsform::Form* form : bewertungsform::AlleFormen())
@@ -245,20 +356,15 @@ TEST(BewertungsformAuswahl, EveryChoiceRowReadsADeclaredChoice) {
                     if (std::string(m.name) == f.member.name) d = &m;
                 ASSERT_NE(d, nullptr) << f.label;
                 if (d->antwort) continue;
-                if (!d->wahl) {
-                    EXPECT_TRUE(bewertungsform::NochEinfacheWahl(s.teil->klasse, f.member.name)) << s.teil->klasse << "::" << f.member.name;
-                    continue;
-                }
+                ASSERT_NE(d->wahl, nullptr) << s.teil->klasse << "::" << f.member.name << " is a choice over a plain number";
                 ++erklaert;
-                EXPECT_FALSE(bewertungsform::NochEinfacheWahl(s.teil->klasse, f.member.name))
-                    << s.teil->klasse << "::" << f.member.name << " is declared: take it off the list";
                 for (const bewertungsform::Wahl& w : f.wahl) EXPECT_TRUE(d->wahl->istWert(w.code)) << f.label << ": " << w.text;
                 // The row of "not answered" is never offered: a new record shows the choice open.
                 if (d->wahl->offen)
                     for (const bewertungsform::Wahl& w : f.wahl) EXPECT_NE(w.code, *d->wahl->offen) << f.label << ": " << w.text;
             }
     EXPECT_GT(zeilen, 30u);
-    EXPECT_GE(erklaert, 15u);
+    EXPECT_GE(erklaert, 20u);
 }
 
 }  // namespace

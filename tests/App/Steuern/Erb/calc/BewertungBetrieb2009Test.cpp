@@ -47,7 +47,7 @@ public:
         auto* b = static_cast<ERBSNKBV2009*>(m);
         b->m_Firmenname = firma;
         b->m_Version = "3.5.0.0";
-        b->m_ArtDesUnternehmens = 1;
+        b->m_ArtDesUnternehmens.Setze(gespeichert::ArtDesUnternehmens::Gewerbebetrieb);
         b->m_ArtDerErmittlung.SetzeGespeichertesWort(1024);
         b->m_pobjERBSNKEW2009 = new ERBSNKEW2009(b->GetDatabase());  // the business owns it
         ERBSNKEW2009& ew = *b->m_pobjERBSNKEW2009;
@@ -241,7 +241,7 @@ TEST_F(CalcTest, StoppedEarningsValueEntersAtTheStoredValue) {
     auto* b = static_cast<ERBSNKBV2009*>(m);
     b->m_Firmenname = "Muster KG";
     b->m_Version = "3.5.0.0";
-    b->m_ArtDesUnternehmens = 1;
+    b->m_ArtDesUnternehmens.Setze(gespeichert::ArtDesUnternehmens::Gewerbebetrieb);
     b->m_ArtDerErmittlung.SetzeGespeichertesWort(1024);
     b->m_pobjERBSNKEW2009 = new ERBSNKEW2009(b->GetDatabase());
     b->m_pobjERBSNKEW2009->m_Ertragswert = 500000;

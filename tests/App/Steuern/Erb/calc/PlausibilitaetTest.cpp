@@ -61,7 +61,7 @@ public:
             g = Neu<ERBSNKGebaeude>(p->m_objSetERBSNKGebaeude);
         else
             p->m_objSetERBSNKGebaeude.Unget(g);  // the set keeps the map
-        g->m_ArtDerBebauung = bebauung;
+        kvtest::Setze(g->m_ArtDerBebauung, bebauung);
         g->m_Bezugsfertig = PtDate(1998, 4, 1);
         return g;
     }

@@ -29,7 +29,7 @@ protected:
         b->m_Firmenname = name;
         b->m_Ort = "Hannover";
         b->m_Version = version;
-        b->m_ArtDesUnternehmens = 1;
+        b->m_ArtDesUnternehmens.Setze(gespeichert::ArtDesUnternehmens::Gewerbebetrieb);
         b->m_ArtDerErmittlung.SetzeGespeichertesWort(1);
         b->m_VerkaufGWGewerbebetrieb = wert;
         b->m_AnzusGemeinerWert = wert;  // entered as such from the July-2016 form on
@@ -141,7 +141,7 @@ TEST_F(Betrieb2009, CorporationSharesWithoutMinimumHoldingGetNoRelief) {
     kvtest::Setze(b2->m_bVerzichtP13aP19a, 1);
     ERBSNKBV2009* b = Betrieb("Beispiel GmbH", 1000000, "3.7.91.0");
     ASSERT_NE(b, nullptr);
-    b->m_ArtDesUnternehmens = 4;
+    b->m_ArtDesUnternehmens.Setze(gespeichert::ArtDesUnternehmens::Kapitalgesellschaft);
     b->m_VerkaufGWKapitalges = 1000000;
     // The whole nominal capital of 100.000 is held: the holding is worth the whole 1.000.000 when
     // the run values the record anew.

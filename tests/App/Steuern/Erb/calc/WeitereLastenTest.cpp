@@ -56,7 +56,7 @@ protected:
         b->m_Firmenname = name;
         b->m_Ort = "Hannover";
         b->m_Version = "4.0.80.0";
-        b->m_ArtDesUnternehmens = 1;
+        b->m_ArtDesUnternehmens.Setze(gespeichert::ArtDesUnternehmens::Gewerbebetrieb);
         b->m_ArtDerErmittlung.SetzeGespeichertesWort(1);
         b->m_VerkaufGWGewerbebetrieb = wert;
         b->m_AnzusGemeinerWert = wert;

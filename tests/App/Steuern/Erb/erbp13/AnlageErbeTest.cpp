@@ -113,7 +113,7 @@ TEST_F(AnlageErbeTest, ReliefAnnexNamesAnUnreadableHeir) {
         ASSERT_EQ(m_pAlt->m_objSetERBSNKBV2009.CreateNewMap(m, true, false), 0);
         auto* b = static_cast<ERBSNKBV2009*>(m);
         b->m_Firmenname = "Muster KG";
-        b->m_ArtDesUnternehmens = 1;
+        b->m_ArtDesUnternehmens.Setze(gespeichert::ArtDesUnternehmens::Gewerbebetrieb);
         b->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(*m_pAlt, "Muster KG", 1000000));
         quemcalc::VerteileAlle(*m_pAlt);
         for (long pos = 0;; ++pos) {

@@ -47,7 +47,7 @@ protected:
         b->m_Firmenname = name;
         b->m_Ort = "Hannover";
         b->m_Version = "4.0.80.0";
-        b->m_ArtDesUnternehmens = 1;
+        b->m_ArtDesUnternehmens.Setze(gespeichert::ArtDesUnternehmens::Gewerbebetrieb);
         b->m_ArtDerErmittlung.SetzeGespeichertesWort(1);
         b->m_VerkaufGWGewerbebetrieb = wert;
         b->m_AnzusGemeinerWert = wert;
@@ -527,7 +527,7 @@ TEST_P(BetriebsZeilenTest, Page1ShowsTheBusinessByItsKind) {
     m_pAlt->m_Version = "3.7.91.0";
     Erbe("Kind", "Anna", 1, 1, 1);
     ERBSNKBV2009* b = Betrieb("Muster KG", 500000);
-    b->m_ArtDesUnternehmens = f.art;
+    kvtest::Setze(b->m_ArtDesUnternehmens, f.art);
     b->m_Finanzamt = f.amt;
     b->m_Steuernummer = f.nummer;
     b->m_PersGZaehler = 1;

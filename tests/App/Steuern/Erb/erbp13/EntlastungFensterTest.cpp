@@ -112,7 +112,7 @@ TEST_F(EntlastungFensterTest, AdministrativeAssetsComeFromTheValuation) {
     b->m_Firmenname = "Muster";
     b->m_Ort = "Hannover";
     b->m_Version = "4.0.80.0";
-    b->m_ArtDesUnternehmens = 1;
+    b->m_ArtDesUnternehmens.Setze(gespeichert::ArtDesUnternehmens::Gewerbebetrieb);
     b->m_objERBSNKBBW1.m_Zaehler = 1;
     b->m_objERBSNKBBW1.m_Nenner = 1;
     b->m_objERBSNKVerwVerm[0].m_Wertpapiere = 30000;
@@ -188,7 +188,7 @@ TEST_F(EntlastungFensterTest, SaleDateOpensWithJaAndTheSheetComputesWithIt) {
     b->m_Firmenname = "Muster KG";
     b->m_Ort = "Hannover";
     b->m_Version = "4.0.80.0";
-    b->m_ArtDesUnternehmens = 1;
+    b->m_ArtDesUnternehmens.Setze(gespeichert::ArtDesUnternehmens::Gewerbebetrieb);
     b->m_ArtDerErmittlung.SetzeGespeichertesWort(1);
     b->m_VerkaufGWGewerbebetrieb = 1000000;
     b->m_AnzusGemeinerWert = 1000000;

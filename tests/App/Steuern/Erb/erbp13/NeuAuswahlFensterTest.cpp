@@ -75,7 +75,7 @@ TEST_P(NeuAuswahlArt, TheKindChosenReachesTheNewRecord) {
     if (f.lafo) {
         ERBSNKBBW20* h = nullptr;
         rc = m_pApp->OnNewBBW20(h);
-        if (h) art = h->m_ArtDesGrundstuecks;
+        if (h) art = kvtest::Wort(h->m_ArtDesGrundstuecks);
         EXPECT_EQ(s_Titel, "Neuer land- und forstwirtschaftlicher Betrieb: Wohnteil");
         EXPECT_EQ(s_Sichtbar, (std::vector<int>{NG::Bebaut, NG::ImBau, NG::Erbbaurecht})) << "a farm's dwelling is never undeveloped";
     } else {

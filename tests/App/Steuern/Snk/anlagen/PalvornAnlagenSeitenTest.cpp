@@ -149,7 +149,7 @@ TEST_F(PalvornAnlagenSeitenTest, ReliefPageOneEnablesByTheStoredAnswerWhenOpened
         ERBSNKBV2009* b = new ERBSNKBV2009(m_pApp->GetDatabase());
         ASSERT_EQ(m_pApp->OnNewBetriebsvermoegen(b), 0);
         b->m_Firmenname = "Meier KG";
-        b->m_ArtDesUnternehmens = 1;
+        b->m_ArtDesUnternehmens.Setze(gespeichert::ArtDesUnternehmens::Gewerbebetrieb);
         b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(Erwerber(m_pApp->GetDatabase(), "Kind", "Anna", 100));
         m_pApp->m_pAktBV2009 = b;
         kvtest::Setze(Person()->m_P13abAbzugsbetrag, f.antwort);

@@ -93,7 +93,7 @@ protected:
         auto* b = new ERBSNKBV2009(m_pApp->GetDatabase());
         EXPECT_EQ(m_pApp->OnNewBetriebsvermoegen(b), 0);
         b->m_Firmenname = name;
-        b->m_ArtDesUnternehmens = art;
+        kvtest::Setze(b->m_ArtDesUnternehmens, art);
         auto item = b->m_odERBVermoegensgegenstand.Fetch();
         EXPECT_TRUE(item);
         if (item) item->m_Wert = wert;

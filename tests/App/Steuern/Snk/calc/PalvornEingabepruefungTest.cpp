@@ -164,7 +164,7 @@ const Eingabefall kPruefFaelle[] = {
      [](SchenkStErklAlternative& a) {
          ERBSNKBV2009* b = a.m_objSetERBSNKBV2009.AddNew();
          b->m_Firmenname = "Muster GmbH";
-         b->m_ArtDesUnternehmens = 4;
+         b->m_ArtDesUnternehmens.Setze(gespeichert::ArtDesUnternehmens::Kapitalgesellschaft);
      },
      {kLohnsumme, "Anlage Betriebsvermögen - Muster GmbH:",
       "Es kann keine Verschonung gewährt werden, da weder die Mindestbeteiligung gegeben noch die Voraussetzung für eine "

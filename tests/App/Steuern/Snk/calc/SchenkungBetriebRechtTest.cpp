@@ -97,7 +97,7 @@ TEST_P(SchenkungBetriebRecht, ReliefRulesFollowTheGiftDateNotTheForm) {
         b->m_Firmenname = "Muster";
         b->m_Ort = "Köln";
         b->m_Version = f.version;
-        b->m_ArtDesUnternehmens = 1;
+        b->m_ArtDesUnternehmens.Setze(gespeichert::ArtDesUnternehmens::Gewerbebetrieb);
         b->m_ArtDerErmittlung.SetzeGespeichertesWort(1);
         b->m_VerkaufGWGewerbebetrieb = 5000000;
         b->m_AnzusGemeinerWert = 5000000;  // entered as such from the July-2016 form on
