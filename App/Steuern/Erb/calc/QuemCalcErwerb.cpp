@@ -682,8 +682,10 @@ void quemcalc::Grundvermoegen(const Laufeingabe& ein, Erwerberergebnis& st, Hinw
             if (const std::string offen = steuercalc::AmtshilfeFehlt(drittstaat, antwort::Ja<&ERBSNKBBW2::m_bGVVermietet>(p),
                                                                      !antwort::Beantwortet<&ERBSNKBBW2::m_DrittstaatAmtshilfe>(p),
                                                                      LawDate(recht.Datum()), r.name);
-                recht.optionsrecht && !offen.empty())
+                recht.optionsrecht && !offen.empty()) {
                 senke.AngabeFehltHinweis(offen);
+                st.erwerberVorlaeufig = true;
+            }
             if (recht.optionsrecht && !steuercalc::VermietetDrittstaatAusgeschlossen(
                                           drittstaat, antwort::Ja<&ERBSNKBBW2::m_DrittstaatAmtshilfe>(p), LawDate(recht.Datum())))
                 GrundbesitzBefreiungen(ein, st, senke, p, a);

@@ -105,6 +105,7 @@ public:
         p->m_Strasse = "Feldweg";
         p->m_Hausnummer = "3";
         p->m_bIsLinkedToERBSNKSt12 = 1;
+        p->m_GrundstueckswertManuell = 300000;
         p->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Wohnhaus Feldweg", 300000));
         ERBSNKLaFoGebaeude& g = p->m_objERBSNKLaFoGebaeude;
         g.m_AnteilZaehler[0] = 1;
