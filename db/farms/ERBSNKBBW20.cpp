@@ -172,8 +172,8 @@ unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
     // A split that rests on the table needs its figure: without it the farm has no value.
     if (entschaedigung != antwort::Antwort::Offen && !anteil.found && m_Lesefehler.ok())
         m_Lesefehler = benvar::Status::Error(1, anteil.missing);
-    const double f = lafo::GebaeudeanteilRecht(
-        {entschaedigung, r.m_Erbbaurechtanteil, r.m_AnteilZaehler, r.m_AnteilNenner, anteil.value / 100});
+    const double f =
+        lafo::GebaeudeanteilRecht({entschaedigung, r.m_Erbbaurechtanteil, r.m_AnteilZaehler, r.m_AnteilNenner, anteil.value / 100});
     if (m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund &&
         law::Ab(law::Periode::Recht2007, stichtag, law::LeeresDatum::AltesRecht)) {
         const bool rechtSeite =

@@ -33,7 +33,7 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW20b)
     F(JN32, m_GemeinerWert, 25)                                               \
     F(JN32, m_Vermietet, 26)                                                  \
     E(INT16, m_bUmrechnungskoeff, [_], 2, 27)                                 \
-    F(INT32, m_nAntwortStand, 29) /* the stand of its answers (antwort::Stand) */ \
+    F(INT32, m_nAntwortStand, 29) /* antwort::Stand */                        \
     E(STRING, m_LageOrt, [_], 2, 0)                                           \
     E(STRING, m_LageStrasse, [_], 2, 2)                                       \
     E(STRING, m_AndereNutzungen, [_], 2, 4)                                   \

@@ -11,13 +11,13 @@ KV_DECLARE_COMPANIONS(ERBSNKLaFoGebaeude)
 
 // Written to disk: the members are two-slot arrays, each element stored under its own typed
 // index.
-#define ERBSNKLaFoGebaeude_LAYOUT(F, R, E)                                           \
-    E(STRING, m_LageplanNr, [_], 2, 0)                                               \
-    E(JN16, m_RaeumlicheVerbindung, [_], 2, 0)                                       \
-    F(INT32, m_nAntwortStand, 2) /* the stand of its answers (antwort::Stand) */     \
-    E(LONG, m_AnteilZaehler, [_], 2, 0)                                              \
-    E(LONG, m_AnteilNenner, [_], 2, 2)                                               \
-    E(BETRAG, m_BebauteFlaeche, [_], 2, 0)                                           \
+#define ERBSNKLaFoGebaeude_LAYOUT(F, R, E)                                       \
+    E(STRING, m_LageplanNr, [_], 2, 0)                                           \
+    E(JN16, m_RaeumlicheVerbindung, [_], 2, 0)                                   \
+    F(INT32, m_nAntwortStand, 2) /* the stand of its answers (antwort::Stand) */ \
+    E(LONG, m_AnteilZaehler, [_], 2, 0)                                          \
+    E(LONG, m_AnteilNenner, [_], 2, 2)                                           \
+    E(BETRAG, m_BebauteFlaeche, [_], 2, 0)                                       \
     E(BETRAG, m_Verbindlichkeiten, [_], 2, 2)
 // Members the forms show that no computation, list, printout or job needs, each with its
 // reason (scripts/check-felder.py).

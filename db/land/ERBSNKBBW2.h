@@ -427,9 +427,9 @@ private:
 // The yes/no answers among the members: how their stored words are read and what an
 // unanswered question counts as (db/engine/Antwort.h).
 #define ERBSNKBBW2_ANTWORTEN(A, K)                                                                                      \
-    A(K, m_Wohnzwecke, NullIstNein, Nein) /* serves housing alone (§ 146 Abs. 5 BewG a.F.) */                          \
-    A(K, m_MehrAls2Wohnungen, Wort, Ja)   /* more than two dwellings: an older plot's 0 never took the surcharge */     \
-    A(K, m_Erbbaurecht, NullIstNein, Nein) /* older-law holder: 0 was "nein" (the ground rent deducted) */             \
+    A(K, m_Wohnzwecke, NullIstNein, Nein)  /* serves housing alone (§ 146 Abs. 5 BewG a.F.) */                         \
+    A(K, m_MehrAls2Wohnungen, Wort, Ja)    /* more than two dwellings: an older plot's 0 never took the surcharge */    \
+    A(K, m_Erbbaurecht, NullIstNein, Nein) /* older-law holder: 0 was "nein" (the ground rent deducted) */              \
     A(K, m_Zivilschutz, Wort, Nein)                                                                                     \
     A(K, m_GemeinerWert, NullIstNein, Nein)              /* lower fair market value shown (§ 198 BewG) */              \
     A(K, m_SelbstGenutzt, NullIstNein, Nein)             /* family-home annex: the gift's form stores "nein" as 0 */    \

@@ -33,7 +33,7 @@ struct VerbindungFall {
     bool genannt;
 };
 const VerbindungFall kVerbindung[] = {
-    {"Ja", antwort::kStandNullIstOffen, 1, 63750, false},   {"Nein", antwort::kStandNullIstOffen, 16, 120000, false},
+    {"Ja", antwort::kStandNullIstOffen, 1, 63750, false},    {"Nein", antwort::kStandNullIstOffen, 16, 120000, false},
     {"Offen", antwort::kStandNullIstOffen, 0, 120000, true}, {"AltNull", antwort::kStandNullIstNein, 0, 120000, false},
     {"AltJa", antwort::kStandNullIstNein, 1, 63750, false},
 };
@@ -165,8 +165,8 @@ TEST_P(Zuschlag, ValuedAndNamedByTheDwellingsStand) {
     if (*c.frage) {
         ASSERT_EQ(f.m_ZuschlagOffen.size(), 1u);
         EXPECT_EQ(f.m_ZuschlagOffen[0], std::string("\"") + c.frage +
-                                             "\" (Einlageblatt land- und forstw. Grundbesitzwert, 1. Gebäude, Seite \"Wohnteil\"; "
-                                             "§ 146 Abs. 5 BewG a.F.)");
+                                            "\" (Einlageblatt land- und forstw. Grundbesitzwert, 1. Gebäude, Seite \"Wohnteil\"; "
+                                            "§ 146 Abs. 5 BewG a.F.)");
     } else {
         EXPECT_TRUE(f.m_ZuschlagOffen.empty());
     }
@@ -189,8 +189,8 @@ struct EntschaedigungFall {
     bool genannt;
 };
 const EntschaedigungFall kEntschaedigung[] = {
-    {"Ja", antwort::kStandNullIstOffen, 1, 120000, false},    {"Nein", antwort::kStandNullIstOffen, 16, 84000, false},
-    {"Offen", antwort::kStandNullIstOffen, 0, 84000, true},   {"AltNull", antwort::kStandNullIstNein, 0, 0, false},
+    {"Ja", antwort::kStandNullIstOffen, 1, 120000, false},     {"Nein", antwort::kStandNullIstOffen, 16, 84000, false},
+    {"Offen", antwort::kStandNullIstOffen, 0, 84000, true},    {"AltNull", antwort::kStandNullIstNein, 0, 0, false},
     {"AltNein", antwort::kStandNullIstNein, 16, 84000, false},
 };
 

@@ -551,11 +551,10 @@ std::vector<Feld> AltWohnfelder(int i) {
                            {n[6], "Bebaute Fläche (m²)", Art::Betrag},
                            {n[7], "Grundbesitzwert (EUR)", Art::Ergebnis}};
     // The surcharge of § 146 Abs. 5 BewG a.F. for a building apart that serves housing alone.
-    static const Mitglied kZuschlag[2][3] = {
-        {BF_ELEMENT(ERBSNKBBW20b, m_BaulicheVerbindung, 0), BF_ELEMENT(ERBSNKBBW20b, m_Wohnzwecke, 0),
-         BF_ELEMENT(ERBSNKBBW20b, m_MehrAls2Wohnungen, 0)},
-        {BF_ELEMENT(ERBSNKBBW20b, m_BaulicheVerbindung, 1), BF_ELEMENT(ERBSNKBBW20b, m_Wohnzwecke, 1),
-         BF_ELEMENT(ERBSNKBBW20b, m_MehrAls2Wohnungen, 1)}};
+    static const Mitglied kZuschlag[2][3] = {{BF_ELEMENT(ERBSNKBBW20b, m_BaulicheVerbindung, 0), BF_ELEMENT(ERBSNKBBW20b, m_Wohnzwecke, 0),
+                                              BF_ELEMENT(ERBSNKBBW20b, m_MehrAls2Wohnungen, 0)},
+                                             {BF_ELEMENT(ERBSNKBBW20b, m_BaulicheVerbindung, 1), BF_ELEMENT(ERBSNKBBW20b, m_Wohnzwecke, 1),
+                                              BF_ELEMENT(ERBSNKBBW20b, m_MehrAls2Wohnungen, 1)}};
     const Mitglied* z = kZuschlag[i];
     f.insert(f.end() - 1, {{z[0], "Baulich mit den Betriebsgebäuden verbunden", Art::Wahl, kHofJaNein},
                            {z[1], "Dient ausschließlich Wohnzwecken (§ 146 Abs. 5 BewG a.F.)", Art::Wahl, kHofJaNein},

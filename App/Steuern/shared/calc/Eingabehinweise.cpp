@@ -162,8 +162,7 @@ LaFoAltHinweisErgebnis LaFoAltHinweise(const LaFoAltHinweisEingabe& e) {
     offen(e.gebaeudeAndereZweckeOffen, "Gebäude(-teile) zu anderen Zwecken genutzt", "sie sind im Betrieb bewertet");
     offen(e.wohnteilGemeinerWertOffen, "Niedrigerer gemeiner Wert des Wohnteils nachgewiesen (§ 138 Abs. 4 BewG a.F.)",
           "der Wohnteil ist mit seinem Grundbesitzwert angesetzt");
-    for (const std::string& frage : e.wohnZuschlagOffen)
-        offen(true, frage, "der Zuschlag von 20 % ist nicht angesetzt");
+    for (const std::string& frage : e.wohnZuschlagOffen) offen(true, frage, "der Zuschlag von 20 % ist nicht angesetzt");
     offen(e.entschaedigungOffen, "\"Gebäude wird bei Ablauf entschädigt\" (Seite \"Erbbaurecht\"; § 148 Abs. 3 BewG a.F.)",
           "das Gebäude ist als nicht entschädigt auf Erbbaurecht und belastetes Grundstück verteilt");
     return r;

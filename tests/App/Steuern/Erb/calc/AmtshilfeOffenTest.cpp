@@ -33,10 +33,8 @@ struct AmtshilfeFall {
     bool genannt;
 };
 const AmtshilfeFall kFaelle[] = {
-    {"Ja", antwort::kStandNullIstOffen, 1, "76.500", false},
-    {"Nein", antwort::kStandNullIstOffen, 16, "87.750", false},
-    {"Offen", antwort::kStandNullIstOffen, 0, "87.750", true},
-    {"AltNull", antwort::kStandNullIstNein, 0, "87.750", false},
+    {"Ja", antwort::kStandNullIstOffen, 1, "76.500", false},   {"Nein", antwort::kStandNullIstOffen, 16, "87.750", false},
+    {"Offen", antwort::kStandNullIstOffen, 0, "87.750", true}, {"AltNull", antwort::kStandNullIstNein, 0, "87.750", false},
     {"AltJa", antwort::kStandNullIstNein, 1, "76.500", false},
 };
 

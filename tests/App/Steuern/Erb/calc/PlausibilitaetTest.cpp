@@ -673,13 +673,16 @@ const HinweisFall kFaelle[] = {
      {"Gebäude wird bei Ablauf"}},
     // A dwelling plot of a 2009-law farm: its close connection (§ 167 Abs. 3 BewG) left open in a
     // plot made now is named; answered, it is not.
-    {"H45_VerbindungOffen", [](Plausi& t) { t.Wohnplot(t.LaFo2009()); },
+    {"H45_VerbindungOffen",
+     [](Plausi& t) { t.Wohnplot(t.LaFo2009()); },
      {"Fehlende Angabe: \"Enger räumlicher Zusammenhang mit dem Betrieb\" des Grundstücks Hofstadt, Feldweg 3 (Einlageblatt land- und "
       "forstw. Grundbesitzwert, Seite \"Betriebswohnungen\"; § 167 Abs. 2 und 3 BewG); ohne Antwort ist der Teil ohne Begrenzung auf das "
       "Fünffache der bebauten Fläche und ohne Ermäßigung um 15 % bewertet. Das Ergebnis ist vorläufig und nicht als endgültige Steuer "
       "anzusehen."},
      {}},
-    {"H45_VerbindungBeantwortet", [](Plausi& t) { t.Wohnplot(t.LaFo2009()).m_RaeumlicheVerbindung[0].SetzeNein(); }, {},
+    {"H45_VerbindungBeantwortet",
+     [](Plausi& t) { t.Wohnplot(t.LaFo2009()).m_RaeumlicheVerbindung[0].SetzeNein(); },
+     {},
      {"Enger räumlicher Zusammenhang"}},
 };
 
