@@ -867,7 +867,9 @@ TEST(AntwortTabellen, EveryRecordWithAnswersHasItsTable) {
                                             "SchenkStErklAlternative", "SchenkPerson", "ERBSNKVorschenk",
                                             // this test: the valuation forms', the sheets' and the joint statements'
                                             "ERBSNKAuslBV", "ERBSNKAuslLaFo", "ERBSNKBV2009", "ERBSNKBasiswert", "ERBSNKGebaeude",
-                                            "ERBSNKGebaeudeSonderfall", "ERBSNKKapWAng", "ERBSNKSt18", "ERBSNKWkBezuege", "ERBVersFb"};
+                                            "ERBSNKGebaeudeSonderfall", "ERBSNKKapWAng", "ERBSNKSt18", "ERBSNKWkBezuege", "ERBVersFb",
+                                            // this test: a plot's split for a farm's dwellings
+                                            "ERBSNKLaFoGebaeude"};
     const std::regex deklaration(R"(\nKV_ANTWORTEN\((\w+),)");
     std::set<std::string> gefunden;
     for (const auto& e : std::filesystem::recursive_directory_iterator(std::string(KV_SOURCE_DIR) + "/db")) {

@@ -484,7 +484,7 @@ TEST_F(LaFoFensterTest, OlderFarmKeepsItsAnnexAndFurtherDwellings) {
     ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
     CBewertungsFenster* f = NeuerHof();
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->Form().seiten.size(), 5u);
+    EXPECT_EQ(f->Form().seiten.size(), 6u);  // the last one the farm's heritable building right
     Auswahl(f, 2, 0, "ja");
     Feld(f, 2, 2, "50000,00");
     Feld(f, 4, 0, "Acker");
