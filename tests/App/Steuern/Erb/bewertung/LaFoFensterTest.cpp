@@ -7,6 +7,7 @@
 #include "BewertungsFensterFixture.h"
 #include "ERBSNKBBW20.h"
 #include "ERBSNKBBW202009.h"
+#include "GespeichertesWort.h"
 #include "PdfText.h"
 
 namespace {
@@ -337,6 +338,37 @@ TEST_F(LaFoFensterTest, TheDwellingPlotsConnectionIsOpenUntilAnswered) {
     ASSERT_TRUE(plot);
     EXPECT_EQ(antwort::Lies<&ERBSNKLaFoGebaeude::m_RaeumlicheVerbindung>(plot->m_objERBSNKLaFoGebaeude, 0), antwort::Antwort::Ja);
     EXPECT_EQ(antwort::Lies<&ERBSNKLaFoGebaeude::m_RaeumlicheVerbindung>(plot->m_objERBSNKLaFoGebaeude, 1), antwort::Antwort::Offen);
+}
+
+// A dwelling split stored before the stand of its answers (stand 0, its words 0): the sheet shows
+// its 0 as "nein", as it always read it, and names nothing; OK untouched keeps the word.
+TEST_F(LaFoFensterTest, AnOlderDwellingSplitShowsItsZeroAsNein) {
+    ERBSNKBBW2* g = GespeichertesGrundstueck(300000);
+    ASSERT_NE(g, nullptr);
+    g->m_objERBSNKLaFoGebaeude.m_nAntwortStand = antwort::kStandNullIstNein;
+    ASSERT_EQ(m_pAlt->StoreMap(1, 0), 0);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    CBewertungsFenster* f = NeuerHof();
+    ASSERT_NE(f, nullptr);
+    Klicke(f, "OK");
+    f = Oeffne(ERBSNKBefehl::EinlageblattLaFo);
+    ASSERT_NE(f, nullptr);
+    Klicke(f, "UnterNeu");  // links the plot
+    Feld(f, 1, 2, "1");
+    Feld(f, 1, 3, "2");
+    Seite(f, 1);
+    auto* verbindung = qobject_cast<QComboBox*>(f->Formular()->ItemWidget(FeldId(1, 1)));
+    ASSERT_NE(verbindung, nullptr);
+    EXPECT_EQ(verbindung->currentText().toStdString(), "nein");
+    Klicke(f, "Berechnen");
+    const std::string text = f->Ergebnistext();
+    EXPECT_EQ(text.find("Fehlende Angabe"), std::string::npos) << text;
+    EXPECT_DOUBLE_EQ(static_cast<ERBSNKBBW202009&>(*f->Satz()).m_Grundbesitzwert, 150000) << text;
+    Klicke(f, "OK");
+    auto plot = WiederMitFenstern()->m_objSetERBBBW2.Fetch(0);
+    ASSERT_TRUE(plot);
+    EXPECT_EQ(plot->m_objERBSNKLaFoGebaeude.m_nAntwortStand, antwort::kStandNullIstNein);
+    EXPECT_EQ(kvtest::Wort(plot->m_objERBSNKLaFoGebaeude.m_RaeumlicheVerbindung[0]), 0);
 }
 
 // An older-law farm made now: its dwelling's surcharge questions (§ 146 Abs. 5 BewG a.F.) and the
