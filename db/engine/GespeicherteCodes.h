@@ -221,12 +221,6 @@ enum class Bundesland : int {
     SchleswigHolstein = 15,
     Thueringen = 16,
 };
-// m_RaeumlicheVerbindung[i] (ERBSNKLaFoGebaeude): whether a dwelling plot lies in close spatial
-// connection with the farm (§ 167 Abs. 3 BewG). Files have always stored "nein" as 0.
-enum class RaeumlicheVerbindung : int {
-    Nein = 0,
-    Ja = 1,
-};
 // m_SitzDesUnternehmens (ERBSNKBV2009): the seat or management of the business.
 enum class SitzDesUnternehmens : int {
     Offen = 0,        // not answered (a record of an older version; a new record takes 1)
@@ -350,11 +344,6 @@ struct benvar::WahlWerte<gespeichert::Bundesland> {
                                    E::SachsenAnhalt,
                                    E::SchleswigHolstein,
                                    E::Thueringen};
-};
-template <>
-struct benvar::WahlWerte<gespeichert::RaeumlicheVerbindung> {
-    using E = gespeichert::RaeumlicheVerbindung;
-    static constexpr E kWerte[] = {E::Nein, E::Ja};
 };
 template <>
 struct benvar::WahlWerte<gespeichert::SitzDesUnternehmens> {

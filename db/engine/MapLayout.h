@@ -559,7 +559,6 @@ MapBase* MakeForDimension(StFormularDimension* object) {
 #define KV_TYPE_WAHL32_ANSATZ ::benvar::Gewaehlt<int, ::gespeichert::AnsatzKapital>
 #define KV_TYPE_WAHL32_BODENWERT ::benvar::Gewaehlt<int, ::gespeichert::Bodenwertermittlung>
 #define KV_TYPE_WAHL32_HAUSAUSFUEHRUNG ::benvar::Gewaehlt<int, ::gespeichert::Hausausfuehrung>
-#define KV_TYPE_WAHL16_RAEUMLICH ::benvar::Gewaehlt<unsigned short, ::gespeichert::RaeumlicheVerbindung>
 #define KV_TYPE_WAHL16_LAUFZEIT ::benvar::Gewaehlt<unsigned short, ::gespeichert::Laufzeit>
 #define KV_TYPE_WAHL32_STEUERTRAEGER ::benvar::Gewaehlt<int, ::gespeichert::SteuerTraeger>
 #define KV_TYPE_WAHL16_ANTRAG ::benvar::Gewaehlt<unsigned short, ::gespeichert::AntragWort>
@@ -607,7 +606,6 @@ MapBase* MakeForDimension(StFormularDimension* object) {
 #define KV_KIND_WAHL32_ANSATZ kINT32
 #define KV_KIND_WAHL32_BODENWERT kINT32
 #define KV_KIND_WAHL32_HAUSAUSFUEHRUNG kINT32
-#define KV_KIND_WAHL16_RAEUMLICH kINT16
 #define KV_KIND_WAHL32_STEUERTRAEGER kINT32
 #define KV_KIND_WAHL16_LAUFZEIT kINT16
 #define KV_KIND_WAHL16_ANTRAG kINT16

@@ -37,6 +37,7 @@ void ERBSNKBBW20::initMembers() {
     // The embedded heritable building rights are new with the farm: 0 is no answer in them.
     m_objERBSNKErbbaurecht.m_nAntwortStand = antwort::kStandNullIstOffen;
     m_objERBSNKBBW20b.m_objERBSNKErbbaurecht.m_nAntwortStand = antwort::kStandNullIstOffen;
+    m_objERBSNKBBW20b.m_nAntwortStand = antwort::kStandNullIstOffen;
     PtBase* db = GetDatabase();
     if (!db) return;
     int weinLinien = 0;
@@ -130,20 +131,28 @@ unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
     // Every dwelling is valued in the heritable-building-right situation of the embedded one. A
     // room a dwelling could not read is a read error of the farm.
     const int situation = m_objERBSNKBBW20b.m_SonstigeAngaben;
-    auto wohnung = [&](ERBSNKBBW20b& d) {
+    // A building's open surcharge question decides where it has a value before the surcharge;
+    // named with the building's place on the sheet (the farm's own is the first).
+    m_ZuschlagOffen.clear();
+    auto wohnung = [&](ERBSNKBBW20b& d, int nummer) {
         // A word that is none of the kinds values no dwelling; the form and the declaration's
         // check name it.
         d.Berechnen(stichtag, wahl::Zahl(m_ArtDesGrundstuecks), situation);
         if (!d.m_Lesefehler.ok() && m_Lesefehler.ok()) m_Lesefehler = d.m_Lesefehler;
+        static const char* const kSeite[2] = {"Wohnteil", "Betriebswohnungen"};
+        for (int i = 0; i < 2; ++i)
+            if (const std::string frage = d.ZuschlagFrageOffen(i); !frage.empty() && d.m_WertNachZuschlag[i] > 0)
+                m_ZuschlagOffen.push_back("\"" + frage + "\" (Einlageblatt land- und forstw. Grundbesitzwert, " + std::to_string(nummer) +
+                                          ". Gebäude, Seite \"" + kSeite[i] + "\"; § 146 Abs. 5 BewG a.F.)");
     };
-    MapSetWalkAll<ERBSNKBBW20b>(m_objSetERBSNKBBW20b, m_Lesefehler, [&](ERBSNKBBW20b& d, int) {
-        wohnung(d);
+    MapSetWalkAll<ERBSNKBBW20b>(m_objSetERBSNKBBW20b, m_Lesefehler, [&](ERBSNKBBW20b& d, int pos) {
+        wohnung(d, pos + 2);
         for (int i = 0; i < 2; ++i) {
             m_SummeGrundbesitzwertWohn[i] += d.m_GrundbesitzwertWohn[i];
             m_SummeMindestwert[i] += d.m_Mindestwert[i];
         }
     });
-    wohnung(m_objERBSNKBBW20b);
+    wohnung(m_objERBSNKBBW20b, 1);
     for (int i = 0; i < 2; ++i) {
         m_SummeGrundbesitzwertWohn[i] += m_objERBSNKBBW20b.m_GrundbesitzwertWohn[i];
         m_ErbbaurechtBasis[i] = m_ErbbaurechtWert[i] = m_SummeGrundbesitzwertWohn[i];
@@ -155,15 +164,25 @@ unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
     // the share of the building value that falls to the right.
     const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
     const law::TableValue anteil = law::GebaeudeanteilErbbaurecht(r.CalcRestlaufzeit(stichtag));
+    // A right stored before the stand of its answers keeps its 0 as it always read; in a right
+    // made now an open answer is valued as no compensation (§ 148 Abs. 3 Satz 2 BewG a.F.) and
+    // named where the split rests on it (a term under 40 years).
+    antwort::Antwort entschaedigung = antwort::Lies<&ERBSNKErbbaurecht::m_Entschaedigung>(r);
+    const bool offenNeu = entschaedigung == antwort::Antwort::Offen && !antwort::NullIstNeinIn(r);
+    if (offenNeu) entschaedigung = antwort::Antwort::Nein;
+    m_EntschaedigungOffen = false;
     // A split that rests on the table needs its figure: without it the farm has no value.
-    if (antwort::Beantwortet<&ERBSNKErbbaurecht::m_Entschaedigung>(r) && !anteil.found && m_Lesefehler.ok())
+    if (entschaedigung != antwort::Antwort::Offen && !anteil.found && m_Lesefehler.ok())
         m_Lesefehler = benvar::Status::Error(1, anteil.missing);
-    const double f = lafo::GebaeudeanteilRecht({antwort::Lies<&ERBSNKErbbaurecht::m_Entschaedigung>(r), r.m_Erbbaurechtanteil,
-                                                r.m_AnteilZaehler, r.m_AnteilNenner, anteil.value / 100});
+    const double f =
+        lafo::GebaeudeanteilRecht({entschaedigung, r.m_Erbbaurechtanteil, r.m_AnteilZaehler, r.m_AnteilNenner, anteil.value / 100});
     if (wahl::Ist(m_ArtDesGrundstuecks, gespeichert::WohnteilArt::ErbbaurechtOderFremderGrund) &&
         law::Ab(law::Periode::Recht2007, stichtag, law::LeeresDatum::AltesRecht)) {
         const bool rechtSeite =
             situation == gespeichert::SonstigeAngaben::Erbbaurecht || situation == gespeichert::SonstigeAngaben::GebaeudeAufFremdemGrund;
+        const bool landSeite = situation == gespeichert::SonstigeAngaben::ErbbaurechtBelastet ||
+                               situation == gespeichert::SonstigeAngaben::FremdesGebaeudeBelastet;
+        m_EntschaedigungOffen = offenNeu && (rechtSeite || landSeite) && anteil.found && anteil.value < 100;
         // The building value's share of the whole (§ 148 Abs. 4 Satz 1 BewG a.F.), from the law
         // data: a value resting on a missing figure is no value of the farm.
         const law::TableValue gebaeude =
@@ -172,7 +191,7 @@ unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
         for (int i = 0; i < 2; ++i) {
             const lafo::ErbbaurechtAufteilung a =
                 lafo::ErbbaurechtAufteilen({rechtSeite, m_SummeGrundbesitzwertWohn[i], m_SummeMindestwert[i], gebaeude.value, f,
-                                            antwort::Lies<&ERBSNKErbbaurecht::m_Entschaedigung>(r), r.m_Erbbaurechtanteil});
+                                            entschaedigung, r.m_Erbbaurechtanteil});
             m_ErbbaurechtBasis[i] = a.basis;
             m_ErbbaurechtWert[i] = a.wert;
         }

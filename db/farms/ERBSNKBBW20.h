@@ -5,6 +5,9 @@
 // flats, the heritable building right, the leased-land annex, the determination's head and the
 // link to the estate item.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "ERBSNKBBW1.h"
 #include "ERBSNKBBW20a.h"
 #include "ERBSNKBBW20b.h"
@@ -143,6 +146,13 @@ public:
     // record, room or acquirer could not be read (the values then lack it), or the item could
     // not be read; the item then keeps its value. Ok when it could. Not stored.
     benvar::Status m_Lesefehler;
+    // Whether the last Berechnen split the dwellings of a heritable building right (from 2007)
+    // with the compensation at its end not answered in a right made now: valued as none, named
+    // by the computation. Not stored.
+    bool m_EntschaedigungOffen = false;
+    // The dwellings' open questions of the surcharge for housing alone the last Berechnen read
+    // where they decide, each with its place (ERBSNKBBW20b::ZuschlagFrageOffen). Not stored.
+    std::vector<std::string> m_ZuschlagOffen;
     // The operating part from the use lines, forest, special areas and entered values; resets
     // m_Lesefehler and notes a use line it cannot read there. Returns 1.
     virtual unsigned short BerechnenBetriebsteil();

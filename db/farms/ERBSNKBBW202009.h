@@ -12,6 +12,7 @@
 // hands it to the estate item.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "ERBSNKAnlagenverzeichnis.h"
 #include "ERBSNKBBW1.h"
@@ -458,6 +459,9 @@ public:
     // Why the last valuation could not hand on a value (a published figure we lack, a plot that
     // could not be read); empty when it could.
     std::string m_FehlendeDaten;
+    // The questions of the linked plots' dwelling splits the last valuation read while not
+    // answered, each as the sheet names it (the value then provisional); empty when none.
+    std::vector<std::string> m_OffeneFragen;
     // The last valuation's figures step by step, of the method it applied (the working members
     // above are copies of them); a valuation that could not finish leaves them as they were.
     lafo::Hof2009Ergebnis m_Ergebnis;

@@ -3,6 +3,8 @@
 // 15 % off for a close spatial connection with the farm), the relief for let residential property
 // (§ 13c ErbStG), and the value handed to the estate item with the head's and the owner's share.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "ERBSNKBBW202009.h"
 #include "ERBSNKLaFoGebaeude.h"
@@ -38,11 +40,13 @@ public:
         for (int s = 0; s < 2; ++s) {
             out.zaehler[s] = g.m_AnteilZaehler[s];
             out.nenner[s] = g.m_AnteilNenner[s];
-            out.verbindung[s] = wahl::Ist(g.m_RaeumlicheVerbindung[s], gespeichert::RaeumlicheVerbindung::Ja);
+            out.verbindung[s] = antwort::Ja<&ERBSNKLaFoGebaeude::m_RaeumlicheVerbindung>(g, s);
+            out.verbindungOffen[s] = antwort::Lies<&ERBSNKLaFoGebaeude::m_RaeumlicheVerbindung>(g, s) == antwort::Antwort::Offen;
             out.bebauteFlaeche[s] = g.m_BebauteFlaeche[s];
             out.verbindlichkeiten[s] = g.m_Verbindlichkeiten[s];
         }
         out.vermietet = antwort::Ja<&ERBSNKBBW2::m_bGVVermietet>(*p);
+        out.lage = p->m_Ort.Str() + ", " + p->m_Strasse.Str() + " " + p->m_Hausnummer.Str();
         m_Set.Unget(p);
         return 0;
     }
@@ -67,13 +71,22 @@ private:
 // The dwellings of every plot the view gives, summed into `summe`: 0, or the code of the plot
 // (or its land part) that could not be read; the sums then must not be used. The reduction for
 // a close connection comes from the law data; a missing figure is named in `fehlend`.
-int WohnteileLesen(ERBSNKBBW202009Grundstuecke& plots, PtDate& stichtag, lafo::Wohnteile& summe, std::string& fehlend) {
+// A slot with a share of a plot's value whose connection is not answered is named in `offen`.
+int WohnteileLesen(ERBSNKBBW202009Grundstuecke& plots, PtDate& stichtag, lafo::Wohnteile& summe, std::string& fehlend,
+                   std::vector<std::string>& offen) {
+    static const char* const kSeite[2] = {"Betriebswohnungen", "Wohnteil"};
     for (int i = 0;; ++i) {
         lafo::WohnungEingabe e;
         const int rc = plots.Lesen(i, e.plot);
         if (rc == kMapSetEnde) return 0;
         if (rc == 1) continue;  // a plot marked for deletion
         if (rc != 0) return rc;
+        for (int s = 0; s < 2; ++s)
+            if (e.plot.verbindungOffen[s] && e.plot.nenner[s] != 0 && e.plot.zaehler[s] != 0 && e.plot.wert != 0)
+                offen.push_back(std::string("\"Enger räumlicher Zusammenhang mit dem Betrieb\" des Grundstücks ") + e.plot.lage +
+                                " (Einlageblatt land- und forstw. Grundbesitzwert, Seite \"" + kSeite[s] +
+                                "\"; § 167 Abs. 2 und 3 BewG); ohne Antwort ist der Teil ohne Begrenzung auf das Fünffache der bebauten "
+                                "Fläche und ohne Ermäßigung um 15 % bewertet");
         // The plot's whole land area is read only where the cap can apply.
         if (e.plot.verbindung[0] || e.plot.verbindung[1]) {
             if (const int frc = plots.Gesamtflaeche(i, stichtag, e.gesamtflaeche); frc != 0) return frc;
@@ -102,6 +115,7 @@ unsigned short ERBSNKBBW202009::BerechnenIntern(PtDate& stichtag, bool anteile, 
                               m_WohnteilVerbindlichkeiten,   m_Grundbesitzwert};
     const lafo::Hof2009Ergebnis ergebnisVorher = m_Ergebnis;
     m_FehlendeDaten.clear();
+    m_OffeneFragen.clear();
 
     // 1. Reset. The areas are made current first: the farm part reads them.
     m_GrundbesitzwertBetriebsteil = m_GrundbesitzwertWohnteil = m_GrundbesitzwertBetriebswhg = 0;
@@ -123,7 +137,9 @@ unsigned short ERBSNKBBW202009::BerechnenIntern(PtDate& stichtag, bool anteile, 
     VerknuepfteGrundstuecke eigene(m_objSetERBSNKBBW2);
     ERBSNKBBW202009Grundstuecke& plots = m_pGrundstuecke ? *m_pGrundstuecke : eigene;
     lafo::Wohnteile wohnteile;
-    const int fehler = WohnteileLesen(plots, stichtag, wohnteile, m_FehlendeDaten);
+    const int fehler = WohnteileLesen(plots, stichtag, wohnteile, m_FehlendeDaten, m_OffeneFragen);
+    // A value typed by hand is the user's valuation: the splits' answers decide nothing then.
+    if (m_GrundbesitzwertManuell != 0) m_OffeneFragen.clear();
     m_GrundbesitzwertBetriebswhg = wohnteile.betriebswohnungen;
     m_GrundbesitzwertWohnteil = wohnteile.wohnteil;
     m_GrundbesitzwertAbschlag = wohnteile.abschlag;

@@ -45,6 +45,7 @@ void ERBSNKBBW20b::Init() {
 
 void ERBSNKBBW20b::initMembers() {
     // Its yes/no questions start open: nobody has answered them yet.
+    m_nAntwortStand = antwort::kStandNullIstOffen;
     m_objERBSNKErbbaurecht.m_nAntwortStand = antwort::kStandNullIstOffen;
     PtBase* db = GetDatabase();
     while (db && m_objSetERBSNKRaum.GetNum() < kRaeumeNeu) {
@@ -52,6 +53,19 @@ void ERBSNKBBW20b::initMembers() {
         raum->StoreMap(1, 0);
         m_objSetERBSNKRaum.Append(raum);
     }
+}
+
+const char* ERBSNKBBW20b::ZuschlagFrageOffen(int i) const {
+    using antwort::Antwort;
+    using D = ERBSNKBBW20b;
+    if (antwort::NullIstNeinIn(*this)) return "";
+    const Antwort baulich = antwort::Lies<&D::m_BaulicheVerbindung>(*this, i);
+    if (baulich == Antwort::Offen) return "Baulich mit den Betriebsgebäuden verbunden";
+    if (baulich == Antwort::Ja) return "";
+    const Antwort wohnen = antwort::Lies<&D::m_Wohnzwecke>(*this, i);
+    if (wohnen == Antwort::Offen) return "Dient ausschließlich Wohnzwecken";
+    if (wohnen == Antwort::Nein) return "";
+    return antwort::Lies<&D::m_MehrAls2Wohnungen>(*this, i) == Antwort::Offen ? "Mehr als zwei Wohnungen" : "";
 }
 
 void ERBSNKBBW20b::ResetComputed() {

@@ -33,6 +33,7 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW20b)
     F(JN32, m_GemeinerWert, 25)                                               \
     F(JN32, m_Vermietet, 26)                                                  \
     E(INT16, m_bUmrechnungskoeff, [_], 2, 27)                                 \
+    F(INT32, m_nAntwortStand, 29) /* antwort::Stand */                        \
     E(STRING, m_LageOrt, [_], 2, 0)                                           \
     E(STRING, m_LageStrasse, [_], 2, 2)                                       \
     E(STRING, m_AndereNutzungen, [_], 2, 4)                                   \
@@ -87,6 +88,12 @@ public:
     // The defaults of a new record: not-protected, fair value not claimed and not let (16), and
     // rooms up to five (each stored).
     void initMembers();
+
+    // § 146 Abs. 5 BewG a.F.: the question of the surcharge of 20 % for building `i` that is not
+    // answered while its answer decides (not joined to the farm's buildings, serves housing alone,
+    // at most two flats), in a record made now: its label; "" when none is open. A record stored
+    // before the stand of its answers kept 0 there unnamed (no surcharge, as always).
+    const char* ZuschlagFrageOffen(int i) const;
 
     // The dwelling values of both buildings for the reference date, the farm's kind of plot (16,
     // 256, 4096) and the heritable-building-right situation of the farm. Returns 1; a room that

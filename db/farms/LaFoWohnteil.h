@@ -4,6 +4,7 @@
 // (§ 13c ErbStG) on the operator dwellings, the property value of the farm (§ 168 Abs. 1) and the
 // value handed to the estate item with the shares and the quota of the single assets.
 #pragma once
+#include <string>
 
 // What the dwelling split of the farm valuation reads of one linked plot. Slot 0 is the operator
 // dwellings, slot 1 the owner's dwelling part.
@@ -13,6 +14,10 @@ struct ERBSNKBBW202009Wohnung {
     bool verbindung[2]{};
     double bebauteFlaeche[2]{}, verbindlichkeiten[2]{};
     bool vermietet = false;  // let for residential use
+    // The connection not answered in a plot made now (valued as not connected, and named by
+    // the farm where the slot has a value); the plot's location, to name it.
+    bool verbindungOffen[2]{};
+    std::string lage;
 };
 
 namespace lafo {

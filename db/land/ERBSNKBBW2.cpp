@@ -30,6 +30,8 @@ void ERBSNKBBW2::initMembers() {
     m_nAntwortStand = antwort::kStandNullIstOffen;
     // So in its heritable building right (embedded: it is never new on its own).
     m_objERBSNKErbbaurecht.m_nAntwortStand = antwort::kStandNullIstOffen;
+    // ... and in its split for a farm's dwellings.
+    m_objERBSNKLaFoGebaeude.m_nAntwortStand = antwort::kStandNullIstOffen;
 }
 
 void ERBSNKBBW2::AfterExchange(StDataExchange* ctx) {

@@ -442,13 +442,13 @@ private:
 // The yes/no answers among the members: how their stored words are read and what an
 // unanswered question counts as (db/engine/Antwort.h).
 #define ERBSNKBBW2_ANTWORTEN(A, K)                                                                                      \
-    A(K, m_Wohnzwecke, NullIstNein, Nein) /* serves housing alone (§ 146 Abs. 5 BewG a.F.) */                          \
-    A(K, m_MehrAls2Wohnungen, Wort, Ja)   /* more than two dwellings: an older plot's 0 never took the surcharge */     \
-    A(K, m_Erbbaurecht, Wort, Nein)                                                                                     \
+    A(K, m_Wohnzwecke, NullIstNein, Nein)  /* serves housing alone (§ 146 Abs. 5 BewG a.F.) */                         \
+    A(K, m_MehrAls2Wohnungen, Wort, Ja)    /* more than two dwellings: an older plot's 0 never took the surcharge */    \
+    A(K, m_Erbbaurecht, NullIstNein, Nein) /* older-law holder: 0 was "nein" (the ground rent deducted) */              \
     A(K, m_Zivilschutz, Wort, Nein)                                                                                     \
     A(K, m_GemeinerWert, NullIstNein, Nein)              /* lower fair market value shown (§ 198 BewG) */              \
     A(K, m_SelbstGenutzt, NullIstNein, Nein)             /* family-home annex: the gift's form stores "nein" as 0 */    \
-    A(K, m_DrittstaatAmtshilfe, Wort, Nein)              /* a plot stored before the question holds 0: no assistance */ \
+    A(K, m_DrittstaatAmtshilfe, NullIstNein, Nein)       /* a plot stored before the question holds 0: no assistance */ \
     A(K, m_bGVVermietet, Mark, Nein)                     /* let for housing (§ 13d ErbStG) */                          \
     A(K, m_bGVFamilienheim, Mark, Nein)                  /* a family home (§ 13 Abs. 1 Nr. 4a-4c ErbStG) */            \
     A(K, m_bCheckVergleichswertGebaeudeOnly, Mark, Nein) /* the comparison value is of the building alone */

@@ -214,6 +214,14 @@ double ERBSNKBBW2::BerechnenErbbaurecht(double& bodenwert, const PtDate& stichta
     e.pachtzinsen = m_Pachtzinsen;
     e.grundzinsAbziehen =
         !antwort::Ja<&ERBSNKBBW2::m_Erbbaurecht>(*this) || SonstigeZahl() == gespeichert::SonstigeAngaben::GebaeudeAufFremdemGrund;
+    // The holder's answer decides the deduction of a ground rent on his side; a plot made now
+    // names it while open (an older plot's 0 is its "nein").
+    if (SonstigeZahl() == gespeichert::SonstigeAngaben::Erbbaurecht && m_Pachtzinsen != 0 && m_GrundstueckswertManuell == 0 &&
+        !antwort::Beantwortet<&ERBSNKBBW2::m_Erbbaurecht>(*this))
+        EinmalAnfuegen(
+            "Fehlende Angabe: \"Erbbaurecht ohne Abzug des kapitalisierten Erbbauzinses\" (Anlage Grundstückswert, Seite \"Art und "
+            "Verfahren\"; Stichtag vor 2007, § 148 BewG a.F.). Ohne Antwort ist das 18,6fache des Erbbauzinses abgezogen; der "
+            "Grundstückswert ist vorläufig.");
     const bbw2::RechtErgebnis x = bbw2::ErbbaurechtAlt(e);
     m_Ergebnis.recht = x;
     m_Berechnungswert4 = x.gebaeudewertNachEnde;

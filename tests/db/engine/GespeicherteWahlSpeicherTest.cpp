@@ -72,7 +72,6 @@ TEST_F(GespeicherteWahlSpeicher, TheValuationRecordsChoicesAreDeclared) {
     for (const WahlFall& f : Faelle())
         for (const MemberDef* d : f.wahlen) gefunden.insert(std::string(f.layout->name) + "::" + d->name);
     for (const char* name : {"ERBSNKBBW202009::m_ArtDesBetriebs", "ERBSNKBBW202009::m_LageDesBetriebs", "ERBSNKBBW202009::m_Bundesland",
-                             "ERBSNKLaFoGebaeude::m_RaeumlicheVerbindung[0]", "ERBSNKLaFoGebaeude::m_RaeumlicheVerbindung[1]",
                              "ERBSNKBV2009::m_SitzDesUnternehmens", "ERBSNKBV2009::m_ArtDerErmittlung", "ERBSNKSt18::m_ArtDerErmittlung",
                              "ERBSNKSt18::m_bAnsatz", "ERBSNKGrundstueck::m_wKorrektur", "ERBSNKGebaeude::m_Gebaeudeart",
                              "ERBSNKBBW2::m_LageDesGrundstuecks", "ERBSNKBBW2::m_ArtDesGrundstuecks", "ERBSNKBBW2::m_ArtDerBewertung",

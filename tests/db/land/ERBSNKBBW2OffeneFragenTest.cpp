@@ -1,6 +1,7 @@
 // The questions a plot's valuation reads that a plot made now leaves open: the surcharge of the
-// older law (serves housing alone, more than two dwellings), the removal duty of a building on
-// foreign land, the perpetual heritable building right and the compensation at its end. A record made now stores the stand of
+// older law (serves housing alone, more than two dwellings), the older-law holder's ground rent
+// left undeducted, the removal duty of a building on foreign land, the perpetual heritable
+// building right and the compensation at its end. A record made now stores the stand of
 // its answers, its heritable building right too: there 0 is no answer, which the valuation names
 // where the answer decides ("Fehlende Angabe: ..."), the value provisional; "ja" and "nein" give
 // the law's figures; a plot stored before the stand reads its 0 as it always did.
@@ -141,6 +142,47 @@ TEST_P(OffenZuschlagAlt, OpenAnswersAreNamed) {
     EXPECT_EQ(Enthaelt(fehlt, "vorläufig"), f.genannt != nullptr) << fehlt;
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, OffenZuschlagAlt, ::testing::ValuesIn(kZuschlag), [](const auto& i) { return std::string(i.param.name); });
+
+// § 148 BewG a.F. (valuation date 1.3.2005), the holder of a heritable building right on the
+// one-family house above, not housing alone (no surcharge): income value 112.500, land 50.000
+// below it; ground rent 1.000 a year. The older law's holder deducts 18,6 × 1.000 = 18.600 unless
+// the plot says the right keeps it undeducted ("Erbbaurecht ohne Abzug ..."): 112.500 - 18.600
+// = 93.900, down to whole 500 euros (§ 139 BewG a.F.) = 93.500; kept: 112.500. wort1: the
+// answer; wort2 1: no ground rent (the answer decides nothing). Without an answer the rent is
+// deducted, named.
+const std::string kErbbaurecht = "Fehlende Angabe: \"Erbbaurecht ohne Abzug des kapitalisierten Erbbauzinses\"";
+const FrageFall kErbbaurechtFaelle[] = {
+    {"Ja", kNeu, 1, 0, 0, 112500, nullptr},
+    {"Nein", kNeu, 16, 0, 0, 93500, nullptr},
+    {"Offen", kNeu, 0, 0, 0, 93500, kErbbaurecht.c_str()},
+    {"OffenOhneErbbauzins", kNeu, 0, 1, 0, 112500, nullptr},
+    {"OffenWertVonHand", kNeu, 0, 0, 100000, 100000, nullptr},
+    {"AltNull", kAlt, 0, 0, 0, 93500, nullptr},
+};
+class OffenErbbaurechtAlt : public ::testing::TestWithParam<FrageFall> {};
+TEST_P(OffenErbbaurechtAlt, OpenAnswerIsNamed) {
+    const FrageFall& f = GetParam();
+    OffenerPlot p(f.stand);
+    p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 10000, .gebaeudeWert = 112500, .bezugsfertig = PtDate(1985, 1, 1)}};
+    p.teile.land = {FakeLand{50000, 500}};
+    p.plot.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund;
+    p.plot.m_SonstigeAngaben = gespeichert::SonstigeAngaben::Erbbaurecht;
+    p.plot.m_ArtDerBewertung = gespeichert::ArtDerBewertung::Ertragswert;
+    p.plot.m_Grundstuecksart = gespeichert::Grundstuecksart::EinUndZweifamilienhaus;
+    p.plot.m_GrundstueckswertManuell = f.manuell;
+    kvtest::Setze(p.plot.m_Wohnzwecke, 16);
+    kvtest::Setze(p.plot.m_Erbbaurecht, f.wort1);
+    p.plot.m_Pachtzinsen = f.wort2 == 1 ? 0 : 1000;
+    PtDate d(2005, 3, 1);
+    p.plot.Berechnen(d);
+    EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, f.wert);
+    const std::string& fehlt = p.plot.m_FehlenderTabellenwert;
+    EXPECT_EQ(Enthaelt(fehlt, f.genannt), f.genannt != nullptr) << fehlt;
+    EXPECT_EQ(fehlt.empty(), f.genannt == nullptr) << fehlt;
+    EXPECT_EQ(Enthaelt(fehlt, "vorläufig"), f.genannt != nullptr) << fehlt;
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, OffenErbbaurechtAlt, ::testing::ValuesIn(kErbbaurechtFaelle),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 // § 195 Abs. 2 BewG (valuation date 30.06.2012), a building on foreign land by the income method:
 // annual rent 12.000, 30 years of life left; costs 27 % (Anlage 23, Mietwohngrundstück, 30 years)

@@ -697,6 +697,14 @@ void quemcalc::Grundvermoegen(const Laufeingabe& ein, Erwerberergebnis& st, Hinw
             // A plot in a third country only as let residential land, from 2025 and with
             // administrative assistance of its state (the family-home stage leaves it out).
             const bool drittstaat = p.ImDrittstaat();
+            // An open answer is named where it decides (the plot is then computed without relief).
+            if (const std::string offen = steuercalc::AmtshilfeFehlt(drittstaat, antwort::Ja<&ERBSNKBBW2::m_bGVVermietet>(p),
+                                                                     !antwort::Beantwortet<&ERBSNKBBW2::m_DrittstaatAmtshilfe>(p),
+                                                                     LawDate(recht.Datum()), r.name);
+                recht.optionsrecht && !offen.empty()) {
+                senke.AngabeFehltHinweis(offen);
+                st.erwerberVorlaeufig = true;
+            }
             if (recht.optionsrecht && !steuercalc::VermietetDrittstaatAusgeschlossen(
                                           drittstaat, antwort::Ja<&ERBSNKBBW2::m_DrittstaatAmtshilfe>(p), LawDate(recht.Datum())))
                 GrundbesitzBefreiungen(ein, st, senke, p, a);

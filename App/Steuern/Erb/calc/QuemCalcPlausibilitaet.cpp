@@ -403,6 +403,7 @@ void quemcalc::HinweiseLaFo2009(const Laufeingabe& ein, Hinweissenke& senke) {
             senke.FehlwertHinweis(f.m_FehlendeDaten + " (Betrieb der Land- und Forstwirtschaft " + e.ortStrasse + ")");
             senke.laufVorlaeufig = true;
         }
+        for (const std::string& frage : f.m_OffeneFragen) senke.AngabeFehltHinweis(frage);
         d.Zeige(quemcalc::LaFo2009Hinweise(e));
     });
 }

@@ -129,6 +129,14 @@ GrundbesitzLesen LiesGrundbesitz(SchenkStErklAlternative& alt, const std::string
         // A plot in a third country only as let residential land, from 2025 and with
         // administrative assistance of its state; never as family home.
         const bool drittstaat = p.ImDrittstaat();
+        // An open answer is named where it decides (the plot is then computed without relief).
+        if (const std::string offen = steuercalc::AmtshilfeFehlt(
+                drittstaat, antwort::Ja<&ERBSNKBBW2::m_bGVVermietet>(p), !antwort::Beantwortet<&ERBSNKBBW2::m_DrittstaatAmtshilfe>(p),
+                LawDate(alt.m_SchenkungsDatum), p.m_Ort.Str() + ", " + p.m_Strasse.Str() + " " + p.m_Hausnummer.Str());
+            !offen.empty()) {
+            r.hinweise.push_back(steuercalc::Textzeile(steuercalc::BlattText::FehlendeAngabe, steuercalc::Zeilenformat::Standard, offen));
+            r.vorlaeufig = true;
+        }
         if (steuercalc::VermietetDrittstaatAusgeschlossen(drittstaat, antwort::Ja<&ERBSNKBBW2::m_DrittstaatAmtshilfe>(p),
                                                           LawDate(alt.m_SchenkungsDatum)))
             return;

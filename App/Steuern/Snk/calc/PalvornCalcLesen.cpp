@@ -385,6 +385,7 @@ void PruefeBetriebeDerLaFo(Lesung& l) {
         steuercalc::LiesLaFo2009HinweisEingabe(f, g);
         g.waehrung = l.waehrung;
         if (!f.m_FehlendeDaten.empty()) l.Fehlwert(f.m_FehlendeDaten + " (Betrieb der Land- und Forstwirtschaft " + g.ortStrasse + ")");
+        for (const std::string& frage : f.m_OffeneFragen) l.Angabe(frage);
         l.Zeige(steuercalc::LaFo2009Hinweise(g));
     });
     verteilung.Abschliessen();

@@ -517,6 +517,9 @@ const std::vector<Seite> kGrundstueckswertSeiten = {
                      Art::Wahl, kJaNein}),
          Bis(k2023, {BF_MITGLIED(ERBSNKBBW2, m_MehrAls2Wohnungen), "Mehr als zwei Wohnungen (Stichtag vor 2009, § 146 Abs. 5 BewG a.F.)",
                      Art::Wahl, kJaNein}),
+         // The older law's holder of a right: whether the capitalised ground rent stays undeducted.
+         Bis(k2023, {BF_MITGLIED(ERBSNKBBW2, m_Erbbaurecht),
+                     "Erbbaurecht ohne Abzug des kapitalisierten Erbbauzinses (Stichtag vor 2007, § 148 BewG a.F.)", Art::Wahl, kJaNein}),
      }},
     {"Grund und Boden",
      &kTeilflaeche,

@@ -65,6 +65,16 @@ Ergebnis AltErgebnis(MapBase& m) {
         e.lesefehler = true;
         e.hinweise.push_back(h.m_Lesefehler.message);
     }
+    // The open questions of a farm made now where they decide (none with a value typed by hand).
+    if (h.m_GrundbesitzwertManuell == 0) {
+        for (const std::string& frage : h.m_ZuschlagOffen)
+            e.hinweise.push_back("Fehlende Angabe: " + frage + "; ohne Antwort ist der Zuschlag von 20 % nicht angesetzt.");
+        if (h.m_EntschaedigungOffen)
+            e.hinweise.push_back(
+                "Fehlende Angabe: \"Gebäude wird bei Ablauf entschädigt\" (Seite \"Erbbaurecht\"; § 148 Abs. 3 BewG a.F.); ohne Antwort "
+                "ist das Gebäude als nicht entschädigt verteilt.");
+        e.vorlaeufig = e.vorlaeufig || !h.m_ZuschlagOffen.empty() || h.m_EntschaedigungOffen;
+    }
     return e;
 }
 void AltZeigen(ERBSNKApp& app, MapBase* m) {
@@ -151,6 +161,9 @@ const Teil kAltHof = {"ERBSNKBBW20", AltSelbst};
 const Teil kAltNutzung = {"ERBSNKNutzungenPacht", AltNutzungTeil};
 const Teil kAltWohnung = {"ERBSNKBBW20b", AltWohnung};
 const Teil kAltZupacht = {"ERBSNKBBW20a", AltZupacht, AltZupachtVorhanden};
+// The farm's heritable building right (embedded: the farm holds it).
+MapBase* AltRecht(MapBase& w, int) { return &AltHof(w).m_objERBSNKErbbaurecht; }
+const Teil kAltRecht = {"ERBSNKErbbaurecht", AltRecht};
 
 // --- the 2009-law farms of the alternative ---
 
@@ -209,6 +222,10 @@ Ergebnis Hof09Ergebnis(MapBase& m) {
     if (!h.m_FehlendeDaten.empty()) {
         e.vorlaeufig = true;
         e.hinweise.push_back(h.m_FehlendeDaten);
+    }
+    for (const std::string& frage : h.m_OffeneFragen) {
+        e.vorlaeufig = true;
+        e.hinweise.push_back("Fehlende Angabe: " + frage + ".");
     }
     return e;
 }
@@ -358,8 +375,6 @@ const std::vector<Wahl> kAltWohnArt = {
     {static_cast<int>(G::WohnteilArt::Bebaut), "bebaut"},
     {static_cast<int>(G::WohnteilArt::ImZustandDerBebauung), "im Zustand der Bebauung"},
     {static_cast<int>(G::WohnteilArt::ErbbaurechtOderFremderGrund), "Erbbaurecht oder Gebäude auf fremdem Grund und Boden"}};
-const std::vector<Wahl> kHofVerbindung = {{static_cast<int>(G::RaeumlicheVerbindung::Nein), "nein"},
-                                          {static_cast<int>(G::RaeumlicheVerbindung::Ja), "ja"}};
 
 // The farm's location, alike in the farm records of both laws (`klasse`: K's member list).
 template <class K>
@@ -453,6 +468,18 @@ const Form kLaFoAlt = {
          }},
         {"Zupachtflächen", &kAltZupacht, kAltZupachtfelder},
         {"Erläuterungen", &kAltZupacht, kAltErlaeuterungen},
+        // What splits the dwellings between the right and the encumbered land (§ 148 BewG a.F.).
+        {"Erbbaurecht",
+         &kAltRecht,
+         {
+             {BF_MITGLIED(ERBSNKErbbaurecht, m_ErbbaurechtEndetAm), "Erbbaurecht endet am", Art::Datum},
+             {BF_MITGLIED(ERBSNKErbbaurecht, m_Entschaedigung), "Gebäude wird bei Ablauf entschädigt (§ 148 Abs. 3 BewG a.F.)", Art::Wahl,
+              kHofJaNein},
+             {BF_MITGLIED(ERBSNKErbbaurecht, m_Erbbaurechtanteil), "Bei Ablauf zu entschädigender Anteil des Gebäudewerts (%)",
+              Art::Prozent},
+             {BF_MITGLIED(ERBSNKErbbaurecht, m_AnteilZaehler), "Zu entschädigender Anteil als Bruch: Zähler", Art::Zahl},
+             {BF_MITGLIED(ERBSNKErbbaurecht, m_AnteilNenner), "Zu entschädigender Anteil als Bruch: Nenner", Art::Zahl},
+         }},
     },
     AltesRecht,
 };
@@ -523,6 +550,15 @@ std::vector<Feld> AltWohnfelder(int i) {
                            {n[5], "Bodenrichtwert (EUR/m²)", Art::Betrag},
                            {n[6], "Bebaute Fläche (m²)", Art::Betrag},
                            {n[7], "Grundbesitzwert (EUR)", Art::Ergebnis}};
+    // The surcharge of § 146 Abs. 5 BewG a.F. for a building apart that serves housing alone.
+    static const Mitglied kZuschlag[2][3] = {{BF_ELEMENT(ERBSNKBBW20b, m_BaulicheVerbindung, 0), BF_ELEMENT(ERBSNKBBW20b, m_Wohnzwecke, 0),
+                                              BF_ELEMENT(ERBSNKBBW20b, m_MehrAls2Wohnungen, 0)},
+                                             {BF_ELEMENT(ERBSNKBBW20b, m_BaulicheVerbindung, 1), BF_ELEMENT(ERBSNKBBW20b, m_Wohnzwecke, 1),
+                                              BF_ELEMENT(ERBSNKBBW20b, m_MehrAls2Wohnungen, 1)}};
+    const Mitglied* z = kZuschlag[i];
+    f.insert(f.end() - 1, {{z[0], "Baulich mit den Betriebsgebäuden verbunden", Art::Wahl, kHofJaNein},
+                           {z[1], "Dient ausschließlich Wohnzwecken (§ 146 Abs. 5 BewG a.F.)", Art::Wahl, kHofJaNein},
+                           {z[2], "Mehr als zwei Wohnungen (§ 146 Abs. 5 BewG a.F.)", Art::Wahl, kHofJaNein}});
     return f;
 }
 
@@ -683,7 +719,7 @@ std::vector<Feld> Hof09Wohnfelder(int i) {
          BF_ELEMENT(ERBSNKLaFoGebaeude, m_BebauteFlaeche, 1), BF_ELEMENT(ERBSNKLaFoGebaeude, m_Verbindlichkeiten, 1)}};
     const Mitglied* n = kNamen[i];
     return {{n[0], "Nummer im Lageplan", Art::Text},
-            {n[1], "Enger räumlicher Zusammenhang mit dem Betrieb (§ 167 Abs. 3 BewG)", Art::Wahl, kHofVerbindung},
+            {n[1], "Enger räumlicher Zusammenhang mit dem Betrieb (§ 167 Abs. 3 BewG)", Art::Wahl, kHofJaNein},
             {n[2], "Anteil am Grundstück: Zähler", Art::Zahl},
             {n[3], "Anteil am Grundstück: Nenner", Art::Zahl},
             {n[4], "Bebaute Fläche (m²)", Art::Betrag},

@@ -162,6 +162,9 @@ LaFoAltHinweisErgebnis LaFoAltHinweise(const LaFoAltHinweisEingabe& e) {
     offen(e.gebaeudeAndereZweckeOffen, "Gebäude(-teile) zu anderen Zwecken genutzt", "sie sind im Betrieb bewertet");
     offen(e.wohnteilGemeinerWertOffen, "Niedrigerer gemeiner Wert des Wohnteils nachgewiesen (§ 138 Abs. 4 BewG a.F.)",
           "der Wohnteil ist mit seinem Grundbesitzwert angesetzt");
+    for (const std::string& frage : e.wohnZuschlagOffen) offen(true, frage, "der Zuschlag von 20 % ist nicht angesetzt");
+    offen(e.entschaedigungOffen, "\"Gebäude wird bei Ablauf entschädigt\" (Seite \"Erbbaurecht\"; § 148 Abs. 3 BewG a.F.)",
+          "das Gebäude ist als nicht entschädigt auf Erbbaurecht und belastetes Grundstück verteilt");
     return r;
 }
 
@@ -255,6 +258,8 @@ benvar::Status LiesLaFoAltHinweisEingabe(ERBSNKBBW20& f, LaFoAltHinweisEingabe& 
     const ERBSNKBBW20b& wohnteil = f.m_objERBSNKBBW20b;
     e.wohnteilGemeinerWertOffen = wohnteil.m_Verkehrswert != 0 && wohnteil.m_Verkehrswert < f.m_Grundbesitzwert &&
                                   !antwort::Beantwortet<&ERBSNKBBW20b::m_GemeinerWert>(wohnteil);
+    e.wohnZuschlagOffen = f.m_ZuschlagOffen;
+    e.entschaedigungOffen = f.m_EntschaedigungOffen;
     return Fehler(rc);
 }
 

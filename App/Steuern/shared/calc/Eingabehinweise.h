@@ -81,6 +81,11 @@ struct LaFoAltHinweisEingabe {
     bool verpachtetOffen = false, einzelertragswertOffen = false;
     bool gewerblicheTierhaltungOffen = false, gebaeudeAndereZweckeOffen = false;
     bool wohnteilGemeinerWertOffen = false;
+    // Of the dwellings made now, each building's open question of the surcharge for housing alone
+    // (where the building has a value), named with its place; and the compensation at the end of
+    // the farm's heritable building right, open where it splits the dwellings.
+    std::vector<std::string> wohnZuschlagOffen;
+    bool entschaedigungOffen = false;
 };
 struct LaFoAltHinweisErgebnis : Beitrag {
     bool ende = false;  // the hint on single yield values: no further farm is examined

@@ -62,6 +62,13 @@ bool VermietetDrittstaatAusgeschlossen(bool drittstaat, bool amtshilfe, const la
     return !(amtshilfe && law::Ab(law::Periode::Ab2025, datum, law::LeeresDatum::NeuesRecht));
 }
 
+std::string AmtshilfeFehlt(bool drittstaat, bool vermietet, bool offen, const law::Date& datum, const std::string& grundstueck) {
+    if (!drittstaat || !vermietet || !offen || !law::Ab(law::Periode::Ab2025, datum, law::LeeresDatum::NeuesRecht)) return {};
+    return "\"Drittstaat leistet Amtshilfe nach OECD-Standard\" für das zu Wohnzwecken vermietete Grundstück " + grundstueck +
+           " (Anlage Grundstückswert, Seite \"Lage\"; § 13d Abs. 3 Nr. 2 ErbStG); ohne Antwort ist es nicht als vermietetes "
+           "Wohngrundstück befreit";
+}
+
 GrundstueckErgebnis VermietetesGrundstueck(const VermietetEingabe& e) {
     GrundstueckErgebnis r;
     // Only under the 2009 law and for plots in Germany, the EU or the EEA (§ 13c Abs. 3 Nr. 2);

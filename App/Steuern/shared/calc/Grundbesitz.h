@@ -29,6 +29,13 @@ struct GrundstueckErgebnis : Beitrag {
 std::vector<Blattzeile> KopfVermietet(bool p13d);
 std::vector<Blattzeile> KopfFamilienheim();
 
+// A plot in a third country let for housing, from 2025: whether its state gives administrative
+// assistance to the OECD standard decides the let-land relief (§ 13d Abs. 3 Nr. 2 ErbStG).
+// `offen`: the question is not answered (a plot stored before it was asked reads its 0 as "nein").
+// The missing entry as the sheet names it (the plot `grundstueck` is computed without the relief,
+// the result provisional), or "" where the answer is given or decides nothing.
+std::string AmtshilfeFehlt(bool drittstaat, bool vermietet, bool offen, const law::Date& datum, const std::string& grundstueck);
+
 // One plot of let residential land: only the let part of the living area is favoured. Without the
 // plot's living area the part cannot be worked out: the whole share is taken, the missing entry
 // is named and the value is provisional.

@@ -606,7 +606,7 @@ TEST_F(AntwortTabelleTest, Plot) {
             {Familienheimanlage(true), Bewertung("Grundstückswert", ERBSNKBefehl::Grundstueckswert, PtDate(2021, 3, 1))},
             {{"ERBSNKBBW2::m_Wohnzwecke", kWahlfeld},
              {"ERBSNKBBW2::m_MehrAls2Wohnungen", kWahlfeld},
-             {"ERBSNKBBW2::m_Erbbaurecht", kKeinFormular},
+             {"ERBSNKBBW2::m_Erbbaurecht", kWahlfeld},
              {"ERBSNKBBW2::m_Zivilschutz", kKeinFormular},
              {"ERBSNKBBW2::m_GemeinerWert", kWahlfeld},
              {"ERBSNKBBW2::m_DrittstaatAmtshilfe", kWahlfeld}});
@@ -696,12 +696,14 @@ TEST_F(AntwortTabelleTest, RecordsOfTheValuationForms) {
              {"ERBSNKBBW20::m_GewerbTierhaltung", kWahlfeld},
              {"ERBSNKBBW20::m_GebaeudeAndereZwecke", kKeinFormular}});
     Tabelle(KV_ANTWORTZEILEN(ERBSNKBBW20b, ERBSNKBBW20b_ANTWORTEN), antwortzeilen::Ziel<ERBSNKBBW20b>{}, {},
-            {{"ERBSNKBBW20b::m_BaulicheVerbindung", kKeinFormular},
-             {"ERBSNKBBW20b::m_Wohnzwecke", kKeinFormular},
-             {"ERBSNKBBW20b::m_MehrAls2Wohnungen", kKeinFormular},
+            {{"ERBSNKBBW20b::m_BaulicheVerbindung", kWahlfeld},
+             {"ERBSNKBBW20b::m_Wohnzwecke", kWahlfeld},
+             {"ERBSNKBBW20b::m_MehrAls2Wohnungen", kWahlfeld},
              {"ERBSNKBBW20b::m_Zivilschutz", kKeinFormular},
              {"ERBSNKBBW20b::m_GemeinerWert", kKeinFormular},
              {"ERBSNKBBW20b::m_Vermietet", kKeinFormular}});
+    Tabelle(KV_ANTWORTZEILEN(ERBSNKLaFoGebaeude, ERBSNKLaFoGebaeude_ANTWORTEN), antwortzeilen::Ziel<ERBSNKLaFoGebaeude>{}, {},
+            {{"ERBSNKLaFoGebaeude::m_RaeumlicheVerbindung", kWahlfeld}});
     Tabelle(KV_ANTWORTZEILEN(ERBSNKRaum, ERBSNKRaum_ANTWORTEN), antwortzeilen::Ziel<ERBSNKRaum>{}, {},
             {{"ERBSNKRaum::m_Wohnzwecke", kWahlfeld}});
     Tabelle(KV_ANTWORTZEILEN(ERBSNKErbbaurecht, ERBSNKErbbaurecht_ANTWORTEN), antwortzeilen::Ziel<ERBSNKErbbaurecht>{}, {},
@@ -1090,7 +1092,9 @@ TEST(AntwortTabellen, EveryRecordWithAnswersHasItsTable) {
                                             "SchenkStErklAlternative", "SchenkPerson", "ERBSNKVorschenk",
                                             // this test: the valuation forms', the sheets' and the joint statements'
                                             "ERBSNKAuslBV", "ERBSNKAuslLaFo", "ERBSNKBV2009", "ERBSNKBasiswert", "ERBSNKGebaeude",
-                                            "ERBSNKGebaeudeSonderfall", "ERBSNKKapWAng", "ERBSNKSt18", "ERBSNKWkBezuege", "ERBVersFb"};
+                                            "ERBSNKGebaeudeSonderfall", "ERBSNKKapWAng", "ERBSNKSt18", "ERBSNKWkBezuege", "ERBVersFb",
+                                            // this test: a plot's split for a farm's dwellings
+                                            "ERBSNKLaFoGebaeude"};
     const std::regex deklaration(R"(\nKV_ANTWORTEN\((\w+),)");
     std::set<std::string> gefunden;
     for (const auto& e : std::filesystem::recursive_directory_iterator(std::string(KV_SOURCE_DIR) + "/db")) {

@@ -7,6 +7,7 @@
 #include "BewertungsFensterFixture.h"
 #include "ERBSNKBBW20.h"
 #include "ERBSNKBBW202009.h"
+#include "GespeichertesWort.h"
 #include "PdfText.h"
 
 namespace {
@@ -296,6 +297,129 @@ TEST_F(LaFoFensterTest, DwellingPlotIsLinkedAndSplit) {
     EXPECT_EQ(ohne->m_objSetERBSNKBBW2.GetNum(), 0);
 }
 
+// A dwelling plot linked to a 2009-law farm: its close connection with the farm (§ 167 Abs. 3
+// BewG) is open on a plot made now, and "Berechnen" names it while the split's value rests on it,
+// valued as not connected: the plot's 300.000 × 1/2 = 150.000, provisional. "nein": 150.000,
+// final. "ja": the plot has no land part, so nothing is cut by the five-fold built-up area
+// (§ 167 Abs. 2); 15 % less (§ 167 Abs. 3): 150.000 − 22.500 = 127.500.
+TEST_F(LaFoFensterTest, TheDwellingPlotsConnectionIsOpenUntilAnswered) {
+    GespeichertesGrundstueck(300000);
+    CBewertungsFenster* f = NeuerHof();
+    ASSERT_NE(f, nullptr);
+    Klicke(f, "OK");
+    f = Oeffne(ERBSNKBefehl::EinlageblattLaFo);
+    ASSERT_NE(f, nullptr);
+    Klicke(f, "UnterNeu");  // links the plot
+    Seite(f, 1);
+    auto* verbindung = qobject_cast<QComboBox*>(f->Formular()->ItemWidget(FeldId(1, 1)));
+    ASSERT_NE(verbindung, nullptr);
+    EXPECT_EQ(verbindung->currentIndex(), -1) << "a plot made now answers nothing";
+    Feld(f, 1, 2, "1");
+    Feld(f, 1, 3, "2");
+    Klicke(f, "Berechnen");
+    ASSERT_NE(f->Satz(), nullptr);
+    auto& hof = static_cast<ERBSNKBBW202009&>(*f->Satz());
+    std::string text = f->Ergebnistext();
+    EXPECT_DOUBLE_EQ(hof.m_Grundbesitzwert, 150000) << text;
+    EXPECT_NE(text.find("vorläufig"), std::string::npos) << text;
+    EXPECT_NE(text.find("Fehlende Angabe: \"Enger räumlicher Zusammenhang mit dem Betrieb\" des Grundstücks Leipzig, Hauptstraße"),
+              std::string::npos)
+        << text;
+    for (const auto& [antwort, wert] : {std::pair<const char*, double>{"nein", 150000}, {"ja", 127500}}) {
+        Auswahl(f, 1, 1, antwort);
+        Klicke(f, "Berechnen");
+        text = f->Ergebnistext();
+        EXPECT_DOUBLE_EQ(hof.m_Grundbesitzwert, wert) << antwort << "\n" << text;
+        EXPECT_EQ(text.find("vorläufig"), std::string::npos) << antwort << "\n" << text;
+    }
+    Klicke(f, "OK");
+    ERBStErklAlternative* alt = WiederMitFenstern();
+    auto plot = alt->m_objSetERBBBW2.Fetch(0);
+    ASSERT_TRUE(plot);
+    EXPECT_EQ(antwort::Lies<&ERBSNKLaFoGebaeude::m_RaeumlicheVerbindung>(plot->m_objERBSNKLaFoGebaeude, 0), antwort::Antwort::Ja);
+    EXPECT_EQ(antwort::Lies<&ERBSNKLaFoGebaeude::m_RaeumlicheVerbindung>(plot->m_objERBSNKLaFoGebaeude, 1), antwort::Antwort::Offen);
+}
+
+// A dwelling split stored before the stand of its answers (stand 0, its words 0): the sheet shows
+// its 0 as "nein", as it always read it, and names nothing; OK untouched keeps the word.
+TEST_F(LaFoFensterTest, AnOlderDwellingSplitShowsItsZeroAsNein) {
+    ERBSNKBBW2* g = GespeichertesGrundstueck(300000);
+    ASSERT_NE(g, nullptr);
+    g->m_objERBSNKLaFoGebaeude.m_nAntwortStand = antwort::kStandNullIstNein;
+    ASSERT_EQ(m_pAlt->StoreMap(1, 0), 0);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    CBewertungsFenster* f = NeuerHof();
+    ASSERT_NE(f, nullptr);
+    Klicke(f, "OK");
+    f = Oeffne(ERBSNKBefehl::EinlageblattLaFo);
+    ASSERT_NE(f, nullptr);
+    Klicke(f, "UnterNeu");  // links the plot
+    Feld(f, 1, 2, "1");
+    Feld(f, 1, 3, "2");
+    Seite(f, 1);
+    auto* verbindung = qobject_cast<QComboBox*>(f->Formular()->ItemWidget(FeldId(1, 1)));
+    ASSERT_NE(verbindung, nullptr);
+    EXPECT_EQ(verbindung->currentText().toStdString(), "nein");
+    Klicke(f, "Berechnen");
+    const std::string text = f->Ergebnistext();
+    EXPECT_EQ(text.find("Fehlende Angabe"), std::string::npos) << text;
+    EXPECT_DOUBLE_EQ(static_cast<ERBSNKBBW202009&>(*f->Satz()).m_Grundbesitzwert, 150000) << text;
+    Klicke(f, "OK");
+    auto plot = WiederMitFenstern()->m_objSetERBBBW2.Fetch(0);
+    ASSERT_TRUE(plot);
+    EXPECT_EQ(plot->m_objERBSNKLaFoGebaeude.m_nAntwortStand, antwort::kStandNullIstNein);
+    EXPECT_EQ(kvtest::Wort(plot->m_objERBSNKLaFoGebaeude.m_RaeumlicheVerbindung[0]), 0);
+}
+
+// An older-law farm made now: its dwelling's surcharge questions (§ 146 Abs. 5 BewG a.F.) and the
+// compensation at the end of its heritable building right (§ 148 Abs. 3 BewG a.F.) are open on
+// the forms; answered with the keyboard they are stored and shown again.
+TEST_F(LaFoFensterTest, AnOlderFarmMadeNowShowsItsQuestionsOpen) {
+    Erbe("Kind", "Anna", 1, 1, 1);
+    m_pAlt->m_Besteuerungszeitpunkt = PtDate(2008, 6, 1);
+    ASSERT_EQ(m_pAlt->StoreMap(1, 0), 0);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    CBewertungsFenster* f = NeuerHof();
+    ASSERT_NE(f, nullptr);
+    const auto gezeigt = [&](int seite, int feld) {
+        Seite(f, seite);
+        auto* c = qobject_cast<QComboBox*>(f->Formular()->ItemWidget(FeldId(seite, feld)));
+        EXPECT_NE(c, nullptr) << seite << "/" << feld;
+        return c && c->currentIndex() >= 0 ? c->currentText().toStdString() : std::string();
+    };
+    EXPECT_EQ(f->Form().seiten[5].titel, std::string("Erbbaurecht"));
+    EXPECT_EQ(gezeigt(6, 1), "");
+    Auswahl(f, 6, 1, "nein");
+    Klicke(f, "OK");
+    f = Oeffne(ERBSNKBefehl::EinlageblattLaFo);
+    ASSERT_NE(f, nullptr);
+    for (int seite : {1, 2})
+        for (int feld : {7, 8, 9}) EXPECT_EQ(gezeigt(seite, feld), "") << seite << "/" << feld;
+    Auswahl(f, 1, 7, "nein");
+    Auswahl(f, 1, 8, "ja");
+    Auswahl(f, 1, 9, "nein");
+    Klicke(f, "OK");
+    ERBStErklAlternative* alt = WiederMitFenstern();
+    {
+        auto hof = alt->m_objSetERBBBW20.Fetch(0);
+        ASSERT_TRUE(hof);
+        const ERBSNKBBW20b& d = hof->m_objERBSNKBBW20b;
+        EXPECT_EQ(d.m_nAntwortStand, antwort::kStandNullIstOffen);
+        EXPECT_EQ(antwort::Lies<&ERBSNKBBW20b::m_BaulicheVerbindung>(d, 0), antwort::Antwort::Nein);
+        EXPECT_EQ(antwort::Lies<&ERBSNKBBW20b::m_Wohnzwecke>(d, 0), antwort::Antwort::Ja);
+        EXPECT_EQ(antwort::Lies<&ERBSNKBBW20b::m_MehrAls2Wohnungen>(d, 0), antwort::Antwort::Nein);
+        EXPECT_EQ(antwort::Lies<&ERBSNKBBW20b::m_BaulicheVerbindung>(d, 1), antwort::Antwort::Offen);
+        EXPECT_EQ(antwort::Lies<&ERBSNKErbbaurecht::m_Entschaedigung>(hof->m_objERBSNKErbbaurecht), antwort::Antwort::Nein);
+    }
+    f = Oeffne(ERBSNKBefehl::EinlageblattLaFo);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(gezeigt(1, 7), "nein");
+    EXPECT_EQ(gezeigt(1, 8), "ja");
+    EXPECT_EQ(gezeigt(1, 9), "nein");
+    EXPECT_EQ(gezeigt(2, 7), "");
+    Klicke(f, "Abbrechen");
+}
+
 // Page 2 of the main return names the way to the form that gives the farm total.
 TEST(LaFoSeite2, HintNamesTheFarmForm) {
     EXPECT_EQ(CSteuerFormView::AusAnlagen("land- und forstwirtschaftlicher Grundbesitzwert"),
@@ -392,7 +516,7 @@ TEST_F(LaFoFensterTest, OlderFarmKeepsItsAnnexAndFurtherDwellings) {
     ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
     CBewertungsFenster* f = NeuerHof();
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->Form().seiten.size(), 5u);
+    EXPECT_EQ(f->Form().seiten.size(), 6u);  // the last one the farm's heritable building right
     Auswahl(f, 2, 0, "ja");
     Feld(f, 2, 2, "50000,00");
     Feld(f, 4, 0, "Acker");

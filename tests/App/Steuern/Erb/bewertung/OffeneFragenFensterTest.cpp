@@ -1,7 +1,9 @@
 // The valuation questions of "Anlage Grundstückswert" on a plot made now, through the window on
 // the offscreen platform with the keyboard: the lower fair market value proven (§ 198 BewG), the
-// removal duty of a building on foreign land (§ 195 BewG) and the surcharge of the older law
-// (§ 146 Abs. 5 BewG a.F.: serves housing alone, more than two dwellings). A new plot shows each
+// removal duty of a building on foreign land (§ 195 BewG), the surcharge of the older law
+// (§ 146 Abs. 5 BewG a.F.: serves housing alone, more than two dwellings), the administrative
+// assistance of a third country (§ 13d Abs. 3 ErbStG) and the older-law holder's ground rent
+// left undeducted (§ 148 BewG a.F.). A new plot shows each
 // open and OK keeps it open; "ja" and "nein" chosen with the keyboard are stored as such; a plot
 // stored before the stand of its answers shows its 0 as it always read it. A lower value entered
 // and its proof left open: "Berechnen" names the question and calls the value provisional; "ja"
@@ -32,6 +34,10 @@ const Frage kOffeneFragen[] = {
     // Read as before: a 0 there never took the surcharge, and says neither.
     {"Mehr als zwei Wohnungen (Stichtag vor 2009, § 146 Abs. 5 BewG a.F.)",
      [](ERBSNKBBW2& p) { return antwort::Lies<&ERBSNKBBW2::m_MehrAls2Wohnungen>(p); }, Antwort::Offen},
+    {"Drittstaat leistet Amtshilfe nach OECD-Standard (§ 13d Abs. 3 ErbStG, ab 2025)",
+     [](ERBSNKBBW2& p) { return antwort::Lies<&ERBSNKBBW2::m_DrittstaatAmtshilfe>(p); }, Antwort::Nein},
+    {"Erbbaurecht ohne Abzug des kapitalisierten Erbbauzinses (Stichtag vor 2007, § 148 BewG a.F.)",
+     [](ERBSNKBBW2& p) { return antwort::Lies<&ERBSNKBBW2::m_Erbbaurecht>(p); }, Antwort::Nein},
 };
 
 class OffeneFragenFenster : public BewertungsFensterTest {
@@ -124,7 +130,8 @@ TEST_F(OffeneFragenFenster, AnOlderPlotShowsItsZeroAsItAlwaysRead) {
     ASSERT_NE(g, nullptr);
     g->m_nAntwortStand = antwort::kStandNullIstNein;
     g->m_objERBSNKErbbaurecht.m_nAntwortStand = antwort::kStandNullIstNein;
-    for (auto* w : {&g->m_GemeinerWert, &g->m_Wohnzwecke, &g->m_MehrAls2Wohnungen}) kvtest::Setze(*w, 0);
+    for (auto* w : {&g->m_GemeinerWert, &g->m_Wohnzwecke, &g->m_MehrAls2Wohnungen, &g->m_DrittstaatAmtshilfe, &g->m_Erbbaurecht})
+        kvtest::Setze(*w, 0);
     kvtest::Setze(g->m_objERBSNKErbbaurecht.m_Beseitigungspflicht, 0);
     ASSERT_EQ(m_pAlt->StoreMap(1, 0), 0);
     ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);

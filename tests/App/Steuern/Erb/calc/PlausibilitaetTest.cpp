@@ -12,6 +12,7 @@
 #include "ERBSNKErbbaurecht.h"
 #include "ERBSNKGebaeude.h"
 #include "ERBSNKGrundstueck.h"
+#include "ERBSNKLaFoGebaeude.h"
 #include "ERBSNKMatchVersion.h"
 #include "ERBSNKNutzungenPacht.h"
 #include "ERBSNKRaum.h"
@@ -82,6 +83,34 @@ public:
             frage->SetzeNein();
         f->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Hof Auweg", 100000));
         return f;
+    }
+    // The dwelling part of an older-law farm (its own dwelling record, building 1) built up and
+    // let: one room of 100 m² at 10 EUR a month, first occupied 1.1.2008.
+    void Mietwohnteil(ERBSNKBBW20* f) {
+        f->m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::Bebaut;
+        ERBSNKBBW20b& d = f->m_objERBSNKBBW20b;
+        if (d.m_objSetERBSNKRaum.GetNum() == 0) Neu<ERBSNKRaum>(d.m_objSetERBSNKRaum);
+        ERBSNKRaum* raum = nullptr;
+        ASSERT_EQ(d.m_objSetERBSNKRaum.Get(raum, 0), 0);
+        raum->m_WohnFlaeche = 100;
+        raum->m_objERBSNKMietermittlungJahr1.m_MieteF = 10;
+        d.m_objSetERBSNKRaum.Unget(raum);  // the set keeps the map
+        d.m_Bezugsfertig[0] = PtDate(2008, 1, 1);
+    }
+    // A plot of 300.000 whose operator dwellings (share 1/2) belong to the 2009-law farm `f`.
+    ERBSNKLaFoGebaeude& Wohnplot(ERBSNKBBW202009* f) {
+        auto* p = Neu<ERBSNKBBW2>(Alt().m_objSetERBBBW2);
+        EXPECT_EQ(f->m_objSetERBSNKBBW2.Append(p), 0);
+        p->m_Ort = "Hofstadt";
+        p->m_Strasse = "Feldweg";
+        p->m_Hausnummer = "3";
+        p->m_bIsLinkedToERBSNKSt12 = 1;
+        p->m_GrundstueckswertManuell = 300000;
+        p->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Wohnhaus Feldweg", 300000));
+        ERBSNKLaFoGebaeude& g = p->m_objERBSNKLaFoGebaeude;
+        g.m_AnteilZaehler[0] = 1;
+        g.m_AnteilNenner[0] = 2;
+        return g;
     }
     // The fruit-growing line (use 13) of an older-law farm: a new farm has a line for every use.
     ERBSNKNutzungenPacht* Obstbau(ERBSNKBBW20* f, double eigen, double verpachtet, double zupacht) {
@@ -595,6 +624,66 @@ const HinweisFall kFaelle[] = {
      },
      {},
      {"Fehlende Angabe"}},
+    // The dwelling's surcharge (§ 146 Abs. 5 BewG a.F.) in a farm made now: the first question
+    // open that decides a building with a value is named; answered, none is.
+    {"H44_WohnteilZuschlagOffen",
+     [](Plausi& t) {
+         t.Datum(2008, 3, 1);
+         t.Mietwohnteil(t.LaFoAlt());
+     },
+     {AngabeFehlt("\"Baulich mit den Betriebsgebäuden verbunden\" (Einlageblatt land- und forstw. Grundbesitzwert, 1. Gebäude, Seite "
+                  "\"Wohnteil\"; § 146 Abs. 5 BewG a.F.)",
+                  "der Zuschlag von 20 % ist nicht angesetzt")},
+     {}},
+    {"H44_WohnteilZuschlagBeantwortet",
+     [](Plausi& t) {
+         t.Datum(2008, 3, 1);
+         auto* f = t.LaFoAlt();
+         t.Mietwohnteil(f);
+         f->m_objERBSNKBBW20b.m_BaulicheVerbindung[0].SetzeJa();
+     },
+     {},
+     {"Baulich mit den", "Dient ausschließlich", "Mehr als zwei"}},
+    // The compensation at the end of the farm's right (§ 148 Abs. 3 BewG a.F.), 22 years left.
+    {"H44_EntschaedigungOffen",
+     [](Plausi& t) {
+         t.Datum(2008, 3, 1);
+         auto* f = t.LaFoAlt();
+         t.Mietwohnteil(f);
+         f->m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund;
+         f->m_objERBSNKBBW20b.m_SonstigeAngaben = gespeichert::SonstigeAngaben::Erbbaurecht;
+         f->m_objERBSNKBBW20b.m_BaulicheVerbindung[0].SetzeJa();
+         f->m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm = PtDate(2030, 3, 1);
+     },
+     {AngabeFehlt("\"Gebäude wird bei Ablauf entschädigt\" (Seite \"Erbbaurecht\"; § 148 Abs. 3 BewG a.F.)",
+                  "das Gebäude ist als nicht entschädigt auf Erbbaurecht und belastetes Grundstück verteilt")},
+     {}},
+    {"H44_EntschaedigungBeantwortet",
+     [](Plausi& t) {
+         t.Datum(2008, 3, 1);
+         auto* f = t.LaFoAlt();
+         t.Mietwohnteil(f);
+         f->m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund;
+         f->m_objERBSNKBBW20b.m_SonstigeAngaben = gespeichert::SonstigeAngaben::Erbbaurecht;
+         f->m_objERBSNKBBW20b.m_BaulicheVerbindung[0].SetzeJa();
+         f->m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm = PtDate(2030, 3, 1);
+         f->m_objERBSNKErbbaurecht.m_Entschaedigung.SetzeNein();
+     },
+     {},
+     {"Gebäude wird bei Ablauf"}},
+    // A dwelling plot of a 2009-law farm: its close connection (§ 167 Abs. 3 BewG) left open in a
+    // plot made now is named; answered, it is not.
+    {"H45_VerbindungOffen",
+     [](Plausi& t) { t.Wohnplot(t.LaFo2009()); },
+     {"Fehlende Angabe: \"Enger räumlicher Zusammenhang mit dem Betrieb\" des Grundstücks Hofstadt, Feldweg 3 (Einlageblatt land- und "
+      "forstw. Grundbesitzwert, Seite \"Betriebswohnungen\"; § 167 Abs. 2 und 3 BewG); ohne Antwort ist der Teil ohne Begrenzung auf das "
+      "Fünffache der bebauten Fläche und ohne Ermäßigung um 15 % bewertet. Das Ergebnis ist vorläufig und nicht als endgültige Steuer "
+      "anzusehen."},
+     {}},
+    {"H45_VerbindungBeantwortet",
+     [](Plausi& t) { t.Wohnplot(t.LaFo2009()).m_RaeumlicheVerbindung[0].SetzeNein(); },
+     {},
+     {"Enger räumlicher Zusammenhang"}},
 };
 
 // The captions a hint on the main return quotes („…“) stand on page 1 of every layout of the

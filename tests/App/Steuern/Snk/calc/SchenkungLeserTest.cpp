@@ -590,19 +590,26 @@ INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungLeserBefreiungen, ::testing::ValuesIn(
 // that state gives administrative assistance to the OECD standard; before, only in Germany, the
 // EU or the EEA. A flat in Zürich worth 800.000, all 200 m² let: favoured 800.000 with the
 // assistance from 2025, else nothing; marked as family home too, it never is one there (§ 13
-// Abs. 1 Nr. 4a knows no third country). A plot stored before holds 0: no assistance recorded.
+// Abs. 1 Nr. 4a knows no third country). A plot stored before the stand of its answers holds 0:
+// no assistance recorded, as always. Left open in a plot made now, the relief is not granted
+// either, but from 2025, where the answer decides, the question is named and the result is
+// provisional.
 struct DrittstaatGrundFall {
     const char* name;
     PtDate datum;
     int amtshilfe;
     double vermietet;
+    int stand = antwort::kStandNullIstOffen;
+    bool genannt = false;
     friend void PrintTo(const DrittstaatGrundFall& f, std::ostream* os) { *os << f.name; }
 };
 const DrittstaatGrundFall kDrittstaat[] = {
     {"MitAmtshilfe2025", PtDate(2025, 3, 1), 1, 800000},
     {"OhneAmtshilfe2025", PtDate(2025, 3, 1), 16, 0},
-    {"GespeichertVorher2025", PtDate(2025, 3, 1), 0, 0},
+    {"GespeichertVorher2025", PtDate(2025, 3, 1), 0, 0, antwort::kStandNullIstNein},
     {"MitAmtshilfe2024", PtDate(2024, 12, 31), 1, 0},
+    {"Offen2025", PtDate(2025, 3, 1), 0, 0, antwort::kStandNullIstOffen, true},
+    {"Offen2024", PtDate(2024, 12, 31), 0, 0},
 };
 
 using SchenkungLeserDrittstaat = LeserTest<DrittstaatGrundFall>;
@@ -614,6 +621,8 @@ TEST_P(SchenkungLeserDrittstaat, VermietetMitAmtshilfeAb2025) {
         a.m_VerwandVerhaeltnis = 0;  // the spouse: the family home would be open to him
         ERBSNKBBW2* p = a.m_objSetERBSNKBBW2.AddNew();
         kvtest::Setze(p->m_LageDesGrundstuecks, gespeichert::Lage::Drittstaat);
+        p->m_Ort = "Zürich";
+        p->m_nAntwortStand = f.stand;
         kvtest::Setze(p->m_DrittstaatAmtshilfe, f.amtshilfe);
         kvtest::Setze(p->m_bGVVermietet, 1);
         kvtest::Setze(p->m_bGVFamilienheim, 1);
@@ -637,6 +646,13 @@ TEST_P(SchenkungLeserDrittstaat, VermietetMitAmtshilfeAb2025) {
     ASSERT_TRUE(r.status.ok()) << r.status.message;
     EXPECT_DOUBLE_EQ(r.vermietet, f.vermietet);
     EXPECT_DOUBLE_EQ(r.familienheim, 0);
+    EXPECT_EQ(r.vorlaeufig, f.genannt);
+    bool genannt = false;
+    for (const steuercalc::Blattzeile& z : r.hinweise)
+        if (z.Beschriftung().find("Fehlende Angabe: \"Drittstaat leistet Amtshilfe nach OECD-Standard\" für das zu Wohnzwecken "
+                                  "vermietete Grundstück Zürich") != std::string::npos)
+            genannt = true;
+    EXPECT_EQ(genannt, f.genannt);
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungLeserDrittstaat, ::testing::ValuesIn(kDrittstaat),
                          [](const auto& i) { return std::string(i.param.name); });
