@@ -43,13 +43,13 @@ struct Strom {
 
     FILE* Aktuell() {
         const char* env = std::getenv("VARNEL_TRACE");
+        // The same target as before: no text to make (a trace that is off is asked often).
+        if (offen && ziel == (env ? env : "")) return f;
         const std::string jetzt = env ? env : "";
-        if (!offen || jetzt != ziel) {
-            if (f && f != stderr) std::fclose(f);
-            f = Oeffne(jetzt);
-            ziel = jetzt;
-            offen = true;
-        }
+        if (f && f != stderr) std::fclose(f);
+        f = Oeffne(jetzt);
+        ziel = jetzt;
+        offen = true;
         return f;
     }
 };

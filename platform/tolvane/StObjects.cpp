@@ -851,7 +851,7 @@ bool StFormularDimension::LoadValues(OdbReader& r) {
     // its values are zeros that need no slot. A record's handful of slots stays on the stack.
     struct Scratch {
         Slot local[16];
-        std::vector<Slot> spill;
+        std::unique_ptr<Slot[]> spill;  // filled as it is read: no zeros written first
         Slot* at = local;
         size_t n = 0;
         size_t room = std::size(local);
@@ -859,13 +859,18 @@ bool StFormularDimension::LoadValues(OdbReader& r) {
         // say (a damaged key can read as a text's).
         size_t values = SIZE_MAX;
         void Add(const Slot& s) {
-            if (n == room) [[unlikely]] {
-                if (at == local) spill.assign(local, local + n);
-                spill.resize(2 * room);
-                at = spill.data();
-                room = spill.size();
-            }
+            if (n == room) [[unlikely]]
+                Room(2 * room);
             at[n++] = s;
+        }
+        // Room for `total` slots in all: a record's hundreds of flags are placed once.
+        void Room(size_t total) {
+            if (total <= room) return;
+            std::unique_ptr<Slot[]> more(new Slot[total]);
+            std::memcpy(static_cast<void*>(more.get()), at, n * sizeof(Slot));
+            spill = std::move(more);
+            at = spill.get();
+            room = total;
         }
         ~Scratch() {
             // Texts of a load that failed half-way are not owned by any block yet.
@@ -917,7 +922,34 @@ bool StFormularDimension::LoadValues(OdbReader& r) {
     const size_t nValues = slots.n;
     slots.values = nValues;
     const size_t nf = r.Count(5);
-    for (size_t i = 0; i < nf && !r.Failed(); ++i) {
+    if (r.Failed()) return false;
+    slots.Room(slots.n + nf);
+    // Each flag is its key (a number in 7-bit groups) and its two words. While the longest a
+    // flag can take is left, the flags are read in place without a check per byte; the last
+    // ones (and a key longer than a number) as the reader reads them.
+    constexpr size_t kLongestKey = 10, kLongestFlag = kLongestKey + 4;
+    size_t left = 0;
+    const char* const from = r.Rest(left);
+    const char* p = from;
+    size_t i = 0;
+    for (; i < nf && left - static_cast<size_t>(p - from) >= kLongestFlag; ++i) {
+        uint64_t key = 0;
+        size_t len = 0;
+        for (; len < kLongestKey; ++len) {
+            const auto b = static_cast<uint8_t>(p[len]);
+            key |= static_cast<uint64_t>(b & 0x7F) << (7 * len);
+            if (!(b & 0x80)) break;
+        }
+        if (len == kLongestKey) return false;  // no number is that long
+        p += len + 1;
+        uint16_t lo, hi;
+        std::memcpy(&lo, p, 2);
+        std::memcpy(&hi, p + 2, 2);
+        p += 4;
+        slots.Add(Slot{static_cast<uint32_t>(key), lo, hi});
+    }
+    r.Skip(static_cast<size_t>(p - from));
+    for (; i < nf && !r.Failed(); ++i) {
         Slot f{static_cast<uint32_t>(r.Var()), 0, 0};
         f.lo = r.U16();
         f.hi = r.U16();

@@ -160,7 +160,7 @@ void BetriebBeguenstigt2016(const Laufeingabe& ein, const Laufergebnis& lauf, Er
             st.erwerberVorlaeufig = true;
         }
     });
-    TraceInformation("Quote Verwaltungsvermögen {0}%", StrmFmt(b.m_QuoteVerwvermGesamt * 100, 2, 1));
+    if (SteuTraceOn()) TraceInformation("Quote Verwaltungsvermögen {0}%", StrmFmt(b.m_QuoteVerwvermGesamt * 100, 2, 1));
     if (!BetriebBeguenstigt(ein, lauf, st, senke, b)) {
         v = CQuemCalcDocument::TAbrunden(v);
         return;

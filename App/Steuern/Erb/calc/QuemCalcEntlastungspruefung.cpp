@@ -120,7 +120,8 @@ quemcalc::Grundbesitzanlagen quemcalc::CheckForSteuerentlastungen2009(const Lauf
         p.quoteGesamt = b.m_QuoteVerwvermGesamt;
         const bool zaehlt = TeilungZaehlt(ein, d, b);
         MitEintrag(ein, senke, &b.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) { p.eintrag = Eintrag(w, w.m_P13aSchuldenBV2009, zaehlt); });
-        TraceInformation("Version des Betriebsvermögens: {0}", b.m_Version.Str());
+        // The trace line is made only for a trace: a run over many businesses would make it for each.
+        if (SteuTraceOn()) TraceInformation("Version des Betriebsvermögens: {0}", b.m_Version.Str());
         in.betriebe.push_back(std::move(p));
     });
     // Holdings of more than a quarter in which the acquirer has a share of a value.

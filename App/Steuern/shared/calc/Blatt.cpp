@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 
 #include "dervint/StrmFmt.h"
@@ -650,10 +651,19 @@ std::string Text(BlattText id, const std::string& argument, const std::vector<st
     if (static_cast<int>(id) < static_cast<int>(BlattText::Leer)) {
         text = Ressourcentext(static_cast<int>(id));
     } else {
-        for (const EigenerText& e : kEigene)
-            if (e.id == id) text = e.text;
-        for (const MitPruefung& m : kMitPruefung)
-            if (m.id == id) text = std::string(Ressourcentext(m.ressource)) + (m.danach ? m.danach : Ressourcentext(31381));
+        // The last entry of an id counts, and one with its check before an own text: each table
+        // is searched from its end, up to the first entry found (a sheet draws thousands of lines).
+        const MitPruefung* mit = nullptr;
+        for (size_t k = std::size(kMitPruefung); k-- > 0 && !mit;)
+            if (kMitPruefung[k].id == id) mit = &kMitPruefung[k];
+        if (mit)
+            text = std::string(Ressourcentext(mit->ressource)) + (mit->danach ? mit->danach : Ressourcentext(31381));
+        else
+            for (size_t k = std::size(kEigene); k-- > 0;)
+                if (kEigene[k].id == id) {
+                    text = kEigene[k].text;
+                    break;
+                }
     }
     // One pass over the text, so that an argument holding "%2" is never read as a place.
     std::string out;
@@ -664,9 +674,16 @@ std::string Text(BlattText id, const std::string& argument, const std::vector<st
         ++i;
         if (!a.empty() && a.back() == '.' && i + 1 < text.size() && text[i + 1] == '.') ++i;
     };
+    // The text between the places is taken whole.
     for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+        const size_t platz = text.find('%', i);
+        if (platz == std::string::npos) {
+            out.append(text, i, std::string::npos);
+            break;
+        }
+        out.append(text, i, platz - i);
+        i = platz;
+        if (i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
             const size_t n = static_cast<size_t>(text[i + 1] - '1');
             if (n == 0) {
                 einsetzen(argument, i);
@@ -677,7 +694,7 @@ std::string Text(BlattText id, const std::string& argument, const std::vector<st
                 continue;
             }
         }
-        out += c;
+        out += '%';
     }
     return out;
 }

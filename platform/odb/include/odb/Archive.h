@@ -113,6 +113,18 @@ public:
         m_bFailed = true;
         return 0;
     }
+    // The bytes left, to be read in place by a caller that decodes a run of them itself; Skip
+    // then takes as many as it read (more than are left fails the reader).
+    const char* Rest(size_t& left) const {
+        left = m_bFailed ? 0 : static_cast<size_t>(m_End - m_p);
+        return m_p;
+    }
+    void Skip(size_t n) {
+        if (m_bFailed || static_cast<size_t>(m_End - m_p) < n)
+            m_bFailed = true;
+        else
+            m_p += n;
+    }
     // The next `n` bytes, to be read in place; none (and the reader fails) when fewer are left.
     const char* Take(size_t n) {
         if (m_bFailed || static_cast<size_t>(m_End - m_p) < n) {
