@@ -448,6 +448,54 @@ enum class LageDesGrundstuecks : int {
 // of ArtDesGrundstuecks). A new plot takes 1, the undeveloped plot.
 enum class Grundstuecksfall : int {
     Unbebaut = ArtDesGrundstuecks::Unbebaut,
+    Bebaut = ArtDesGrundstuecks::Bebaut,
+    ImZustandDerBebauung = ArtDesGrundstuecks::ImZustandDerBebauung,
+    ErbbaurechtOderFremderGrund = ArtDesGrundstuecks::ErbbaurechtOderFremderGrund,
+};
+}  // namespace gespeichert
+
+template <>
+struct benvar::WahlWerte<gespeichert::LageDesGrundstuecks> {
+    using E = gespeichert::LageDesGrundstuecks;
+    static constexpr E kWerte[] = {E::Offen, E::InlandEuEwr, E::Drittstaat};
+};
+template <>
+struct benvar::WahlWerte<gespeichert::Grundstuecksfall> {
+    using E = gespeichert::Grundstuecksfall;
+    static constexpr E kWerte[] = {E::Unbebaut, E::Bebaut, E::ImZustandDerBebauung, E::ErbbaurechtOderFremderGrund};
+};
+// m_ArtDerBewertung (ERBSNKBBW2): every method a file may hold; a new plot takes 1.
+template <>
+struct benvar::WahlWerte<gespeichert::ArtDerBewertung::Code> {
+    using E = gespeichert::ArtDerBewertung::Code;
+    static constexpr E kWerte[] = {E::Ertragswert, E::Vergleichswert, E::Sachwert,
+                                   E::Sonderfall,  E::Mischverfahren, E::OhneVervielfaeltiger};
+};
+// m_SonstigeAngaben (ERBSNKBBW2): open, or the side of the right or the building on foreign land.
+template <>
+struct benvar::WahlWerte<gespeichert::SonstigeAngaben::Code> {
+    using E = gespeichert::SonstigeAngaben::Code;
+    static constexpr E kWerte[] = {E::Offen, E::Erbbaurecht, E::ErbbaurechtBelastet, E::GebaeudeAufFremdemGrund,
+                                   E::FremdesGebaeudeBelastet};
+};
+// m_Grundstuecksart (ERBSNKBBW2): open, the kinds of § 181 Abs. 1 BewG and the older codes.
+template <>
+struct benvar::WahlWerte<gespeichert::Grundstuecksart::Code> {
+    using E = gespeichert::Grundstuecksart::Code;
+    static constexpr E kWerte[] = {E::Offen,
+                                   E::EinUndZweifamilienhaus,
+                                   E::Mietwohngrundstueck,
+                                   E::Wohnungseigentum,
+                                   E::GemischtGenutzt,
+                                   E::Geschaeftsgrundstueck,
+                                   E::SonstigesBebautes,
+                                   E::WieEinfamilienhaus8,
+                                   E::WieEinfamilienhaus9,
+                                   E::WieEinfamilienhaus16,
+                                   E::WieEinfamilienhaus17,
+                                   E::Teileigentum};
+};
+
 // --- Choices of the plot's buildings and outdoor facilities, the business's kind and the older
 // farm's dwelling part (benvar::Gewaehlt, read through engine/Wahl.h).
 namespace gespeichert {
@@ -559,49 +607,6 @@ enum class WohnteilArt : int {
     Bebaut = ArtDesGrundstuecks::Bebaut,
     ImZustandDerBebauung = ArtDesGrundstuecks::ImZustandDerBebauung,
     ErbbaurechtOderFremderGrund = ArtDesGrundstuecks::ErbbaurechtOderFremderGrund,
-};
-}  // namespace gespeichert
-
-template <>
-struct benvar::WahlWerte<gespeichert::LageDesGrundstuecks> {
-    using E = gespeichert::LageDesGrundstuecks;
-    static constexpr E kWerte[] = {E::Offen, E::InlandEuEwr, E::Drittstaat};
-};
-template <>
-struct benvar::WahlWerte<gespeichert::Grundstuecksfall> {
-    using E = gespeichert::Grundstuecksfall;
-    static constexpr E kWerte[] = {E::Unbebaut, E::Bebaut, E::ImZustandDerBebauung, E::ErbbaurechtOderFremderGrund};
-};
-// m_ArtDerBewertung (ERBSNKBBW2): every method a file may hold; a new plot takes 1.
-template <>
-struct benvar::WahlWerte<gespeichert::ArtDerBewertung::Code> {
-    using E = gespeichert::ArtDerBewertung::Code;
-    static constexpr E kWerte[] = {E::Ertragswert, E::Vergleichswert, E::Sachwert,
-                                   E::Sonderfall,  E::Mischverfahren, E::OhneVervielfaeltiger};
-};
-// m_SonstigeAngaben (ERBSNKBBW2): open, or the side of the right or the building on foreign land.
-template <>
-struct benvar::WahlWerte<gespeichert::SonstigeAngaben::Code> {
-    using E = gespeichert::SonstigeAngaben::Code;
-    static constexpr E kWerte[] = {E::Offen, E::Erbbaurecht, E::ErbbaurechtBelastet, E::GebaeudeAufFremdemGrund,
-                                   E::FremdesGebaeudeBelastet};
-};
-// m_Grundstuecksart (ERBSNKBBW2): open, the kinds of § 181 Abs. 1 BewG and the older codes.
-template <>
-struct benvar::WahlWerte<gespeichert::Grundstuecksart::Code> {
-    using E = gespeichert::Grundstuecksart::Code;
-    static constexpr E kWerte[] = {E::Offen,
-                                   E::EinUndZweifamilienhaus,
-                                   E::Mietwohngrundstueck,
-                                   E::Wohnungseigentum,
-                                   E::GemischtGenutzt,
-                                   E::Geschaeftsgrundstueck,
-                                   E::SonstigesBebautes,
-                                   E::WieEinfamilienhaus8,
-                                   E::WieEinfamilienhaus9,
-                                   E::WieEinfamilienhaus16,
-                                   E::WieEinfamilienhaus17,
-                                   E::Teileigentum};
 };
 
 }  // namespace gespeichert

@@ -120,7 +120,7 @@ protected:
             d.m_objSetERBSNKRaum.Unget(raum);
         }
         d.m_Bezugsfertig[0] = PtDate(2008, 1, 1);
-        m_Hof->m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::Bebaut;
+        m_Hof->m_ArtDesGrundstuecks.Setze(gespeichert::WohnteilArt::Bebaut);
         return *m_Hof;
     }
     PtDate m_Stichtag{2008, 3, 1};
@@ -199,7 +199,7 @@ class Entschaedigung : public AltHof, public ::testing::WithParamInterface<Entsc
 TEST_P(Entschaedigung, SplitAndNamedByTheRightsStand) {
     const EntschaedigungFall& c = GetParam();
     ERBSNKBBW20& f = Hof();
-    f.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund;
+    f.m_ArtDesGrundstuecks.Setze(gespeichert::WohnteilArt::ErbbaurechtOderFremderGrund);
     ERBSNKBBW20b& d = f.m_objERBSNKBBW20b;
     d.m_SonstigeAngaben = gespeichert::SonstigeAngaben::Erbbaurecht;
     kvtest::Setze(d.m_BaulicheVerbindung[0], 1);  // joined: no surcharge

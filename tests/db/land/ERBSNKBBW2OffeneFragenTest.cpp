@@ -165,10 +165,10 @@ TEST_P(OffenErbbaurechtAlt, OpenAnswerIsNamed) {
     OffenerPlot p(f.stand);
     p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 10000, .gebaeudeWert = 112500, .bezugsfertig = PtDate(1985, 1, 1)}};
     p.teile.land = {FakeLand{50000, 500}};
-    p.plot.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund;
-    p.plot.m_SonstigeAngaben = gespeichert::SonstigeAngaben::Erbbaurecht;
-    p.plot.m_ArtDerBewertung = gespeichert::ArtDerBewertung::Ertragswert;
-    p.plot.m_Grundstuecksart = gespeichert::Grundstuecksart::EinUndZweifamilienhaus;
+    p.plot.m_ArtDesGrundstuecks.Setze(gespeichert::Grundstuecksfall::ErbbaurechtOderFremderGrund);
+    p.plot.m_SonstigeAngaben.Setze(gespeichert::SonstigeAngaben::Erbbaurecht);
+    p.plot.m_ArtDerBewertung.Setze(gespeichert::ArtDerBewertung::Ertragswert);
+    p.plot.m_Grundstuecksart.Setze(gespeichert::Grundstuecksart::EinUndZweifamilienhaus);
     p.plot.m_GrundstueckswertManuell = f.manuell;
     kvtest::Setze(p.plot.m_Wohnzwecke, 16);
     kvtest::Setze(p.plot.m_Erbbaurecht, f.wort1);

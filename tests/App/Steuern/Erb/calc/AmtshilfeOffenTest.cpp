@@ -50,7 +50,7 @@ protected:
         p->m_Strasse = "Seestrasse";
         p->m_Hausnummer = "12";
         p->m_GrundstueckswertManuell = 1000000;
-        p->m_LageDesGrundstuecks = gespeichert::Lage::Drittstaat;
+        kvtest::Setze(p->m_LageDesGrundstuecks, gespeichert::Lage::Drittstaat);
         kvtest::Setze(p->m_bGVVermietet, 1);
         p->m_P13cWohnFlaeche = 400;
         p->m_WohnflaecheVermietet = 300;

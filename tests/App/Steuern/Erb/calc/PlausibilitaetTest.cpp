@@ -87,7 +87,7 @@ public:
     // The dwelling part of an older-law farm (its own dwelling record, building 1) built up and
     // let: one room of 100 m² at 10 EUR a month, first occupied 1.1.2008.
     void Mietwohnteil(ERBSNKBBW20* f) {
-        f->m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::Bebaut;
+        f->m_ArtDesGrundstuecks.Setze(gespeichert::WohnteilArt::Bebaut);
         ERBSNKBBW20b& d = f->m_objERBSNKBBW20b;
         if (d.m_objSetERBSNKRaum.GetNum() == 0) Neu<ERBSNKRaum>(d.m_objSetERBSNKRaum);
         ERBSNKRaum* raum = nullptr;
@@ -650,7 +650,7 @@ const HinweisFall kFaelle[] = {
          t.Datum(2008, 3, 1);
          auto* f = t.LaFoAlt();
          t.Mietwohnteil(f);
-         f->m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund;
+         f->m_ArtDesGrundstuecks.Setze(gespeichert::WohnteilArt::ErbbaurechtOderFremderGrund);
          f->m_objERBSNKBBW20b.m_SonstigeAngaben = gespeichert::SonstigeAngaben::Erbbaurecht;
          f->m_objERBSNKBBW20b.m_BaulicheVerbindung[0].SetzeJa();
          f->m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm = PtDate(2030, 3, 1);
@@ -663,7 +663,7 @@ const HinweisFall kFaelle[] = {
          t.Datum(2008, 3, 1);
          auto* f = t.LaFoAlt();
          t.Mietwohnteil(f);
-         f->m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund;
+         f->m_ArtDesGrundstuecks.Setze(gespeichert::WohnteilArt::ErbbaurechtOderFremderGrund);
          f->m_objERBSNKBBW20b.m_SonstigeAngaben = gespeichert::SonstigeAngaben::Erbbaurecht;
          f->m_objERBSNKBBW20b.m_BaulicheVerbindung[0].SetzeJa();
          f->m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm = PtDate(2030, 3, 1);
