@@ -136,7 +136,7 @@ struct ZuschlagFall {
     double wert;
     const char* frage;  // the question named, "" none
 };
-const ZuschlagFall kZuschlag[] = {
+const ZuschlagFall kWohnteilZuschlag[] = {
     {"Zuschlag", antwort::kStandNullIstOffen, 16, 1, 16, 180000, ""},
     {"Verbunden", antwort::kStandNullIstOffen, 1, 0, 0, 150000, ""},
     {"KeinWohnen", antwort::kStandNullIstOffen, 16, 16, 0, 150000, ""},
@@ -171,7 +171,7 @@ TEST_P(Zuschlag, ValuedAndNamedByTheDwellingsStand) {
         EXPECT_TRUE(f.m_ZuschlagOffen.empty());
     }
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, Zuschlag, ::testing::ValuesIn(kZuschlag), [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, Zuschlag, ::testing::ValuesIn(kWohnteilZuschlag), [](const auto& i) { return std::string(i.param.name); });
 
 // The same dwelling as a heritable building right on the holder's side, the right ending on
 // 1.3.2030: 22 years left, under 40, so the table gives the right 70 % of the building value
@@ -188,7 +188,7 @@ struct EntschaedigungFall {
     double wert;
     bool genannt;
 };
-const EntschaedigungFall kEntschaedigung[] = {
+const EntschaedigungFall kWohnteilEntschaedigung[] = {
     {"Ja", antwort::kStandNullIstOffen, 1, 120000, false},     {"Nein", antwort::kStandNullIstOffen, 16, 84000, false},
     {"Offen", antwort::kStandNullIstOffen, 0, 84000, true},    {"AltNull", antwort::kStandNullIstNein, 0, 0, false},
     {"AltNein", antwort::kStandNullIstNein, 16, 84000, false},
@@ -217,7 +217,7 @@ TEST_P(Entschaedigung, SplitAndNamedByTheRightsStand) {
     f.Berechnen(m_Stichtag);
     EXPECT_FALSE(f.m_EntschaedigungOffen);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, Entschaedigung, ::testing::ValuesIn(kEntschaedigung),
+INSTANTIATE_TEST_SUITE_P(Faelle, Entschaedigung, ::testing::ValuesIn(kWohnteilEntschaedigung),
                          [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace offene_wohnteil_fragen

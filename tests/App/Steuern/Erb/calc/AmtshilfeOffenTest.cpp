@@ -32,13 +32,13 @@ struct AmtshilfeFall {
     const char* steuer;
     bool genannt;
 };
-const AmtshilfeFall kFaelle[] = {
+const AmtshilfeFall kAmtshilfeFaelle[] = {
     {"Ja", antwort::kStandNullIstOffen, 1, "76.500", false},   {"Nein", antwort::kStandNullIstOffen, 16, "87.750", false},
     {"Offen", antwort::kStandNullIstOffen, 0, "87.750", true}, {"AltNull", antwort::kStandNullIstNein, 0, "87.750", false},
     {"AltJa", antwort::kStandNullIstNein, 1, "76.500", false},
 };
 
-const char* const kFrage = "Fehlende Angabe: \"Drittstaat leistet Amtshilfe nach OECD-Standard\"";
+const char* const kAmtshilfeFrage = "Fehlende Angabe: \"Drittstaat leistet Amtshilfe nach OECD-Standard\"";
 
 class AmtshilfeOffen : public CalcTest, public ::testing::WithParamInterface<AmtshilfeFall> {
 protected:
@@ -75,7 +75,7 @@ TEST_P(AmtshilfeOffen, NamedHereAndInTheJob) {
     for (const auto& z : Blatt()) blatt += z + "\n";
     for (const auto& z : Hinweise()) blatt += z + "\n";
     EXPECT_EQ(Betrag(f.genannt ? "Zu entrichtende Erbschaftsteuer (vorläufig)" : "Zu entrichtende Erbschaftsteuer"), f.steuer) << blatt;
-    EXPECT_EQ(HatHinweis(kFrage), f.genannt) << blatt;
+    EXPECT_EQ(HatHinweis(kAmtshilfeFrage), f.genannt) << blatt;
     EXPECT_EQ(HatHinweis("Mietshaus Zürich"), f.genannt) << blatt;  // the plot it belongs to
     EXPECT_EQ(Doc().IstVorlaeufig(), f.genannt) << blatt;
 
@@ -104,12 +104,12 @@ TEST_P(AmtshilfeOffen, NamedHereAndInTheJob) {
               std::string::npos)
         << text;
     EXPECT_NE(text.find(f.steuer), std::string::npos) << text;
-    EXPECT_EQ(text.find(kFrage) != std::string::npos, f.genannt) << text;
+    EXPECT_EQ(text.find(kAmtshilfeFrage) != std::string::npos, f.genannt) << text;
     EXPECT_EQ(text.find("Vorläufige Berechnung") != std::string::npos, f.genannt) << text;
     ASSERT_TRUE(m_Db.Open(m_Path, PtBase::kOpenExisting).ok());
 #endif
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, AmtshilfeOffen, ::testing::ValuesIn(kFaelle), [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, AmtshilfeOffen, ::testing::ValuesIn(kAmtshilfeFaelle), [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace amtshilfe_offen

@@ -34,14 +34,14 @@ struct VerbindungFall {
     const char* steuer;
     bool genannt;
 };
-const VerbindungFall kFaelle[] = {
+const VerbindungFall kHofFaelle[] = {
     {"Ja", antwort::kStandNullIstOffen, 1, "65.955", false},
     {"Nein", antwort::kStandNullIstOffen, 16, "88.455", false},
     {"Offen", antwort::kStandNullIstOffen, 0, "88.455", true},
     {"AltNull", antwort::kStandNullIstNein, 0, "88.455", false},
 };
 
-const char* const kFrage = "Fehlende Angabe: \"Enger räumlicher Zusammenhang mit dem Betrieb\" des Grundstücks Hofstadt, Feldweg 3";
+const char* const kHofFrage = "Fehlende Angabe: \"Enger räumlicher Zusammenhang mit dem Betrieb\" des Grundstücks Hofstadt, Feldweg 3";
 
 class HofVerbindungOffen : public CalcTest, public ::testing::WithParamInterface<VerbindungFall> {
 protected:
@@ -80,7 +80,7 @@ TEST_P(HofVerbindungOffen, NamedHereAndInTheJob) {
     for (const auto& z : Blatt()) blatt += z + "\n";
     for (const auto& z : Hinweise()) blatt += z + "\n";
     EXPECT_NE(blatt.find(f.steuer), std::string::npos) << blatt;
-    EXPECT_EQ(HatHinweis(kFrage), f.genannt) << blatt;
+    EXPECT_EQ(HatHinweis(kHofFrage), f.genannt) << blatt;
     EXPECT_EQ(Doc().IstVorlaeufig(), f.genannt) << blatt;
 
 #ifdef KVJOB_PROGRAM
@@ -105,12 +105,12 @@ TEST_P(HofVerbindungOffen, NamedHereAndInTheJob) {
         if (!(std::isspace(static_cast<unsigned char>(c)) && (text.empty() || text.back() == ' ')))
             text += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
     EXPECT_NE(text.find(f.steuer), std::string::npos) << text;
-    EXPECT_EQ(text.find(kFrage) != std::string::npos, f.genannt) << text;
+    EXPECT_EQ(text.find(kHofFrage) != std::string::npos, f.genannt) << text;
     EXPECT_EQ(text.find("Vorläufige Berechnung") != std::string::npos, f.genannt) << text;
     ASSERT_TRUE(m_Db.Open(m_Path, PtBase::kOpenExisting).ok());
 #endif
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, HofVerbindungOffen, ::testing::ValuesIn(kFaelle), [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, HofVerbindungOffen, ::testing::ValuesIn(kHofFaelle), [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace hof_verbindung_offen

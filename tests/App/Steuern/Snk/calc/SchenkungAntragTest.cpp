@@ -33,7 +33,7 @@ namespace {
 constexpr double kUnbeschraenkt = 11000;
 constexpr double kBeschraenktAlt = 74700;
 constexpr double kBeschraenkt2017 = 18326;
-constexpr const char* kOffen =
+constexpr const char* kAntragOffen =
     "Fehlende Angabe: Antrag auf Behandlung als unbeschränkt steuerpflichtig (§ 2 Abs. 3 ErbStG) des Beschenkten (Allgemeine Angaben "
     "zur Person); gerechnet ohne Antrag";
 constexpr const char* kNichtBeruecksichtigt =
@@ -47,11 +47,11 @@ struct AntragFall {
     bool vorlaeufig;
     const char* genannt;  // the hint that names the application, or nullptr
 };
-const AntragFall kFaelle[] = {
-    {"Offen2012", PtDate(2012, 3, 15), 0, kBeschraenktAlt, true, kOffen},
+const AntragFall kAntragFaelle[] = {
+    {"Offen2012", PtDate(2012, 3, 15), 0, kBeschraenktAlt, true, kAntragOffen},
     {"Ja2012", PtDate(2012, 3, 15), 1, kUnbeschraenkt, false, nullptr},
     {"Nein2012", PtDate(2012, 3, 15), 16, kBeschraenktAlt, false, nullptr},
-    {"BeideKaestchen2012", PtDate(2012, 3, 15), 17, kBeschraenktAlt, true, kOffen},
+    {"BeideKaestchen2012", PtDate(2012, 3, 15), 17, kBeschraenktAlt, true, kAntragOffen},
     {"Ja2017Juni24", PtDate(2017, 6, 24), 1, kUnbeschraenkt, false, nullptr},
     {"Offen2010", PtDate(2010, 6, 1), 0, kBeschraenktAlt, false, nullptr},
     {"Ja2010", PtDate(2010, 6, 1), 1, kUnbeschraenkt, false, nullptr},
@@ -108,6 +108,6 @@ TEST_P(SchenkungAntrag, WorkedAsTheLawOfTheGiftsDateHasIt) {
     EXPECT_EQ(kvtest::Wort(alt.m_nAntragUnbeschraenkt), f.wort);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungAntrag, ::testing::ValuesIn(kFaelle), [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungAntrag, ::testing::ValuesIn(kAntragFaelle), [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -27,7 +27,7 @@ struct VerbindungFall {
     double hofwert;
     bool genannt;
 };
-const VerbindungFall kFaelle[] = {
+const VerbindungFall kHofVerbindungFaelle[] = {
     {"Ja", antwort::kStandNullIstOffen, 1, 850000, false},
     {"Nein", antwort::kStandNullIstOffen, 16, 1000000, false},
     {"Offen", antwort::kStandNullIstOffen, 0, 1000000, true},
@@ -88,7 +88,7 @@ TEST_P(SchenkungHofVerbindung, NamedOnTheSheetWhileOpen) {
     }
     GetGlobalStoreList()->Clear();
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungHofVerbindung, ::testing::ValuesIn(kFaelle),
+INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungHofVerbindung, ::testing::ValuesIn(kHofVerbindungFaelle),
                          [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace schenkung_hof_verbindung
