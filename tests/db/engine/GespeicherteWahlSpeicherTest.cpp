@@ -71,13 +71,26 @@ TEST_F(GespeicherteWahlSpeicher, TheValuationRecordsChoicesAreDeclared) {
     std::set<std::string> gefunden;
     for (const WahlFall& f : Faelle())
         for (const MemberDef* d : f.wahlen) gefunden.insert(std::string(f.layout->name) + "::" + d->name);
-    for (const char* name : {"ERBSNKBBW202009::m_ArtDesBetriebs", "ERBSNKBBW202009::m_LageDesBetriebs", "ERBSNKBBW202009::m_Bundesland",
-                             "ERBSNKBV2009::m_SitzDesUnternehmens", "ERBSNKBV2009::m_ArtDerErmittlung", "ERBSNKSt18::m_ArtDerErmittlung",
-                             "ERBSNKSt18::m_bAnsatz", "ERBSNKGrundstueck::m_wKorrektur", "ERBSNKGebaeude::m_Gebaeudeart",
-                             "ERBSNKBBW2::m_LageDesGrundstuecks", "ERBSNKBBW2::m_ArtDesGrundstuecks", "ERBSNKBBW2::m_ArtDerBewertung",
-                             "ERBSNKBBW2::m_Grundstuecksart", "ERBSNKBBW2::m_SonstigeAngaben",
-                             "ERBSNKGebaeude::m_ArtDerBebauung", "ERBSNKGebaeude::m_Ausstattung[0]", "ERBSNKGebaeude::m_Ausstattung[11]",
-                             "ERBSNKAussenAnlagen::m_Art", "ERBSNKBV2009::m_ArtDesUnternehmens", "ERBSNKBBW20::m_ArtDesGrundstuecks"})
+    for (const char* name : {"ERBSNKBBW202009::m_ArtDesBetriebs",
+                             "ERBSNKBBW202009::m_LageDesBetriebs",
+                             "ERBSNKBBW202009::m_Bundesland",
+                             "ERBSNKBV2009::m_SitzDesUnternehmens",
+                             "ERBSNKBV2009::m_ArtDerErmittlung",
+                             "ERBSNKSt18::m_ArtDerErmittlung",
+                             "ERBSNKSt18::m_bAnsatz",
+                             "ERBSNKGrundstueck::m_wKorrektur",
+                             "ERBSNKGebaeude::m_Gebaeudeart",
+                             "ERBSNKBBW2::m_LageDesGrundstuecks",
+                             "ERBSNKBBW2::m_ArtDesGrundstuecks",
+                             "ERBSNKBBW2::m_ArtDerBewertung",
+                             "ERBSNKBBW2::m_Grundstuecksart",
+                             "ERBSNKBBW2::m_SonstigeAngaben",
+                             "ERBSNKGebaeude::m_ArtDerBebauung",
+                             "ERBSNKGebaeude::m_Ausstattung[0]",
+                             "ERBSNKGebaeude::m_Ausstattung[11]",
+                             "ERBSNKAussenAnlagen::m_Art",
+                             "ERBSNKBV2009::m_ArtDesUnternehmens",
+                             "ERBSNKBBW20::m_ArtDesGrundstuecks"})
         EXPECT_TRUE(gefunden.count(name)) << name;
 }
 

@@ -110,6 +110,7 @@ TEST_P(AmtshilfeOffen, NamedHereAndInTheJob) {
 #endif
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, AmtshilfeOffen, ::testing::ValuesIn(kAmtshilfeFaelle), [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, AmtshilfeOffen, ::testing::ValuesIn(kAmtshilfeFaelle),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace amtshilfe_offen

@@ -111,6 +111,7 @@ TEST_P(HofVerbindungOffen, NamedHereAndInTheJob) {
 #endif
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, HofVerbindungOffen, ::testing::ValuesIn(kHofFaelle), [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, HofVerbindungOffen, ::testing::ValuesIn(kHofFaelle),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace hof_verbindung_offen

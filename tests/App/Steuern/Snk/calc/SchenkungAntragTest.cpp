@@ -108,6 +108,7 @@ TEST_P(SchenkungAntrag, WorkedAsTheLawOfTheGiftsDateHasIt) {
     EXPECT_EQ(kvtest::Wort(alt.m_nAntragUnbeschraenkt), f.wort);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungAntrag, ::testing::ValuesIn(kAntragFaelle), [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungAntrag, ::testing::ValuesIn(kAntragFaelle),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace
