@@ -105,6 +105,46 @@ function(kv_testprogramm_pch ziel)
     endif()
 endfunction()
 
+# With KV_TEST_PCH every library of the tree outside tests/ and bench/ (shared, or static and
+# position-independent) reads the standard library's headers precompiled, and one that links Qt's
+# widgets those too (kv_pch_bib_std, kv_pch_bib_qt in tests/CMakeLists.txt): in the sanitizer tree
+# most of a batch's compile time went into them. A library with headers precompiled of its own,
+# and one that links Qt without its widgets (whose definitions the precompiled widgets would not
+# match), compile without. Called when the top folder is read to the end.
+function(kv_bibliotheken_pch)
+    set(ordner ${CMAKE_SOURCE_DIR})
+    while(ordner)
+        list(POP_FRONT ordner o)
+        get_property(unter DIRECTORY ${o} PROPERTY SUBDIRECTORIES)
+        foreach(u IN LISTS unter)
+            if(NOT u MATCHES "^${CMAKE_SOURCE_DIR}/(tests|bench)(/|$)")
+                list(APPEND ordner ${u})
+            endif()
+        endforeach()
+        get_property(ziele DIRECTORY ${o} PROPERTY BUILDSYSTEM_TARGETS)
+        foreach(ziel IN LISTS ziele)
+            get_target_property(art ${ziel} TYPE)
+            if(NOT art MATCHES "^(SHARED|STATIC|MODULE|OBJECT)_LIBRARY$")
+                continue()
+            endif()
+            get_target_property(eigene ${ziel} PRECOMPILE_HEADERS)
+            get_target_property(geteilt ${ziel} PRECOMPILE_HEADERS_REUSE_FROM)
+            if(eigene OR geteilt)
+                continue()
+            endif()
+            kv_linkt_qt_widgets(${ziel} widgets)
+            kv_linkt(${ziel} "^Qt6?::" qt)
+            get_target_property(pic ${ziel} POSITION_INDEPENDENT_CODE)
+            if(widgets)
+                # Qt's targets make every library that links them position-independent.
+                target_precompile_headers(${ziel} REUSE_FROM kv_pch_bib_qt)
+            elseif(NOT qt AND (pic OR art MATCHES "^(SHARED|MODULE)_LIBRARY$"))
+                target_precompile_headers(${ziel} REUSE_FROM kv_pch_bib_std)
+            endif()
+        endforeach()
+    endwhile()
+endfunction()
+
 function(kv_testprogramm_anmelden ziel)
     get_property(argumente GLOBAL PROPERTY KV_TESTPROGRAMM_${ziel})
     cmake_parse_arguments(arg "FENSTER;HOST;SANITIZER" "TEILE" "PROPERTIES" ${argumente})
