@@ -89,9 +89,10 @@ endfunction()
 # With KV_TEST_PCH (clang only) the headers nearly every test file reads (Google Test, the standard
 # library's, and for a program that links Qt's widgets Qt's widgets and its test library) are
 # compiled once for all test programs (tests/CMakeLists.txt): in the sanitizer tree they took about
-# half the compile time of a test file. Two sets: Qt's programs are built position-independent,
-# and a precompiled header serves only code built as it was. A program that links Qt without its
-# widgets, and a source with options of its own (KV_WIE_DAS_PROGRAMM), compile without.
+# half the compile time of a test file. Three sets: Qt's programs are built position-independent,
+# and a precompiled header serves only code built as it was; a program that links Qt without its
+# widgets takes the set without Qt, position-independent. A source with options of its own
+# (KV_WIE_DAS_PROGRAMM) compiles without.
 function(kv_testprogramm_pch ziel)
     if(NOT KV_TEST_PCH)
         return()
@@ -100,7 +101,9 @@ function(kv_testprogramm_pch ziel)
     kv_linkt(${ziel} "^Qt6?::" qt)
     if(widgets)
         target_precompile_headers(${ziel} REUSE_FROM kv_pch_qt)
-    elseif(NOT qt)
+    elseif(qt)
+        target_precompile_headers(${ziel} REUSE_FROM kv_pch_gtest_pic)
+    else()
         target_precompile_headers(${ziel} REUSE_FROM kv_pch_gtest)
     endif()
 endfunction()
