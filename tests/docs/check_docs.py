@@ -25,9 +25,13 @@
 # test's source and no folder the tests write; no page states a build figure (compile steps, build
 # or test minutes) by hand: those change with every commit and are measured by scripts/ci-zeit.sh.
 # Usage: check_docs.py --quelle SRC --bau BUILD --varnel VARNEL --kvjob KVJOB [--doku FILE... [--benutzerseite]]
+# Reading the programs' help and the sources takes most of a run: --stand-schreiben FILE reads
+# them once into FILE, and the runs given --stand FILE check against that (the ctest cases share
+# one reading).
 import argparse
 import glob
 import os
+import pickle
 import re
 import subprocess
 import sys
@@ -366,6 +370,20 @@ class Pruefung:
     def __init__(self, a):
         self.quelle = os.path.abspath(a.quelle)
         self.bau = os.path.abspath(a.bau)
+        if a.stand:
+            with open(a.stand, "rb") as f:
+                self.__dict__.update(pickle.load(f))
+            # The sources' texts, read from their files when a check first asks for them.
+            self._spaeter = {k: f"{a.stand}.{k}" for k in self.GROSS}
+        else:
+            self.Lesen(a)
+        self.modul = None  # the module the section being read is about
+        self.benutzerseiten = a.benutzerseite
+        self.fehler = []
+
+    # What the pages are checked against: the programs' help, the settings, keys, menus and
+    # windows of the sources, the sources themselves.
+    def Lesen(self, a):
         hilfe_varnel, hilfe_kvjob = Hilfe(a.varnel), Hilfe(a.kvjob)
         self.optionen_von = {"varnel": Optionen(hilfe_varnel), "kvjob": Optionen(hilfe_kvjob)}
         self.optionen = self.optionen_von["varnel"] | self.optionen_von["kvjob"]
@@ -375,7 +393,6 @@ class Pruefung:
         self.bindungen, self.menues, self.menue_mnemonik, self.module_von = Menuebindungen(self.quelle)
         self.tasten |= self.menue_mnemonik | {t for _, _, t in self.bindungen if t}
         self.fenster = Fenstermnemoniks(self.quelle)
-        self.modul = None  # the module the section being read is about
         self.eintraege_von = {}
         for m, e, _ in self.bindungen:
             self.eintraege_von.setdefault(m, set()).add(e)
@@ -392,8 +409,30 @@ class Pruefung:
         self.ordner = "|".join(re.escape(d) for d in sorted(os.listdir(self.quelle))
                                if os.path.isdir(os.path.join(self.quelle, d)) and d != ".git" and not d.startswith("build")
                                ) + "|build"
-        self.benutzerseiten = a.benutzerseite
-        self.fehler = []
+
+    # What Lesen read, for the runs that check with --stand: the sources' texts each in a file of
+    # its own (most cases read none of them), the rest in `pfad`.
+    GROSS = ("testquellen", "cmake", "quelltexte")
+
+    def Schreibe(self, pfad):
+        for k in self.GROSS:
+            with open(f"{pfad}.{k}.neu", "w", encoding="utf-8") as f:
+                f.write(getattr(self, k))
+            os.replace(f"{pfad}.{k}.neu", f"{pfad}.{k}")
+        stand = {k: v for k, v in vars(self).items()
+                 if k not in ("quelle", "bau", "modul", "benutzerseiten", "fehler") + self.GROSS}
+        with open(pfad + ".neu", "wb") as f:
+            pickle.dump(stand, f, protocol=pickle.HIGHEST_PROTOCOL)
+        os.replace(pfad + ".neu", pfad)
+
+    def __getattr__(self, name):
+        spaeter = self.__dict__.get("_spaeter", {})
+        if name not in spaeter:
+            raise AttributeError(name)
+        with open(spaeter[name], encoding="utf-8") as f:
+            wert = f.read()
+        setattr(self, name, wert)
+        return wert
 
     def Fehler(self, datei, nr, text):
         self.fehler.append(f"{os.path.relpath(datei, self.quelle)}:{nr}: {text}")
@@ -733,8 +772,16 @@ def main():
     p.add_argument("--kvjob", required=True)
     p.add_argument("--doku", nargs="*")
     p.add_argument("--benutzerseite", action="store_true", help="the pages of --doku are pages for users")
+    p.add_argument("--stand-schreiben", metavar="DATEI", help="read the programs and sources only, into DATEI")
+    p.add_argument("--stand", metavar="DATEI", help="the programs and sources as --stand-schreiben read them")
     a = p.parse_args()
+    if a.stand_schreiben:
+        a.stand = None
     pruefung = Pruefung(a)
+    if a.stand_schreiben:
+        pruefung.Schreibe(a.stand_schreiben)
+        print(f"Programme und Quellen gelesen: {a.stand_schreiben}")
+        return 0
     # The pages, and the pages beside the code a developer reads with them (the law data's, the
     # form files').
     dateien = a.doku or ([os.path.join(pruefung.quelle, "README.md")] + sorted(glob.glob(os.path.join(pruefung.quelle, "docs", "*.md")))
