@@ -112,8 +112,8 @@ endfunction()
 # position-independent) reads the standard library's headers precompiled, and one that links Qt's
 # widgets those too (kv_pch_bib_std, kv_pch_bib_qt in tests/CMakeLists.txt): in the sanitizer tree
 # most of a batch's compile time went into them. A library with headers precompiled of its own,
-# and one that links Qt without its widgets (whose definitions the precompiled widgets would not
-# match), compile without. Called when the top folder is read to the end.
+# and one that links Qt otherwise than its widgets directly (whose definitions the precompiled
+# widgets would not match), compile without. Called when the top folder is read to the end.
 function(kv_bibliotheken_pch)
     set(ordner ${CMAKE_SOURCE_DIR})
     while(ordner)
@@ -135,7 +135,14 @@ function(kv_bibliotheken_pch)
             if(eigene OR geteilt)
                 continue()
             endif()
-            kv_linkt_qt_widgets(${ziel} widgets)
+            # Qt's precompiled widgets only where the library links them itself: its objects then
+            # hold references to Qt (its version tag), and a library whose objects the job's
+            # Qt-free documents library takes in must not get them through a library it links.
+            get_target_property(direkt ${ziel} LINK_LIBRARIES)
+            set(widgets FALSE)
+            if(direkt AND ("Qt6::Widgets" IN_LIST direkt OR "Qt::Widgets" IN_LIST direkt))
+                set(widgets TRUE)
+            endif()
             kv_linkt(${ziel} "^Qt6?::" qt)
             get_target_property(pic ${ziel} POSITION_INDEPENDENT_CODE)
             if(widgets)
