@@ -12,6 +12,10 @@ tabellen="${1:-${KV_GESETZESTABELLEN:-}}"
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
 status=0
+# Debian's python3 where it is: a version manager's wrapper ahead of it in PATH costs about a
+# second of processor time per start.
+python=python3
+[ ! -x /usr/bin/python3 ] || python=/usr/bin/python3
 # generator | committed folder | further arguments before the output folder
 laeufe=(
     "gen_erbst1_forms.py|App/Steuern/Erb/forms|"
@@ -31,7 +35,7 @@ for lauf in "${laeufe[@]}"; do
     IFS='|' read -r generator ordner vorher <<<"$lauf"
     ziel="$arbeit/${generator%.py}"
     mkdir -p "$ziel"
-    if ! python3 "tools/$generator" ${vorher:+"$vorher"} "$ziel" >"$arbeit/ausgabe" 2>&1; then
+    if ! "$python" "tools/$generator" ${vorher:+"$vorher"} "$ziel" >"$arbeit/ausgabe" 2>&1; then
         echo "tools/$generator schlug fehl:" >&2
         cat "$arbeit/ausgabe" >&2
         status=1

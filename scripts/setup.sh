@@ -27,8 +27,11 @@ fi
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 # Line tables only (-g1) instead of full debug information: backtraces and the sanitizer's
 # reports keep file and line, the debugger loses local variables; the compiler spends about a
-# fifth less on the program's code. KV_VOLLE_DEBUGINFO=1 keeps -g for a debugging session.
-debuginfo=-g1
+# fifth less on the program's code. KV_VOLLE_DEBUGINFO=1 keeps -g for a debugging session;
+# KV_DEBUGINFO names other flags, KV_OPTIMIERUNG another optimisation than -O2 (the test command
+# builds at -O1 without debug information: -O1 -g0).
+debuginfo=${KV_DEBUGINFO:--g1}
 [ "${KV_VOLLE_DEBUGINFO:-0}" = 1 ] && debuginfo=-g
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 $debuginfo -DNDEBUG" "$@" >/dev/null
+optimierung=${KV_OPTIMIERUNG:--O2}
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$optimierung $debuginfo -DNDEBUG" "$@" >/dev/null
 cmake --build build -j"$(nproc)"

@@ -44,8 +44,14 @@ testprogramme=OFF
 # start it about a hundred times.
 kv_python=python3
 [ ! -x /usr/bin/python3 ] || kv_python=/usr/bin/python3
-schritt "Einrichten und Bauen" bash scripts/setup.sh -DKV_FENSTERTESTS=$testprogramme -DKV_TESTPROGRAMME=$testprogramme \
-    "-DPython3_EXECUTABLE=$(command -v "$kv_python")"
+# The first tree is built here for its checks and the benches' short runs, which read no debug
+# information and check what the benches print, not how fast: it is built without debug
+# information (KV_DEBUGINFO) and at -O1 (KV_OPTIMIERUNG; the program's large batches compile in
+# about a third less processor time than at -O2), with batches twice as large (the sanitizer
+# tree's size, so both trees batch the sources alike): most of a batch's compile time goes into the
+# headers it reads. scripts/setup.sh alone builds at -O2 with line tables.
+schritt "Einrichten und Bauen" env KV_OPTIMIERUNG=-O1 KV_DEBUGINFO=-g0 bash scripts/setup.sh -DKV_FENSTERTESTS=$testprogramme \
+    -DKV_TESTPROGRAMME=$testprogramme -DKV_UNITY_BATCH=24 "-DPython3_EXECUTABLE=$(command -v "$kv_python")"
 export QT_QPA_PLATFORM=offscreen
 # The tests' temporary files go to a memory file system where one has room: their databases sync
 # every save, and on a disk the waits for it left the cores idle (about a quarter of the tests'

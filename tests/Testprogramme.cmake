@@ -89,9 +89,10 @@ endfunction()
 # With KV_TEST_PCH (clang only) the headers nearly every test file reads (Google Test, the standard
 # library's, and for a program that links Qt's widgets Qt's widgets and its test library) are
 # compiled once for all test programs (tests/CMakeLists.txt): in the sanitizer tree they took about
-# half the compile time of a test file. Two sets: Qt's programs are built position-independent,
-# and a precompiled header serves only code built as it was. A program that links Qt without its
-# widgets, and a source with options of its own (KV_WIE_DAS_PROGRAMM), compile without.
+# half the compile time of a test file. Three sets: Qt's programs are built position-independent,
+# and a precompiled header serves only code built as it was; a program that links Qt without its
+# widgets takes the set without Qt, position-independent. A source with options of its own
+# (KV_WIE_DAS_PROGRAMM) compiles without.
 function(kv_testprogramm_pch ziel)
     if(NOT KV_TEST_PCH)
         return()
@@ -100,9 +101,58 @@ function(kv_testprogramm_pch ziel)
     kv_linkt(${ziel} "^Qt6?::" qt)
     if(widgets)
         target_precompile_headers(${ziel} REUSE_FROM kv_pch_qt)
-    elseif(NOT qt)
+    elseif(qt)
+        target_precompile_headers(${ziel} REUSE_FROM kv_pch_gtest_pic)
+    else()
         target_precompile_headers(${ziel} REUSE_FROM kv_pch_gtest)
     endif()
+endfunction()
+
+# With KV_TEST_PCH every library of the tree outside tests/ and bench/ (shared, or static and
+# position-independent) reads the standard library's headers precompiled, and one that links Qt's
+# widgets those too (kv_pch_bib_std, kv_pch_bib_qt in tests/CMakeLists.txt): in the sanitizer tree
+# most of a batch's compile time went into them. A library with headers precompiled of its own,
+# and one that links Qt otherwise than its widgets directly (whose definitions the precompiled
+# widgets would not match), compile without. Called when the top folder is read to the end.
+function(kv_bibliotheken_pch)
+    set(ordner ${CMAKE_SOURCE_DIR})
+    while(ordner)
+        list(POP_FRONT ordner o)
+        get_property(unter DIRECTORY ${o} PROPERTY SUBDIRECTORIES)
+        foreach(u IN LISTS unter)
+            if(NOT u MATCHES "^${CMAKE_SOURCE_DIR}/(tests|bench)(/|$)")
+                list(APPEND ordner ${u})
+            endif()
+        endforeach()
+        get_property(ziele DIRECTORY ${o} PROPERTY BUILDSYSTEM_TARGETS)
+        foreach(ziel IN LISTS ziele)
+            get_target_property(art ${ziel} TYPE)
+            if(NOT art MATCHES "^(SHARED|STATIC|MODULE|OBJECT)_LIBRARY$")
+                continue()
+            endif()
+            get_target_property(eigene ${ziel} PRECOMPILE_HEADERS)
+            get_target_property(geteilt ${ziel} PRECOMPILE_HEADERS_REUSE_FROM)
+            if(eigene OR geteilt)
+                continue()
+            endif()
+            # Qt's precompiled widgets only where the library links them itself: its objects then
+            # hold references to Qt (its version tag), and a library whose objects the job's
+            # Qt-free documents library takes in must not get them through a library it links.
+            get_target_property(direkt ${ziel} LINK_LIBRARIES)
+            set(widgets FALSE)
+            if(direkt AND ("Qt6::Widgets" IN_LIST direkt OR "Qt::Widgets" IN_LIST direkt))
+                set(widgets TRUE)
+            endif()
+            kv_linkt(${ziel} "^Qt6?::" qt)
+            get_target_property(pic ${ziel} POSITION_INDEPENDENT_CODE)
+            if(widgets)
+                # Qt's targets make every library that links them position-independent.
+                target_precompile_headers(${ziel} REUSE_FROM kv_pch_bib_qt)
+            elseif(NOT qt AND (pic OR art MATCHES "^(SHARED|MODULE)_LIBRARY$"))
+                target_precompile_headers(${ziel} REUSE_FROM kv_pch_bib_std)
+            endif()
+        endforeach()
+    endwhile()
 endfunction()
 
 function(kv_testprogramm_anmelden ziel)
