@@ -2,7 +2,7 @@
 """Fails on a record member that a form binds and nothing reads.
 
 Every member a form or dialog of a tax module binds (a member pointer in a binding table, a
-valuation form's BF_MITGLIED, an exchange call _TDX_..., DDX_..., Bindung::... or a form's own
+valuation form's BF_MITGLIED or BF_KAESTCHEN, an exchange call _TDX_..., DDX_..., Bindung::... or a form's own
 ...Tdx... helper over `satz.m_Feld`, a member a function handed the exchange stores or takes by
 reference, a member stored from a control anywhere in a form) is looked for among the readers of
 that module: the computations, lists, printouts and jobs of the module, the shared ones, the
@@ -144,7 +144,7 @@ def koerper(text, anfang):
 
 
 ZEIGER = re.compile(r"&\s*(?:\w+::)*\w+\s*::\s*(m_\w+)")
-MITGLIED = re.compile(r"\bBF_(?:MITGLIED|ELEMENT2?)\(\s*(\w+)\s*,\s*(m_\w+)|\bBF_MITGLIED_VON\(\s*(\w+)\s*,[^,]*,\s*(m_\w+)\s*\)")
+MITGLIED = re.compile(r"\bBF_(?:MITGLIED|KAESTCHEN|ELEMENT2?)\(\s*(\w+)\s*,\s*(m_\w+)|\bBF_MITGLIED_VON\(\s*(\w+)\s*,[^,]*,\s*(m_\w+)\s*\)")
 # An exchange call: the house's _TDX_ and DDX_ calls, the binding functions, a form's own Tdx helper.
 AUSTAUSCH = re.compile(r"\b(?:_TDX_\w+|DDX_\w+|Bindung::\w+|\w*Tdx\w*)\s*(?:<[^<>;()]*>)?\s*\(")
 # A function that exchanges by hand: DoDataExchange and any function or lambda handed the exchange.
@@ -448,8 +448,8 @@ PFLANZ_VON_HAND = ("App/Steuern/Erb/erbp13_1_2009/CQuemP13_1_2009FormView.cpp",
                    "    pDX->Write([&g, selbst, art] { Bindung::Speichere(art, selbst, g.m_SelbstGenutzt); });\n"
                    "    pDX->Write([&g, n = GetFormItemCheck(FH::SelbstGenutztJa)] { g.m_bHolding = n; });")
 PFLANZ_TABELLE = ("App/Steuern/shared/bewertungsform/BewertungsformenGrundbesitz.cpp",
-                  '{BF_MITGLIED(ERBSNKBBW2, m_bGVVermietet), "Zu Wohnzwecken vermietet (§ 13d ErbStG)", Art::Ja},',
-                  '{BF_MITGLIED(ERBSNKBBW2, m_bGVVermietet), "Zu Wohnzwecken vermietet (§ 13d ErbStG)", Art::Ja},\n'
+                  '{BF_KAESTCHEN(ERBSNKBBW2, m_bGVVermietet, "Zu Wohnzwecken vermietet (§ 13d ErbStG)")},',
+                  '{BF_KAESTCHEN(ERBSNKBBW2, m_bGVVermietet, "Zu Wohnzwecken vermietet (§ 13d ErbStG)")},\n'
                   '         {BF_MITGLIED(ERBSNKBBW2, m_bHolding), "Gepflanzt", Art::Zahl},')
 PFLANZ_KOPIE = ("db/land/ERBSNKBBW2.cpp", "void ERBSNKBBW2::SonderfaelleInErstesGebaeude() {",
                 "void KopiereGepflanzt(ERBSNKBBW2* neu, const ERBSNKBBW2* alt) { neu->m_bHolding = alt->m_bHolding; }\n"

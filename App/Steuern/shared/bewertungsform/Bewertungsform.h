@@ -31,6 +31,8 @@
 #include <utility>
 #include <vector>
 
+#include "benvar/JaNein.h"
+#include "benvar/Wahl.h"
 #include "dervint/Meldungen.h"
 #include "law/LawPeriod.h"
 #include "odb/PtDate.h"
@@ -88,10 +90,42 @@ void* ZeigerIn2(MapBase& satz) {
     return &(static_cast<K&>(satz).*M)[I][J];
 }
 
+// A member a check box may stand on: a declared answer or choice, read one way everywhere.
+template <class T>
+inline constexpr bool kKaestchenTraeger = false;
+template <class T, benvar::JaNein::Frage F>
+inline constexpr bool kKaestchenTraeger<benvar::JaNein::Gespeichert<T, F>> = true;
+template <class T, class E>
+inline constexpr bool kKaestchenTraeger<benvar::Gewaehlt<T, E>> = true;
+
+// Not constexpr and never defined: a table row that names Art::Ja itself calls it while it is
+// compiled and so does not compile. A check box row is made by BF_KAESTCHEN.
+void KaestchenNurMitBF_KAESTCHEN();
+
+// The kind of a row as a form's table states it. A check box cannot be stated as a kind: it is
+// made by BF_KAESTCHEN, which does not compile over a member that is no declared answer or choice
+// (a box over a plain number would read the word its own way, beside the record's one reading).
+class ZeilenArt {
+public:
+    consteval ZeilenArt(Art a) : m_art(a) {
+        if (a == Art::Ja) KaestchenNurMitBF_KAESTCHEN();
+    }
+    constexpr operator Art() const { return m_art; }
+    template <class T>
+    static constexpr ZeilenArt Kaestchen() {
+        static_assert(kKaestchenTraeger<T>, "a check box stands on a declared answer or choice, never on a plain number");
+        return ZeilenArt(Art::Ja, 0);
+    }
+
+private:
+    constexpr ZeilenArt(Art a, int) : m_art(a) {}
+    Art m_art;
+};
+
 struct Feld {
     Mitglied member;
     const char* label;
-    Art art;
+    ZeilenArt art;
     std::vector<Wahl> wahl = {};  // the choices of a Wahl field
     int wert = 1;                 // what a marked Ja field stores
     // Choices that follow the chosen record (the building types of the rules it was entered
@@ -332,6 +366,9 @@ std::string WahlBeschaedigt(const std::string& wort);
 #define BF_ELEMENT(K, m, i) ::bewertungsform::Mitglied(#m "[" #i "]", #K, &::bewertungsform::ZeigerIn<K, &K::m, i>)
 #define BF_ELEMENT2(K, m, i, j) ::bewertungsform::Mitglied(#m "[" #i "][" #j "]", #K, &::bewertungsform::ZeigerIn2<K, &K::m, i, j>)
 // The same where `K` is a template's class: `klasse` names its member list.
+// A check box row over the declared answer or choice `m` of `K`, labelled `label`:
+// {BF_KAESTCHEN(K, m, "label")}.
+#define BF_KAESTCHEN(K, m, label) BF_MITGLIED(K, m), label, ::bewertungsform::ZeilenArt::Kaestchen<decltype(K::m)>()
 #define BF_MITGLIED_VON(K, klasse, m) ::bewertungsform::Mitglied(#m, klasse, &::bewertungsform::Zeiger<K, &K::m>)
 
 // The command `befehl` of a module: opens its valuation form in the host's MDI area.

@@ -509,9 +509,9 @@ const std::vector<Seite> kGrundstueckswertSeiten = {
          {BF_MITGLIED(ERBSNKBBW2, m_SonstigeAngaben), "Erbbaurecht / Gebäude auf fremdem Grund und Boden", Art::Wahl, kSonstigeAngaben},
          // What the reliefs of the tax computation ask of the plot; the areas of a plot let
          // only in part are on their annexes.
-         {BF_MITGLIED(ERBSNKBBW2, m_bGVVermietet), "Zu Wohnzwecken vermietet (§ 13d ErbStG)", Art::Ja},
+         {BF_KAESTCHEN(ERBSNKBBW2, m_bGVVermietet, "Zu Wohnzwecken vermietet (§ 13d ErbStG)")},
          InSchenkung("Familienheim (§ 13 Abs. 1 Nr. 4a ErbStG)",
-                     {BF_MITGLIED(ERBSNKBBW2, m_bGVFamilienheim), "Familienheim (§ 13 Abs. 1 Nr. 4b, 4c ErbStG)", Art::Ja}),
+                     {BF_KAESTCHEN(ERBSNKBBW2, m_bGVFamilienheim, "Familienheim (§ 13 Abs. 1 Nr. 4b, 4c ErbStG)")}),
          // The surcharge of the older law (§ 146 Abs. 5 BewG a.F.) for valuation dates before 2009.
          Bis(k2023, {BF_MITGLIED(ERBSNKBBW2, m_Wohnzwecke), "Dient ausschließlich Wohnzwecken (Stichtag vor 2009, § 146 Abs. 5 BewG a.F.)",
                      Art::Wahl, kJaNein}),
@@ -536,7 +536,7 @@ const std::vector<Seite> kGrundstueckswertSeiten = {
      &kPlot,
      {
          {BF_MITGLIED(ERBSNKBBW2, m_VergleichsGebäudepreis), "Vergleichswert (EUR)", Art::Betrag},
-         {BF_MITGLIED(ERBSNKBBW2, m_bCheckVergleichswertGebaeudeOnly), "Vergleichswert nur des Gebäudes (zuzüglich Bodenwert)", Art::Ja},
+         {BF_KAESTCHEN(ERBSNKBBW2, m_bCheckVergleichswertGebaeudeOnly, "Vergleichswert nur des Gebäudes (zuzüglich Bodenwert)")},
          {BF_MITGLIED(ERBSNKBBW2, m_Bewirtschaftungskosten), "Bewirtschaftungskosten (EUR, statt der Pauschale)", Art::Betrag},
          Ab(k2023, {BF_MITGLIED(ERBSNKBBW2, m_AnzWohnungen), "Anzahl der Wohnungen", Art::Zahl}),
          Ab(k2023, {BF_MITGLIED(ERBSNKBBW2, m_NutzflaecheNichtwohnen), "Nutzfläche der Nichtwohnnutzung (m²)", Art::Betrag}),
@@ -619,7 +619,7 @@ const Form kEinlageblatt = {
              {BF_MITGLIED(ERBSNKGebaeude, m_RegelherstellungskostenManuell), "Regelherstellungskosten (EUR/m², statt der Tabelle)",
               Art::Betrag},
              {BF_MITGLIED(ERBSNKGebaeude, m_WertzahlManuell), "Wertzahl (statt der gesetzlichen)", Art::Faktor},
-             {BF_MITGLIED(ERBSNKGebaeude, m_Abbruchverpflichtung), "Abbruchverpflichtung", Art::Ja},
+             {BF_KAESTCHEN(ERBSNKGebaeude, m_Abbruchverpflichtung, "Abbruchverpflichtung")},
              {BF_MITGLIED(ERBSNKGebaeude, m_Abbruchzeitpunkt), "Abbruch zum", Art::Datum},
          }},
         {"Garagen und Stellplätze",
@@ -654,7 +654,7 @@ const Form kEinlageblatt = {
          {
              {BF_MITGLIED(ERBSNKGebaeudeSonderfall, m_Lageplan), "Nummer im Lageplan", Art::Zahl},
              {BF_MITGLIED(ERBSNKGebaeudeSonderfall, m_Gebaeudebezeichnung), "Bezeichnung des Gebäudeteils", Art::Text},
-             {BF_MITGLIED(ERBSNKGebaeudeSonderfall, m_bEigennutzung), "Eigennutzung", Art::Ja},
+             {BF_KAESTCHEN(ERBSNKGebaeudeSonderfall, m_bEigennutzung, "Eigennutzung")},
              {BF_MITGLIED(ERBSNKGebaeudeSonderfall, m_GebaeudewertAZP), "Gebäudewert zum letzten Abschlusszeitpunkt (EUR)", Art::Betrag},
              {BF_MITGLIED(ERBSNKGebaeudeSonderfall, m_AnteiligeAfA), "Anteilige AfA bis zum Besteuerungszeitpunkt (EUR)", Art::Betrag},
              {BF_MITGLIED(ERBSNKGebaeudeSonderfall, m_GebaeudewertBZP), "Gebäudewert zum Besteuerungszeitpunkt (EUR, § 147 BewG)",

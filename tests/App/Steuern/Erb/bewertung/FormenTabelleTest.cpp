@@ -71,31 +71,25 @@ TEST_F(BewertungsFensterTest, EveryFieldOfEveryFormIsAStoredMemberOfItsPagesReco
     EXPECT_EQ(gebunden, felder);
 }
 
-// A check box reads only a declared answer (a MARK or JN member): a form with a check box over a
-// plain number (here the plot's building-land word) refuses to be built, naming the field, so that no
-// valuation form reads a word its own way beside the record's one reading; the same field as a
-// number, or a check box over a declared mark, builds.
-TEST(BewertungsformKaestchen, CheckBoxOverAPlainNumberRefusesTheForm) {
+// A check box reads only a declared answer (a MARK or JN member): a row that would put one over a
+// plain number does not compile (tests/App/Steuern/shared/compile); the same field as a number,
+// and a check box over a declared mark, build their form.
+TEST(BewertungsformKaestchen, ANumberAndACheckBoxOverAMarkBuildTheForm) {
     static const bewertungsform::Teil kTeil{"ERBSNKBBW2", nullptr};
     struct Fall {
         const char* name;
         bewertungsform::Feld feld;
-        bool gebaut;
     };
     const Fall faelle[] = {
-        {"KaestchenUeberZahl", {BF_MITGLIED(ERBSNKBBW2, m_bBauland), "Bauland", bewertungsform::Art::Ja}, false},
-        {"ZahlAlsZahl", {BF_MITGLIED(ERBSNKBBW2, m_bBauland), "Bauland", bewertungsform::Art::Zahl}, true},
-        {"KaestchenUeberMarke", {BF_MITGLIED(ERBSNKBBW2, m_bGVFamilienheim), "Familienheim", bewertungsform::Art::Ja}, true},
+        {"ZahlAlsZahl", {BF_MITGLIED(ERBSNKBBW2, m_bBauland), "Bauland", bewertungsform::Art::Zahl}},
+        {"KaestchenUeberMarke", {BF_KAESTCHEN(ERBSNKBBW2, m_bGVFamilienheim, "Familienheim")}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         bewertungsform::Form form{9999, "Probe", nullptr, nullptr, {{"Seite", &kTeil, {f.feld}}}};
         CNFormSpec spec;
         std::string fehler;
-        EXPECT_EQ(bewertungsform::Formularbeschreibung(form, spec, fehler), f.gebaut) << fehler;
-        if (!f.gebaut)
-            EXPECT_NE(fehler.find("„Bauland“ ist ein Kästchen über einer einfachen Zahl (ERBSNKBBW2::m_bBauland)"), std::string::npos)
-                << fehler;
+        EXPECT_TRUE(bewertungsform::Formularbeschreibung(form, spec, fehler)) << fehler;
     }
 }
 
