@@ -98,9 +98,10 @@ inline constexpr bool kKaestchenTraeger<benvar::JaNein::Gespeichert<T, F>> = tru
 template <class T, class E>
 inline constexpr bool kKaestchenTraeger<benvar::Gewaehlt<T, E>> = true;
 
-// Not constexpr and never defined: a table row that names Art::Ja itself calls it while it is
-// compiled and so does not compile. A check box row is made by BF_KAESTCHEN.
-void KaestchenNurMitBF_KAESTCHEN();
+// Not constexpr: a table row that names Art::Ja itself calls it while it is compiled and so does
+// not compile. A check box row is made by BF_KAESTCHEN. (Defined: a compiler that emits the
+// consteval constructor's body still links.)
+inline void KaestchenNurMitBF_KAESTCHEN() {}
 
 // The kind of a row as a form's table states it. A check box cannot be stated as a kind: it is
 // made by BF_KAESTCHEN, which does not compile over a member that is no declared answer or choice
