@@ -112,12 +112,11 @@ protected:
             neu->StoreMap(1, 0);
             d.m_objSetERBSNKRaum.Append(neu);
         }
-        ERBSNKRaum* raum = nullptr;
-        EXPECT_EQ(d.m_objSetERBSNKRaum.Get(raum, 0), 0);
-        if (raum) {
+        if (auto raum = d.m_objSetERBSNKRaum.Fetch(0)) {
             raum->m_WohnFlaeche = 100;
             raum->m_objERBSNKMietermittlungJahr1.m_MieteF = 10;
-            d.m_objSetERBSNKRaum.Unget(raum);
+        } else {
+            ADD_FAILURE() << "the dwelling's room could not be read";
         }
         d.m_Bezugsfertig[0] = PtDate(2008, 1, 1);
         m_Hof->m_ArtDesGrundstuecks.Setze(gespeichert::WohnteilArt::Bebaut);

@@ -90,11 +90,10 @@ public:
         f->m_ArtDesGrundstuecks.Setze(gespeichert::WohnteilArt::Bebaut);
         ERBSNKBBW20b& d = f->m_objERBSNKBBW20b;
         if (d.m_objSetERBSNKRaum.GetNum() == 0) Neu<ERBSNKRaum>(d.m_objSetERBSNKRaum);
-        ERBSNKRaum* raum = nullptr;
-        ASSERT_EQ(d.m_objSetERBSNKRaum.Get(raum, 0), 0);
+        auto raum = d.m_objSetERBSNKRaum.Fetch(0);
+        ASSERT_TRUE(raum);
         raum->m_WohnFlaeche = 100;
         raum->m_objERBSNKMietermittlungJahr1.m_MieteF = 10;
-        d.m_objSetERBSNKRaum.Unget(raum);  // the set keeps the map
         d.m_Bezugsfertig[0] = PtDate(2008, 1, 1);
     }
     // A plot of 300.000 whose operator dwellings (share 1/2) belong to the 2009-law farm `f`.
