@@ -18,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <vector>
 
 #include "Abbruchpunkte.h"
 #include "KindEnde.h"
@@ -253,30 +254,38 @@ struct Bestand {
 // who may, the desktop program (for writing, else for reading) of a user who may not, a writer.
 enum class Oeffner { kLeserOhneSchreibrecht, kLeser, kDesktopOhneSchreibrecht, kSchreiber };
 
-Bestand ZaehleImKind(const std::string& path, Oeffner wer) {
+// What a child that opens the files as `wer` finds in each, one after another, each with a handle
+// of its own: one child for many files, since under the address sanitizer a child's start and
+// its leak check at the end cost far more than an open. Each open may take a minute before the
+// child is ended; a file whose answer did not come whole, or a child that did not end by itself,
+// is one that did not come back.
+std::vector<Bestand> ZaehleImKind(const std::vector<std::string>& pfade, Oeffner wer) {
+    std::vector<Bestand> ergebnisse(pfade.size());
     int rohr[2];
-    if (pipe(rohr) != 0) return {};
+    if (pipe(rohr) != 0) return ergebnisse;
     fflush(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
         close(rohr[0]);
-        alarm(60);
         const bool ohneRecht = wer == Oeffner::kLeserOhneSchreibrecht || wer == Oeffner::kDesktopOhneSchreibrecht;
         if (ohneRecht && geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
-        PtBase db;
-        const benvar::Status st = wer == Oeffner::kDesktopOhneSchreibrecht
-                                      ? db.OpenWritableOrReadOnly(path, PtBase::kOpenExisting)
-                                      : db.Open(path, PtBase::kOpenExisting, wer != Oeffner::kSchreiber);
-        int alt = 0, neu = 0, sonst = 0;
-        if (st.ok())
-            for (PtOid oid : db.ListObjects(kJournalClassMemo)) {
-                auto* m = dynamic_cast<JournalMemo*>(db.Get(oid));
-                ++(!m ? sonst : m->m_Text.rfind("gespeichert ", 0) == 0 ? alt : m->m_Text.rfind("geändert ", 0) == 0 ? neu : sonst);
-            }
-        const std::string antwort = std::to_string(st.code) + " " + std::to_string(alt) + " " + std::to_string(neu) + " " +
-                                    std::to_string(sonst) + "\n" + st.message;
-        if (write(rohr[1], antwort.data(), antwort.size()) < 0) _exit(3);
-        db.Close();
+        for (const std::string& path : pfade) {
+            alarm(60);
+            PtBase db;
+            const benvar::Status st = wer == Oeffner::kDesktopOhneSchreibrecht
+                                          ? db.OpenWritableOrReadOnly(path, PtBase::kOpenExisting)
+                                          : db.Open(path, PtBase::kOpenExisting, wer != Oeffner::kSchreiber);
+            int alt = 0, neu = 0, sonst = 0;
+            if (st.ok())
+                for (PtOid oid : db.ListObjects(kJournalClassMemo)) {
+                    auto* m = dynamic_cast<JournalMemo*>(db.Get(oid));
+                    ++(!m ? sonst : m->m_Text.rfind("gespeichert ", 0) == 0 ? alt : m->m_Text.rfind("geändert ", 0) == 0 ? neu : sonst);
+                }
+            const std::string antwort = std::to_string(st.code) + " " + std::to_string(alt) + " " + std::to_string(neu) + " " +
+                                        std::to_string(sonst) + " " + std::to_string(st.message.size()) + "\n" + st.message;
+            if (write(rohr[1], antwort.data(), antwort.size()) != static_cast<ssize_t>(antwort.size())) _exit(3);
+            db.Close();
+        }
         kvtest::KindEnde(0);
     }
     close(rohr[1]);
@@ -286,14 +295,19 @@ Bestand ZaehleImKind(const std::string& path, Oeffner wer) {
     close(rohr[0]);
     int status = 0;
     waitpid(pid, &status, 0);
-    Bestand b;
-    b.zurueck = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const bool beendet = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     std::istringstream in(antwort);
-    in >> b.code >> b.alt >> b.neu >> b.sonst;
-    in.ignore(1);
-    std::getline(in, b.text, '\0');
-    return b;
+    for (Bestand& b : ergebnisse) {
+        size_t laenge = 0;
+        if (!(in >> b.code >> b.alt >> b.neu >> b.sonst >> laenge) || in.get() != '\n') break;
+        b.text.resize(laenge);
+        if (!in.read(b.text.data(), static_cast<std::streamsize>(laenge))) break;
+        b.zurueck = beendet;
+    }
+    return ergebnisse;
 }
+
+Bestand ZaehleImKind(const std::string& path, Oeffner wer) { return ZaehleImKind(std::vector<std::string>{path}, wer).front(); }
 
 // The save of every memo with a new text, in a child killed before its step `ziel` reaches the
 // disk (0: not killed). True when the child was killed there; `schritte` the steps of a whole save.
@@ -346,50 +360,70 @@ TEST_F(OdbJournalTest, ASaveKilledAtAnyStepLeavesAFileEveryOpenerReads) {
         ASSERT_FALSE(SpeichereBisSchritt(probe, 0, &schritte));
         ASSERT_GT(schritte, 5) << "a whole save";
     }
+    // Each kill first, with the copies of its file and journal the openers read; then one child
+    // per opener reads the copies of every kill.
+    const Oeffner oeffner[] = {Oeffner::kLeserOhneSchreibrecht, Oeffner::kLeser, Oeffner::kSchreiber};
+    const auto name = [](Oeffner wer) {
+        return wer == Oeffner::kLeserOhneSchreibrecht ? "ohne-schreibrecht" : wer == Oeffner::kLeser ? "leser" : "schreiber";
+    };
+    struct Punkt {
+        std::string ordner, getoetet;
+        bool liegt = false, haelt = false;
+    };
+    std::vector<Punkt> punkte;
     int ohneSpeichern = 0, mitSpeichern = 0;
     for (int ziel = 1; ziel <= schritte; ++ziel) {
         SCOPED_TRACE("killed before step " + std::to_string(ziel) + " of " + std::to_string(schritte));
-        const std::string ordner = m_Dir + "/punkt" + std::to_string(ziel);
-        fs::create_directories(ordner + "/getoetet");
-        const std::string getoetet = ordner + "/getoetet/memos.kvdb", journal = getoetet + "-journal";
-        fs::copy_file(rein, getoetet);
-        ASSERT_TRUE(SpeichereBisSchritt(getoetet, ziel));
-        const bool liegt = fs::exists(journal) && fs::file_size(journal) > 0;
-        const bool haelt = liegt && ErstesByte(journal) > 0;
-        if (haelt)
+        Punkt p;
+        p.ordner = m_Dir + "/punkt" + std::to_string(ziel);
+        fs::create_directories(p.ordner + "/getoetet");
+        p.getoetet = p.ordner + "/getoetet/memos.kvdb";
+        const std::string journal = p.getoetet + "-journal";
+        fs::copy_file(rein, p.getoetet);
+        ASSERT_TRUE(SpeichereBisSchritt(p.getoetet, ziel));
+        p.liegt = fs::exists(journal) && fs::file_size(journal) > 0;
+        p.haelt = p.liegt && ErstesByte(journal) > 0;
+        if (p.haelt)
             ++mitSpeichern;
-        else if (liegt)
+        else if (p.liegt)
             ++ohneSpeichern;
-        for (const Oeffner wer : {Oeffner::kLeserOhneSchreibrecht, Oeffner::kLeser, Oeffner::kSchreiber}) {
-            const char* name = wer == Oeffner::kLeserOhneSchreibrecht ? "ohne-schreibrecht"
-                               : wer == Oeffner::kLeser               ? "leser"
-                                                                      : "schreiber";
-            SCOPED_TRACE(name);
-            const std::string kopie = ordner + "/" + name + "/memos.kvdb";
-            fs::create_directories(ordner + "/" + name);
-            chmod((ordner + "/" + name).c_str(), 0777);
-            chmod(ordner.c_str(), 0755);
-            fs::copy_file(getoetet, kopie);
-            if (liegt) fs::copy_file(journal, kopie + "-journal");
-            const bool ohneRecht = wer == Oeffner::kLeserOhneSchreibrecht;
-            chmod(kopie.c_str(), ohneRecht ? 0444 : 0644);
-            if (liegt) chmod((kopie + "-journal").c_str(), 0644);
+        for (const Oeffner wer : oeffner) {
+            const std::string kopie = p.ordner + "/" + name(wer) + "/memos.kvdb";
+            fs::create_directories(p.ordner + "/" + name(wer));
+            chmod((p.ordner + "/" + name(wer)).c_str(), 0777);
+            chmod(p.ordner.c_str(), 0755);
+            fs::copy_file(p.getoetet, kopie);
+            if (p.liegt) fs::copy_file(journal, kopie + "-journal");
+            chmod(kopie.c_str(), wer == Oeffner::kLeserOhneSchreibrecht ? 0444 : 0644);
+            if (p.liegt) chmod((kopie + "-journal").c_str(), 0644);
+        }
+        punkte.push_back(p);
+    }
+    for (const Oeffner wer : oeffner) {
+        SCOPED_TRACE(name(wer));
+        std::vector<std::string> kopien;
+        for (const Punkt& p : punkte) kopien.push_back(p.ordner + "/" + name(wer) + "/memos.kvdb");
+        const std::vector<Bestand> bestaende = ZaehleImKind(kopien, wer);
+        const bool ohneRecht = wer == Oeffner::kLeserOhneSchreibrecht;
+        for (size_t k = 0; k < punkte.size(); ++k) {
+            SCOPED_TRACE("killed before step " + std::to_string(k + 1) + " of " + std::to_string(schritte));
+            const Punkt& p = punkte[k];
+            const Bestand& b = bestaende[k];
             // The copy holds the bytes of the killed save's file (`getoetet`, which no opener touches).
-            const Bestand b = ZaehleImKind(kopie, wer);
             ASSERT_TRUE(b.zurueck);
-            if (ohneRecht && haelt) {
+            if (ohneRecht && p.haelt) {
                 EXPECT_EQ(b.code, kOdbInterrupted) << b.text;
                 EXPECT_NE(b.text.find("Das Zurückspielen geht nicht: dieser Benutzer darf die Datei nicht ändern."), std::string::npos)
                     << b.text;
-                EXPECT_TRUE(GleicheBytes(kopie, getoetet));
+                EXPECT_TRUE(GleicheBytes(kopien[k], p.getoetet));
                 continue;
             }
             EXPECT_EQ(b.code, 0) << b.text;
             EXPECT_EQ(b.sonst, 0);
             EXPECT_TRUE((b.alt == 200 && b.neu == 0) || (b.alt == 0 && b.neu == 200)) << b.alt << " saved, " << b.neu << " new";
             // A save that reached the file is taken back whole by whoever plays it back.
-            if (haelt) EXPECT_EQ(b.alt, 200);
-            if (ohneRecht) EXPECT_TRUE(GleicheBytes(kopie, getoetet)) << "a reader changes nothing";
+            if (p.haelt) EXPECT_EQ(b.alt, 200);
+            if (ohneRecht) EXPECT_TRUE(GleicheBytes(kopien[k], p.getoetet)) << "a reader changes nothing";
         }
     }
     // Both kinds of journal were left by some kill.
