@@ -68,10 +68,12 @@ public:
     OidMap() = default;
     OidMap(const OidMap&) = delete;
     OidMap& operator=(const OidMap&) = delete;
-    OidMap(OidMap&& o) noexcept : m_pSlots(std::move(o.m_pSlots)), m_nSize(o.m_nSize), m_nPrime(o.m_nPrime), m_bHashed(o.m_bHashed) {
+    OidMap(OidMap&& o) noexcept
+        : m_pSlots(std::move(o.m_pSlots)), m_nSize(o.m_nSize), m_nPrime(o.m_nPrime), m_bHashed(o.m_bHashed), m_nFarthest(o.m_nFarthest) {
         o.m_nSize = 0;
         o.m_nPrime = 0;
         o.m_bHashed = 0;
+        o.m_nFarthest = 0;
     }
     OidMap& operator=(OidMap&& o) noexcept {
         if (this != &o) {
@@ -79,9 +81,11 @@ public:
             m_nSize = o.m_nSize;
             m_nPrime = o.m_nPrime;
             m_bHashed = o.m_bHashed;
+            m_nFarthest = o.m_nFarthest;
             o.m_nSize = 0;
             o.m_nPrime = 0;
             o.m_bHashed = 0;
+            o.m_nFarthest = 0;
         }
         return *this;
     }
@@ -141,13 +145,15 @@ public:
             return true;
         }
         if ((m_nSize + 1) * 4 > Capacity() * 3) Grow();
-        for (size_t i = Home(oid);; i = Next(i)) {
+        size_t distance = 0;
+        for (size_t i = Home(oid);; i = Next(i), ++distance) {
             Slot& s = m_pSlots[i];
             if (s.key == oid) return false;
             if (s.key == kEmpty) {
                 s.key = oid;
                 s.value = value;
                 ++m_nSize;
+                if (distance > m_nFarthest) m_nFarthest = static_cast<uint16_t>(std::min<size_t>(distance, kFarthestUnknown));
                 return true;
             }
         }
@@ -175,15 +181,21 @@ public:
         }
         V* value = m_pSlots[i].value;
         // Backward shift: the entries after the hole that may move into it do, so that every
-        // probe sequence stays unbroken without tombstones.
+        // probe sequence stays unbroken without tombstones. None lies farther from its home than
+        // m_nFarthest, so none farther from the hole than that belongs before it: the walk
+        // ends there instead of at the end of the run (ids handed out one after another make one
+        // run as long as the map, and erasing them one by one walked it to its end each time).
         size_t hole = i;
-        for (size_t j = Next(i); m_pSlots[j].key != kEmpty; j = Next(j)) {
+        size_t fromHole = 1;  // from the hole to j
+        for (size_t j = Next(i); m_pSlots[j].key != kEmpty && (m_nFarthest == kFarthestUnknown || fromHole <= m_nFarthest);
+             j = Next(j), ++fromHole) {
             const size_t home = Home(m_pSlots[j].key);
             // j's entry may fill the hole when its home is not cyclically within (hole, j].
             const bool between = hole <= j ? (hole < home && home <= j) : (hole < home || home <= j);
             if (!between) {
                 m_pSlots[hole] = m_pSlots[j];
                 hole = j;
+                fromHole = 0;
             }
         }
         m_pSlots[hole].key = kEmpty;
@@ -198,6 +210,7 @@ public:
         m_nSize = 0;
         m_nPrime = 0;
         m_bHashed = 0;
+        m_nFarthest = 0;
     }
     // Empties the map and keeps its room: a map filled anew to about the same size again and
     // again (an index per acquirer) uses its memory again instead of fresh memory each time.
@@ -205,6 +218,7 @@ public:
         if (m_pSlots && Hashed()) std::fill(&m_pSlots[0], &m_pSlots[0] + Capacity(), Slot{});
         m_nSize = 0;
         m_bHashed = 0;
+        m_nFarthest = 0;
     }
     void Reserve(size_t n) {
         if (!Hashed()) {
@@ -254,6 +268,7 @@ private:
     // How far from the end of the list an entry may be added or taken out by moving the ones
     // behind it (at most a kilobyte); farther, the list becomes the table.
     static constexpr size_t kNearEnd = 64;
+    static constexpr uint16_t kFarthestUnknown = std::numeric_limits<uint16_t>::max();
 
     bool Hashed() const { return !kInOrder || m_bHashed; }
     // The position of the first entry of the list whose id is not below `oid`.
@@ -277,6 +292,7 @@ private:
         m_nSize = 0;
         m_nPrime = 0;
         m_bHashed = 1;
+        m_nFarthest = 0;
         Reserve(n + 1);
         for (size_t i = 0; i < n; ++i) Insert(old[i].key, old[i].value);
     }
@@ -314,6 +330,7 @@ private:
         ++m_nPrime;
         m_pSlots = odb::MakePresentArray<Slot>(Capacity());
         m_nSize = 0;
+        m_nFarthest = 0;
         for (size_t i = 0; i < oldCapacity; ++i)
             if (old[i].key != kEmpty) Insert(old[i].key, old[i].value);
     }
@@ -322,6 +339,9 @@ private:
     uint32_t m_nSize = 0;
     uint8_t m_nPrime = 0;   // index into kPrimes
     uint8_t m_bHashed = 0;  // kInOrder: the entries are in the table, not in the list
+    // The farthest any entry of the table lies from its home slot (at most; erasing only brings
+    // entries nearer), kFarthestUnknown once that is too far to count.
+    uint16_t m_nFarthest = 0;
 };
 
 // The same map for ids that are handed out densely, one after another: pages of 64 slots, found
