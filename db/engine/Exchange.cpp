@@ -191,9 +191,8 @@ void ExchangeScalar(FormularDimensionMapBase& map, const MemberDef& d, StDataExc
 // The load of the scalars (without a member list): their values read from the object in one
 // pass over its value block, each member set as its own exchange would. False, setting nothing,
 // while the object holds its values as arrays (the members are then exchanged one by one).
-bool LoadScalars(FormularDimensionMapBase& map, const MapLayout& layout) {
+bool LoadScalars(const StFormularDimension* obj, MapBase& map, const MapLayout& layout) {
     const std::vector<uint16_t>& order = layout.slotOrder;
-    const StFormularDimension* obj = map.GetObject();
     using R = StFormularDimension::ValueRead;
     constexpr size_t kBatch = 64;
     R reads[kBatch];
@@ -668,7 +667,7 @@ int Exchange(MapBase& base, const MapLayout& layout, StDataExchange* ctx) {
         StoreScalars(map, layout);
     else if (nothingToRead)
         ;
-    else if (TouchesScalars(ctx->m_Action) && layout.finished && IsLoadAction(ctx->m_Action) && LoadScalars(map, layout)) {
+    else if (TouchesScalars(ctx->m_Action) && layout.finished && IsLoadAction(ctx->m_Action) && LoadScalars(map.GetObject(), map, layout)) {
         // A map that keeps the members' flags notes them beside the values read in one pass.
         if (map.ValidMemberList()) NoteMemberFlags(map, layout, ctx);
     } else if (TouchesScalars(ctx->m_Action))
@@ -732,6 +731,10 @@ void UnjoinedParts(MapBase& map, const MapLayout& layout, std::vector<PtObject*>
         if (std::find(owned.begin(), owned.end(), part->GetOid()) == owned.end()) out.push_back(part);
         e->CollectUnjoinedParts(out);
     }
+}
+
+bool LiesWerte(const StFormularDimension& object, const MapLayout& layout, MapBase& map) {
+    return layout.finished && LoadScalars(&object, map, layout);
 }
 
 bool MatchesObject(MapBase& map, const MapLayout& layout, bool keptElsewhere) {

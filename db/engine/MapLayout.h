@@ -138,6 +138,11 @@ void AskAheadSubMaps(MapBase& map, const MapLayout& layout, int step);
 
 // Runs one exchange action over the layout; 0, or -1 when the map has no object.
 int Exchange(MapBase& map, const MapLayout& layout, StDataExchange* ctx);
+// Reads the scalar members of `layout` from `object` into `map`, converted as a load converts
+// them, without binding the map to the object or noting flags: for a walk that reads the values
+// of many elements through one map made for it. False (nothing certain read) when the object
+// cannot be read that way; the caller then opens the element's own map.
+bool LiesWerte(const StFormularDimension& object, const MapLayout& layout, MapBase& map);
 // Whether every member equals what the object holds (as a load would give it back) and every
 // relation holds nothing open: sub-objects and embedded maps match their objects, sets and
 // references have no open element and no change waiting. With `keptElsewhere`, a set or

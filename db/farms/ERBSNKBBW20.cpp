@@ -4,6 +4,8 @@
 // entries into the stages of LaFoBetriebswert.h and LaFoGrundbesitzwertAlt.h and keeps their figures.
 #include "ERBSNKBBW20.h"
 
+#include <optional>
+
 #include "GespeicherteCodes.h"
 #include "law/ErbStBetraege.h"
 #include "law/GrundbesitzTables.h"
@@ -97,12 +99,6 @@ lafo::BetriebswertEingabe ERBSNKBBW20::BetriebswertLesen() {
     e.eingegeben = antwort::Ja<&ERBSNKBBW20::m_Verpachtet>(*this) || antwort::Ja<&ERBSNKBBW20::m_Einzelertragswert>(*this);
     e.betriebswert = m_Betriebswert;
     if (e.eingegeben) return e;
-    MapSetWalkAll<ERBSNKNutzungenPacht>(m_objSetERBSNKNutzungenPacht, m_Lesefehler, [&](ERBSNKNutzungenPacht& u, int) {
-        // Without the shares the leased parts of the line cannot be valued: a value resting on a
-        // missing table is no value of the farm.
-        if (!u.Berechnen() && m_Lesefehler.ok()) m_Lesefehler = benvar::Status::Error(1, u.m_AnteileFehlen);
-        e.linien.push_back(NutzungslinieLesen(u));
-    });
     e.weinbaugebiet[0] = m_nWeinbaugebiet[0];
     e.weinbaugebiet[1] = m_nWeinbaugebiet[1];
     e.forst = {m_ForstNutzungSelbst, m_Forstflaeche10ha, m_Fichte60, m_Fichte80, m_Fichte100, m_Buche100, m_Eiche140, m_UebrigeFlaeche};
@@ -111,6 +107,49 @@ lafo::BetriebswertEingabe ERBSNKBBW20::BetriebswertLesen() {
                             m_PilzanbauWert,       m_SaatzuchtWert,         m_BesamungWert,         m_SonstigenutzungWert,
                             m_BrennereiWert,       m_ForellenraeuchWert,    m_SaegewerkWert,        m_KompostierungWert,
                             m_WinzersektWert,      m_SonstNebenbetriebWert, m_GemeinTierhaltungWert};
+    auto linie = [&](ERBSNKNutzungenPacht& u) {
+        // Without the shares the leased parts of the line cannot be valued: a value resting on a
+        // missing table is no value of the farm.
+        if (!u.Berechnen() && m_Lesefehler.ok()) m_Lesefehler = benvar::Status::Error(1, u.m_AnteileFehlen);
+        e.linien.push_back(NutzungslinieLesen(u));
+    };
+    ERBSNKNutzungenPachtSet& set = m_objSetERBSNKNutzungenPacht;
+    if (set.OwnerGone()) {
+        MapSetWalkAll<ERBSNKNutzungenPacht>(set, m_Lesefehler, [&](ERBSNKNutzungenPacht& u, int) { linie(u); });
+        return e;
+    }
+    // Every line counts as in MapSetWalkAll, but each is read where it is: from its open map (a
+    // form's, perhaps edited), else from its object into one line made for the walk, so that the
+    // computation makes no map for each of a farm's many lines.
+    std::optional<ERBSNKNutzungenPacht> gelesen;
+    for (int pos = 0; pos < set.GetNum(); ++pos) {
+        MapBase* map = nullptr;
+        const StFormularDimension* objekt = nullptr;
+        int rc = set.PeekElement(pos, map, objekt);
+        if (rc == 0 && map) {
+            linie(*static_cast<ERBSNKNutzungenPacht*>(map));
+            continue;
+        }
+        if (rc == 0 && !objekt) continue;  // a marked line
+        if (rc == 0) {
+            if (!gelesen) gelesen.emplace();
+            if (gelesen->LiesAus(*objekt)) {
+                linie(*gelesen);
+                continue;
+            }
+            // Values the object does not hold in its block: the line's own map reads them.
+            ERBSNKNutzungenPacht* u = nullptr;
+            if (rc = set.Get(u, pos); rc == 0) {
+                if (u) {
+                    linie(*u);
+                    set.Unget(u);
+                }
+                continue;
+            }
+        }
+        if (rc == kMapSetEnde) break;
+        if (m_Lesefehler.ok()) m_Lesefehler = set.ReadErrorFor(rc);
+    }
     return e;
 }
 

@@ -18,3 +18,10 @@ unsigned short ERBSNKNutzungenPacht::Berechnen() {
         for (int i = 0; i < 4; ++i) m_ProzentAnteil[i] = anteile.anteil[i];
     return 1;
 }
+
+bool ERBSNKNutzungenPacht::LiesAus(const StFormularDimension& object) {
+    if (GetObject() || !kordavel::LiesWerte(object, Layout(), *this)) return false;
+    for (double& p : m_ProzentAnteil) p = 0;
+    Berechnen();
+    return true;
+}

@@ -28,6 +28,9 @@ public:
     // A new line in `db` (a plain form dimension) or a stored one; both compute the split.
     explicit ERBSNKNutzungenPacht(PtBase* db) : Record(db) { Berechnen(); }
     ERBSNKNutzungenPacht(StFormularDimension* object, int created) : Record(object, created) { Berechnen(); }
+    // A line bound to no object: a walk reads stored lines into it (LiesAus) instead of making a
+    // map for each.
+    ERBSNKNutzungenPacht() = default;
 
     // The line keeps its members' flags (typed zeros) in the member list.
     bool BeforeExchange(StDataExchange* ctx) {
@@ -44,6 +47,10 @@ public:
     // area (own land farmed plus land leased in); a kind outside 0-13 leaves it. Returns 1; 0
     // when the table of shares is not available (m_AnteileFehlen says why; the split is left).
     unsigned short Berechnen();
+    // This unbound line holds the stored values of `object` and their split, as a map made for
+    // that object would after its construction. False when the object's values cannot be read
+    // that way (its own map is to be opened then).
+    bool LiesAus(const StFormularDimension& object);
 
     unsigned short m_bZugepachtet[4] = {};
     unsigned short m_bVerpachtet[4] = {};

@@ -320,6 +320,54 @@ TEST_F(Farm, OperatingPartWorkedExample) {
     EXPECT_DOUBLE_EQ(farm.m_GrundbesitzwertBetriebsteil, 4321);
 }
 
+// The worked example above stored and read again: the valuation reads the stored lines where
+// they are, without a map for each, and a line open in a form reads with its edit not yet stored:
+//   hops 1 ha instead of 0.5: 100 Ar x 57 = 5,700, 2,850 more: 21,046 + 2,850 = 23,896
+TEST_F(Farm, OperatingPartReadsStoredLinesAndAnOpenEdit) {
+    PtOid oid = 0;
+    {
+        ERBSNKBBW20 farm(&m_Db);
+        farm.m_nWeinbaugebiet[0] = 1;
+        farm.m_nWeinbaugebiet[1] = 5;
+        auto line = [&](int pos, auto fn) {
+            ERBSNKNutzungenPacht* u = nullptr;
+            ASSERT_EQ(farm.m_objSetERBSNKNutzungenPacht.Get(u, pos), 0);
+            fn(*u);
+            farm.m_objSetERBSNKNutzungenPacht.Unget(u);
+        };
+        line(0, [](ERBSNKNutzungenPacht& u) { u.m_FlaecheEigenSelbstEMZ = 10000; });
+        line(1, [](ERBSNKNutzungenPacht& u) {
+            u.m_FlaecheEigenSelbst = 0.5;
+            u.m_FlaecheZupachtEMZ = 10;
+        });
+        line(2, [](ERBSNKNutzungenPacht& u) {
+            u.m_FlaecheEigenSelbst = 1;
+            u.m_FlaecheZupachtEMZ = 10;
+        });
+        line(3, [](ERBSNKNutzungenPacht& u) { u.m_FlaecheEigenSelbst = 1; });
+        line(6, [](ERBSNKNutzungenPacht& u) { u.m_FlaecheEigenSelbst = 1; });
+        farm.m_Fichte60 = 2;
+        farm.m_Mutterschafe = 20;
+        ASSERT_EQ(farm.StoreMap(1, 0), 0);
+        oid = farm.GetObject()->GetOid();
+        m_Db.SetRoot("farm", farm.GetObject());
+        Save();
+    }
+    Reopen();
+    ERBSNKBBW20 farm(dynamic_cast<StFormularDimension*>(m_Db.Get(oid)), 1);
+    ASSERT_TRUE(farm.m_objSetERBSNKNutzungenPacht.HoldsNothing());
+    farm.BerechnenBetriebsteil();
+    EXPECT_TRUE(farm.m_Lesefehler.ok());
+    EXPECT_DOUBLE_EQ(farm.m_GrundbesitzwertBetriebsteil, 21046);
+    EXPECT_TRUE(farm.m_objSetERBSNKNutzungenPacht.HoldsNothing());
+    ERBSNKNutzungenPacht* u = nullptr;
+    ASSERT_EQ(farm.m_objSetERBSNKNutzungenPacht.Get(u, 1), 0);
+    u->m_FlaecheEigenSelbst = 1;
+    farm.BerechnenBetriebsteil();
+    EXPECT_DOUBLE_EQ(farm.m_GrundbesitzwertBetriebsteil, 23896);
+    farm.m_objSetERBSNKNutzungenPacht.Unget(u);
+}
+
 // Leased-in farmland: components 0 and 2 count, 51 + 19 = 70 %; 1,000 points x 0.35 x 70 % = 245.
 TEST(FarmOperatingPart, LeasedInComponents) {
     ERBSNKNutzungenPacht u(static_cast<StFormularDimension*>(nullptr), 1);
