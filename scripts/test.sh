@@ -50,6 +50,13 @@ kv_python=python3
 # about a third less processor time than at -O2), with batches twice as large (the sanitizer
 # tree's size, so both trees batch the sources alike): most of a batch's compile time goes into the
 # headers it reads. scripts/setup.sh alone builds at -O2 with line tables.
+# Measured apart on a loaded machine (two cores each, side by side, without the compiler cache):
+# unoptimised it took 753 s of processor time against 801 s at -O1, but its tests 278 s against
+# 242 s, so it stays at -O1. The libraries' headers precompiled, as in the sanitizer tree, cost gcc
+# more than they saved (994 s against 918 s at -O1). clang with them took about three quarters of
+# gcc's time, but clang 14 compiles the check box rows that must not compile
+# (tests/App/Steuern/shared/compile) and words the errors of nineteen other compile tests
+# otherwise than they read, so the tree stays with gcc.
 schritt "Einrichten und Bauen" env KV_OPTIMIERUNG=-O1 KV_DEBUGINFO=-g0 bash scripts/setup.sh -DKV_FENSTERTESTS=$testprogramme \
     -DKV_TESTPROGRAMME=$testprogramme -DKV_UNITY_BATCH=24 "-DPython3_EXECUTABLE=$(command -v "$kv_python")"
 export QT_QPA_PLATFORM=offscreen
