@@ -399,6 +399,11 @@ struct benvar::WahlWerte<gespeichert::AntragWort> {
     using T = gespeichert::AntragWort;
     static constexpr T kWerte[] = {T::Null, T::Eins, T::Gestellt, T::KeinAntrag};
 };
+// The application's word means what the record's stand says (0 is the application made in an
+// older record, the question open in a new one): read by erben::LiesAntrag and written by
+// erben::SetzeAntrag alone, never by a radio, a form row or the exchange by layout.
+template <>
+struct benvar::NurUeberEigeneLeser<gespeichert::AntragWort> : std::true_type {};
 template <>
 struct benvar::WahlWerte<gespeichert::Laufzeit> {
     using T = gespeichert::Laufzeit;

@@ -55,7 +55,9 @@ constexpr bool IsScalar(MemberKind k) { return k <= MemberKind::kPROZENT; }
 struct WahlZugang {
     // The value the stored word names (engine/Wahl.h); none when it names none of them.
     std::optional<int> (*lies)(MapBase&);
-    // Sets value `wert`; false, setting nothing, when it is none of the choice's values.
+    // Sets value `wert`; false, setting nothing, when it is none of the choice's values, and always
+    // for a word whose words are not its values (benvar::NurUeberEigeneLeser), which only its own
+    // writer beside the record sets.
     bool (*setze)(MapBase&, int wert);
     // The stored word as a number, for the message that names a damaged word.
     std::string (*wortText)(MapBase&);
@@ -66,6 +68,9 @@ struct WahlZugang {
     // The value that stands for "not yet answered" (a value named Offen), which a form shows as
     // no row picked and a computation names as missing; none when every value is an answer.
     std::optional<int> offen;
+    // A word whose words are not its values (benvar::NurUeberEigeneLeser): `setze` sets nothing,
+    // and what a word means only its own reader beside the record says.
+    bool nurEigeneLeser = false;
 };
 
 struct MemberDef {
@@ -190,6 +195,7 @@ struct WahlUeber {
                                                   return w ? std::optional<int>(static_cast<int>(*w)) : std::nullopt;
                                               },
                                               [](MapBase& m, int wert) {
+                                                  if constexpr (benvar::kNurUeberEigeneLeser<G>) return false;
                                                   for (E e : benvar::WahlWerte<E>::kWerte)
                                                       if (static_cast<int>(e) == wert) {
                                                           Von(m).Setze(e);
@@ -204,7 +210,8 @@ struct WahlUeber {
                                                   return false;
                                               },
                                               Werte(),
-                                              Offen()};
+                                              Offen(),
+                                              benvar::kNurUeberEigeneLeser<G>};
 };
 
 template <class C, auto M>

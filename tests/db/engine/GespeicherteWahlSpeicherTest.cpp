@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ERBErben.h"
 #include "db/DbTestSupport.h"
 #include "engine/Record.h"
 #include "tolvane/DataList.h"
@@ -154,13 +155,43 @@ TEST_F(GespeicherteWahlSpeicher, EveryWordSurvivesStoreReloadImportAndExport) {
                 EXPECT_EQ(import->SetValue(PtString(d->name), PtString("1,5")), -1) << "no whole number: the word stays";
                 EXPECT_EQ(Gespeichert(*d, *ziel), wort);
 
-                // The generic writer sets a value by name, and nothing that is none.
+                // The generic writer sets a value by name, and nothing that is none; a word whose
+                // words are not its values not even a value of its own: only its writer beside the
+                // record knows which word a new record takes.
                 std::unique_ptr<MapBase> neu(e.create(&m_Db));
                 Setze(*d, *neu, 4242);
-                EXPECT_EQ(d->wahl->setze(*neu, static_cast<int>(wort)), IstWert(*d, wort));
-                EXPECT_EQ(Gespeichert(*d, *neu), IstWert(*d, wort) ? wort : 4242);
+                const bool gesetzt = IstWert(*d, wort) && !d->wahl->nurEigeneLeser;
+                EXPECT_EQ(d->wahl->setze(*neu, static_cast<int>(wort)), gesetzt);
+                EXPECT_EQ(Gespeichert(*d, *neu), gesetzt ? wort : 4242);
             }
         }
+    }
+}
+
+// The stored words whose words are not their values, read and written only by their own reader and
+// writer beside the record: the acquirer's application of § 2 Abs. 3 ErbStG (erben::LiesAntrag,
+// erben::SetzeAntrag), whose word for an answer depends on the acquirer's stand, and no other. The
+// generic writer sets none of its words: writing 0 or 1 by value into a record of the current stand
+// would turn "made" or "none" into "not answered" or a damaged word.
+TEST_F(GespeicherteWahlSpeicher, OnlyTheApplicationIsWrittenByItsOwnWriterAlone) {
+    std::set<std::string> eigene;
+    for (const WahlFall& f : Faelle())
+        for (const MemberDef* d : f.wahlen)
+            if (d->wahl->nurEigeneLeser) eigene.insert(std::string(f.layout->name) + "::" + d->name);
+    EXPECT_EQ(eigene, std::set<std::string>{"ERBErben::m_bBeschraenkt"});
+
+    ERBErben erbe(&m_Db);
+    ASSERT_EQ(erbe.m_nAntwortStand, ERBErben::kStandAntragOffen);
+    const MemberDef* d = nullptr;
+    for (const MemberDef& m : ERBErben::Layout().members)
+        if (std::string(m.name) == "m_bBeschraenkt") d = &m;
+    ASSERT_TRUE(d && d->wahl);
+    erben::SetzeAntrag(erbe, true);  // the word 0x41 in a record of this stand
+    for (int wert : d->wahl->werte) {
+        SCOPED_TRACE(wert);
+        EXPECT_FALSE(d->wahl->setze(erbe, wert));
+        EXPECT_EQ(erben::LiesAntrag(erbe), erben::Antrag::Gestellt);
+        EXPECT_EQ(Gespeichert(*d, erbe), 0x41);
     }
 }
 

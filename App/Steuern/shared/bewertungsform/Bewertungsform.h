@@ -77,16 +77,24 @@ struct Mitglied {
     void* (*zeiger)(MapBase&);
     constexpr Mitglied(const char* n, const char* k, void* (*z)(MapBase&)) : name(n), klasse(k), zeiger(z) {}
 };
+// A field exchanges its member by the record's layout, which writes a value as its raw word: a
+// stored word whose words are not its values (benvar::NurUeberEigeneLeser) is on no valuation form.
 template <class K, auto M>
 void* Zeiger(MapBase& satz) {
+    static_assert(!benvar::kNurUeberEigeneLeser<std::remove_reference_t<decltype(std::declval<K&>().*M)>>,
+                  "this stored word is read and written only by its own declared reader and writer: a form row would store raw words");
     return &(static_cast<K&>(satz).*M);
 }
 template <class K, auto M, int I>
 void* ZeigerIn(MapBase& satz) {
+    static_assert(!benvar::kNurUeberEigeneLeser<std::remove_reference_t<decltype(std::declval<K&>().*M)>>,
+                  "this stored word is read and written only by its own declared reader and writer: a form row would store raw words");
     return &(static_cast<K&>(satz).*M)[I];
 }
 template <class K, auto M, int I, int J>
 void* ZeigerIn2(MapBase& satz) {
+    static_assert(!benvar::kNurUeberEigeneLeser<std::remove_reference_t<decltype(std::declval<K&>().*M)>>,
+                  "this stored word is read and written only by its own declared reader and writer: a form row would store raw words");
     return &(static_cast<K&>(satz).*M)[I][J];
 }
 
@@ -115,6 +123,8 @@ public:
     template <class T>
     static constexpr ZeilenArt Kaestchen() {
         static_assert(kKaestchenTraeger<T>, "a check box stands on a declared answer or choice, never on a plain number");
+        static_assert(!benvar::kNurUeberEigeneLeser<T>,
+                      "this stored word is read and written only by its own declared reader and writer: a form row would store raw words");
         return ZeilenArt(Art::Ja, 0);
     }
 

@@ -45,4 +45,18 @@ struct IstGewaehlt<Gewaehlt<T, E>> : std::true_type {};
 template <class M>
 inline constexpr bool kIstGewaehlt = IstGewaehlt<std::remove_cv_t<M>>::value;
 
+// A stored word whose words are not its values: which word stands for an answer depends on more
+// than the answer (the stand of the record that holds it), so only the reader and writer declared
+// beside its record handle it. A radio, a form row or the exchange of a record's members by its
+// layout, which all write a value as its raw word, would write an older record's words into a new
+// one. False unless the word's codes say otherwise (a specialisation beside them, over the code
+// enum: db/engine/GespeicherteCodes.h); a stored choice (Gewaehlt) is such a word when its code
+// enum is, and so is an array of such words.
+template <class T>
+struct NurUeberEigeneLeser : std::false_type {};
+template <class T, class E>
+struct NurUeberEigeneLeser<Gewaehlt<T, E>> : NurUeberEigeneLeser<E> {};
+template <class M>
+inline constexpr bool kNurUeberEigeneLeser = NurUeberEigeneLeser<std::remove_cv_t<std::remove_all_extents_t<M>>>::value;
+
 }  // namespace benvar

@@ -162,9 +162,12 @@ void _TDX_Mark(CDataExchange* pDX, int id, benvar::JaNein::Gespeichert<W, F>& va
     dervint::detail::TauscheMarke(pDX, id, CTJaNeinZugang::Wort(value), static_cast<W>(benvar::JaNein::Ja), form);
 }
 
-// One radio of a stored choice: ticked for the word `wert`, ticking it stores `wert`.
+// One radio of a stored choice: ticked for the word `wert`, ticking it stores `wert`. Not over a
+// word whose words are not its values (benvar::NurUeberEigeneLeser): its own writer picks the word.
 template <class W, class E>
 void _TDX_Mark(CDataExchange* pDX, int id, benvar::Gewaehlt<W, E>& value, E wert, CNFormData* = nullptr, CNFormBase* form = nullptr) {
+    static_assert(!benvar::kNurUeberEigeneLeser<benvar::Gewaehlt<W, E>>,
+                  "this stored word is read and written only by its own declared reader and writer: a radio would store raw words");
     dervint::detail::TauscheMarke(pDX, id, CTWahlZugang::Wort(value), static_cast<W>(wert), form);
 }
 
@@ -212,6 +215,8 @@ struct CTBindung {
           leeren(std::move(l)) {
         static_assert(!CTSatz<T> || !std::is_same_v<M, unsigned short>,
                       "a record's short word is bound by its declared type: a mark MARK16, a pair JN16, a number with Bindung::Integer");
+        static_assert(!benvar::kNurUeberEigeneLeser<M>,
+                      "this stored word is read and written only by its own declared reader and writer: a table row would store raw words");
         a = art;
         if (a == CTBindArt::JaNein) wort = CTJaNein::Eindeutig;
         if (a == CTBindArt::JaNeinOffen) wort = CTJaNein::Offen;
@@ -375,9 +380,13 @@ public:
 
     // The value of a stored choice its radios show: the value of the radio ticked, else the
     // stored word's value; none for a word that is none of its values and no radio ticked.
+    // Not of a word whose words are not its values (benvar::NurUeberEigeneLeser): no radio shows it,
+    // and its value is what its own reader makes of the word.
     template <class W, class E>
     std::optional<E> Wahl(benvar::Gewaehlt<W, E> T::*member) const {
         using M = benvar::Gewaehlt<W, E>;
+        static_assert(!benvar::kNurUeberEigeneLeser<M>,
+                      "this stored word is read and written only by its own declared reader and writer: its raw word is no value");
         for (const CTBindung<T>& b : m_Tabelle) {
             const auto* m = std::any_cast<M T::*>(&b.glied);
             const CNItemBase* item = m && *m == member && b.art == CTBindArt::Mark ? m_Form.FindItem(b.id) : nullptr;
@@ -456,6 +465,8 @@ CTBindung<T> Prozent(int id, double T::*member) {
 }
 template <class T, class M>
 CTBindung<T> Integer(int id, M T::*member) {
+    static_assert(!benvar::kNurUeberEigeneLeser<M>,
+                  "this stored word is read and written only by its own declared reader and writer: a number field would store raw words");
     return {CTBindArt::Integer, id, 0,
             [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Integer(dx, id, t.*member, d, f); }, member};
 }
@@ -487,9 +498,13 @@ CTBindung<T> Mark(int id, benvar::JaNein::Gespeichert<W, F> T::*member, int = 1)
     return {CTBindArt::Mark, id, 1,
             [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Mark(dx, id, t.*member, 1, d, f); }, member};
 }
-// One radio of a stored choice (benvar::Gewaehlt): ticked for `wert`.
+// One radio of a stored choice (benvar::Gewaehlt): ticked for `wert`. A word whose words are not
+// its values (benvar::NurUeberEigeneLeser) is bound by no radio: a dialog shows it and writes it
+// through its own reader and writer.
 template <class T, class W, class E>
 CTBindung<T> Wahl(int id, benvar::Gewaehlt<W, E> T::*member, E wert) {
+    static_assert(!benvar::kNurUeberEigeneLeser<benvar::Gewaehlt<W, E>>,
+                  "this stored word is read and written only by its own declared reader and writer: a radio would store raw words");
     return {CTBindArt::Mark, id, static_cast<int>(wert),
             [id, member, wert](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Mark(dx, id, t.*member, wert, d, f); },
             member};

@@ -4,7 +4,9 @@
 // number as a mark, a pair or a choice must stop the compiler, as must a raw read of a choice or
 // of a former plain mark. A mark bound by hand (_TDX_Mark) takes a stored answer, a stored choice
 // or a dialog's own state (CTDialogWert), never a plain number, of a record or of a dialog; so does
-// a pair bound by hand (Bindung::TauscheJaNein).
+// a pair bound by hand (Bindung::TauscheJaNein). A stored word whose words are not its values (the
+// acquirer's application, whose word depends on the record's stand) is bound by no radio, by table
+// or by hand, even with its named words: only its own reader and writer handle it.
 // Built only by the tests of tests/db/engine/compile/CMakeLists.txt.
 #include "ERBErben.h"
 #include "ERBSNKBBW2.h"
@@ -34,6 +36,10 @@ const CTBindung<E> kZeilen[] = {
     Bindung::Mark<E>(24, &E::m_bBeschraenkt),
 #elif KV_FAULT == 22
     Bindung::JaNein<E>(25, 26, &E::m_bBeschraenkt),
+#elif KV_FAULT == 23
+    Bindung::Wahl<E>(27, &E::m_bBeschraenkt, gespeichert::AntragWort::Gestellt),
+#elif KV_FAULT == 25
+    {CTBindArt::Mark, 28, &E::m_bBeschraenkt},
 #endif
 };
 
@@ -81,6 +87,8 @@ void TauscheVonHand(CDataExchange* pDX, Dialogzustand& z, ERBSt1& st1, ERBSNKWkB
     _TDX_Mark(pDX, 65, st1.m_bBevollmaechtigter, static_cast<unsigned short>(1));
 #elif KV_FAULT == 21
     _TDX_Mark(pDX, 66, e.m_bBeschraenkt, 1);
+#elif KV_FAULT == 24
+    _TDX_Mark(pDX, 67, e.m_bBeschraenkt, gespeichert::AntragWort::KeinAntrag);
 #endif
     (void)e;
 }
