@@ -122,7 +122,9 @@ benvar::Status WertSetzen(ERBVermoegensgegenstand& item, double wert, ERBVerteil
     if (lauf && lauf->BelaesstUnveraenderte() && item.m_Wert == wert) return benvar::Status::Ok();
     const double vorher = item.m_Wert;
     item.m_Wert = wert;
+    if (lauf) lauf->NurNeuerWert(&item);
     const int rc = item.Calc(lauf);
+    if (lauf) lauf->NurNeuerWert(nullptr);
     if (rc == 0) return benvar::Status::Ok();
     item.m_Wert = vorher;
     return benvar::Status::Error(
@@ -149,18 +151,22 @@ int ERBVermoegensgegenstand::UpdateSonstigerErwerb(ERBVerteilungsLauf* lauf) {
     m_NichtVerteilt = 0.0;
     m_SummeErbanteile = 100.0;
     int heirRc = 0;
+    const bool nurWert = lauf && lauf->NurNeuerWertVon(this);
     const int rc = m_objSetERBAnteil.ForEach([&](ERBAnteil& share) {
         if (heirRc != 0) return;
         double q = 0.0;
+        // Only a share that adds to its heir's other acquisitions has him recomputed when only
+        // the item's value changes (fixedness and the contract flag stay as they are).
+        const bool berechnen = !nurWert || share.IsFixed() || m_bVertragZugDritter != 0;
         // Within a pass the heir is mostly noted already: it is recomputed once, at its end.
-        if (ERBErben* noted = lauf ? lauf->VorgemerkterErbe(share, true) : nullptr) {
+        if (ERBErben* noted = lauf ? lauf->VorgemerkterErbe(share, berechnen) : nullptr) {
             q = QuotaPercent(noted);
         } else if (auto heir = HeirOf(share); heir.Lesefehler()) {
             heirRc = heir.Code();
             return;
         } else if (heir) {
             // Within a pass over many items the heir is recomputed once, at its end.
-            const bool later = lauf && lauf->Vormerken(heir.get(), true);
+            const bool later = lauf && lauf->Vormerken(heir.get(), berechnen);
             if (!later) heir->CalcSonstigeErwerbe();
             q = QuotaPercent(heir.get());
             if (!later) heir->StoreMap(0, 0);

@@ -39,6 +39,13 @@ public:
     void UnveraenderteBelassen() { m_bUnveraenderteBelassen = true; }
     bool BelaesstUnveraenderte() const { return m_bUnveraenderteBelassen; }
 
+    // The division about to run hands `item` a new value and changes nothing else
+    // (erbvg::WertSetzen; none: it is done). A share that is neither fixed nor under a contract
+    // for a third party adds nothing to its heir's other acquisitions, whatever the item's value:
+    // its heir is noted to be stored, not recomputed.
+    void NurNeuerWert(const ERBVermoegensgegenstand* item) { m_pNurNeuerWert = item; }
+    bool NurNeuerWertVon(const ERBVermoegensgegenstand* item) const { return item && item == m_pNurNeuerWert; }
+
     // Notes the heir for the end of the pass, to be stored and, with `berechnen`, to have its
     // other acquisitions recomputed first; the map is kept alive until then. False when the map
     // belongs to its caller (only maps that sets hold can be kept): the caller acts at once.
@@ -94,6 +101,7 @@ private:
 
     bool m_bAbschluss = false;  // the noted heirs are being recomputed
     bool m_bUnveraenderteBelassen = false;
+    const ERBVermoegensgegenstand* m_pNurNeuerWert = nullptr;
     struct Eintrag {
         ERBErben* heir;
         const StFormularDimension* objekt;  // the heir's object when noted

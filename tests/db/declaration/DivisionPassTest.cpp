@@ -12,6 +12,7 @@
 
 #include "ERBAnteilEx.h"
 #include "ERBStErklAlternative.h"
+#include "ERBVermoegensgegenstand.h"
 #include "ERBVerteilungsLauf.h"
 #include "db/DbTestSupport.h"
 #include "odb/LoadArena.h"
@@ -230,6 +231,42 @@ TEST_P(DivisionPassTest, PassOverALoadedDeclarationGivesTheStepByStepResults) {
             EXPECT_EQ(shares[0], shares[1]) << "every share is stored by the end of the pass";
         }
     }
+}
+
+// A new value handed to every item in a pass (as the computation's valuations do) recomputes at
+// the pass's end only the heirs of fixed shares and of contracts for a third party: the others'
+// acquisitions take nothing from the item's value. The amounts, kept and stored, are those of
+// setting each value and dividing the item step by step, where every heir is recomputed.
+TEST_P(DivisionPassTest, NewValuesInAPassGiveTheStepByStepResults) {
+    ERBStErklAlternative stepwise(&m_Db);
+    ERBStErklAlternative pass(&m_Db);
+    Build(stepwise, GetParam());
+    Build(pass, GetParam());
+    for (ERBStErklAlternative* alt : {&stepwise, &pass}) {
+        ERBVerteilungsLauf lauf;
+        for (ERBVermoegensgegenstand* item : Elements<ERBVermoegensgegenstand>(alt->m_objSetERBVermoegensgegenstand))
+            ASSERT_TRUE(erbvg::WertSetzen(*item, item->m_Wert, alt == &pass ? &lauf : nullptr).ok());
+    }
+    ASSERT_EQ(Amounts(stepwise), Amounts(pass)) << "the two builds differ before the compared run";
+    std::mt19937 rng(GetParam() * 7919u);
+    std::vector<double> werte;
+    for (size_t i = 0; i < Elements<ERBVermoegensgegenstand>(pass.m_objSetERBVermoegensgegenstand).size(); ++i)
+        werte.push_back(std::uniform_int_distribution<int>(-20000, 2000000)(rng) / 100.0);
+    const std::vector<ERBVermoegensgegenstand*> schritt = Elements<ERBVermoegensgegenstand>(stepwise.m_objSetERBVermoegensgegenstand);
+    for (size_t i = 0; i < schritt.size(); ++i) {
+        schritt[i]->m_Wert = werte[i];
+        schritt[i]->Calc();
+    }
+    {
+        ERBVerteilungsLauf lauf;
+        const std::vector<ERBVermoegensgegenstand*> items = Elements<ERBVermoegensgegenstand>(pass.m_objSetERBVermoegensgegenstand);
+        for (size_t i = 0; i < items.size(); ++i) ASSERT_TRUE(erbvg::WertSetzen(*items[i], werte[i], &lauf).ok());
+    }
+    const std::vector<double> a = Amounts(stepwise), b = Amounts(pass);
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i], b[i]) << "seed " << GetParam() << ", amount " << i;
+    EXPECT_EQ(StoredHeirAmounts(stepwise), StoredHeirAmounts(pass)) << "the heirs are stored at the end of the pass";
+    EXPECT_EQ(StoredShareAmounts(stepwise), StoredShareAmounts(pass)) << "every share is stored by the end of the pass";
 }
 
 INSTANTIATE_TEST_SUITE_P(RandomDeclarations, DivisionPassTest, ::testing::Range(1u, 41u),

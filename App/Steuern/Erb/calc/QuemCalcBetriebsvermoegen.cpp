@@ -74,7 +74,7 @@ void BetriebBeguenstigt2016(const Laufeingabe& ein, const Laufergebnis& lauf, Er
                             ERBVermoegensgegenstand& item, double& v);
 void BetriebBeguenstigt2009(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke, ERBSNKBV2009& b,
                             ERBVermoegensgegenstand& item, double v);
-void BetriebZeile(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke, ERBVermoegensgegenstand& item, ERBAnteil& share,
+void BetriebZeile(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke, ERBVermoegensgegenstand& item, Anteilstelle& stelle,
                   double v);
 void HinweiseBetrieb2009(const Laufeingabe& ein, Hinweissenke& senke, ERBSNKBV2009& b);
 
@@ -114,15 +114,16 @@ void Betriebsvermoegen2009(const Laufeingabe& ein, const Laufergebnis& lauf, Erw
         d.m_strText = "";
         decltype(quemcalc::ItemDes(d, b)) item;
         if (b.m_bIsLinkedToERBSNKSW2009 == 0) item = quemcalc::ItemDes(d, b);
-        ERBAnteil* share = item ? ein.AnteilAn(item.get(), senke) : nullptr;
-        if (share) {
-            double v = share->m_Anteilwert;
+        // The share's amounts are read from its objects; its record is made only for the lists.
+        Anteilstelle* stelle = item ? ein.StelleAn(item.get()) : nullptr;
+        if (stelle) {
+            double v = stelle->Anteilwert();
             const double vorher = st.bvBeguenstigt;
             if (ein.recht.recht2016)
                 BetriebBeguenstigt2016(ein, lauf, st, senke, b, *item, v);
             else
                 BetriebBeguenstigt2009(ein, lauf, st, senke, b, *item, v);
-            BetriebZeile(ein, st, senke, *item, *share, v);
+            BetriebZeile(ein, st, senke, *item, *stelle, v);
             if (!st.belastetGesucht.empty())
                 BelastbaresGut(
                     st, item->m_Bezeichnung.Str(), std::string(),
@@ -160,7 +161,7 @@ void BetriebBeguenstigt2016(const Laufeingabe& ein, const Laufergebnis& lauf, Er
             st.erwerberVorlaeufig = true;
         }
     });
-    if (SteuTraceOn()) TraceInformation("Quote Verwaltungsvermögen {0}%", StrmFmt(b.m_QuoteVerwvermGesamt * 100, 2, 1));
+    if (ein.spur) TraceInformation("Quote Verwaltungsvermögen {0}%", StrmFmt(b.m_QuoteVerwvermGesamt * 100, 2, 1));
     if (!BetriebBeguenstigt(ein, lauf, st, senke, b)) {
         v = CQuemCalcDocument::TAbrunden(v);
         return;
@@ -232,21 +233,28 @@ void BetriebBeguenstigt2009(const Laufeingabe& ein, const Laufergebnis& lauf, Er
 
 // Step 6 of the block pattern for a business record: the fraction value on the sheet, the share
 // sorted by the value V as computed for the relief.
-void BetriebZeile(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke, ERBVermoegensgegenstand& item, ERBAnteil& share,
+void BetriebZeile(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke, ERBVermoegensgegenstand& item, Anteilstelle& stelle,
                   double v) {
     CQuemCalcDocument& d = senke.d;
     Gezaehlt(ein, st, item);
+    // The share's record, for the lists that hold it.
+    auto liste = [&](ERBAnteilDSet& anteile) -> bool {
+        ERBAnteil* share = ein.Karte(stelle, senke);
+        if (share) anteile.Append(share);
+        return share != nullptr;
+    };
     if (ein.erwerber.nenner == 0) {
-        st.anteileA.Append(&share);
+        liste(st.anteileA);
         return;
     }
     const double q = CQuemCalcDocument::TAbrunden(ein.erwerber.zaehler * item.m_Wert / ein.erwerber.nenner);
-    if (share.m_SonstigerErwerb != 0 || v < q) st.anteileA.Append(&share);
+    const bool sonstigerErwerb = stelle.SonstigerErwerb() != 0;
+    if ((sonstigerErwerb || v < q) && !liste(st.anteileA)) return;
     // What he owes of the business by legacy is tied to it (its net value for him is his share).
-    if (share.m_SonstigerErwerb == 0 && v >= 0 && v < q)
+    if (!sonstigerErwerb && v >= 0 && v < q)
         st.sachvermaechtnisse += q - v;
-    else if (v > q)
-        st.anteileB.Append(&share);
+    else if (v > q && !liste(st.anteileB))
+        return;
     d.m_strText = item.m_Bezeichnung.Left(80);
     d.SubBetragszeile(d.m_strText.Str(), q);
     st.vermoegenswerte += q;

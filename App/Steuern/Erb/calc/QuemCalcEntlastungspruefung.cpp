@@ -2,6 +2,8 @@
 // separate determinations of farms, businesses, company shares and land into the plain values of
 // the stage (Entlastungspruefung.h), which sums them and gives the hints; the land sums are
 // returned for the exemption stages.
+#include <cmath>
+
 #include "ERBSNKAktie.h"
 #include "ERBSNKBBW1.h"
 #include "ERBSNKBBW2.h"
@@ -20,12 +22,18 @@ namespace {
 // Whether the division of the estate decides the relief of the item `rec` values: the acquirer
 // inherits it by his quota beside co-heirs (only co-heirs divide an estate among them). An item
 // or share that cannot be read decides nothing here; its read error is reported where it is read.
+// His share is found in the run's index of his shares (its percentage that of his quota): walking
+// the item's shares would open every co-heir's share record for each item and acquirer.
 template <class Rec>
 bool TeilungZaehlt(const quemcalc::Laufeingabe& ein, CQuemCalcDocument& d, Rec& rec) {
     if (!ein.erwerber.HatQuote() || ein.erwerber.zaehler >= ein.erwerber.nenner) return false;
+    const ERBErben* erbe = ein.erbe;
+    if (!erbe || erbe->m_nNenner == 0) return false;
     auto item = quemcalc::ItemDes(d, rec);
-    double wert = 0;
-    return item && item->IsSonstigerErwerb(ein.erbe, wert) == 2;
+    const quemcalc::Anteilstelle* stelle = item ? ein.StelleAn(item.get()) : nullptr;
+    if (!stelle) return false;
+    const double quote = static_cast<double>(erbe->m_nZaehler) / static_cast<double>(erbe->m_nNenner) * 100.0;
+    return std::fabs(stelle->Anteilprozent() - quote) < 0.001;
 }
 
 // The division answered or not: only where it decides the relief is an open answer named.
@@ -121,7 +129,7 @@ quemcalc::Grundbesitzanlagen quemcalc::CheckForSteuerentlastungen2009(const Lauf
         const bool zaehlt = TeilungZaehlt(ein, d, b);
         MitEintrag(ein, senke, &b.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) { p.eintrag = Eintrag(w, w.m_P13aSchuldenBV2009, zaehlt); });
         // The trace line is made only for a trace: a run over many businesses would make it for each.
-        if (SteuTraceOn()) TraceInformation("Version des Betriebsvermögens: {0}", b.m_Version.Str());
+        if (ein.spur) TraceInformation("Version des Betriebsvermögens: {0}", b.m_Version.Str());
         in.betriebe.push_back(std::move(p));
     });
     // Holdings of more than a quarter in which the acquirer has a share of a value.

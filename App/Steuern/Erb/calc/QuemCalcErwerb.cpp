@@ -50,8 +50,10 @@ struct Regel {
     double* manuell = nullptr;  // rule M: the total that the recorded value raises
     bool testT = false;         // contract in favour of a third person gives no line
     Hook nachher;               // after the line (rules E and G)
-    std::string name;           // the line's name, where not the item's description (a plot's)
-    bool geld = false;          // money: what a legacy takes of it is a money legacy
+    // After the line, from the share's amount alone: no record of the share is made for it.
+    std::function<void(double anteilwert)> nachherWert;
+    std::string name;   // the line's name, where not the item's description (a plot's)
+    bool geld = false;  // money: what a legacy takes of it is a money legacy
     // A securities holding: what its legacies leave, asked of them only where a legacy burdens
     // the acquirer's share.
     std::function<Wertpapierlegate(ERBVermoegensgegenstand&)> legate;
@@ -184,6 +186,7 @@ void Posten(const quemcalc::Laufeingabe& ein, quemcalc::Erwerberergebnis& st, qu
         st.vermoegenswerte += p.betrag;
     }
     if (r.nachher && share()) r.nachher(*share(), *item);
+    if (r.nachherWert) r.nachherWert(stelle->Anteilwert());
     if (st.belastetGesucht.empty()) return;
     using Art = quemcalc::Erwerberergebnis::Gutart;
     Art art = Art::Steuerpflichtig;
@@ -435,6 +438,9 @@ bool quemcalc::Kopf(Laufeingabe& ein, Laufergebnis& lauf, Erwerberergebnis& st, 
     // The parent lines of the previous acquirer's land and earlier-acquisition blocks are not
     // this acquirer's.
     d.m_pKopfzeile13c = d.m_pKopfzeile13_1 = d.m_pKopfzeileFiktiv = nullptr;
+    // The acquirer's shares are indexed first: the relief checks ask them whether the division
+    // of the estate decides an item's relief.
+    IndexiereAnteile(ein, st, senke);
     Grundbesitzanlagen anlagen;
     if (recht.datumsrecht) {
         anlagen = CheckForSteuerentlastungen2009(ein, lauf, st, senke);
@@ -443,7 +449,6 @@ bool quemcalc::Kopf(Laufeingabe& ein, Laufergebnis& lauf, Erwerberergebnis& st, 
         // that law on application; the business records of that law are not used then.
         anlagen = CheckGrundbesitzBefreiungen(ein, senke);
     }
-    IndexiereAnteile(ein, st, senke);
     // A line for nearly every share of the acquirer follows under his head line.
     if (d.m_pKopfzeile) d.m_pKopfzeile->ReserveSubs(ein.anteilStellen.size());
 
@@ -691,7 +696,7 @@ void quemcalc::Grundvermoegen(const Laufeingabe& ein, Erwerberergebnis& st, Hinw
         r.name = steuercalc::GrundstueckName(item->m_Bezeichnung.Str(),
                                              {p.m_PLZ.Str(), p.m_Ort.Str(), p.m_Strasse.Str(), p.m_Hausnummer.Str()}, nummer);
         d.m_strText = r.name;
-        r.nachher = [&](ERBAnteil& a, ERBVermoegensgegenstand&) {
+        r.nachherWert = [&](double anteilwert) {
             // The exemptions of land exist under the 2009 law, also when it applies to a death in
             // 2007 or 2008 on application: the exemption stage runs under the same decision.
             // A plot in a third country only as let residential land, from 2025 and with
@@ -707,7 +712,7 @@ void quemcalc::Grundvermoegen(const Laufeingabe& ein, Erwerberergebnis& st, Hinw
             }
             if (recht.optionsrecht && !steuercalc::VermietetDrittstaatAusgeschlossen(
                                           drittstaat, antwort::Ja<&ERBSNKBBW2::m_DrittstaatAmtshilfe>(p), LawDate(recht.Datum())))
-                GrundbesitzBefreiungen(ein, st, senke, p, a);
+                GrundbesitzBefreiungen(ein, st, senke, p, anteilwert);
         };
         Posten(ein, st, senke, item.get(), r);
     });

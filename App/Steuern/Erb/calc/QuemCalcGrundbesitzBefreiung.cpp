@@ -62,7 +62,7 @@ void Details(CQuemCalcDocument& d, TDataList* liste, const std::vector<steuercal
     if (liste) steuercalc::ZeichneIn(*liste, zeilen, d.m_Formate);
 }
 
-double BerechnenSteuerbefreiungP13c(const quemcalc::Laufeingabe& ein, quemcalc::Hinweissenke& senke, ERBSNKBBW2& g, ERBAnteil& anteil) {
+double BerechnenSteuerbefreiungP13c(const quemcalc::Laufeingabe& ein, quemcalc::Hinweissenke& senke, ERBSNKBBW2& g, double anteilwert) {
     CQuemCalcDocument& d = senke.d;
     const steuercalc::Rechtslage& recht = ein.recht;
     steuercalc::VermietetEingabe in;
@@ -71,7 +71,7 @@ double BerechnenSteuerbefreiungP13c(const quemcalc::Laufeingabe& ein, quemcalc::
     in.drittland = steuercalc::VermietetDrittstaatAusgeschlossen(g.ImDrittstaat(), antwort::Ja<&ERBSNKBBW2::m_DrittstaatAmtshilfe>(g),
                                                                  LawDate(recht.Datum()));
     in.vermietet = antwort::Ja<&ERBSNKBBW2::m_bGVVermietet>(g);
-    in.anteilwert = anteil.m_Anteilwert;
+    in.anteilwert = anteilwert;
     in.wohnflaeche = g.m_P13cWohnFlaeche;
     in.wohnflaecheVermietet = g.m_WohnflaecheVermietet;
     in.grundstueck = d.m_strText.Str();
@@ -84,7 +84,7 @@ double BerechnenSteuerbefreiungP13c(const quemcalc::Laufeingabe& ein, quemcalc::
 }
 
 steuercalc::FamilienheimErgebnis BerechnenSteuerbefreiungP13_1(const quemcalc::Laufeingabe& ein, quemcalc::Hinweissenke& senke,
-                                                               ERBSNKBBW2& g, ERBAnteil& anteil) {
+                                                               ERBSNKBBW2& g, double anteilwert) {
     CQuemCalcDocument& d = senke.d;
     const steuercalc::Rechtslage& recht = ein.recht;
     bool zeileGesucht = false;  // the annex was looked through without an ambiguous or unreadable row
@@ -115,7 +115,7 @@ steuercalc::FamilienheimErgebnis BerechnenSteuerbefreiungP13_1(const quemcalc::L
     in.familienheim = antwort::Ja<&ERBSNKBBW2::m_bGVFamilienheim>(g);
     in.selbstGenutzt = SelbstGenutzt(g);
     in.selbstGenutztOffen = SelbstGenutztOffen(g);
-    in.anteilwert = anteil.m_Anteilwert;
+    in.anteilwert = anteilwert;
     in.wohnflaeche = g.m_P13cWohnFlaeche;
     in.verwandtschaft = ein.erwerber.verwandtschaft;
     in.grundstueck = d.m_strText.Str();
@@ -153,11 +153,11 @@ steuercalc::FamilienheimErgebnis BerechnenSteuerbefreiungP13_1(const quemcalc::L
 // Rule of the land category for one plot and the acquirer's share (only under the 2009 law and
 // for plots not in a third country: § 13 Abs. 1 Nr. 4b/4c, § 13c Abs. 3 Nr. 2 ErbStG 2009).
 void quemcalc::GrundbesitzBefreiungen(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke, ERBSNKBBW2& grundstueck,
-                                      ERBAnteil& anteil) {
+                                      double anteilwert) {
     Erwerberergebnis::BefreitesGrundstueck g;
-    g.wert = anteil.m_Anteilwert;
-    g.vermietet = BerechnenSteuerbefreiungP13c(ein, senke, grundstueck, anteil);
-    const steuercalc::FamilienheimErgebnis heim = BerechnenSteuerbefreiungP13_1(ein, senke, grundstueck, anteil);
+    g.wert = anteilwert;
+    g.vermietet = BerechnenSteuerbefreiungP13c(ein, senke, grundstueck, anteilwert);
+    const steuercalc::FamilienheimErgebnis heim = BerechnenSteuerbefreiungP13_1(ein, senke, grundstueck, anteilwert);
     g.familienheim = heim.wert;
     st.vermietetWert += g.vermietet;
     st.familienheimWert += g.familienheim;

@@ -18,6 +18,7 @@
 #include "law/IncompleteTables.h"
 #include "law/LawPeriod.h"
 #include "law/Rechtsperiode.h"
+#include "mfc/Trace.h"
 
 CQuemCalcLauf::CQuemCalcLauf(CQuemCalcDocument& doc) : senke(doc) {}
 
@@ -61,6 +62,7 @@ void CQuemCalcLauf::Run() {
     ERBSNKMatchVersion::GetMatchVersion_7_2016(liste7_2016);
     ein.version7_2016 = d.m_pUmgebung->MatchVersion(liste7_2016) >= 0;
     ein.version2012 = d.m_pUmgebung->MatchVersion() >= 0;
+    ein.spur = SteuTraceOn();
 
     for (const std::string& f : erbst::TarifFehler()) senke.FehlwertHinweis(f);
     for (const std::string& f : law::LoadErrors()) senke.FehlwertHinweis(f);
@@ -195,6 +197,11 @@ double quemcalc::Anteilstelle::Anteilwert() const {
 double quemcalc::Anteilstelle::SonstigerErwerb() const {
     static const int index = ShareBetrag("m_SonstigerErwerb");
     return karte ? karte->m_SonstigerErwerb : objekt ? objekt->GetBetrag(index) : 0.0;
+}
+
+double quemcalc::Anteilstelle::Anteilprozent() const {
+    static const int index = kordavel::MemberIndex(ERBAnteil::Layout(), kordavel::MemberKind::kPROZENT, "m_Anteilprozent");
+    return karte ? karte->m_Anteilprozent : objekt ? objekt->GetProzent(index) : 0.0;
 }
 
 ERBAnteil* quemcalc::Laufeingabe::AnteilAn(const ERBVermoegensgegenstand* item, Hinweissenke& senke) const {

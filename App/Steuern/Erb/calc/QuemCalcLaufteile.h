@@ -36,6 +36,7 @@ struct Anteilstelle {
     int position = 0;
     double Anteilwert() const;
     double SonstigerErwerb() const;
+    double Anteilprozent() const;
 };
 
 // An estate item a walk through a category set reached, by the id of the record that names it,
@@ -60,6 +61,8 @@ struct Laufeingabe {
     // business entries were typed.
     bool version7_2016 = false;
     bool version2012 = false;  // the case's forms are at least of the 2012 version
+    // A trace is on: asked once per run, its lines being made per business and acquirer.
+    bool spur = false;
     // The current acquirer: his record (for the walks through his shares and entries) and his
     // entries as read once at his head.
     ERBErben* erbe = nullptr;

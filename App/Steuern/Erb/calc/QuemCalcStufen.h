@@ -116,8 +116,8 @@ double SteuerbefreiungenGrundbesitz(const Laufeingabe& ein, Erwerberergebnis& st
 double GetSteuerbefreiungVermieteteGV(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
 void GetSteuerbefreiungFamilienheimGV(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
 // The favoured values of let land and of the family home of one plot and the acquirer's share in
-// it, added while the acquisition lists the plot (QuemCalcGrundbesitzBefreiung.cpp).
-void GrundbesitzBefreiungen(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke, ERBSNKBBW2& grundstueck, ERBAnteil& anteil);
+// it (its value), added while the acquisition lists the plot (QuemCalcGrundbesitzBefreiung.cpp).
+void GrundbesitzBefreiungen(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke, ERBSNKBBW2& grundstueck, double anteilwert);
 
 // The relief stages of an acquirer: the older-law § 13a allowance and valuation deduction
 // (QuemCalcProduktivvermoegen.cpp); the 2009 and 2016 advance deduction, relief deduction and

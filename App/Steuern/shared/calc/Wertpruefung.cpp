@@ -634,8 +634,8 @@ std::vector<std::string> BeschaedigteWahlen(PtBase& db, const PtObject* root, co
     std::vector<Fund> funde;
     std::unordered_map<const char*, std::vector<const kordavel::MemberDef*>> jeKlasse;
     db.ForEachObject([&](PtObject* o) {
-        const auto* d = dynamic_cast<const StFormularDimension*>(o);
-        if (!d || !d->HasShared()) return;  // no record over it in memory
+        const StFormularDimension* d = AsDimension(o);  // by its class id: no type look-up per object
+        if (!d || !d->HasShared()) return;              // no record over it in memory
         MapBase* satz = nullptr;
         d->ForEachShared([&](void* m) {
             if (!satz) satz = static_cast<MapBase*>(m);
