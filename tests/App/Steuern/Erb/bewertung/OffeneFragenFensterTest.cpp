@@ -126,7 +126,9 @@ TEST_P(OffeneFragenAmStichtag, ANewPlotShowsEachQuestionOpenAndKeepsTheAnswerCho
     CBewertungsFenster* f = NeuesGrundstueck();
     ASSERT_NE(f, nullptr);
     for (const Frage& q : kOffeneFragen)
-        if (Gefragt(q)) EXPECT_EQ(Gezeigt(f, q.label), "") << q.label;
+        if (Gefragt(q)) {
+            EXPECT_EQ(Gezeigt(f, q.label), "") << q.label;
+        }
     Klicke(f, "OK");
     {
         auto p = Erstes();
@@ -151,7 +153,9 @@ TEST_P(OffeneFragenAmStichtag, ANewPlotShowsEachQuestionOpenAndKeepsTheAnswerCho
         f = Oeffne(ERBSNKBefehl::Grundstueckswert);
         ASSERT_NE(f, nullptr);
         for (const Frage& q : kOffeneFragen)
-            if (Gefragt(q)) EXPECT_EQ(Gezeigt(f, q.label), antwort) << q.label;
+            if (Gefragt(q)) {
+            EXPECT_EQ(Gezeigt(f, q.label), antwort) << q.label;
+        }
         Klicke(f, "OK");
     }
     // The file holds the last answers.
@@ -176,7 +180,9 @@ TEST_P(OffeneFragenAmStichtag, AnOlderPlotShowsItsZeroAsItAlwaysRead) {
     CBewertungsFenster* f = Oeffne(ERBSNKBefehl::Grundstueckswert);
     ASSERT_NE(f, nullptr);
     for (const Frage& q : kOffeneFragen)
-        if (Gefragt(q)) EXPECT_EQ(Gezeigt(f, q.label), q.alteNull == Antwort::Nein ? "nein" : "") << q.label;
+        if (Gefragt(q)) {
+            EXPECT_EQ(Gezeigt(f, q.label), q.alteNull == Antwort::Nein ? "nein" : "") << q.label;
+        }
     Klicke(f, "OK");
     auto p = Gespeichert();
     ASSERT_TRUE(p);

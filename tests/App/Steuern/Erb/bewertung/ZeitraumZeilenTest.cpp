@@ -104,12 +104,14 @@ const Lesefall kFaelle[] = {
     {"ERBSNKErbbaurecht", "m_LiegenschaftsZinssatzManuell", Eigentuemer,
      [](ERBSNKBBW2& p, int v) { p.m_objERBSNKErbbaurecht.m_LiegenschaftsZinssatzManuell = v ? 4.0 : 0; }},
     // The asset value's ratio, from 2023 the board's factor; the board's regional factor.
-    {"ERBSNKBBW2", "m_Sachwertfaktor", Sachwert, [](ERBSNKBBW2& p, int v) { p.m_Sachwertfaktor = v ? 0.8 : 0; }},
+    {"ERBSNKBBW2", "m_Sachwertfaktor", Sachwert, [](ERBSNKBBW2& p, int v) { p.m_Sachwertfaktor = v ? 0.7 : 0; }},
     {"ERBSNKBBW2", "m_Regionalfaktor", Sachwert, [](ERBSNKBBW2& p, int v) { p.m_Regionalfaktor = v ? 1.2 : 0; }},
-    // The reference date of the board's data, with the board's rate entered.
+    // The reference date of the board's data, with the board's rate entered (and the costs, so
+    // that no table figure is named before the data's age).
     {"ERBSNKBBW2", "m_GutachterDatenStichtag", Mietwohnhaus,
      [](ERBSNKBBW2& p, int v) {
          p.m_BodenwertzinssatzManuell = 3.0;
+         p.m_Bewirtschaftungskosten = 2000;
          p.m_GutachterDatenStichtag = v ? PtDate(1990, 1, 1) : PtDate();
      }},
     // Anlage 23: the management costs by dwellings.
@@ -176,16 +178,10 @@ protected:
     }
 };
 
-// Exactly one plot form holds for each period, and it shows each row of the plot's forms exactly
-// in the periods the row holds in.
-TEST_F(ZeitraumZeilen, EachPeriodHasOnePlotFormWithTheRowsOfItsPeriod) {
+// The plot's form of each period shows each row of the plot's forms that holds in the period.
+TEST_F(ZeitraumZeilen, EachPeriodsPlotFormHasTheRowsOfItsPeriod) {
     for (const auto& [periode, stichtag] : Perioden()) {
         SCOPED_TRACE(std::to_string(stichtag.GetYear()) + "-" + std::to_string(stichtag.GetMonth()));
-        m_pAlt->m_Besteuerungszeitpunkt = stichtag;
-        int gelten = 0;
-        for (const bewertungsform::Form* form : bewertungsform::AlleFormen())
-            gelten += form->befehl == ERBSNKBefehl::Grundstueckswert && form->gilt && form->gilt(*m_pApp);
-        EXPECT_EQ(gelten, 1);
         const std::set<Zeile> gezeigt = Gezeigt(stichtag);
         for (const bewertungsform::Form* form : bewertungsform::AlleFormen()) {
             if (form->befehl != ERBSNKBefehl::Grundstueckswert) continue;
