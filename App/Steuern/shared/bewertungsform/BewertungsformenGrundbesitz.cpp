@@ -598,18 +598,14 @@ const Form kGrundstueckswertVor2007 = {ERBSNKBefehl::Grundstueckswert,
                                        &kTeilflaechen,
                                        SeitenIn(law::Periode::Ab1996, kGrundstueckswertSeiten),
                                        VorRecht2007};
-const Form kGrundstueckswert2007 = {ERBSNKBefehl::Grundstueckswert,
-                                    "Anlage Grundstückswert",
-                                    &kGrundstueck,
-                                    &kTeilflaechen,
-                                    SeitenIn(k2007, kGrundstueckswertSeiten),
-                                    Recht2007Bis2008};
-const Form kGrundstueckswert = {ERBSNKBefehl::Grundstueckswert,
-                                "Anlage Grundstückswert",
-                                &kGrundstueck,
-                                &kTeilflaechen,
-                                SeitenIn(k2009, kGrundstueckswertSeiten),
-                                Recht2009Bis2022};
+const Form kGrundstueckswert2007 = {
+    ERBSNKBefehl::Grundstueckswert,           "Anlage Grundstückswert", &kGrundstueck, &kTeilflaechen,
+    SeitenIn(k2007, kGrundstueckswertSeiten), Recht2007Bis2008,
+};
+const Form kGrundstueckswert = {
+    ERBSNKBefehl::Grundstueckswert,           "Anlage Grundstückswert", &kGrundstueck, &kTeilflaechen,
+    SeitenIn(k2009, kGrundstueckswertSeiten), Recht2009Bis2022,
+};
 const Form kGrundstueckswert2023 = {ERBSNKBefehl::Grundstueckswert,
                                     "Anlage Grundstückswert",
                                     &kGrundstueck,
@@ -727,9 +723,9 @@ const Form kAusstattungSonstige = {
 }  // namespace
 
 const std::vector<const Form*>& GrundbesitzFormen() {
-    static const std::vector<const Form*> formen = {&kFeststellung,         &kGrundstueckswertVor2007, &kGrundstueckswert2007,
-                                                    &kGrundstueckswert,     &kGrundstueckswert2023,    &kEinlageblatt,
-                                                    &kAusstattungWohnen,    &kAusstattungNichtwohnen,  &kAusstattungSonstige};
+    static const std::vector<const Form*> formen = {&kFeststellung,      &kGrundstueckswertVor2007, &kGrundstueckswert2007,
+                                                    &kGrundstueckswert,  &kGrundstueckswert2023,    &kEinlageblatt,
+                                                    &kAusstattungWohnen, &kAusstattungNichtwohnen,  &kAusstattungSonstige};
     return formen;
 }
 

@@ -154,8 +154,8 @@ TEST_P(OffeneFragenAmStichtag, ANewPlotShowsEachQuestionOpenAndKeepsTheAnswerCho
         ASSERT_NE(f, nullptr);
         for (const Frage& q : kOffeneFragen)
             if (Gefragt(q)) {
-            EXPECT_EQ(Gezeigt(f, q.label), antwort) << q.label;
-        }
+                EXPECT_EQ(Gezeigt(f, q.label), antwort) << q.label;
+            }
         Klicke(f, "OK");
     }
     // The file holds the last answers.

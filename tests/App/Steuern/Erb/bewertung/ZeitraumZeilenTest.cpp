@@ -187,7 +187,9 @@ TEST_F(ZeitraumZeilen, EachPeriodsPlotFormHasTheRowsOfItsPeriod) {
             if (form->befehl != ERBSNKBefehl::Grundstueckswert) continue;
             for (const bewertungsform::Seite& s : form->seiten)
                 for (const bewertungsform::Feld& f : s.felder)
-                    if (bewertungsform::Gilt(f, periode)) EXPECT_TRUE(gezeigt.count(ZeileVon(s, f))) << f.label;
+                    if (bewertungsform::Gilt(f, periode)) {
+                        EXPECT_TRUE(gezeigt.count(ZeileVon(s, f))) << f.label;
+                    }
         }
     }
 }
