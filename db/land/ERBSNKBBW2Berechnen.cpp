@@ -179,7 +179,9 @@ void ERBSNKBBW2::ZinssaetzeSchritt(const PtDate& stichtag, const bbw2::Recht& re
         Zinssaetze2023();
         return;
     }
-    if (recht.r2009) Zinssaetze2009(stichtag);
+    // A rate entered for a date of the older law is no figure of its value.
+    if (!recht.r2009) return;
+    Zinssaetze2009(stichtag);
     const bbw2::Zinssaetze z =
         bbw2::MitEingegebenenZinssaetzen({m_Liegenschaftszinssatz, m_LiegenschaftszinssatzErbbaurecht}, m_BodenwertzinssatzManuell,
                                          m_objERBSNKErbbaurecht.m_LiegenschaftsZinssatzManuell);

@@ -147,6 +147,24 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PlotLiegenschaftszins,
                                            SatzCase{"Kind32", 32, 0, 0, 6.5}, SatzCase{"ManualRateWins", 4, 10, 4.25, 4.25}),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// The older law has no capitalisation rate (§§ 146-148 BewG a.F.): a rate entered for the plot or
+// its right is taken from 2009 on, and for a date before 2009 (1.3.2005, 31.12.2008) stays no
+// figure of the value; 1.1.2009 takes it.
+TEST(PlotLiegenschaftszinsAlt, AnEnteredRateIsNoFigureOfTheOlderLaw) {
+    const std::pair<PtDate, double> faelle[] = {{PtDate(2005, 3, 1), 0}, {PtDate(2008, 12, 31), 0}, {PtDate(2009, 1, 1), 4.25}};
+    for (const auto& [tag, satz] : faelle) {
+        Plot p;
+        kvtest::Setze(p.plot.m_Grundstuecksart, gespeichert::Grundstuecksart::Mietwohngrundstueck);
+        p.plot.m_BodenwertzinssatzManuell = 4.25;
+        p.plot.m_objERBSNKErbbaurecht.m_LiegenschaftsZinssatzManuell = 4.25;
+        PtDate d = tag;
+        p.plot.Berechnen(d);
+        EXPECT_DOUBLE_EQ(p.plot.m_Liegenschaftszinssatz, satz) << tag.GetYear();
+        EXPECT_DOUBLE_EQ(p.plot.m_LiegenschaftszinssatzErbbaurecht, satz) << tag.GetYear();
+        EXPECT_DOUBLE_EQ(p.plot.m_Ergebnis.liegenschaftszins, satz) << tag.GetYear();
+    }
+}
+
 TEST(PlotDispatcher, RestnutzungsdauerIsRentWeighted) {
     // (40 x 10,000 + 20 x 30,000) / 40,000 = 25
     Plot p;

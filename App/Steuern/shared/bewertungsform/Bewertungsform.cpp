@@ -63,6 +63,25 @@ bool Recht2023(ERBSNKApp& app) {
 }
 bool VorRecht2023(ERBSNKApp& app) { return !Recht2023(app); }
 
+namespace {
+// The law period of the declaration's reference date, the empty date the newest.
+law::Periode PeriodeDerErklaerung(ERBSNKApp& app) {
+    PtDate stichtag;
+    app.GetBewertungsstichtag(stichtag);
+    return law::PeriodeAm(stichtag, law::LeeresDatum::NeuesRecht);
+}
+}  // namespace
+
+bool VorRecht2007(ERBSNKApp& app) { return PeriodeDerErklaerung(app) < law::Periode::Recht2007; }
+bool Recht2007Bis2008(ERBSNKApp& app) {
+    const law::Periode p = PeriodeDerErklaerung(app);
+    return p >= law::Periode::Recht2007 && p < law::Periode::Recht2009;
+}
+bool Recht2009Bis2022(ERBSNKApp& app) {
+    const law::Periode p = PeriodeDerErklaerung(app);
+    return p >= law::Periode::Recht2009 && p < law::Periode::Bewertung2023;
+}
+
 std::vector<Seite> SeitenIn(law::Periode p, std::vector<Seite> seiten) {
     for (Seite& s : seiten) std::erase_if(s.felder, [p](const Feld& f) { return !Gilt(f, p); });
     return seiten;
@@ -383,6 +402,8 @@ std::string Hilfeschluessel(const Form& form) {
     std::string s = "BEW" + std::to_string(form.befehl);
     if (form.gilt == AltesRecht) s += "_ALT";
     if (form.gilt == Recht2023) s += "_2023";
+    if (form.gilt == VorRecht2007) s += "_VOR2007";
+    if (form.gilt == Recht2007Bis2008) s += "_2007";
     return s;
 }
 

@@ -294,6 +294,13 @@ bool AltesRecht(ERBSNKApp& app);
 // areas, the coefficients and factors of heritable building rights) or before.
 bool Recht2023(ERBSNKApp& app);
 bool VorRecht2023(ERBSNKApp& app);
+// The plot's valuation before 2023 by the law the date falls under, as its form asks: the older
+// law before 2007 (the holder's ground rent of § 148 BewG a.F.), the law of 2007 and 2008 (JStG
+// 2007: the surcharge of § 146 Abs. 5 BewG a.F. still, the holder's question no longer) and the
+// 2009 law up to 2022 (neither).
+bool VorRecht2007(ERBSNKApp& app);
+bool Recht2007Bis2008(ERBSNKApp& app);
+bool Recht2009Bis2022(ERBSNKApp& app);
 const Form* Finde(unsigned befehl);
 // The form of command `befehl` that holds for the module's declaration.
 const Form* Finde(unsigned befehl, ERBSNKApp& app);
@@ -353,7 +360,8 @@ bool BaueFormular(const Form& form, CNFormBase& ziel, std::string& fehler, int m
 // has no member in its record.
 bool Formularbeschreibung(const Form& form, CNFormSpec& spec, std::string& fehler, int modulArt = 0);
 // The key of the form's help page ("BEW30253", a form of the older law "BEW30221_ALT", of the
-// valuation from 2023 "BEW30253_2023"): its page is "<key>.html" in the help folder.
+// valuation from 2023 "BEW30253_2023", the plot's of the law before 2007 "BEW30253_VOR2007" and
+// of 2007 and 2008 "BEW30253_2007"): its page is "<key>.html" in the help folder.
 std::string Hilfeschluessel(const Form& form);
 // Shows (save false) or takes (save true) the fields of `seite` of `form` from record `satz`.
 // A member the class does not have fails the exchange with its name (a fault of the table).

@@ -478,8 +478,12 @@ const std::vector<Wahl>& GebaeudeartenListe(MapBase& w) {
 
 // --- "Anlage Grundstückswert": the plot, its land, its method and its heritable building right ---
 
-// From 2023 the pages take the valuation board's data and the entries of Anlage 23 (dwellings,
-// non-residential area and rent), and the board's rates carry their new names.
+// Each row is asked in the law periods the valuation reads its member in. From 2023 the pages
+// take the valuation board's data and the dwellings of Anlage 23, and the board's rates carry
+// their new names; from 2009 the area and rent of other use and the rates entered in place of the
+// law's; before 2009 the surcharge of § 146 Abs. 5 BewG a.F., before 2007 the holder's ground rent
+// of § 148 BewG a.F.
+constexpr law::Periode k2007 = law::Periode::Recht2007;
 constexpr law::Periode k2023 = law::Periode::Bewertung2023;
 
 const std::vector<Seite> kGrundstueckswertSeiten = {
@@ -513,12 +517,12 @@ const std::vector<Seite> kGrundstueckswertSeiten = {
          InSchenkung("Familienheim (§ 13 Abs. 1 Nr. 4a ErbStG)",
                      {BF_KAESTCHEN(ERBSNKBBW2, m_bGVFamilienheim, "Familienheim (§ 13 Abs. 1 Nr. 4b, 4c ErbStG)")}),
          // The surcharge of the older law (§ 146 Abs. 5 BewG a.F.) for valuation dates before 2009.
-         Bis(k2023, {BF_MITGLIED(ERBSNKBBW2, m_Wohnzwecke), "Dient ausschließlich Wohnzwecken (Stichtag vor 2009, § 146 Abs. 5 BewG a.F.)",
+         Bis(k2009, {BF_MITGLIED(ERBSNKBBW2, m_Wohnzwecke), "Dient ausschließlich Wohnzwecken (Stichtag vor 2009, § 146 Abs. 5 BewG a.F.)",
                      Art::Wahl, kJaNein}),
-         Bis(k2023, {BF_MITGLIED(ERBSNKBBW2, m_MehrAls2Wohnungen), "Mehr als zwei Wohnungen (Stichtag vor 2009, § 146 Abs. 5 BewG a.F.)",
+         Bis(k2009, {BF_MITGLIED(ERBSNKBBW2, m_MehrAls2Wohnungen), "Mehr als zwei Wohnungen (Stichtag vor 2009, § 146 Abs. 5 BewG a.F.)",
                      Art::Wahl, kJaNein}),
          // The older law's holder of a right: whether the capitalised ground rent stays undeducted.
-         Bis(k2023, {BF_MITGLIED(ERBSNKBBW2, m_Erbbaurecht),
+         Bis(k2007, {BF_MITGLIED(ERBSNKBBW2, m_Erbbaurecht),
                      "Erbbaurecht ohne Abzug des kapitalisierten Erbbauzinses (Stichtag vor 2007, § 148 BewG a.F.)", Art::Wahl, kJaNein}),
      }},
     {"Grund und Boden",
@@ -539,10 +543,10 @@ const std::vector<Seite> kGrundstueckswertSeiten = {
          {BF_KAESTCHEN(ERBSNKBBW2, m_bCheckVergleichswertGebaeudeOnly, "Vergleichswert nur des Gebäudes (zuzüglich Bodenwert)")},
          {BF_MITGLIED(ERBSNKBBW2, m_Bewirtschaftungskosten), "Bewirtschaftungskosten (EUR, statt der Pauschale)", Art::Betrag},
          Ab(k2023, {BF_MITGLIED(ERBSNKBBW2, m_AnzWohnungen), "Anzahl der Wohnungen", Art::Zahl}),
-         Ab(k2023, {BF_MITGLIED(ERBSNKBBW2, m_NutzflaecheNichtwohnen), "Nutzfläche der Nichtwohnnutzung (m²)", Art::Betrag}),
-         Ab(k2023, {BF_MITGLIED(ERBSNKBBW2, m_RohertragNichtwohnen), "Rohertrag der Nichtwohnnutzung (EUR/Jahr)", Art::Betrag}),
-         Bis(k2023,
-             {BF_MITGLIED(ERBSNKBBW2, m_BodenwertzinssatzManuell), "Liegenschaftszinssatz (%, statt des gesetzlichen)", Art::Prozent}),
+         Ab(k2009, {BF_MITGLIED(ERBSNKBBW2, m_NutzflaecheNichtwohnen), "Nutzfläche der Nichtwohnnutzung (m²)", Art::Betrag}),
+         Ab(k2009, {BF_MITGLIED(ERBSNKBBW2, m_RohertragNichtwohnen), "Rohertrag der Nichtwohnnutzung (EUR/Jahr)", Art::Betrag}),
+         Ab(k2009, Bis(k2023, {BF_MITGLIED(ERBSNKBBW2, m_BodenwertzinssatzManuell), "Liegenschaftszinssatz (%, statt des gesetzlichen)",
+                               Art::Prozent})),
          Ab(k2023, {BF_MITGLIED(ERBSNKBBW2, m_BodenwertzinssatzManuell), "Liegenschaftszinssatz des Gutachterausschusses", Art::Prozent}),
          Bis(k2023, {BF_MITGLIED(ERBSNKBBW2, m_Sachwertfaktor), "Wertzahl (statt der gesetzlichen)", Art::Faktor}),
          Ab(k2023, {BF_MITGLIED(ERBSNKBBW2, m_Sachwertfaktor), "Sachwertfaktor des Gutachterausschusses", Art::Faktor}),
@@ -561,8 +565,8 @@ const std::vector<Seite> kGrundstueckswertSeiten = {
      {
          {BF_MITGLIED(ERBSNKErbbaurecht, m_ErbbaurechtEndetAm), "Das Erbbaurecht endet am", Art::Datum},
          {BF_MITGLIED(ERBSNKErbbaurecht, m_Erbbauzins), "Jährlicher Erbbauzins (EUR)", Art::Betrag},
-         Bis(k2023, {BF_MITGLIED(ERBSNKErbbaurecht, m_LiegenschaftsZinssatzManuell), "Liegenschaftszinssatz (%, statt des gesetzlichen)",
-                     Art::Prozent}),
+         Ab(k2009, Bis(k2023, {BF_MITGLIED(ERBSNKErbbaurecht, m_LiegenschaftsZinssatzManuell),
+                               "Liegenschaftszinssatz (%, statt des gesetzlichen)", Art::Prozent})),
          Ab(k2023, {BF_MITGLIED(ERBSNKErbbaurecht, m_LiegenschaftsZinssatzManuell), "Zinssatz des Gutachterausschusses (Erbbaurecht)",
                     Art::Prozent}),
          Ab(k2023, {BF_MITGLIED(ERBSNKErbbaurecht, m_Erbbaurechtskoeffizient), "Erbbaurechtskoeffizient", Art::Faktor}),
@@ -586,12 +590,22 @@ const std::vector<Seite> kGrundstueckswertSeiten = {
      }},
 };
 
-const Form kGrundstueckswert = {ERBSNKBefehl::Grundstueckswert,
-                                "Anlage Grundstückswert",
-                                &kGrundstueck,
-                                &kTeilflaechen,
-                                SeitenIn(law::Periode::Recht2009, kGrundstueckswertSeiten),
-                                VorRecht2023};
+// One form for each stretch of law over which the rows stay the same (a test holds each row to
+// its periods).
+const Form kGrundstueckswertVor2007 = {ERBSNKBefehl::Grundstueckswert,
+                                       "Anlage Grundstückswert",
+                                       &kGrundstueck,
+                                       &kTeilflaechen,
+                                       SeitenIn(law::Periode::Ab1996, kGrundstueckswertSeiten),
+                                       VorRecht2007};
+const Form kGrundstueckswert2007 = {
+    ERBSNKBefehl::Grundstueckswert,           "Anlage Grundstückswert", &kGrundstueck, &kTeilflaechen,
+    SeitenIn(k2007, kGrundstueckswertSeiten), Recht2007Bis2008,
+};
+const Form kGrundstueckswert = {
+    ERBSNKBefehl::Grundstueckswert,           "Anlage Grundstückswert", &kGrundstueck, &kTeilflaechen,
+    SeitenIn(k2009, kGrundstueckswertSeiten), Recht2009Bis2022,
+};
 const Form kGrundstueckswert2023 = {ERBSNKBefehl::Grundstueckswert,
                                     "Anlage Grundstückswert",
                                     &kGrundstueck,
@@ -709,8 +723,9 @@ const Form kAusstattungSonstige = {
 }  // namespace
 
 const std::vector<const Form*>& GrundbesitzFormen() {
-    static const std::vector<const Form*> formen = {&kFeststellung,      &kGrundstueckswert,       &kGrundstueckswert2023, &kEinlageblatt,
-                                                    &kAusstattungWohnen, &kAusstattungNichtwohnen, &kAusstattungSonstige};
+    static const std::vector<const Form*> formen = {&kFeststellung,      &kGrundstueckswertVor2007, &kGrundstueckswert2007,
+                                                    &kGrundstueckswert,  &kGrundstueckswert2023,    &kEinlageblatt,
+                                                    &kAusstattungWohnen, &kAusstattungNichtwohnen,  &kAusstattungSonstige};
     return formen;
 }
 

@@ -72,6 +72,12 @@ using antwortzeilen::Formular;
 constexpr const char* kAnlageDesGrundstuecks = "asked on the annexes of a plot: worked in AcquirerOfThePlot";
 constexpr const char* kWahlfeld = "asked on a valuation form as a choice field \"ja\"/\"nein\" (no pair, no box)";
 constexpr const char* kKeinFormular = "asked by no form: the word of older files, read by the computation";
+// The older law's questions of a plot: choice fields of its form for reference dates before 2009
+// (the surcharge) or 2007 (the holder's ground rent), not on the form of 2021.
+constexpr const char* kAelteresRecht =
+    "asked on the plot's valuation form of the older law as a choice field \"ja\"/\"nein\" (before 2009, the ground rent before "
+    "2007), not on the form of 2021: worked by keyboard, saved and read again at 2005 and 2008, and shown absent at 2010 and "
+    "2021, in OffeneFragenFensterTest";
 // A question asked in a grid column as a choice of two entries, not as a pair of boxes.
 constexpr const char* kRasterwahl =
     "asked in the column \"Vermacht ist\" of the acquisitions dialog's grid, a choice of two entries: worked by keyboard, "
@@ -604,9 +610,9 @@ TEST_F(AntwortTabelleTest, Plot) {
     Speichere();
     Tabelle(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>([this] { return Grundstueck(); }),
             {Familienheimanlage(true), Bewertung("Grundstückswert", ERBSNKBefehl::Grundstueckswert, PtDate(2021, 3, 1))},
-            {{"ERBSNKBBW2::m_Wohnzwecke", kWahlfeld},
-             {"ERBSNKBBW2::m_MehrAls2Wohnungen", kWahlfeld},
-             {"ERBSNKBBW2::m_Erbbaurecht", kWahlfeld},
+            {{"ERBSNKBBW2::m_Wohnzwecke", kAelteresRecht},
+             {"ERBSNKBBW2::m_MehrAls2Wohnungen", kAelteresRecht},
+             {"ERBSNKBBW2::m_Erbbaurecht", kAelteresRecht},
              {"ERBSNKBBW2::m_Zivilschutz", kKeinFormular},
              {"ERBSNKBBW2::m_GemeinerWert", kWahlfeld},
              {"ERBSNKBBW2::m_DrittstaatAmtshilfe", kWahlfeld}});

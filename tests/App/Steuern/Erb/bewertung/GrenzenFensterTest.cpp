@@ -44,10 +44,10 @@ const Eingabe kEingaben[] = {
     {"ProzentUeber100", ERBSNKBefehl::Grundbesitzwert, 1, {{6, "150"}}, "nur Prozentsätze von 0 bis 100"},
     {"ProzentNegativ", ERBSNKBefehl::Grundbesitzwert, 1, {{6, "-5"}}, "nur Prozentsätze von 0 bis 100"},
     {"Prozent100", ERBSNKBefehl::Grundbesitzwert, 1, {{6, "100"}}, ""},
-    {"Zins1000", ERBSNKBefehl::Grundstueckswert, 4, {{3, "1000"}}, "nur Zinssätze (in %) von 0 bis 20"},
-    {"ZinsNegativ", ERBSNKBefehl::Grundstueckswert, 4, {{3, "-1"}}, "nur Zinssätze (in %) von 0 bis 20"},
-    {"Zins55", ERBSNKBefehl::Grundstueckswert, 4, {{3, "5,5"}}, ""},
-    {"Fertigstellung101", ERBSNKBefehl::Grundstueckswert, 4, {{7, "101"}}, "nur Prozentsätze von 0 bis 100"},
+    {"Zins1000", ERBSNKBefehl::Grundstueckswert, 4, {{5, "1000"}}, "nur Zinssätze (in %) von 0 bis 20"},
+    {"ZinsNegativ", ERBSNKBefehl::Grundstueckswert, 4, {{5, "-1"}}, "nur Zinssätze (in %) von 0 bis 20"},
+    {"Zins55", ERBSNKBefehl::Grundstueckswert, 4, {{5, "5,5"}}, ""},
+    {"Fertigstellung101", ERBSNKBefehl::Grundstueckswert, 4, {{9, "101"}}, "nur Prozentsätze von 0 bis 100"},
 };
 
 class GrenzenFensterTest : public BewertungsFensterTest, public ::testing::WithParamInterface<Eingabe> {};

@@ -1,17 +1,20 @@
 // The valuation questions of "Anlage Grundstückswert" on a plot made now, through the window on
 // the offscreen platform with the keyboard: the lower fair market value proven (§ 198 BewG), the
 // removal duty of a building on foreign land (§ 195 BewG), the surcharge of the older law
-// (§ 146 Abs. 5 BewG a.F.: serves housing alone, more than two dwellings), the administrative
-// assistance of a third country (§ 13d Abs. 3 ErbStG) and the older-law holder's ground rent
-// left undeducted (§ 148 BewG a.F.). A new plot shows each
-// open and OK keeps it open; "ja" and "nein" chosen with the keyboard are stored as such; a plot
-// stored before the stand of its answers shows its 0 as it always read it. A lower value entered
+// (§ 146 Abs. 5 BewG a.F.: serves housing alone, more than two dwellings; asked for reference
+// dates before 2009), the administrative assistance of a third country (§ 13d Abs. 3 ErbStG) and
+// the older-law holder's ground rent left undeducted (§ 148 BewG a.F.; asked before 2007). At
+// each reference date a new plot shows each question the date asks open and OK keeps it open;
+// "ja" and "nein" chosen with the keyboard are stored as such; a question of another law is not
+// on the form, and the window leaves its answer as it was; a plot stored before the stand of its
+// answers shows its 0 as it always read it. A lower value entered
 // and its proof left open: "Berechnen" names the question and calls the value provisional; "ja"
 // takes the lower value into the estate item.
 #include <QComboBox>
 
 #include "BewertungsFensterFixture.h"
 #include "GespeichertesWort.h"
+#include "law/Rechtsperiode.h"
 
 // A named namespace: the unity build joins this file with others that have questions of their own.
 namespace offene_fragen_fenster {
@@ -23,6 +26,11 @@ struct Frage {
     const char* label;
     Antwort (*lies)(ERBSNKBBW2&);
     Antwort alteNull;  // what a 0 of a plot stored before the stand of its answers shows
+    // The law period from which the question is no longer asked (the valuation no longer reads it).
+    law::Periode bis = law::Periode::NachRechtsstand;
+    bool GefragtAm(const PtDate& stichtag) const {
+        return bis == law::Periode::NachRechtsstand || law::PeriodeAm(stichtag, law::LeeresDatum::NeuesRecht) < bis;
+    }
 };
 const Frage kOffeneFragen[] = {
     {"Niedrigerer gemeiner Wert nachgewiesen (§ 198 BewG)", [](ERBSNKBBW2& p) { return antwort::Lies<&ERBSNKBBW2::m_GemeinerWert>(p); },
@@ -30,18 +38,28 @@ const Frage kOffeneFragen[] = {
     {"Gebäude ist bei Ablauf zu beseitigen (§ 195 BewG)",
      [](ERBSNKBBW2& p) { return antwort::Lies<&ERBSNKErbbaurecht::m_Beseitigungspflicht>(p.m_objERBSNKErbbaurecht); }, Antwort::Nein},
     {"Dient ausschließlich Wohnzwecken (Stichtag vor 2009, § 146 Abs. 5 BewG a.F.)",
-     [](ERBSNKBBW2& p) { return antwort::Lies<&ERBSNKBBW2::m_Wohnzwecke>(p); }, Antwort::Nein},
+     [](ERBSNKBBW2& p) { return antwort::Lies<&ERBSNKBBW2::m_Wohnzwecke>(p); }, Antwort::Nein, law::Periode::Recht2009},
     // Read as before: a 0 there never took the surcharge, and says neither.
     {"Mehr als zwei Wohnungen (Stichtag vor 2009, § 146 Abs. 5 BewG a.F.)",
-     [](ERBSNKBBW2& p) { return antwort::Lies<&ERBSNKBBW2::m_MehrAls2Wohnungen>(p); }, Antwort::Offen},
+     [](ERBSNKBBW2& p) { return antwort::Lies<&ERBSNKBBW2::m_MehrAls2Wohnungen>(p); }, Antwort::Offen, law::Periode::Recht2009},
     {"Drittstaat leistet Amtshilfe nach OECD-Standard (§ 13d Abs. 3 ErbStG, ab 2025)",
      [](ERBSNKBBW2& p) { return antwort::Lies<&ERBSNKBBW2::m_DrittstaatAmtshilfe>(p); }, Antwort::Nein},
     {"Erbbaurecht ohne Abzug des kapitalisierten Erbbauzinses (Stichtag vor 2007, § 148 BewG a.F.)",
-     [](ERBSNKBBW2& p) { return antwort::Lies<&ERBSNKBBW2::m_Erbbaurecht>(p); }, Antwort::Nein},
+     [](ERBSNKBBW2& p) { return antwort::Lies<&ERBSNKBBW2::m_Erbbaurecht>(p); }, Antwort::Nein, law::Periode::Recht2007},
 };
 
 class OffeneFragenFenster : public BewertungsFensterTest {
 protected:
+    // Whether the plot's form of the declaration's reference date has a field labelled `label`.
+    bool AufDemFormular(const char* label) {
+        const bewertungsform::Form* form = bewertungsform::Finde(ERBSNKBefehl::Grundstueckswert, *m_pApp);
+        EXPECT_NE(form, nullptr);
+        if (!form) return false;
+        for (const bewertungsform::Seite& s : form->seiten)
+            for (const bewertungsform::Feld& f : s.felder)
+                if (std::string(f.label) == label) return true;
+        return false;
+    }
     // The page (1-based) and control id of the field labelled `label` on the plot's form.
     std::pair<int, int> Feld(const char* label) {
         const bewertungsform::Form* form = bewertungsform::Finde(ERBSNKBefehl::Grundstueckswert, *m_pApp);
@@ -89,10 +107,28 @@ protected:
     }
 };
 
-TEST_F(OffeneFragenFenster, ANewPlotShowsEachQuestionOpenAndKeepsTheAnswerChosen) {
+// The reference dates: the older law before 2007 (every question), 2008 (the surcharge, not the
+// holder's ground rent), 2010 and 2021 (neither).
+class OffeneFragenAmStichtag : public OffeneFragenFenster, public ::testing::WithParamInterface<PtDate> {
+protected:
+    void SetUp() override {
+        OffeneFragenFenster::SetUp();
+        m_pAlt->m_Besteuerungszeitpunkt = GetParam();
+    }
+    bool Gefragt(const Frage& q) {
+        const bool gefragt = q.GefragtAm(GetParam());
+        EXPECT_EQ(AufDemFormular(q.label), gefragt) << q.label << (gefragt ? ": asked, not on the form" : ": not asked, on the form");
+        return gefragt;
+    }
+};
+
+TEST_P(OffeneFragenAmStichtag, ANewPlotShowsEachQuestionOpenAndKeepsTheAnswerChosen) {
     CBewertungsFenster* f = NeuesGrundstueck();
     ASSERT_NE(f, nullptr);
-    for (const Frage& q : kOffeneFragen) EXPECT_EQ(Gezeigt(f, q.label), "") << q.label;
+    for (const Frage& q : kOffeneFragen)
+        if (Gefragt(q)) {
+            EXPECT_EQ(Gezeigt(f, q.label), "") << q.label;
+        }
     Klicke(f, "OK");
     {
         auto p = Erstes();
@@ -104,28 +140,34 @@ TEST_F(OffeneFragenFenster, ANewPlotShowsEachQuestionOpenAndKeepsTheAnswerChosen
         SCOPED_TRACE(antwort);
         f = Oeffne(ERBSNKBefehl::Grundstueckswert);
         ASSERT_NE(f, nullptr);
-        for (const Frage& q : kOffeneFragen) Antworte(f, q.label, antwort);
+        for (const Frage& q : kOffeneFragen)
+            if (Gefragt(q)) Antworte(f, q.label, antwort);
         Klicke(f, "OK");
         {
             auto p = Erstes();
             ASSERT_TRUE(p);
             const Antwort soll = std::string(antwort) == "ja" ? Antwort::Ja : Antwort::Nein;
-            for (const Frage& q : kOffeneFragen) EXPECT_EQ(q.lies(*p), soll) << q.label;
+            // A question the date does not ask stays unanswered.
+            for (const Frage& q : kOffeneFragen) EXPECT_EQ(q.lies(*p), Gefragt(q) ? soll : Antwort::Offen) << q.label;
         }
         f = Oeffne(ERBSNKBefehl::Grundstueckswert);
         ASSERT_NE(f, nullptr);
-        for (const Frage& q : kOffeneFragen) EXPECT_EQ(Gezeigt(f, q.label), antwort) << q.label;
+        for (const Frage& q : kOffeneFragen)
+            if (Gefragt(q)) {
+                EXPECT_EQ(Gezeigt(f, q.label), antwort) << q.label;
+            }
         Klicke(f, "OK");
     }
     // The file holds the last answers.
     auto p = Gespeichert();
     ASSERT_TRUE(p);
-    for (const Frage& q : kOffeneFragen) EXPECT_EQ(q.lies(*p), Antwort::Nein) << q.label;
+    for (const Frage& q : kOffeneFragen) EXPECT_EQ(q.lies(*p), Gefragt(q) ? Antwort::Nein : Antwort::Offen) << q.label;
 }
 
 // A plot stored before the stand of its answers (stand 0, its words 0): the questions read as
-// they always did, shown so, and OK untouched writes nothing new into them.
-TEST_F(OffeneFragenFenster, AnOlderPlotShowsItsZeroAsItAlwaysRead) {
+// they always did, shown so where the date asks them, and OK untouched writes nothing new into
+// them.
+TEST_P(OffeneFragenAmStichtag, AnOlderPlotShowsItsZeroAsItAlwaysRead) {
     ERBSNKBBW2* g = GespeichertesGrundstueck(300000);
     ASSERT_NE(g, nullptr);
     g->m_nAntwortStand = antwort::kStandNullIstNein;
@@ -137,7 +179,10 @@ TEST_F(OffeneFragenFenster, AnOlderPlotShowsItsZeroAsItAlwaysRead) {
     ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
     CBewertungsFenster* f = Oeffne(ERBSNKBefehl::Grundstueckswert);
     ASSERT_NE(f, nullptr);
-    for (const Frage& q : kOffeneFragen) EXPECT_EQ(Gezeigt(f, q.label), q.alteNull == Antwort::Nein ? "nein" : "") << q.label;
+    for (const Frage& q : kOffeneFragen)
+        if (Gefragt(q)) {
+            EXPECT_EQ(Gezeigt(f, q.label), q.alteNull == Antwort::Nein ? "nein" : "") << q.label;
+        }
     Klicke(f, "OK");
     auto p = Gespeichert();
     ASSERT_TRUE(p);
@@ -145,7 +190,13 @@ TEST_F(OffeneFragenFenster, AnOlderPlotShowsItsZeroAsItAlwaysRead) {
     EXPECT_EQ(kvtest::Wort(p->m_GemeinerWert), 0);
     EXPECT_EQ(kvtest::Wort(p->m_objERBSNKErbbaurecht.m_Beseitigungspflicht), 0);
     for (const Frage& q : kOffeneFragen) EXPECT_EQ(q.lies(*p), q.alteNull) << q.label;
+    for (auto* w : {&p->m_Wohnzwecke, &p->m_MehrAls2Wohnungen, &p->m_DrittstaatAmtshilfe, &p->m_Erbbaurecht})
+        EXPECT_EQ(kvtest::Wort(*w), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stichtage, OffeneFragenAmStichtag,
+                         ::testing::Values(PtDate(2005, 3, 1), PtDate(2008, 3, 1), PtDate(2010, 3, 1), PtDate(2021, 3, 1)),
+                         [](const ::testing::TestParamInfo<PtDate>& i) { return std::to_string(i.param.GetYear()); });
 
 // 1.3.2021, an undeveloped plot of 1.000 m² at a standard land value of 300 EUR/m²: 300.000
 // (§ 179 BewG); a fair market value of 250.000 entered on page "Werte". Its proof open: the value

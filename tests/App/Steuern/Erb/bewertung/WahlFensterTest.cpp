@@ -62,10 +62,10 @@ protected:
         m_pApp->SetHost(&m_Mdi);
         return m_pAlt;
     }
-    // The page and field of the form's row over `member`.
-    static bool Stelle(unsigned befehl, const char* member, int& seite, int& feld, const bewertungsform::Form*& form) {
+    // The page and field of the row over `member` on the form the command opens for the declaration.
+    bool Stelle(unsigned befehl, const char* member, int& seite, int& feld, const bewertungsform::Form*& form) {
         for (const bewertungsform::Form* f : bewertungsform::AlleFormen()) {
-            if (f->befehl != befehl || (f->gilt && f->gilt == bewertungsform::AltesRecht)) continue;
+            if (f->befehl != befehl || (f->gilt && !f->gilt(*m_pApp))) continue;
             for (size_t s = 0; s < f->seiten.size(); ++s)
                 for (size_t i = 0; i < f->seiten[s].felder.size(); ++i)
                     if (std::string(f->seiten[s].felder[i].member.name) == member &&
