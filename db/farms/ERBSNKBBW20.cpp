@@ -148,7 +148,8 @@ unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
         for (int i = 0; i < 2; ++i)
             if (d.VerbindungOffen(i))
                 m_VerbindungOffen.push_back("\"Räumlich mit der Hofstelle verbunden\" (Einlageblatt land- und forstw. Grundbesitzwert, " +
-                                            std::to_string(nummer) + ". Gebäude, Seite \"" + kSeite[i] + "\"; § 143 Abs. 2 und 3 BewG a.F.)");
+                                            std::to_string(nummer) + ". Gebäude, Seite \"" + kSeite[i] +
+                                            "\"; § 143 Abs. 2 und 3 BewG a.F.)");
     };
     MapSetWalkAll<ERBSNKBBW20b>(m_objSetERBSNKBBW20b, m_Lesefehler, [&](ERBSNKBBW20b& d, int pos) {
         wohnung(d, pos + 2);

@@ -194,13 +194,13 @@ private:
 
 // The yes/no answers among the members: how their stored words are read and what an
 // unanswered question counts as (db/engine/Antwort.h).
-#define ERBSNKBBW20b_ANTWORTEN(A, K)                                \
+#define ERBSNKBBW20b_ANTWORTEN(A, K)                                   \
     A(K, m_RaeumlicheVerbindung, NullIstNein, Nein) /* per dwelling */ \
-    A(K, m_BaulicheVerbindung, Wort, Nein)       /* per dwelling */ \
-    A(K, m_Wohnzwecke, Wort, Nein)         /* per dwelling */ \
-    A(K, m_MehrAls2Wohnungen, Wort, Nein)  /* per dwelling */ \
-    A(K, m_Zivilschutz, Wort, Nein)                           \
-    A(K, m_GemeinerWert, Wort, Nein)                          \
+    A(K, m_BaulicheVerbindung, Wort, Nein)          /* per dwelling */ \
+    A(K, m_Wohnzwecke, Wort, Nein)                  /* per dwelling */ \
+    A(K, m_MehrAls2Wohnungen, Wort, Nein)           /* per dwelling */ \
+    A(K, m_Zivilschutz, Wort, Nein)                                    \
+    A(K, m_GemeinerWert, Wort, Nein)                                   \
     A(K, m_Vermietet, Wort, Nein)
 KV_ANTWORTEN(ERBSNKBBW20b, ERBSNKBBW20b_ANTWORTEN)
 // The forms asked the spatial connection only from the dwelling's later stand on.

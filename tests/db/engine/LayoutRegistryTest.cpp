@@ -342,10 +342,9 @@ TEST_P(EveryLayout, ANewRecordAnswersNothing) {
     for (const MemberDef& d : e.layout().members) {
         if (std::string(d.name) == "m_nAntwortStand") {
             const std::string name = e.name;
-            EXPECT_EQ(*static_cast<int*>(kordavel::Speicherort(d, *rec)),
-                      name == "ERBErben"       ? ERBErben::kStandAntragOffen
-                      : name == "ERBSNKBBW20b" ? ERBSNKBBW20b::kStandVerbindungOffen
-                                               : int{antwort::kStandNullIstOffen})
+            EXPECT_EQ(*static_cast<int*>(kordavel::Speicherort(d, *rec)), name == "ERBErben"       ? ERBErben::kStandAntragOffen
+                                                                          : name == "ERBSNKBBW20b" ? ERBSNKBBW20b::kStandVerbindungOffen
+                                                                                                   : int{antwort::kStandNullIstOffen})
                 << e.name;
         }
         if (std::string(d.name) == "m_bBeschraenkt") {

@@ -564,7 +564,8 @@ std::vector<Feld> AltWohnfelder(int i) {
     // The spatial connection with the farmstead: the area cap and the reduction of § 143 BewG a.F.
     static const Mitglied kVerbindung[2] = {BF_ELEMENT(ERBSNKBBW20b, m_RaeumlicheVerbindung, 0),
                                             BF_ELEMENT(ERBSNKBBW20b, m_RaeumlicheVerbindung, 1)};
-    f.insert(f.end() - 1, Feld{kVerbindung[i], "Räumlich mit der Hofstelle verbunden (§ 143 Abs. 2 und 3 BewG a.F.)", Art::Wahl, kHofJaNein});
+    f.insert(f.end() - 1,
+             Feld{kVerbindung[i], "Räumlich mit der Hofstelle verbunden (§ 143 Abs. 2 und 3 BewG a.F.)", Art::Wahl, kHofJaNein});
     return f;
 }
 

@@ -36,10 +36,8 @@ struct VerbindungFall {
     bool genannt;
 };
 const VerbindungFall kAltHofFaelle[] = {
-    {"Ja", ERBSNKBBW20b::kStandVerbindungOffen, 1, 127500, false},
-    {"Nein", ERBSNKBBW20b::kStandVerbindungOffen, 16, 160000, false},
-    {"Offen", ERBSNKBBW20b::kStandVerbindungOffen, 0, 160000, true},
-    {"Beschaedigt", ERBSNKBBW20b::kStandVerbindungOffen, 5, 160000, true},
+    {"Ja", ERBSNKBBW20b::kStandVerbindungOffen, 1, 127500, false},   {"Nein", ERBSNKBBW20b::kStandVerbindungOffen, 16, 160000, false},
+    {"Offen", ERBSNKBBW20b::kStandVerbindungOffen, 0, 160000, true}, {"Beschaedigt", ERBSNKBBW20b::kStandVerbindungOffen, 5, 160000, true},
     {"AltNull", antwort::kStandNullIstOffen, 0, 160000, false},
 };
 
