@@ -98,15 +98,26 @@ constexpr bool NullIstNeinIn(const R& satz) {
     return benvar::JaNein::NullIstNeinIn(satz);
 }
 
+// The stand of its record from which the field `Glied` declared NullIstNein reads 0 as no
+// answer: kStandNullIstOffen for the fields its record asked with an open start from then on. A
+// question a record's forms came to ask only later (stored 0 by every form before, and so read
+// "nein") names its record's later stand here; the records stored before it keep their 0.
+template <auto Glied>
+inline constexpr int kNullOffenAbStand = kStandNullIstOffen;
+
 // How the field `Glied` of `satz` reads its words: its declared reading, but a field declared
 // NullIstNein reads 0 as "nein" only in a record stored by the versions that wrote it so.
 template <auto Glied>
 constexpr Lesart LesartIn(const typename detail::Glied<decltype(Glied)>::Satz& satz) {
     constexpr Lesart l = Feld<Glied>::kLesart;
-    if constexpr (l == Lesart::NullIstNein)
-        return NullIstNeinIn(satz) ? l : Lesart::Wort;
-    else
+    if constexpr (l == Lesart::NullIstNein) {
+        if constexpr (kNullOffenAbStand<Glied> == kStandNullIstOffen)
+            return NullIstNeinIn(satz) ? l : Lesart::Wort;
+        else
+            return satz.m_nAntwortStand >= 0 && satz.m_nAntwortStand < kNullOffenAbStand<Glied> ? l : Lesart::Wort;
+    } else {
         return l;
+    }
 }
 
 // The answer the stored word of `satz` gives.

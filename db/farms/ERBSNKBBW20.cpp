@@ -39,7 +39,7 @@ void ERBSNKBBW20::initMembers() {
     // The embedded heritable building rights are new with the farm: 0 is no answer in them.
     m_objERBSNKErbbaurecht.m_nAntwortStand = antwort::kStandNullIstOffen;
     m_objERBSNKBBW20b.m_objERBSNKErbbaurecht.m_nAntwortStand = antwort::kStandNullIstOffen;
-    m_objERBSNKBBW20b.m_nAntwortStand = antwort::kStandNullIstOffen;
+    m_objERBSNKBBW20b.m_nAntwortStand = ERBSNKBBW20b::kStandVerbindungOffen;
     PtBase* db = GetDatabase();
     if (!db) return;
     int weinLinien = 0;
@@ -173,6 +173,7 @@ unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
     // A building's open surcharge question decides where it has a value before the surcharge;
     // named with the building's place on the sheet (the farm's own is the first).
     m_ZuschlagOffen.clear();
+    m_VerbindungOffen.clear();
     auto wohnung = [&](ERBSNKBBW20b& d, int nummer) {
         // A word that is none of the kinds values no dwelling; the form and the declaration's
         // check name it.
@@ -183,6 +184,11 @@ unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
             if (const std::string frage = d.ZuschlagFrageOffen(i); !frage.empty() && d.m_WertNachZuschlag[i] > 0)
                 m_ZuschlagOffen.push_back("\"" + frage + "\" (Einlageblatt land- und forstw. Grundbesitzwert, " + std::to_string(nummer) +
                                           ". Gebäude, Seite \"" + kSeite[i] + "\"; § 146 Abs. 5 BewG a.F.)");
+        for (int i = 0; i < 2; ++i)
+            if (d.VerbindungOffen(i))
+                m_VerbindungOffen.push_back("\"Räumlich mit der Hofstelle verbunden\" (Einlageblatt land- und forstw. Grundbesitzwert, " +
+                                            std::to_string(nummer) + ". Gebäude, Seite \"" + kSeite[i] +
+                                            "\"; § 143 Abs. 2 und 3 BewG a.F.)");
     };
     MapSetWalkAll<ERBSNKBBW20b>(m_objSetERBSNKBBW20b, m_Lesefehler, [&](ERBSNKBBW20b& d, int pos) {
         wohnung(d, pos + 2);

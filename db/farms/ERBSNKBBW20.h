@@ -153,6 +153,10 @@ public:
     // The dwellings' open questions of the surcharge for housing alone the last Berechnen read
     // where they decide, each with its place (ERBSNKBBW20b::ZuschlagFrageOffen). Not stored.
     std::vector<std::string> m_ZuschlagOffen;
+    // The dwellings' open questions of the spatial connection with the farmstead (§ 143 Abs. 2
+    // and 3 BewG a.F.) the last Berechnen read where they decide, each with its place
+    // (ERBSNKBBW20b::VerbindungOffen); such a building is valued as not connected. Not stored.
+    std::vector<std::string> m_VerbindungOffen;
     // The operating part from the use lines, forest, special areas and entered values; resets
     // m_Lesefehler and notes a use line it cannot read there. Returns 1.
     virtual unsigned short BerechnenBetriebsteil();

@@ -45,7 +45,7 @@ void ERBSNKBBW20b::Init() {
 
 void ERBSNKBBW20b::initMembers() {
     // Its yes/no questions start open: nobody has answered them yet.
-    m_nAntwortStand = antwort::kStandNullIstOffen;
+    m_nAntwortStand = kStandVerbindungOffen;
     m_objERBSNKErbbaurecht.m_nAntwortStand = antwort::kStandNullIstOffen;
     PtBase* db = GetDatabase();
     while (db && m_objSetERBSNKRaum.GetNum() < kRaeumeNeu) {
@@ -54,6 +54,13 @@ void ERBSNKBBW20b::initMembers() {
         m_objSetERBSNKRaum.Append(raum);
     }
 }
+
+bool ERBSNKBBW20b::VerbindungOffen(int i) const {
+    return i >= 0 && i < 2 && m_VerbindungEntscheidet[i] &&
+           antwort::Lies<&ERBSNKBBW20b::m_RaeumlicheVerbindung>(*this, i) == antwort::Antwort::Offen;
+}
+
+bool ERBSNKBBW20b::FlaecheKappbar(int i) const { return m_Bodenrichtwert[i] != 0 && 5 * m_BebauteFlaeche[i] < m_Grundstuecksflaeche[i]; }
 
 const char* ERBSNKBBW20b::ZuschlagFrageOffen(int i) const {
     using antwort::Antwort;
@@ -73,6 +80,7 @@ void ERBSNKBBW20b::ResetComputed() {
         m_WertVorAlter[i] = m_AlterswertminderungProzent[i] = m_Alterswertminderung[i] = 0;
         m_WertNachAlter[i] = m_WertNachZuschlag[i] = m_WertNachMindestwert[i] = m_Mindestwert[i] = 0;
         m_AlterGebaeude[i] = 0;
+        m_VerbindungEntscheidet[i] = false;
     }
 }
 
@@ -82,6 +90,7 @@ unsigned short ERBSNKBBW20b::Berechnen(PtDate& stichtag, int art, int situation)
         m_WertNachAlter[i] = m_WertNachZuschlag[i] = m_WertNachMindestwert[i] = 0;
         m_WertNachErmaessigung[i] = m_WertSonderfall[i] = 0;
         m_Fertigstellungsgrad[i] = 0;
+        m_VerbindungEntscheidet[i] = false;
         // § 149 Abs. 2 BewG a.F.: the ratio of the costs incurred to the whole costs, not cut to whole
         // percent.
         if (m_HerstellkostenFertig[i] != 0) m_Fertigstellungsgrad[i] = Endlich(m_HerstellkostenBSP[i] / m_HerstellkostenFertig[i] * 100);
@@ -134,8 +143,9 @@ void ERBSNKBBW20b::BerechnenKorrektur() {
     for (int i = 0; i < 2; ++i) {
         m_Fehler[i].clear();
         double flaeche = m_Grundstuecksflaeche[i];
-        // § 143 Abs. 3 BewG: with the farmstead, land up to five times the built-up area.
-        if (m_RaeumlicheVerbindung[i] == 1) flaeche = std::min(5 * m_BebauteFlaeche[i], flaeche);
+        // § 143 Abs. 2 BewG a.F.: joined to the farmstead, land up to five times the built-up
+        // area; not answered, the whole plot (valued as not joined).
+        if (antwort::Ja<&ERBSNKBBW20b::m_RaeumlicheVerbindung>(*this, i)) flaeche = std::min(5 * m_BebauteFlaeche[i], flaeche);
         double boden = flaeche * m_Bodenrichtwert[i];
         if (m_wKorrektur[i] == 1) {
             // Conversion by floor-area ratios: the coefficient of the valuation guidelines, from
@@ -201,8 +211,11 @@ double ERBSNKBBW20b::BerechnenErtragswert(const PtDate& stichtag, int i) {
     }
     if (m_Mindestwert[i] > v) v = m_Mindestwert[i];
     m_WertNachMindestwert[i] = m_WertNachErmaessigung[i] = v;
-    // § 143 Abs. 3 BewG: less for a dwelling bound to the farmstead, the reduction not rounded up.
-    if (m_RaeumlicheVerbindung[i] == 1) {
+    // The connection decides a value to reduce, or a minimum value whose area it caps.
+    if (v != 0 || FlaecheKappbar(i)) m_VerbindungEntscheidet[i] = true;
+    // § 143 Abs. 3 BewG: less for a dwelling bound to the farmstead, the reduction not rounded up;
+    // not answered, no reduction (valued as not joined).
+    if (antwort::Ja<&ERBSNKBBW20b::m_RaeumlicheVerbindung>(*this, i)) {
         const law::TableValue abschlag =
             law::Gesetzesanteil(law::Groesse::BewGAbschlagRaeumlicheVerbindung, law::Date{}, law::LeeresDatum::AltesRecht);
         if (!abschlag.found && m_Fehler[i].empty()) m_Fehler[i] = abschlag.missing;
@@ -225,6 +238,8 @@ double ERBSNKBBW20b::BerechnenInBebauung(const PtDate&, int i) {
         law::Gesetzesanteil(law::Groesse::BewGGebaeudewertAnteilImBau, law::Date{}, law::LeeresDatum::AltesRecht);
     if (!anteil.found && m_Fehler[i].empty()) m_Fehler[i] = anteil.missing;
     m_WertNachErmaessigung[i] = w * anteil.value * m_Fertigstellungsgrad[i] / 100;
+    // The connection caps the area of the land value added here (§ 143 Abs. 2 BewG a.F.).
+    if (FlaecheKappbar(i)) m_VerbindungEntscheidet[i] = true;
     m_WertSonderfall[i] = m_WertNachErmaessigung[i] + m_Mindestwert[i];
     // § 149 Abs. 2 Satz 4 BewG a.F.: never more than the plot would be worth once ready, the value
     // of § 146 (a new building, so no age reduction; at least the land value, § 146 Abs. 6).

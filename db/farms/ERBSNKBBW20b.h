@@ -18,7 +18,7 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW20b)
 #define ERBSNKBBW20b_LAYOUT(F, R, E)                                          \
     E(INT32, m_AnzahlGebaeude, [_], 2, 1)                                     \
     E(INT32, m_GebaeudeNr, [_], 2, 3)                                         \
-    E(INT32, m_RaeumlicheVerbindung, [_], 2, 5)                               \
+    E(JN32, m_RaeumlicheVerbindung, [_], 2, 5)                                \
     E(JN32, m_BaulicheVerbindung, [_], 2, 7)                                  \
     E(JN32, m_Wohnzwecke, [_], 2, 9)                                          \
     E(JN32, m_MehrAls2Wohnungen, [_], 2, 11)                                  \
@@ -89,6 +89,19 @@ public:
     // rooms up to five (each stored).
     void initMembers();
 
+    // The stand of the answers of a dwelling made now: 0 is no answer in every field, the spatial
+    // connection with the farmstead included, which the forms asked only from this stand on.
+    // Records of stand 0 and 1 keep their words and meaning (there 0 is "nein" in that field).
+    static constexpr int kStandVerbindungOffen = 2;
+
+    // § 143 Abs. 2 and 3 BewG a.F.: whether the spatial connection of building `i` with the
+    // farmstead is not answered (or its word is none of the answers) while the last Berechnen
+    // found that it decides the building's value. The building is then valued as not connected.
+    bool VerbindungOffen(int i) const;
+    // What such a building's value rests on, for the sheets that name the question.
+    static constexpr const char* kVerbindungOffenFolge =
+        "das Gebäude ist ohne Begrenzung auf das Fünffache der bebauten Fläche und ohne Ermäßigung um 15 % bewertet";
+
     // § 146 Abs. 5 BewG a.F.: the question of the surcharge of 20 % for building `i` that is not
     // answered while its answer decides (not joined to the farm's buildings, serves housing alone,
     // at most two flats), in a record made now: its label; "" when none is open. A record stored
@@ -112,7 +125,9 @@ public:
 
     int m_AnzahlGebaeude[2] = {};
     int m_GebaeudeNr[2] = {};
-    int m_RaeumlicheVerbindung[2] = {};
+    // Spatial connection with the farmstead (§ 143 Abs. 2 and 3 BewG a.F.), per building: 1 ja,
+    // 16 nein; the records before kStandVerbindungOffen hold 0, which always read "nein".
+    benvar::JaNein::Paar32 m_RaeumlicheVerbindung[2] = {};
     benvar::JaNein::Paar32 m_BaulicheVerbindung[2] = {};
     benvar::JaNein::Paar32 m_Wohnzwecke[2] = {};
     benvar::JaNein::Paar32 m_MehrAls2Wohnungen[2] = {};
@@ -157,6 +172,10 @@ public:
     double m_WertSonderfall[2] = {};
     double m_Mindestwert[2] = {};
     double m_AlterswertminderungProzent[2] = {};
+    // Whether the last Berechnen's value of a building depends on its spatial connection with
+    // the farmstead: the reduction applies to a value, or the area cap cuts a land value that
+    // counts. Not stored.
+    bool m_VerbindungEntscheidet[2] = {};
     // Why a building's land value could not be formed (a reference coefficient of 0, a negative
     // floor-area ratio); empty when it could.
     std::string m_Fehler[2];
@@ -168,15 +187,24 @@ public:
 
 private:
     void ResetComputed();
+    // Whether five times the built-up area of building `i` is less than its plot area, with a
+    // standard land value: the cap of § 143 Abs. 2 BewG a.F. would cut its land value.
+    bool FlaecheKappbar(int i) const;
 };
 
 // The yes/no answers among the members: how their stored words are read and what an
 // unanswered question counts as (db/engine/Antwort.h).
-#define ERBSNKBBW20b_ANTWORTEN(A, K)                          \
-    A(K, m_BaulicheVerbindung, Wort, Nein) /* per dwelling */ \
-    A(K, m_Wohnzwecke, Wort, Nein)         /* per dwelling */ \
-    A(K, m_MehrAls2Wohnungen, Wort, Nein)  /* per dwelling */ \
-    A(K, m_Zivilschutz, Wort, Nein)                           \
-    A(K, m_GemeinerWert, Wort, Nein)                          \
+#define ERBSNKBBW20b_ANTWORTEN(A, K)                                   \
+    A(K, m_RaeumlicheVerbindung, NullIstNein, Nein) /* per dwelling */ \
+    A(K, m_BaulicheVerbindung, Wort, Nein)          /* per dwelling */ \
+    A(K, m_Wohnzwecke, Wort, Nein)                  /* per dwelling */ \
+    A(K, m_MehrAls2Wohnungen, Wort, Nein)           /* per dwelling */ \
+    A(K, m_Zivilschutz, Wort, Nein)                                    \
+    A(K, m_GemeinerWert, Wort, Nein)                                   \
     A(K, m_Vermietet, Wort, Nein)
 KV_ANTWORTEN(ERBSNKBBW20b, ERBSNKBBW20b_ANTWORTEN)
+// The forms asked the spatial connection only from the dwelling's later stand on.
+namespace antwort {
+template <>
+inline constexpr int kNullOffenAbStand<&ERBSNKBBW20b::m_RaeumlicheVerbindung> = ERBSNKBBW20b::kStandVerbindungOffen;
+}

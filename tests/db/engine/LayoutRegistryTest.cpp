@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "ERBErben.h"
+#include "ERBSNKBBW20b.h"
 #include "TestRecords.h"
 #include "TextDiff.h"
 #include "db/DbTestSupport.h"
@@ -332,15 +333,18 @@ TEST_P(EveryLayout, TraitsNameOwnedSetsOfTheRecord) {
 // as every record is made (its constructor and the defaults of a new record), holds 0, a pair
 // not answered, a mark not ticked; and a record whose older forms wrote "nein" as 0 stores the
 // stand in which 0 is no answer (the acquirer's is later: his application has words of its own,
-// and 0 is open there too).
+// and 0 is open there too; so is the farm dwelling's, whose spatial connection its forms asked
+// only later).
 TEST_P(EveryLayout, ANewRecordAnswersNothing) {
     const LayoutEntry& e = GetParam();
     std::unique_ptr<MapBase> rec(e.create(&m_Db));
     ASSERT_NE(rec->GetObject(), nullptr);
     for (const MemberDef& d : e.layout().members) {
         if (std::string(d.name) == "m_nAntwortStand") {
-            EXPECT_EQ(*static_cast<int*>(kordavel::Speicherort(d, *rec)),
-                      std::string(e.name) == "ERBErben" ? ERBErben::kStandAntragOffen : int{antwort::kStandNullIstOffen})
+            const std::string name = e.name;
+            EXPECT_EQ(*static_cast<int*>(kordavel::Speicherort(d, *rec)), name == "ERBErben"       ? ERBErben::kStandAntragOffen
+                                                                          : name == "ERBSNKBBW20b" ? ERBSNKBBW20b::kStandVerbindungOffen
+                                                                                                   : int{antwort::kStandNullIstOffen})
                 << e.name;
         }
         if (std::string(d.name) == "m_bBeschraenkt") {

@@ -140,7 +140,7 @@ TEST_F(Farm, DwellingEarningsValueWorkedExample) {
     kvtest::Setze(d.m_BaulicheVerbindung[0], 16);
     kvtest::Setze(d.m_Wohnzwecke[0], 1);
     kvtest::Setze(d.m_MehrAls2Wohnungen[0], 16);
-    d.m_RaeumlicheVerbindung[0] = 1;
+    kvtest::Setze(d.m_RaeumlicheVerbindung[0], 1);
     d.m_Bodenrichtwert[0] = 10;
     d.m_Grundstuecksflaeche[0] = 1000;
     d.m_BebauteFlaeche[0] = 200;

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "DbTestSupport.h"
 #include "ERBSNKBBW20.h"
@@ -152,7 +153,7 @@ TEST_P(Zuschlag, ValuedAndNamedByTheDwellingsStand) {
     const ZuschlagFall& c = GetParam();
     ERBSNKBBW20& f = Hof();
     ERBSNKBBW20b& d = f.m_objERBSNKBBW20b;
-    EXPECT_EQ(d.m_nAntwortStand, antwort::kStandNullIstOffen) << "a farm made now";
+    EXPECT_EQ(d.m_nAntwortStand, ERBSNKBBW20b::kStandVerbindungOffen) << "a farm made now";
     EXPECT_STREQ(d.ZuschlagFrageOffen(0), "Baulich mit den Betriebsgebäuden verbunden") << "a farm made now";
     d.m_nAntwortStand = c.stand;
     kvtest::Setze(d.m_BaulicheVerbindung[0], c.baulich);
@@ -218,5 +219,123 @@ TEST_P(Entschaedigung, SplitAndNamedByTheRightsStand) {
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, Entschaedigung, ::testing::ValuesIn(kWohnteilEntschaedigung),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// The spatial connection of an older-law dwelling with the farmstead (§ 143 Abs. 2 and 3 BewG
+// a.F.), which the forms ask only from the dwelling's stand kStandVerbindungOffen on. The same
+// dwelling (150.000 before any land value, joined to the farm's buildings: no surcharge) on a
+// plot of 2.000 m² at a standard land value of 100 EUR/m², built-up area 100 m²:
+//   not connected ("nein", or open or a damaged word: valued so; named where the dwelling's
+//     stand asks it, a damaged word in any stand): land 2.000 × 100 = 200.000, minimum value
+//     80 % (§ 146 Abs. 6, § 145 Abs. 3 BewG a.F.) = 160.000 > 150.000: 160.000
+//   connected ("ja"): land at most 5 × 100 = 500 m² (§ 143 Abs. 2): 500 × 100 = 50.000, minimum
+//     value 40.000 < 150.000: 150.000, less 15 % (§ 143 Abs. 3) = 22.500: 127.500
+//   stored before that stand (0 or 1): 0 is "nein", as the valuation always read it.
+struct RaeumlichFall {
+    const char* name;
+    int stand;  // the dwelling's answer stand
+    int wort;   // 0, 1 ja, 16 nein, any other word damaged
+    double wert;
+    bool genannt;
+};
+const RaeumlichFall kRaeumlich[] = {
+    {"Ja", ERBSNKBBW20b::kStandVerbindungOffen, 1, 127500, false},
+    {"Nein", ERBSNKBBW20b::kStandVerbindungOffen, 16, 160000, false},
+    {"Offen", ERBSNKBBW20b::kStandVerbindungOffen, 0, 160000, true},
+    {"Beschaedigt", ERBSNKBBW20b::kStandVerbindungOffen, 7, 160000, true},
+    {"BeideKaestchen", ERBSNKBBW20b::kStandVerbindungOffen, 17, 160000, true},
+    {"Stand1Null", antwort::kStandNullIstOffen, 0, 160000, false},
+    {"Stand1Ja", antwort::kStandNullIstOffen, 1, 127500, false},
+    {"Stand0Null", antwort::kStandNullIstNein, 0, 160000, false},
+    {"Stand0Nein", antwort::kStandNullIstNein, 16, 160000, false},
+    {"Stand0Beschaedigt", antwort::kStandNullIstNein, 7, 160000, true},
+};
+
+class Raeumlich : public AltHof, public ::testing::WithParamInterface<RaeumlichFall> {};
+
+TEST_P(Raeumlich, ValuedAndNamedByTheDwellingsStand) {
+    const RaeumlichFall& c = GetParam();
+    ERBSNKBBW20& f = Hof();
+    ERBSNKBBW20b& d = f.m_objERBSNKBBW20b;
+    EXPECT_EQ(d.m_nAntwortStand, ERBSNKBBW20b::kStandVerbindungOffen) << "a farm made now";
+    EXPECT_EQ(antwort::Lies<&ERBSNKBBW20b::m_RaeumlicheVerbindung>(d, 0), antwort::Antwort::Offen) << "a farm made now";
+    d.m_nAntwortStand = c.stand;
+    kvtest::Setze(d.m_BaulicheVerbindung[0], 1);  // joined: no surcharge
+    kvtest::Setze(d.m_RaeumlicheVerbindung[0], c.wort);
+    d.m_Grundstuecksflaeche[0] = 2000;
+    d.m_Bodenrichtwert[0] = 100;
+    d.m_BebauteFlaeche[0] = 100;
+    f.Berechnen(m_Stichtag);
+    EXPECT_TRUE(f.m_Lesefehler.ok()) << f.m_Lesefehler.message;
+    EXPECT_DOUBLE_EQ(f.m_GrundbesitzwertWohnteil, c.wert);
+    EXPECT_EQ(antwort::Ja<&ERBSNKBBW20b::m_RaeumlicheVerbindung>(d, 0), c.wert == 127500) << "only 1 reads \"ja\"";
+    EXPECT_TRUE(f.m_ZuschlagOffen.empty());
+    // The company flats (slot 1) have no value: their open question decides nothing.
+    EXPECT_FALSE(d.VerbindungOffen(1));
+    ASSERT_EQ(f.m_VerbindungOffen.size(), c.genannt ? 1u : 0u);
+    if (c.genannt)
+        EXPECT_EQ(f.m_VerbindungOffen[0],
+                  "\"Räumlich mit der Hofstelle verbunden\" (Einlageblatt land- und forstw. Grundbesitzwert, 1. Gebäude, Seite "
+                  "\"Wohnteil\"; § 143 Abs. 2 und 3 BewG a.F.)");
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, Raeumlich, ::testing::ValuesIn(kRaeumlich), [](const auto& i) { return std::string(i.param.name); });
+
+// Where the answer changes nothing it is not asked for: a dwelling without rent whose plot is
+// no larger than five times its built-up area (no reduction of a value, no area to cap), and
+// one without any land or rent at all.
+TEST_F(AltHof, RaeumlichOffenOhneWirkungUngenannt) {
+    ERBSNKBBW20& f = Hof();
+    ERBSNKBBW20b& d = f.m_objERBSNKBBW20b;
+    kvtest::Setze(d.m_BaulicheVerbindung[0], 1);
+    if (auto raum = d.m_objSetERBSNKRaum.Fetch(0)) raum->m_objERBSNKMietermittlungJahr1.m_MieteF = 0;
+    f.Berechnen(m_Stichtag);
+    EXPECT_DOUBLE_EQ(f.m_GrundbesitzwertWohnteil, 0);
+    EXPECT_TRUE(f.m_VerbindungOffen.empty());
+    // 400 m² ≤ 5 × 100 m²: the land value, 400 × 100 × 80 % = 32.000, is the value and the 15 %
+    // reduction would apply to it: the question decides.
+    d.m_Grundstuecksflaeche[0] = 400;
+    d.m_Bodenrichtwert[0] = 100;
+    d.m_BebauteFlaeche[0] = 100;
+    f.Berechnen(m_Stichtag);
+    EXPECT_DOUBLE_EQ(f.m_GrundbesitzwertWohnteil, 32000);
+    EXPECT_EQ(f.m_VerbindungOffen.size(), 1u);
+    d.m_RaeumlicheVerbindung[0].SetzeJa();
+    f.Berechnen(m_Stichtag);
+    EXPECT_DOUBLE_EQ(f.m_GrundbesitzwertWohnteil, 27200);  // 32.000 − 15 % = 27.200
+    EXPECT_TRUE(f.m_VerbindungOffen.empty());
+}
+
+// The word and the stand are stored as they were set and read back the same: a file of a version
+// that never asked the question (stand 1, word 0) reads "nein"; a dwelling made now stays open.
+TEST_F(AltHof, RaeumlichGespeichertUndWiedergelesen) {
+    struct Satz {
+        int stand, wort;
+        antwort::Antwort gelesen;
+    };
+    const Satz kSaetze[] = {{antwort::kStandNullIstOffen, 0, antwort::Antwort::Nein},
+                            {ERBSNKBBW20b::kStandVerbindungOffen, 0, antwort::Antwort::Offen},
+                            {ERBSNKBBW20b::kStandVerbindungOffen, 1, antwort::Antwort::Ja},
+                            {ERBSNKBBW20b::kStandVerbindungOffen, 16, antwort::Antwort::Nein}};
+    std::vector<PtOid> oids;
+    {
+        std::vector<std::unique_ptr<ERBSNKBBW20b>> wohnungen;
+        for (const Satz& s : kSaetze) {
+            auto& d = *wohnungen.emplace_back(std::make_unique<ERBSNKBBW20b>(&m_Db));
+            EXPECT_EQ(d.m_nAntwortStand, ERBSNKBBW20b::kStandVerbindungOffen);
+            d.m_nAntwortStand = s.stand;
+            kvtest::Setze(d.m_RaeumlicheVerbindung[1], s.wort);
+            ASSERT_EQ(d.StoreMap(1, 0), 0);
+            m_Db.SetRoot(("wohnung" + std::to_string(oids.size())).c_str(), d.GetObject());
+            oids.push_back(d.GetObject()->GetOid());
+        }
+        Save();
+    }
+    Reopen();
+    for (size_t i = 0; i < oids.size(); ++i) {
+        ERBSNKBBW20b d(dynamic_cast<StFormularDimension*>(m_Db.Get(oids[i])), 1);
+        EXPECT_EQ(d.m_nAntwortStand, kSaetze[i].stand);
+        EXPECT_EQ(kvtest::Wort(d.m_RaeumlicheVerbindung[1]), kSaetze[i].wort);
+        EXPECT_EQ(antwort::Lies<&ERBSNKBBW20b::m_RaeumlicheVerbindung>(d, 1), kSaetze[i].gelesen) << i;
+    }
+}
 
 }  // namespace offene_wohnteil_fragen

@@ -69,11 +69,13 @@ Ergebnis AltErgebnis(MapBase& m) {
     if (h.m_GrundbesitzwertManuell == 0) {
         for (const std::string& frage : h.m_ZuschlagOffen)
             e.hinweise.push_back("Fehlende Angabe: " + frage + "; ohne Antwort ist der Zuschlag von 20 % nicht angesetzt.");
+        for (const std::string& frage : h.m_VerbindungOffen)
+            e.hinweise.push_back("Fehlende Angabe: " + frage + "; ohne Antwort: " + ERBSNKBBW20b::kVerbindungOffenFolge + ".");
         if (h.m_EntschaedigungOffen)
             e.hinweise.push_back(
                 "Fehlende Angabe: \"Gebäude wird bei Ablauf entschädigt\" (Seite \"Erbbaurecht\"; § 148 Abs. 3 BewG a.F.); ohne Antwort "
                 "ist das Gebäude als nicht entschädigt verteilt.");
-        e.vorlaeufig = e.vorlaeufig || !h.m_ZuschlagOffen.empty() || h.m_EntschaedigungOffen;
+        e.vorlaeufig = e.vorlaeufig || !h.m_ZuschlagOffen.empty() || !h.m_VerbindungOffen.empty() || h.m_EntschaedigungOffen;
     }
     return e;
 }
@@ -559,6 +561,11 @@ std::vector<Feld> AltWohnfelder(int i) {
     f.insert(f.end() - 1, {{z[0], "Baulich mit den Betriebsgebäuden verbunden", Art::Wahl, kHofJaNein},
                            {z[1], "Dient ausschließlich Wohnzwecken (§ 146 Abs. 5 BewG a.F.)", Art::Wahl, kHofJaNein},
                            {z[2], "Mehr als zwei Wohnungen (§ 146 Abs. 5 BewG a.F.)", Art::Wahl, kHofJaNein}});
+    // The spatial connection with the farmstead: the area cap and the reduction of § 143 BewG a.F.
+    static const Mitglied kVerbindung[2] = {BF_ELEMENT(ERBSNKBBW20b, m_RaeumlicheVerbindung, 0),
+                                            BF_ELEMENT(ERBSNKBBW20b, m_RaeumlicheVerbindung, 1)};
+    f.insert(f.end() - 1,
+             Feld{kVerbindung[i], "Räumlich mit der Hofstelle verbunden (§ 143 Abs. 2 und 3 BewG a.F.)", Art::Wahl, kHofJaNein});
     return f;
 }
 

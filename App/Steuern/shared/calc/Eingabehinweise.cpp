@@ -163,6 +163,7 @@ LaFoAltHinweisErgebnis LaFoAltHinweise(const LaFoAltHinweisEingabe& e) {
     offen(e.wohnteilGemeinerWertOffen, "Niedrigerer gemeiner Wert des Wohnteils nachgewiesen (§ 138 Abs. 4 BewG a.F.)",
           "der Wohnteil ist mit seinem Grundbesitzwert angesetzt");
     for (const std::string& frage : e.wohnZuschlagOffen) offen(true, frage, "der Zuschlag von 20 % ist nicht angesetzt");
+    for (const std::string& frage : e.wohnVerbindungOffen) offen(true, frage, ERBSNKBBW20b::kVerbindungOffenFolge);
     offen(e.entschaedigungOffen, "\"Gebäude wird bei Ablauf entschädigt\" (Seite \"Erbbaurecht\"; § 148 Abs. 3 BewG a.F.)",
           "das Gebäude ist als nicht entschädigt auf Erbbaurecht und belastetes Grundstück verteilt");
     return r;
@@ -259,6 +260,7 @@ benvar::Status LiesLaFoAltHinweisEingabe(ERBSNKBBW20& f, LaFoAltHinweisEingabe& 
     e.wohnteilGemeinerWertOffen = wohnteil.m_Verkehrswert != 0 && wohnteil.m_Verkehrswert < f.m_Grundbesitzwert &&
                                   !antwort::Beantwortet<&ERBSNKBBW20b::m_GemeinerWert>(wohnteil);
     e.wohnZuschlagOffen = f.m_ZuschlagOffen;
+    e.wohnVerbindungOffen = f.m_VerbindungOffen;
     e.entschaedigungOffen = f.m_EntschaedigungOffen;
     return Fehler(rc);
 }

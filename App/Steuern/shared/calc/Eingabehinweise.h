@@ -85,6 +85,9 @@ struct LaFoAltHinweisEingabe {
     // (where the building has a value), named with its place; and the compensation at the end of
     // the farm's heritable building right, open where it splits the dwellings.
     std::vector<std::string> wohnZuschlagOffen;
+    // Each building's open spatial connection with the farmstead where it decides (valued as not
+    // connected), named with its place.
+    std::vector<std::string> wohnVerbindungOffen;
     bool entschaedigungOffen = false;
 };
 struct LaFoAltHinweisErgebnis : Beitrag {

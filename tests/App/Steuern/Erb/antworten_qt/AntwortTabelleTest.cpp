@@ -702,7 +702,8 @@ TEST_F(AntwortTabelleTest, RecordsOfTheValuationForms) {
              {"ERBSNKBBW20::m_GewerbTierhaltung", kWahlfeld},
              {"ERBSNKBBW20::m_GebaeudeAndereZwecke", kKeinFormular}});
     Tabelle(KV_ANTWORTZEILEN(ERBSNKBBW20b, ERBSNKBBW20b_ANTWORTEN), antwortzeilen::Ziel<ERBSNKBBW20b>{}, {},
-            {{"ERBSNKBBW20b::m_BaulicheVerbindung", kWahlfeld},
+            {{"ERBSNKBBW20b::m_RaeumlicheVerbindung", kWahlfeld},
+             {"ERBSNKBBW20b::m_BaulicheVerbindung", kWahlfeld},
              {"ERBSNKBBW20b::m_Wohnzwecke", kWahlfeld},
              {"ERBSNKBBW20b::m_MehrAls2Wohnungen", kWahlfeld},
              {"ERBSNKBBW20b::m_Zivilschutz", kKeinFormular},

@@ -404,7 +404,7 @@ TEST_F(LaFoFensterTest, AnOlderFarmMadeNowShowsItsQuestionsOpen) {
         auto hof = alt->m_objSetERBBBW20.Fetch(0);
         ASSERT_TRUE(hof);
         const ERBSNKBBW20b& d = hof->m_objERBSNKBBW20b;
-        EXPECT_EQ(d.m_nAntwortStand, antwort::kStandNullIstOffen);
+        EXPECT_EQ(d.m_nAntwortStand, ERBSNKBBW20b::kStandVerbindungOffen);
         EXPECT_EQ(antwort::Lies<&ERBSNKBBW20b::m_BaulicheVerbindung>(d, 0), antwort::Antwort::Nein);
         EXPECT_EQ(antwort::Lies<&ERBSNKBBW20b::m_Wohnzwecke>(d, 0), antwort::Antwort::Ja);
         EXPECT_EQ(antwort::Lies<&ERBSNKBBW20b::m_MehrAls2Wohnungen>(d, 0), antwort::Antwort::Nein);
@@ -418,6 +418,101 @@ TEST_F(LaFoFensterTest, AnOlderFarmMadeNowShowsItsQuestionsOpen) {
     EXPECT_EQ(gezeigt(1, 9), "nein");
     EXPECT_EQ(gezeigt(2, 7), "");
     Klicke(f, "Abbrechen");
+}
+
+// The spatial connection of an older-law dwelling with the farmstead (§ 143 Abs. 2 and 3 BewG
+// a.F.), asked on each page of the insert sheet (row 10, after the surcharge questions). The
+// farm's own dwelling part without rent on 2.000 m² at 100 EUR/m², built-up area 100 m²:
+//   open (a farm made now; valued as not connected, named, provisional) and "nein": the minimum
+//     value 2.000 × 100 × 80 % = 160.000 (§ 146 Abs. 6, § 145 Abs. 3 BewG a.F.)
+//   "ja": land at most 5 × 100 = 500 m² (§ 143 Abs. 2): 500 × 100 × 80 % = 40.000, less 15 %
+//     (§ 143 Abs. 3) = 6.000: 34.000
+constexpr int kVerbindungZeile = 10;
+constexpr char kVerbindungFehlt[] =
+    "Fehlende Angabe: \"Räumlich mit der Hofstelle verbunden\" (Einlageblatt land- und forstw. Grundbesitzwert, 1. Gebäude, "
+    "Seite \"Wohnteil\"; § 143 Abs. 2 und 3 BewG a.F.)";
+
+TEST_F(LaFoFensterTest, AnOlderDwellingsConnectionIsOpenUntilAnswered) {
+    Erbe("Kind", "Anna", 1, 1, 1);
+    m_pAlt->m_Besteuerungszeitpunkt = PtDate(2008, 6, 1);
+    ASSERT_EQ(m_pAlt->StoreMap(1, 0), 0);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    CBewertungsFenster* f = NeuerHof();
+    ASSERT_NE(f, nullptr);
+    Klicke(f, "OK");
+    f = Oeffne(ERBSNKBefehl::EinlageblattLaFo);
+    ASSERT_NE(f, nullptr);
+    for (int seite : {1, 2}) {
+        Seite(f, seite);
+        auto* c = qobject_cast<QComboBox*>(f->Formular()->ItemWidget(FeldId(seite, kVerbindungZeile)));
+        ASSERT_NE(c, nullptr) << seite;
+        EXPECT_EQ(c->currentIndex(), -1) << "a dwelling made now answers nothing, page " << seite;
+    }
+    Feld(f, 1, 4, "2000,00");
+    Feld(f, 1, 5, "100,00");
+    Feld(f, 1, 6, "100,00");
+    Auswahl(f, 1, 7, "ja");  // joined to the farm's buildings: no surcharge
+    Klicke(f, "Berechnen");
+    ASSERT_NE(f->Satz(), nullptr);
+    auto& hof = static_cast<ERBSNKBBW20&>(*f->Satz());
+    std::string text = f->Ergebnistext();
+    EXPECT_DOUBLE_EQ(hof.m_GrundbesitzwertWohnteil, 160000) << text;
+    EXPECT_NE(text.find(kVerbindungFehlt), std::string::npos) << text;
+    EXPECT_NE(text.find("vorläufig"), std::string::npos) << text;
+    for (const auto& [antwort, wert] : {std::pair<const char*, double>{"nein", 160000}, {"ja", 34000}}) {
+        Auswahl(f, 1, kVerbindungZeile, antwort);
+        Klicke(f, "Berechnen");
+        text = f->Ergebnistext();
+        EXPECT_DOUBLE_EQ(hof.m_GrundbesitzwertWohnteil, wert) << antwort << "\n" << text;
+        EXPECT_EQ(text.find("Fehlende Angabe"), std::string::npos) << antwort << "\n" << text;
+        EXPECT_EQ(text.find("vorläufig"), std::string::npos) << antwort << "\n" << text;
+    }
+    Klicke(f, "OK");
+    ERBStErklAlternative* alt = WiederMitFenstern();
+    auto gespeichert = alt->m_objSetERBBBW20.Fetch(0);
+    ASSERT_TRUE(gespeichert);
+    const ERBSNKBBW20b& d = gespeichert->m_objERBSNKBBW20b;
+    EXPECT_EQ(d.m_nAntwortStand, ERBSNKBBW20b::kStandVerbindungOffen);
+    EXPECT_EQ(antwort::Lies<&ERBSNKBBW20b::m_RaeumlicheVerbindung>(d, 0), antwort::Antwort::Ja);
+    EXPECT_EQ(antwort::Lies<&ERBSNKBBW20b::m_RaeumlicheVerbindung>(d, 1), antwort::Antwort::Offen);
+}
+
+// A dwelling stored by a version that never asked the connection (stand 1, its word 0): the
+// sheet shows its 0 as "nein", as the valuation always read it, names nothing, and OK untouched
+// keeps the word and the stand.
+TEST_F(LaFoFensterTest, AnOlderDwellingShowsItsUnaskedConnectionAsNein) {
+    Erbe("Kind", "Anna", 1, 1, 1);
+    m_pAlt->m_Besteuerungszeitpunkt = PtDate(2008, 6, 1);
+    ASSERT_EQ(m_pAlt->StoreMap(1, 0), 0);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    CBewertungsFenster* f = NeuerHof();
+    ASSERT_NE(f, nullptr);
+    Klicke(f, "OK");
+    {
+        auto hof = m_pAlt->m_objSetERBBBW20.Fetch(0);
+        ASSERT_TRUE(hof);
+        hof->m_objERBSNKBBW20b.m_nAntwortStand = antwort::kStandNullIstOffen;
+        ASSERT_EQ(hof->StoreMap(1, 0), 0);
+    }
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    f = Oeffne(ERBSNKBefehl::EinlageblattLaFo);
+    ASSERT_NE(f, nullptr);
+    Seite(f, 1);
+    auto* c = qobject_cast<QComboBox*>(f->Formular()->ItemWidget(FeldId(1, kVerbindungZeile)));
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->currentText().toStdString(), "nein");
+    Feld(f, 1, 4, "2000,00");
+    Feld(f, 1, 5, "100,00");
+    Feld(f, 1, 6, "100,00");
+    Klicke(f, "Berechnen");
+    const std::string text = f->Ergebnistext();
+    EXPECT_EQ(text.find("Räumlich mit der Hofstelle"), std::string::npos) << text;
+    EXPECT_DOUBLE_EQ(static_cast<ERBSNKBBW20&>(*f->Satz()).m_GrundbesitzwertWohnteil, 160000) << text;
+    Klicke(f, "OK");
+    auto hof = WiederMitFenstern()->m_objSetERBBBW20.Fetch(0);
+    ASSERT_TRUE(hof);
+    EXPECT_EQ(hof->m_objERBSNKBBW20b.m_nAntwortStand, antwort::kStandNullIstOffen);
+    EXPECT_EQ(kvtest::Wort(hof->m_objERBSNKBBW20b.m_RaeumlicheVerbindung[0]), 0);
 }
 
 // Page 2 of the main return names the way to the form that gives the farm total.

@@ -81,6 +81,7 @@ public:
         f->m_Strasse = "Auweg";
         for (auto* frage : {&f->m_Verpachtet, &f->m_Einzelertragswert, &f->m_GewerbTierhaltung, &f->m_GebaeudeAndereZwecke})
             frage->SetzeNein();
+        for (auto& verbindung : f->m_objERBSNKBBW20b.m_RaeumlicheVerbindung) verbindung.SetzeNein();
         f->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Hof Auweg", 100000));
         return f;
     }
@@ -643,6 +644,30 @@ const HinweisFall kFaelle[] = {
      },
      {},
      {"Baulich mit den", "Dient ausschließlich", "Mehr als zwei"}},
+    // The dwelling's spatial connection with the farmstead (§ 143 Abs. 2 and 3 BewG a.F.) in a
+    // farm made now, where the dwelling has a value to reduce: named while open; answered, not.
+    {"H44_WohnteilVerbindungOffen",
+     [](Plausi& t) {
+         t.Datum(2008, 3, 1);
+         auto* f = t.LaFoAlt();
+         t.Mietwohnteil(f);
+         f->m_objERBSNKBBW20b.m_BaulicheVerbindung[0].SetzeJa();
+         f->m_objERBSNKBBW20b.m_RaeumlicheVerbindung[0].SetzeOffen();
+     },
+     {AngabeFehlt("\"Räumlich mit der Hofstelle verbunden\" (Einlageblatt land- und forstw. Grundbesitzwert, 1. Gebäude, Seite "
+                  "\"Wohnteil\"; § 143 Abs. 2 und 3 BewG a.F.)",
+                  "das Gebäude ist ohne Begrenzung auf das Fünffache der bebauten Fläche und ohne Ermäßigung um 15 % bewertet")},
+     {"Seite \"Betriebswohnungen\"; § 143"}},
+    {"H44_WohnteilVerbindungBeantwortet",
+     [](Plausi& t) {
+         t.Datum(2008, 3, 1);
+         auto* f = t.LaFoAlt();
+         t.Mietwohnteil(f);
+         f->m_objERBSNKBBW20b.m_BaulicheVerbindung[0].SetzeJa();
+         f->m_objERBSNKBBW20b.m_RaeumlicheVerbindung[0].SetzeJa();
+     },
+     {},
+     {"Räumlich mit der Hofstelle"}},
     // The compensation at the end of the farm's right (§ 148 Abs. 3 BewG a.F.), 22 years left.
     {"H44_EntschaedigungOffen",
      [](Plausi& t) {
