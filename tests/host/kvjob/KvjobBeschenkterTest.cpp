@@ -455,7 +455,8 @@ const Schenkungsfall kSchenkungsfaelle[] = {
      },
      133000, "Fehlende Angabe: Antrag auf Steuerbefreiung des Familienheims (§ 13 Abs. 1 Nr. 4a ErbStG)"},
     // The child's half of the plot as above, its method stored as 3, none of the methods (a
-    // damaged word): named, and the tax line itself says provisional, not the head alone. XXX
+    // damaged word): the typed value stands, as no method is asked for it (22.000 as above); the
+    // word is named, and the tax line itself says provisional, not the head alone.
     {"GrundstueckVerfahrenBeschaedigt",
      [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) {
          Grunddaten(a, s, 1, "Kind");

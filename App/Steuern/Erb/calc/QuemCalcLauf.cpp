@@ -78,6 +78,9 @@ void CQuemCalcLauf::Run() {
     quemcalc::ProduktivvermoegenVorlauf(ein, lauf, senke);
     quemcalc::HinweisRechtsstand(ein, lauf, senke);
     quemcalc::P13aFreibetrag(ein, lauf, senke);
+    // The annexes valued above are in memory: a stored choice of theirs that is none of its values
+    // leaves every acquirer's result provisional, so it is found before the first acquirer.
+    quemcalc::PruefeWahlen(ein, senke);
 
     int index = 0;
     senke.Walk<ERBErben>(ein.alt->m_objSetERBErben, [&](ERBErben& e) {

@@ -163,8 +163,12 @@ void SonstigeErwerbe(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke&
 // debts not tied to a counted asset that can be (QuemCalcInlandsvermoegen.cpp).
 void HinweiseInlandsvermoegen(const Laufeingabe& ein, const Erwerberergebnis& st, Hinweissenke& senke);
 
+// Stored choices that are none of their values (QuemCalcWertpruefung.cpp), of the records read so
+// far: each named as a missing entry. Run once the annexes are valued and before the first
+// acquirer, so that every acquirer's result says provisional, not only the head of the sheet.
+void PruefeWahlen(const Laufeingabe& ein, Hinweissenke& senke);
 // Values no entry can hold (QuemCalcWertpruefung.cpp): each is named, and the run presents no
-// result.
+// result. Damaged choices of records the acquirers' stages read first are named here.
 void PruefeWerte(const Laufeingabe& ein, Hinweissenke& senke);
 
 }  // namespace quemcalc
