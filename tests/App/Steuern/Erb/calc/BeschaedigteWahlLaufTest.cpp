@@ -100,7 +100,7 @@ TEST_P(BeschaedigteWahlLauf, EveryAcquirersTaxIsProvisionalHereAndInTheJob) {
         if (z == steuerzeile + " | " + f.steuer) ++zeilen;
         if (z.rfind("Zu entrichtende Erbschaftsteuer | ", 0) == 0) ++endgueltig;
     }
-    EXPECT_EQ(zeilen, 2u) << "each acquirer's line" << "\n" << blatt;
+    EXPECT_EQ(zeilen, 2u) << "each acquirer's line\n" << blatt;
     if (beschaedigt) EXPECT_EQ(endgueltig, 0u) << "no acquirer's tax stands as final\n" << blatt;
     EXPECT_EQ(Doc().IstVorlaeufig(), beschaedigt) << blatt;
     EXPECT_EQ(HatHinweis("beschädigter Wert"), beschaedigt) << blatt;
