@@ -308,7 +308,7 @@ void St1Kategorie(const Erwerbsteile& t, ERBVermoegensgegenstandQOnDemand& od, c
 }
 
 // The working amounts of an acquirer, anew at his head; `vorlaeufig`: the run's result is already
-// provisional.
+// provisional (a mark his head's own checks set stays).
 void NeueArbeitswerte(quemcalc::Erwerberergebnis& st, bool vorlaeufig) {
     st.produktiv = 0;
     st.produktivVorhanden = false;
@@ -336,7 +336,7 @@ void NeueArbeitswerte(quemcalc::Erwerberergebnis& st, bool vorlaeufig) {
     st.gezaehlt.clear();
     st.erbfallkostenAnteil = 0;
     st.schuldenSumme = 0;
-    st.erwerberVorlaeufig = vorlaeufig;
+    st.erwerberVorlaeufig = st.erwerberVorlaeufig || vorlaeufig;
 }
 
 }  // namespace
@@ -441,7 +441,7 @@ bool quemcalc::Kopf(Laufeingabe& ein, Laufergebnis& lauf, Erwerberergebnis& st, 
     } else if (recht.optionsrecht) {
         // The land exemptions of the 2009 law also apply to a death in 2007 or 2008 taxed under
         // that law on application; the business records of that law are not used then.
-        anlagen = CheckGrundbesitzBefreiungen(ein, senke);
+        anlagen = CheckGrundbesitzBefreiungen(ein, st, senke);
     }
     IndexiereAnteile(ein, st, senke);
     // A line for nearly every share of the acquirer follows under his head line.

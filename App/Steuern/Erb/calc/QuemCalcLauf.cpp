@@ -92,6 +92,7 @@ void CQuemCalcLauf::Run() {
         st.produktiv = i < lauf.vorlaufProduktiv.size() ? lauf.vorlaufProduktiv[i] : 0.0;
         st.freibetragP13A = i < lauf.vorlaufFreibetragP13A.size() ? lauf.vorlaufFreibetragP13A[i] : 0.0;
         st.schulden13a = quemcalc::Schulden13a{};
+        senke.Erwerberstufen(&st);
         if (quemcalc::Kopf(ein, lauf, st, senke)) {
             quemcalc::Vermoegenswerte(ein, lauf, st, senke);
             // The item lines of the acquirer are made: their list keeps no spare room on the sheet.
@@ -113,6 +114,7 @@ void CQuemCalcLauf::Run() {
         quemcalc::Veroeffentliche(lauf, st, senke);
         ein.erbe = nullptr;
     });
+    senke.Erwerberstufen(nullptr);
     ein.kategorieItems.clear();  // the items are given back while the run's read lasts
     d.m_nVerwaltungsquote = lauf.verwaltungsquote;
 

@@ -42,7 +42,7 @@ Produktivwerte ProduktivwerteAlt(const Laufeingabe& ein, ERBErben& e, Hinweissen
 // his entries in the separate determinations summed, with the hints; and the land alone, for a
 // death in 2007 or 2008 taxed under the 2009 law. Both return the land sums of his annex entries.
 Grundbesitzanlagen CheckForSteuerentlastungen2009(const Laufeingabe& ein, Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke);
-Grundbesitzanlagen CheckGrundbesitzBefreiungen(const Laufeingabe& ein, Hinweissenke& senke);
+Grundbesitzanlagen CheckGrundbesitzBefreiungen(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
 
 // The head of an acquirer (QuemCalcErwerb.cpp): his entries read once, his heading, the relief
 // checks and the index of his shares, and his working amounts anew; false when he is not computed.

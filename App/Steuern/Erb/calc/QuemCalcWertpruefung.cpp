@@ -12,10 +12,8 @@ void PruefeWahlen(const Laufeingabe& ein, Hinweissenke& senke) {
     if (!db || !ein.alt->GetObject()) return;
     // A stored choice that is none of its values is no answer: named, and since the value of its
     // record reaches the acquirers' estate, every acquirer's result is provisional.
-    for (const std::string& b : steuercalc::BeschaedigteWahlen(*db, ein.alt->GetObject(), bewertungsform::Feldbezeichnungen())) {
+    for (const std::string& b : steuercalc::BeschaedigteWahlen(*db, ein.alt->GetObject(), bewertungsform::Feldbezeichnungen()))
         senke.AngabeFehltHinweis(b);
-        senke.laufVorlaeufig = true;
-    }
 }
 
 void PruefeWerte(const Laufeingabe& ein, Hinweissenke& senke) {

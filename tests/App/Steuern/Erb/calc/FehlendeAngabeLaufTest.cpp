@@ -28,8 +28,8 @@ class FehlendeAngabeLauf;
 struct AngabeFall {
     const char* name;
     std::function<void(FehlendeAngabeLauf&)> aufbau;
-    const char* hinweis;                // a part of the missing entry's hint
-    std::vector<std::string> steuern;   // each acquirer's tax line, label and amount, in his order
+    const char* hinweis;               // a part of the missing entry's hint
+    std::vector<std::string> steuern;  // each acquirer's tax line, label and amount, in his order
 };
 
 class FehlendeAngabeLauf : public CalcTest, public ::testing::WithParamInterface<AngabeFall> {
@@ -131,12 +131,18 @@ void TeilungOffenBeimErwerber(FehlendeAngabeLauf& t) {
 
 const AngabeFall kAngabeFaelle[] = {
     // before the walk: the valuation of the annexes
-    {"Hof2009VerbindungOffen", Hof2009VerbindungOffen, "Enger räumlicher Zusammenhang mit dem Betrieb",
+    {"Hof2009VerbindungOffen",
+     Hof2009VerbindungOffen,
+     "Enger räumlicher Zusammenhang mit dem Betrieb",
      {Zeile(kVorlaeufig, "10.428"), Zeile(kVorlaeufig, "10.428")}},
-    {"HofAltVerpachtetOffen", HofAltVerpachtetOffen, "Betrieb verpachtet in der Anlage Land- und Forstwirtschaft",
+    {"HofAltVerpachtetOffen",
+     HofAltVerpachtetOffen,
+     "Betrieb verpachtet in der Anlage Land- und Forstwirtschaft",
      {Zeile(kVorlaeufig, "20.878"), Zeile(kVorlaeufig, "20.878")}},
     // within the walk: the relief check at an acquirer's head marks his line alone
-    {"TeilungOffenBeimErwerber", TeilungOffenBeimErwerber, "Teilung des Nachlasses (§ 13d Abs. 2 ErbStG)",
+    {"TeilungOffenBeimErwerber",
+     TeilungOffenBeimErwerber,
+     "Teilung des Nachlasses (§ 13d Abs. 2 ErbStG)",
      {Zeile(kVorlaeufig, "39.500"), Zeile(kEndgueltig, "39.500")}},
 };
 
