@@ -629,7 +629,10 @@ void quemcalc::LaFo2009(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissen
         Regel r;
         r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand&) {
             const quemcalc::LaFoTeil teil = quemcalc::LaFo2009Teil(steuercalc::LaFo2009TeilVon(f, a.m_Anteilwert, st.optionGewaehrt));
-            if (teil.teilFehlt) senke.AngabeFehltHinweis(steuercalc::LaFo2009TeilFehltText(f));
+            if (teil.teilFehlt) {
+                senke.AngabeFehltHinweis(steuercalc::LaFo2009TeilFehltText(f));
+                st.erwerberVorlaeufig = true;
+            }
             if (!teil.gezaehlt) return;
             st.produktivVorhanden = true;
             st.postenBeguenstigt = teil.wert > 0;
