@@ -36,7 +36,10 @@ void Hinweissenke::UngueltigerWert(const std::string& text) {
     d.Lesefehler(CQuemCalcDocument::kUngueltigerWert);
 }
 
+// Whatever left the result provisional before the first acquirer (a missing entry, a missing
+// published figure, a later law, a stopped valuation) lies under every acquirer's figures.
 void Hinweissenke::Erwerberstufen(Erwerberergebnis* st) {
+    if (!erwerberlauf && d.m_bVorlaeufig) laufVorlaeufig = true;
     erwerberlauf = true;
     if (st) st->erwerberVorlaeufig = laufVorlaeufig;
 }
