@@ -454,6 +454,17 @@ const Schenkungsfall kSchenkungsfaelle[] = {
          kvtest::Setze(Grundstueck(a, db, 600000, {{"Beispiel", "Mutter", 100, false}})->m_bGVFamilienheim, 1);
      },
      133000, "Fehlende Angabe: Antrag auf Steuerbefreiung des Familienheims (§ 13 Abs. 1 Nr. 4a ErbStG)"},
+    // The child's half of the plot as above, its method stored as 3, none of the methods (a
+    // damaged word): the typed value stands, as no method is asked for it (22.000 as above); the
+    // word is named, and the tax line itself says provisional, not the head alone.
+    {"GrundstueckVerfahrenBeschaedigt",
+     [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) {
+         Grunddaten(a, s, 1, "Kind");
+         Konto(a, 500000);
+         ERBSNKBBW2* p = Grundstueck(a, db, 200000, {{"Beispiel", "Bruder", 50, false}, {"Beispiel", "Kind", 50, false}});
+         kvtest::Setze(p->m_ArtDerBewertung, 3);
+     },
+     22000, "Bewertungsverfahren“: beschädigter Wert 3"},
     // The business sold under the 2016 law (VerkaufterBetrieb2016), reinvested too late: the
     // relief of 85 % = 850.000 (§ 13a Abs. 1 ErbStG 2016) cut by 2/5 to 510.000 (§ 13a Abs. 6
     // Satz 2), the deduction amount lost: 490.000 + 600.000 − 400.000 = 690.000 at 19 % = 131.100
@@ -545,6 +556,8 @@ TEST_P(KvjobBeschenkter, JobUndDesktopRechnenGleichFuerDenBeschenkten) {
     if (*f.fehlt) {
         EXPECT_NE(text.find(f.fehlt), std::string::npos) << hinweise;
         EXPECT_NE(l.out.find("vorläufig"), std::string::npos) << l.out;
+        // The recipient's tax itself, not only the head of the sheet.
+        EXPECT_NE(blatt.find("Schenkungsteuer (vorläufig)"), std::string::npos) << blatt;
     }
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, KvjobBeschenkter, ::testing::ValuesIn(kSchenkungsfaelle),

@@ -501,6 +501,14 @@ TEST_P(KvjobWahl, NamesADamagedChoiceOfThePlot) {
     }
     EXPECT_NE(text.find("beschädigter Wert " + std::to_string(f.wort) + " (keiner der Einträge der Auswahl"), std::string::npos) << l.out;
     EXPECT_NE(text.find("Vorläufige Berechnung: das Ergebnis beruht auf fehlenden Angaben"), std::string::npos) << l.out;
+    // Not the head alone: the tax line of each of the four acquirers says so too.
+    auto anzahl = [&](const std::string& teil) {
+        size_t n = 0;
+        for (size_t i = text.find(teil); i != std::string::npos; i = text.find(teil, i + teil.size())) ++n;
+        return n;
+    };
+    EXPECT_EQ(anzahl("Zu entrichtende Erbschaftsteuer (vorläufig) "), 4u) << l.out;
+    EXPECT_EQ(anzahl("Zu entrichtende Erbschaftsteuer "), 4u) << l.out;
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, KvjobWahl, ::testing::ValuesIn(kJobWahl), [](const auto& i) { return std::string(i.param.name); });
 

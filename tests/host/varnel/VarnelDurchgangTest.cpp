@@ -816,7 +816,9 @@ TEST_F(VarnelDurchgangTest, WholeDeclarationThroughTheWidgets) {
     // The widow: her pension for life, 18.000 a year x 13,879 (woman of 60) = 249.822 capital
     //   value; pension allowance 256.000 - 249.822 = 6.178 (§ 17 Abs. 1); 652.764 - 500.000
     //   - 6.178 = 146.586, rounded down 146.500; 11 % = 16.115.
-    EXPECT_NE(std::find(blatt.begin(), blatt.end(), "Zu entrichtende Erbschaftsteuer  52.905"), blatt.end());
+    // The let flat's living areas are not given (named on the sheet): the tax of each heir who
+    // holds it says "vorläufig".
+    EXPECT_NE(std::find(blatt.begin(), blatt.end(), "Zu entrichtende Erbschaftsteuer (vorläufig)  52.905"), blatt.end());
     EXPECT_NE(std::find(blatt.begin(), blatt.end(), "Steuerbefreiung für vermietete Grundstücke  -11.900"), blatt.end());
     EXPECT_NE(std::find(blatt.begin(), blatt.end(), "anzusetzender Versorgungsfreibetrag  -6.178"), blatt.end());
 
@@ -845,7 +847,8 @@ TEST_F(VarnelDurchgangTest, WholeDeclarationThroughTheWidgets) {
     std::string woerter;
     for (const std::string& z : Normal({pdf})) woerter += z;
     size_t ab = 0;
-    for (const char* steuer : {"16.115", "52.905", "0", "3.000"}) {
+    // The widow and the son hold the let flat whose living areas are missing: theirs is provisional.
+    for (const char* steuer : {"(vorläufig) 16.115", "(vorläufig) 52.905", "0", "3.000"}) {
         const std::string zeile = std::string("Zu entrichtende Erbschaftsteuer ") + steuer + " ";
         const size_t gefunden = woerter.find(zeile, ab);
         EXPECT_NE(gefunden, std::string::npos) << zeile;
@@ -1276,7 +1279,9 @@ TEST_F(VarnelDurchgangTest, GiftChosenByItsNumberInTheGiftChoice) {
     // Hand working (§§ 10, 15, 16, 19 ErbStG): 500.000 to a child, allowance 400.000
     // (§ 16 Abs. 1 Nr. 2), 100.000 at 11 % (class I, up to 300.000) = 11.000; the hardship rule of
     // § 19 Abs. 3 gives more (75.000 x 7 % + half of 25.000 = 17.750).
-    EXPECT_NE(std::find(blatt.begin(), blatt.end(), "festzusetzende Schenkungsteuer  11.000"), blatt.end());
+    // The gift's result is provisional (an entry is missing, named in the hints): the tax line
+    // and its repetition where it falls due say so.
+    EXPECT_EQ(std::count(blatt.begin(), blatt.end(), "festzusetzende Schenkungsteuer (vorläufig)  11.000"), 2);
 
     // The job with the number of the row chosen: the desktop's sheet; with the other number the
     // niece's gift (47.500, worked above). The file is not written.

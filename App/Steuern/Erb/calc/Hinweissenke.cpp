@@ -36,10 +36,23 @@ void Hinweissenke::UngueltigerWert(const std::string& text) {
     d.Lesefehler(CQuemCalcDocument::kUngueltigerWert);
 }
 
+// Whatever left the result provisional before the first acquirer (a missing entry, a missing
+// published figure, a later law, a stopped valuation) lies under every acquirer's figures.
+void Hinweissenke::Erwerberstufen(Erwerberergebnis* st) {
+    if (!erwerberlauf && d.m_bVorlaeufig) laufVorlaeufig = true;
+    erwerberlauf = true;
+    if (st) st->erwerberVorlaeufig = laufVorlaeufig;
+}
+
+// A missing entry named before the walk over the acquirers is one the valuation of an annex
+// needed, and every acquirer's estate holds that value: each acquirer's tax is provisional. Named
+// within an acquirer's stages, the stage marks his own result; named after the walk (the closing
+// check of values), the stage that read its record has marked its acquirer.
 void Hinweissenke::AngabeFehltHinweis(const std::string& was) {
     HinweisEinmal(steuercalc::BlattText::FehlendeAngabe, was);
     d.m_bVorlaeufig = true;
     angabeFehlt = true;
+    if (!erwerberlauf) laufVorlaeufig = true;
 }
 
 void Hinweissenke::Bewertungsluecke(bool angabe, const std::string& was, const std::string& bezeichnung) {

@@ -151,6 +151,7 @@ quemcalc::Grundbesitzanlagen quemcalc::CheckForSteuerentlastungen2009(const Lauf
     if (!r.fehlt.empty()) senke.FehlwertHinweis(r.fehlt);
     d.Zeige(r.beitrag);
     for (const std::string& was : r.fehlendeAngaben) senke.AngabeFehltHinweis(was);
+    if (!r.fehlendeAngaben.empty()) st.erwerberVorlaeufig = true;
     if (r.quoteSchliesstAus) lauf.verwaltungsquote = 1;
     if (r.optionEntfaellt) st.optionGewaehrt = false;
     st.schulden13a = r.schulden13a;
@@ -158,7 +159,7 @@ quemcalc::Grundbesitzanlagen quemcalc::CheckForSteuerentlastungen2009(const Lauf
 }
 
 // Land alone: the exemptions of the 2009 law for a death in 2007 or 2008 taxed under that law.
-quemcalc::Grundbesitzanlagen quemcalc::CheckGrundbesitzBefreiungen(const Laufeingabe& ein, Hinweissenke& senke) {
+quemcalc::Grundbesitzanlagen quemcalc::CheckGrundbesitzBefreiungen(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke) {
     EntlastungspruefungEingabe in;
     in.verzichtVermietet = ein.erwerber.verzichtVermietet;
     in.rechtVor2016 = true;
@@ -166,5 +167,6 @@ quemcalc::Grundbesitzanlagen quemcalc::CheckGrundbesitzBefreiungen(const Laufein
     const EntlastungspruefungErgebnis r = Entlastungspruefung(in);
     senke.d.Zeige(r.beitrag);
     for (const std::string& was : r.fehlendeAngaben) senke.AngabeFehltHinweis(was);
+    if (!r.fehlendeAngaben.empty()) st.erwerberVorlaeufig = true;
     return Grundbesitz(r);
 }

@@ -311,7 +311,7 @@ void St1Kategorie(const Erwerbsteile& t, ERBVermoegensgegenstandQOnDemand& od, c
 }
 
 // The working amounts of an acquirer, anew at his head; `vorlaeufig`: the run's result is already
-// provisional.
+// provisional (a mark his head's own checks set stays).
 void NeueArbeitswerte(quemcalc::Erwerberergebnis& st, bool vorlaeufig) {
     st.produktiv = 0;
     st.produktivVorhanden = false;
@@ -339,7 +339,7 @@ void NeueArbeitswerte(quemcalc::Erwerberergebnis& st, bool vorlaeufig) {
     st.gezaehlt.clear();
     st.erbfallkostenAnteil = 0;
     st.schuldenSumme = 0;
-    st.erwerberVorlaeufig = vorlaeufig;
+    st.erwerberVorlaeufig = st.erwerberVorlaeufig || vorlaeufig;
 }
 
 }  // namespace
@@ -447,7 +447,7 @@ bool quemcalc::Kopf(Laufeingabe& ein, Laufergebnis& lauf, Erwerberergebnis& st, 
     } else if (recht.optionsrecht) {
         // The land exemptions of the 2009 law also apply to a death in 2007 or 2008 taxed under
         // that law on application; the business records of that law are not used then.
-        anlagen = CheckGrundbesitzBefreiungen(ein, senke);
+        anlagen = CheckGrundbesitzBefreiungen(ein, st, senke);
     }
     // A line for nearly every share of the acquirer follows under his head line.
     if (d.m_pKopfzeile) d.m_pKopfzeile->ReserveSubs(ein.anteilStellen.size());
@@ -634,7 +634,10 @@ void quemcalc::LaFo2009(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissen
         Regel r;
         r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand&) {
             const quemcalc::LaFoTeil teil = quemcalc::LaFo2009Teil(steuercalc::LaFo2009TeilVon(f, a.m_Anteilwert, st.optionGewaehrt));
-            if (teil.teilFehlt) senke.AngabeFehltHinweis(steuercalc::LaFo2009TeilFehltText(f));
+            if (teil.teilFehlt) {
+                senke.AngabeFehltHinweis(steuercalc::LaFo2009TeilFehltText(f));
+                st.erwerberVorlaeufig = true;
+            }
             if (!teil.gezaehlt) return;
             st.produktivVorhanden = true;
             st.postenBeguenstigt = teil.wert > 0;

@@ -62,7 +62,8 @@ void Details(CQuemCalcDocument& d, TDataList* liste, const std::vector<steuercal
     if (liste) steuercalc::ZeichneIn(*liste, zeilen, d.m_Formate);
 }
 
-double BerechnenSteuerbefreiungP13c(const quemcalc::Laufeingabe& ein, quemcalc::Hinweissenke& senke, ERBSNKBBW2& g, double anteilwert) {
+double BerechnenSteuerbefreiungP13c(const quemcalc::Laufeingabe& ein, quemcalc::Erwerberergebnis& st, quemcalc::Hinweissenke& senke,
+                                    ERBSNKBBW2& g, double anteilwert) {
     CQuemCalcDocument& d = senke.d;
     const steuercalc::Rechtslage& recht = ein.recht;
     steuercalc::VermietetEingabe in;
@@ -77,14 +78,17 @@ double BerechnenSteuerbefreiungP13c(const quemcalc::Laufeingabe& ein, quemcalc::
     in.grundstueck = d.m_strText.Str();
     const steuercalc::GrundstueckErgebnis r = steuercalc::VermietetesGrundstueck(in);
     Hinweise(d, r.hinweise);
-    if (!r.fehlendeAngabe.empty()) senke.AngabeFehltHinweis(r.fehlendeAngabe);
+    if (!r.fehlendeAngabe.empty()) {
+        senke.AngabeFehltHinweis(r.fehlendeAngabe);
+        st.erwerberVorlaeufig = true;
+    }
     if (r.abschnitt) Abschnitt(d, d.m_pKopfzeile13c, d.m_pDetails, steuercalc::KopfVermietet(recht.recht2016));
     Unter(d, d.m_pKopfzeile13c, r.zeilen);
     return r.wert;
 }
 
-steuercalc::FamilienheimErgebnis BerechnenSteuerbefreiungP13_1(const quemcalc::Laufeingabe& ein, quemcalc::Hinweissenke& senke,
-                                                               ERBSNKBBW2& g, double anteilwert) {
+steuercalc::FamilienheimErgebnis BerechnenSteuerbefreiungP13_1(const quemcalc::Laufeingabe& ein, quemcalc::Erwerberergebnis& st,
+                                                               quemcalc::Hinweissenke& senke, ERBSNKBBW2& g, double anteilwert) {
     CQuemCalcDocument& d = senke.d;
     const steuercalc::Rechtslage& recht = ein.recht;
     bool zeileGesucht = false;  // the annex was looked through without an ambiguous or unreadable row
@@ -124,6 +128,8 @@ steuercalc::FamilienheimErgebnis BerechnenSteuerbefreiungP13_1(const quemcalc::L
     Hinweise(d, r.hinweise);
     // Marked as family home in the return, but no annex row for an acquirer who may have the
     // exemption: it is not computed, and the result waits for the annex.
+    // Each missing entry of his row leaves his result provisional.
+    if ((r.anlageFehlt && zeileGesucht) || r.antragOffen || r.selbstNutzungOffen) st.erwerberVorlaeufig = true;
     const std::string erwerber = ein.erwerber.name + (ein.erwerber.vorname.empty() ? std::string() : ", " + ein.erwerber.vorname);
     if (r.anlageFehlt && zeileGesucht) {
         senke.AngabeFehltHinweis("Anlage Familienheim (§ 13 Abs. 1 Nr. 4b, 4c ErbStG) des Erwerbers " + erwerber + " für das Grundstück " +
@@ -156,8 +162,8 @@ void quemcalc::GrundbesitzBefreiungen(const Laufeingabe& ein, Erwerberergebnis& 
                                       double anteilwert) {
     Erwerberergebnis::BefreitesGrundstueck g;
     g.wert = anteilwert;
-    g.vermietet = BerechnenSteuerbefreiungP13c(ein, senke, grundstueck, anteilwert);
-    const steuercalc::FamilienheimErgebnis heim = BerechnenSteuerbefreiungP13_1(ein, senke, grundstueck, anteilwert);
+    g.vermietet = BerechnenSteuerbefreiungP13c(ein, st, senke, grundstueck, anteilwert);
+    const steuercalc::FamilienheimErgebnis heim = BerechnenSteuerbefreiungP13_1(ein, st, senke, grundstueck, anteilwert);
     g.familienheim = heim.wert;
     st.vermietetWert += g.vermietet;
     st.familienheimWert += g.familienheim;

@@ -80,6 +80,9 @@ void CQuemCalcLauf::Run() {
     quemcalc::ProduktivvermoegenVorlauf(ein, lauf, senke);
     quemcalc::HinweisRechtsstand(ein, lauf, senke);
     quemcalc::P13aFreibetrag(ein, lauf, senke);
+    // The annexes valued above are in memory: a stored choice of theirs that is none of its values
+    // leaves every acquirer's result provisional, so it is found before the first acquirer.
+    quemcalc::PruefeWahlen(ein, senke);
 
     int index = 0;
     senke.Walk<ERBErben>(ein.alt->m_objSetERBErben, [&](ERBErben& e) {
@@ -91,6 +94,7 @@ void CQuemCalcLauf::Run() {
         st.produktiv = i < lauf.vorlaufProduktiv.size() ? lauf.vorlaufProduktiv[i] : 0.0;
         st.freibetragP13A = i < lauf.vorlaufFreibetragP13A.size() ? lauf.vorlaufFreibetragP13A[i] : 0.0;
         st.schulden13a = quemcalc::Schulden13a{};
+        senke.Erwerberstufen(&st);
         if (quemcalc::Kopf(ein, lauf, st, senke)) {
             quemcalc::Vermoegenswerte(ein, lauf, st, senke);
             // The item lines of the acquirer are made: their list keeps no spare room on the sheet.
@@ -112,6 +116,7 @@ void CQuemCalcLauf::Run() {
         quemcalc::Veroeffentliche(lauf, st, senke);
         ein.erbe = nullptr;
     });
+    senke.Erwerberstufen(nullptr);
     ein.kategorieItems.clear();  // the items are given back while the run's read lasts
     d.m_nVerwaltungsquote = lauf.verwaltungsquote;
 

@@ -255,6 +255,7 @@ struct Hinweissenke {
     bool teilNichtBewertet = false;         // a part of a claim's value is not valued
     bool schenkungGewaehlt = false;         // a gift chosen as the kind of acquisition, computed as one by death
     bool steuerpflichtWiderspruch = false;  // the liability chosen contradicts the deceased's residence (§ 2 ErbStG)
+    bool erwerberlauf = false;              // the walk over the acquirers has begun
 
     // Walks a record set; a walk that cannot read a record marks the run as failed, so that no
     // result is presented from incomplete records.
@@ -286,8 +287,12 @@ struct Hinweissenke {
     void FehlwertHinweis(const std::string& tabelle) const;
     // A value no entry can hold: it is named, and the run presents no result.
     void UngueltigerWert(const std::string& text);
+    // The stages of the acquirer `st` begin (his result starts provisional where the run's is),
+    // or, with none, the walk over the acquirers has ended.
+    void Erwerberstufen(Erwerberergebnis* st);
     // An entry a valuation needs is missing (`was` names it): its hint, and the result marked as
-    // provisional.
+    // provisional: before the walk over the acquirers every acquirer's (within it the stage marks
+    // its acquirer).
     void AngabeFehltHinweis(const std::string& was);
     // A record's value rests on a missing published figure, or on a missing entry when `angabe`:
     // the hint names it and the record `bezeichnung`, and the result is provisional.

@@ -46,10 +46,7 @@ namespace {
 // of a choice's values is named as damaged and leaves every acquirer's result provisional; it
 // is read as none of them (not unlimited, no gift, no marital status).
 void BeschaedigteWahlen(const quemcalc::Laufeingabe& ein, quemcalc::Hinweissenke& senke) {
-    auto beschaedigt = [&](const std::string& was) {
-        senke.AngabeFehltHinweis(was);
-        senke.laufVorlaeufig = true;
-    };
+    auto beschaedigt = [&](const std::string& was) { senke.AngabeFehltHinweis(was); };
     if (!wahl::Lies(ein.alt->m_nSteuerpflicht))
         beschaedigt("die Steuerpflicht nach § 2 ErbStG (gespeicherter Wert " + wahl::WortText(ein.alt->m_nSteuerpflicht) +
                     " ist beschädigt: weder unbeschränkt noch beschränkt noch erweitert beschränkt)");

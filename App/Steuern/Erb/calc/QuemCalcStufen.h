@@ -42,7 +42,7 @@ Produktivwerte ProduktivwerteAlt(const Laufeingabe& ein, ERBErben& e, Hinweissen
 // his entries in the separate determinations summed, with the hints; and the land alone, for a
 // death in 2007 or 2008 taxed under the 2009 law. Both return the land sums of his annex entries.
 Grundbesitzanlagen CheckForSteuerentlastungen2009(const Laufeingabe& ein, Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke);
-Grundbesitzanlagen CheckGrundbesitzBefreiungen(const Laufeingabe& ein, Hinweissenke& senke);
+Grundbesitzanlagen CheckGrundbesitzBefreiungen(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
 
 // The head of an acquirer (QuemCalcErwerb.cpp): his entries read once, his heading, the relief
 // checks and the index of his shares, and his working amounts anew; false when he is not computed.
@@ -163,8 +163,12 @@ void SonstigeErwerbe(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke&
 // debts not tied to a counted asset that can be (QuemCalcInlandsvermoegen.cpp).
 void HinweiseInlandsvermoegen(const Laufeingabe& ein, const Erwerberergebnis& st, Hinweissenke& senke);
 
+// Stored choices that are none of their values (QuemCalcWertpruefung.cpp), of the records read so
+// far: each named as a missing entry. Run once the annexes are valued and before the first
+// acquirer, so that every acquirer's result says provisional, not only the head of the sheet.
+void PruefeWahlen(const Laufeingabe& ein, Hinweissenke& senke);
 // Values no entry can hold (QuemCalcWertpruefung.cpp): each is named, and the run presents no
-// result.
+// result. Damaged choices of records the acquirers' stages read first are named here.
 void PruefeWerte(const Laufeingabe& ein, Hinweissenke& senke);
 
 }  // namespace quemcalc

@@ -326,6 +326,12 @@ void Anrechnungen(Steuerlauf& l, const Steuerdurchgang& d, const steuercalc::Vor
     a.erwerb = d.stpfl;
     a.vorerwerbWert = v.wert;
     a.dmFall = !e.euro;
+    // Every missing entry or published figure named before the tax is computed, by whichever
+    // reading named it, leaves the tax provisional: the tax line says so, not only the hints.
+    for (const Blattzeile& h : r.hinweise)
+        if (h.text == BlattText::FehlendeAngabe || h.text == BlattText::FehlenderTabellenwert ||
+            steuercalc::IstFehlendeAngabe(h.Beschriftung()))
+            r.vorlaeufig = true;
     a.vorlaeufig = r.vorlaeufig;
     const steuercalc::AnrechnungErgebnis ar = steuercalc::Anrechnung(a);
     l.Uebernimm(ar, r.zeilen);
@@ -342,6 +348,7 @@ StundungErgebnis Stundung(Steuerlauf& l, const Steuerdurchgang& d) {
     StundungEingabe st{l.Fall()};
     st.waehrung = l.waehrung;
     st.steuer = r.steuer;
+    st.vorlaeufig = r.vorlaeufig;
     st.brutto = d.brutto;
     st.freibetrag = d.freibetrag;
     st.abzuege = std::max(0.0, d.steuer - r.steuer);
@@ -362,7 +369,9 @@ namespace {
 void Faelligkeit(Steuerlauf& l, const StundungErgebnis& stundung, const Jahresversteuerung& jaehrlich) {
     SchenkungErgebnis& r = l.r;
     const bool mit23 = !jaehrlich.zeilen.empty();
-    l.Zeile(Steuerbetrag("festzusetzende Schenkungsteuer", 5, r.steuer + jaehrlich.anteil));
+    // The tax repeated where it falls due carries the mark of the tax line above.
+    l.Zeile(Steuerbetrag(r.vorlaeufig ? "festzusetzende Schenkungsteuer (vorläufig)" : "festzusetzende Schenkungsteuer", 5,
+                         r.steuer + jaehrlich.anteil));
     double faellig = r.steuer;
     if (mit23) {
         const steuercalc::Jahressteuer23Ergebnis& m = jaehrlich.methoden;

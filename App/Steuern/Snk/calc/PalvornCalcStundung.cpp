@@ -31,7 +31,7 @@ StundungErgebnis Stundung25(const StundungEingabe& e) {
     if (!(summe > 0)) return r;
     const double kapital = CTBetrag(summe).dAufRunden(0);
     auto& z = r.zeilen;
-    z.push_back(Betrag("festzusetzende Schenkungsteuer", 5, e.steuer));
+    z.push_back(Betrag(e.vorlaeufig ? "festzusetzende Schenkungsteuer (vorläufig)" : "festzusetzende Schenkungsteuer", 5, e.steuer));
     z.push_back(Betrag("Bruttoerwerb (Erwerb vor Freibetrag)", 4, e.brutto));
     for (const Stundungslast& l : e.lasten) z.push_back(Betrag("- " + l.text, 3, -CTBetrag(l.kapitalwert).dAufRunden(0)));
     z.push_back(Betrag("Summe der Kapitalwerte", 4, -kapital));

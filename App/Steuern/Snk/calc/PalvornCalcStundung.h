@@ -32,6 +32,7 @@ struct StundungEingabe : steuercalc::Tariffall {
     double abzuege = 0;     // credits and the § 19a relief that the tax to be set already left out
     std::vector<Stundungslast> lasten{};
     benvar::JaNein::Antwort ablosung = benvar::JaNein::Antwort::Offen;  // redemption paid at once
+    bool vorlaeufig = false;                                            // the tax rests on a missing entry or figure: its line says so
 };
 struct StundungErgebnis : steuercalc::Beitrag {
     double gestundet = 0;  // the tax deferred free of interest

@@ -181,7 +181,8 @@ TEST_P(FamilienheimSelbstnutzung, AnOpenQuestionIsNamedAndNeverANein) {
     for (const auto& z : Blatt()) blatt += z + "\n";
     for (const auto& z : Hinweise()) blatt += z + "\n";
     EXPECT_EQ(Betrag("Steuerpflichtiger Erwerb"), f.steuerpflichtig) << blatt;
-    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), f.steuer) << blatt;
+    // The open question leaves the acquirer's own tax line provisional too.
+    EXPECT_EQ(Betrag(f.hinweis ? "Zu entrichtende Erbschaftsteuer (vorläufig)" : "Zu entrichtende Erbschaftsteuer"), f.steuer) << blatt;
     EXPECT_EQ(HatZeile("Vorläufige Berechnung"), f.hinweis) << blatt;
     EXPECT_EQ(HatZeile("Steuerbefreiung für Familienheim | "), f.befreit) << blatt;
     if (f.befreit) EXPECT_EQ(Betrag("Steuerbefreiung für Familienheim"), "-400.000") << blatt;

@@ -361,6 +361,9 @@ TEST_P(VerwaltungsanteilTest, AdministrativeAssetsFollowTheAcquirersPart) {
     for (int i = 0; i < c.erben && c.eintrag != Eintragsart::KeinEintrag; ++i) {
         ERBSNKErwerber* w = Eintrag(*b, "Kind", vornamen[i]);
         ASSERT_NE(w, nullptr);
+        // Beside a co-heir the division of the estate decides: answered, nothing divided (an open
+        // answer would leave the tax provisional).
+        if (c.erben == 2) w->m_P13abErbanteil.SetzeNein();
         if (c.eintrag == Eintragsart::Anteil || c.eintrag == Eintragsart::NullAnteil) {
             w->m_AnteilZaehler = c.eintrag == Eintragsart::Anteil ? 1 : 0;
             w->m_AnteilNenner = c.erben;

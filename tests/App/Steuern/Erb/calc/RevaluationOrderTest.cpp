@@ -103,6 +103,8 @@ TEST_F(Neubewertung, FarmIsValuedBeforeTheAllowanceIsDivided) {
     auto* f = static_cast<ERBSNKBBW20*>(m);
     f->m_Ort = "Celle";
     kvtest::Setze(f->m_Verpachtet, 1);
+    // The farm's other questions answered: an open one would leave the tax provisional.
+    for (auto* frage : {&f->m_GewerbTierhaltung, &f->m_GebaeudeAndereZwecke}) frage->SetzeNein();
     f->m_Betriebswert = 1000000;
     f->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Hof Celle", 0));
     Rechne();

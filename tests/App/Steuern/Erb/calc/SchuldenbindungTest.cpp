@@ -498,7 +498,8 @@ TEST_P(Markfall, MarkedHomeWithoutAnnexIsNamedAndProvisional) {
         << f.name;
     EXPECT_EQ(Doc().IstVorlaeufig(), f.fehlt) << f.name;
     if (f.steuer) {
-        EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), f.steuer) << f.name;
+        // The missing annex leaves the acquirer's own tax line provisional too.
+        EXPECT_EQ(Betrag(f.fehlt ? "Zu entrichtende Erbschaftsteuer (vorläufig)" : "Zu entrichtende Erbschaftsteuer"), f.steuer) << f.name;
     }
 }
 INSTANTIATE_TEST_SUITE_P(Calc, Markfall, testing::ValuesIn(kMark),

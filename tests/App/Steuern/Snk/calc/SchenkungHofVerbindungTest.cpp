@@ -3,10 +3,13 @@
 // sheet and the result is provisional; answered, or read from a split stored before the stand of
 // its answers, it is not. The farm's value worked by hand: the plot 1.000.000, share 1/1, no land
 // part (nothing cut by the five-fold built-up area); connected 15 % less = 850.000, else 1.000.000.
+// Open, every line of the tax to be set says "vorläufig" (the tax line and its repetition where
+// it falls due), not only the hints; the farm is valued here, not given, so the tax is 0.
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW202009.h"
@@ -85,6 +88,12 @@ TEST_P(SchenkungHofVerbindung, NamedOnTheSheetWhileOpen) {
                   f.genannt)
             << hinweise;
         EXPECT_EQ(doc.IstVorlaeufig(), f.genannt) << hinweise;
+        // The lines of the tax to be set: the tax line and its repetition where it falls due.
+        std::vector<std::string> steuerzeilen;
+        for (const steuercalc::Blattzeile& z : doc.Ergebnis().zeilen)
+            if (z.Beschriftung().rfind("festzusetzende Schenkungsteuer", 0) == 0) steuerzeilen.push_back(z.Beschriftung());
+        const std::string label = f.genannt ? "festzusetzende Schenkungsteuer (vorläufig)" : "festzusetzende Schenkungsteuer";
+        EXPECT_EQ(steuerzeilen, std::vector<std::string>(2, label)) << hinweise;
     }
     GetGlobalStoreList()->Clear();
 }
