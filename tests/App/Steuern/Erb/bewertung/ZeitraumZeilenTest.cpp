@@ -81,7 +81,7 @@ struct Lesefall {
     void (*plot)(ERBSNKBBW2&, PlotPartsFake&);
     void (*setze)(ERBSNKBBW2&, int variante);
 };
-const Lesefall kFaelle[] = {
+const Lesefall kZeitraumFaelle[] = {
     // § 146 Abs. 5 BewG a.F.: the surcharge of a house that serves housing alone with at most
     // two dwellings.
     {"ERBSNKBBW2", "m_Wohnzwecke", Haus,
@@ -202,12 +202,12 @@ TEST_F(ZeitraumZeilen, ABoundedRowIsAskedExactlyWhereTheValuationReadsIt) {
             for (const bewertungsform::Feld& f : s.felder)
                 if (f.ab != law::Periode::Vor1996 || f.bis != law::Periode::NachRechtsstand) begrenzt.insert(ZeileVon(s, f));
     std::set<Zeile> mitFall;
-    for (const Lesefall& f : kFaelle) mitFall.insert({f.klasse, f.member});
+    for (const Lesefall& f : kZeitraumFaelle) mitFall.insert({f.klasse, f.member});
     for (const Zeile& z : begrenzt) EXPECT_TRUE(mitFall.count(z)) << z.first << "::" << z.second << ": a bounded row without its case";
     std::map<int, std::set<Zeile>> gezeigt;
     const auto perioden = Perioden();
     for (size_t i = 0; i < perioden.size(); ++i) gezeigt[static_cast<int>(i)] = Gezeigt(perioden[i].second);
-    for (const Lesefall& f : kFaelle) {
+    for (const Lesefall& f : kZeitraumFaelle) {
         SCOPED_TRACE(std::string(f.klasse) + "::" + f.member);
         bool jeGelesen = false;
         for (size_t i = 0; i < perioden.size(); ++i) {

@@ -28,14 +28,14 @@ namespace alt_hof_verbindung_offen {
 //   connected: land 5 × 100 = 500 m² (§ 143 Abs. 2): minimum value 40.000 < 150.000; 150.000
 //     − 15 % (§ 143 Abs. 3) = 127.500
 //   the farm's value: rounded down to 500 EUR (§ 139 BewG): 160.000 and 127.500.
-struct VerbindungFall {
+struct AltVerbindungFall {
     const char* name;
     int stand;  // the dwelling's answer stand
     int wort;   // 0, 1 ja, 16 nein, another word damaged
     double hofwert;
     bool genannt;
 };
-const VerbindungFall kAltHofFaelle[] = {
+const AltVerbindungFall kAltHofFaelle[] = {
     {"Ja", ERBSNKBBW20b::kStandVerbindungOffen, 1, 127500, false},   {"Nein", ERBSNKBBW20b::kStandVerbindungOffen, 16, 160000, false},
     {"Offen", ERBSNKBBW20b::kStandVerbindungOffen, 0, 160000, true}, {"Beschaedigt", ERBSNKBBW20b::kStandVerbindungOffen, 5, 160000, true},
     {"AltNull", antwort::kStandNullIstOffen, 0, 160000, false},
@@ -45,9 +45,9 @@ const char* const kAltHofFrage =
     "Fehlende Angabe: \"Räumlich mit der Hofstelle verbunden\" (Einlageblatt land- und forstw. Grundbesitzwert, 1. Gebäude, Seite "
     "\"Wohnteil\"; § 143 Abs. 2 und 3 BewG a.F.)";
 
-class AltHofVerbindungOffen : public CalcTest, public ::testing::WithParamInterface<VerbindungFall> {
+class AltHofVerbindungOffen : public CalcTest, public ::testing::WithParamInterface<AltVerbindungFall> {
 protected:
-    ERBSNKBBW20* Hof(const VerbindungFall& f) {
+    ERBSNKBBW20* Hof(const AltVerbindungFall& f) {
         MapBase* m = nullptr;
         EXPECT_EQ(Alt().m_objSetERBBBW20.CreateNewMap(m, true, false), 0);
         auto* hof = static_cast<ERBSNKBBW20*>(m);
@@ -83,7 +83,7 @@ protected:
 };
 
 TEST_P(AltHofVerbindungOffen, NamedHereAndInTheJob) {
-    const VerbindungFall& f = GetParam();
+    const AltVerbindungFall& f = GetParam();
     Datum(2008, 3, 1);
     Erbe("Kind", "Anna", 1, 1, 1);
     ERBSNKBBW20* hof = Hof(f);

@@ -22,14 +22,14 @@
 
 namespace schenkung_alt_hof_verbindung {
 
-struct VerbindungFall {
+struct AltVerbindungFall {
     const char* name;
     int stand;
     int wort;
     double hofwert;
     bool genannt;
 };
-const VerbindungFall kAltHofVerbindungFaelle[] = {
+const AltVerbindungFall kAltHofVerbindungFaelle[] = {
     {"Ja", ERBSNKBBW20b::kStandVerbindungOffen, 1, 127500, false},
     {"Nein", ERBSNKBBW20b::kStandVerbindungOffen, 16, 160000, false},
     {"Offen", ERBSNKBBW20b::kStandVerbindungOffen, 0, 160000, true},
@@ -37,10 +37,10 @@ const VerbindungFall kAltHofVerbindungFaelle[] = {
     {"AltNull", antwort::kStandNullIstNein, 0, 160000, false},
 };
 
-class SchenkungAltHofVerbindung : public ::testing::TestWithParam<VerbindungFall> {};
+class SchenkungAltHofVerbindung : public ::testing::TestWithParam<AltVerbindungFall> {};
 
 TEST_P(SchenkungAltHofVerbindung, NamedOnTheSheetWhileOpen) {
-    const VerbindungFall& f = GetParam();
+    const AltVerbindungFall& f = GetParam();
     GetGlobalStoreList()->Clear();
     kvtest::TempDir dir{"kvtest"};
     PtBase db;
