@@ -63,7 +63,11 @@ void GetVerschonungsabschlag(const Laufeingabe& ein, const Laufergebnis& lauf, E
     if (r.abschmelzungPunkte > 0)
         TraceInformation("Schwellenwert des begünstigten Vermögens überschritten - Abschmelzung: {0}%",
                          StrmFmt(r.abschmelzungPunkte, 0, 1));
-    if (!r.fehlt.empty()) senke.FehlwertHinweis(r.fehlt);
+    // A law-table value it lacks, like an open question, leaves this acquirer's tax provisional.
+    if (!r.fehlt.empty()) {
+        senke.FehlwertHinweis(r.fehlt);
+        st.erwerberVorlaeufig = true;
+    }
     senke.ZeigeDetails(r);
     // An open question of the relief leaves this acquirer's tax provisional, not only the sheet.
     if (!r.fehlendeAngabe.empty()) {
