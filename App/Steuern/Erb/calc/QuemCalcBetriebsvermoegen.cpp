@@ -94,7 +94,10 @@ bool BetriebBeguenstigt(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerb
 bool BetriebBeguenstigtQuote(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke,
                              const ERBSNKBV2009& b) {
     const steuercalc::Verwaltungsgrenzen& g = lauf.Grenzen(ein.recht.recht2016);
-    if (!g.fehlt.empty()) senke.FehlwertHinweis(g.fehlt);
+    if (!g.fehlt.empty()) {
+        senke.FehlwertHinweis(g.fehlt);
+        st.erwerberVorlaeufig = true;
+    }
     return steuercalc::QuoteBeguenstigt(g, b.m_QuoteVerwverm, st.optionGewaehrt);
 }
 
@@ -150,7 +153,10 @@ void BetriebBeguenstigt2016(const Laufeingabe& ein, const Laufergebnis& lauf, Er
         const steuercalc::Vorwegabschlagsangabe a =
             steuercalc::VorwegabschlagDerAnlage(antwort::Ja<&ERBSNKErwerber::m_P13abVorwegabschlag>(w), w.m_P13abHoeheVorwegabschlag);
         prozent = a.prozent;
-        if (!a.fehlt.empty()) senke.FehlwertHinweis(a.fehlt);
+        if (!a.fehlt.empty()) {
+            senke.FehlwertHinweis(a.fehlt);
+            st.erwerberVorlaeufig = true;
+        }
         if (a.ohneKreuz) {
             const steuercalc::Blattzeile z =
                 steuercalc::VorwegabschlagOhneKreuzHinweis(b.m_Firmenname.Str() + ", " + b.m_Ort.Str(), prozent);

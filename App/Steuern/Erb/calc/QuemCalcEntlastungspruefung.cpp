@@ -148,7 +148,10 @@ quemcalc::Grundbesitzanlagen quemcalc::CheckForSteuerentlastungen2009(const Lauf
     LeseGrundstuecke(ein, senke, in);
 
     const EntlastungspruefungErgebnis r = Entlastungspruefung(in);
-    if (!r.fehlt.empty()) senke.FehlwertHinweis(r.fehlt);
+    if (!r.fehlt.empty()) {
+        senke.FehlwertHinweis(r.fehlt);
+        st.erwerberVorlaeufig = true;
+    }
     d.Zeige(r.beitrag);
     for (const std::string& was : r.fehlendeAngaben) senke.AngabeFehltHinweis(was);
     if (!r.fehlendeAngaben.empty()) st.erwerberVorlaeufig = true;

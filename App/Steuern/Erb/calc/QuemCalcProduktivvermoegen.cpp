@@ -107,7 +107,10 @@ void GetSteuerentlastungP13A(const Laufeingabe& ein, Erwerberergebnis& st, Hinwe
     in.freibetrag = st.freibetragP13A;
     const steuercalc::Entlastung13aAltErgebnis r = steuercalc::Entlastung13aAlt(in);
     if (!r.angewandt) return;
-    if (!r.fehlt.empty()) senke.FehlwertHinweis(r.fehlt);
+    if (!r.fehlt.empty()) {
+        senke.FehlwertHinweis(r.fehlt);
+        st.erwerberVorlaeufig = true;
+    }
     if (r.mitSchuldenFaktor) st.schuldenFaktor = r.schuldenFaktor;
     senke.ZeigeDetails(r);
     st.laufenderErwerb -= r.freibetragAbzug;

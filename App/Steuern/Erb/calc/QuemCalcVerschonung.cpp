@@ -45,7 +45,10 @@ void GetVerschonungsabschlag(const Laufeingabe& ein, const Laufergebnis& lauf, E
     const steuercalc::VerkaufErgebnis verkauf = VerkaufVon(ein.erwerber, ein.recht.Datum());
     if (in.produktiv > 0) {
         senke.ZeigeDetails(verkauf);
-        if (!verkauf.fehlendeAngabe.empty()) senke.AngabeFehltHinweis(verkauf.fehlendeAngabe);
+        if (!verkauf.fehlendeAngabe.empty()) {
+            senke.AngabeFehltHinweis(verkauf.fehlendeAngabe);
+            st.erwerberVorlaeufig = true;
+        }
     }
     in.veraeussert = verkauf.schaedlich;
     in.jahre = erbst::GetZeitraum(ein.recht.stichtag, ein.erwerber.veraeussertDatum);
@@ -60,10 +63,21 @@ void GetVerschonungsabschlag(const Laufeingabe& ein, const Laufergebnis& lauf, E
     if (r.abschmelzungPunkte > 0)
         TraceInformation("Schwellenwert des begünstigten Vermögens überschritten - Abschmelzung: {0}%",
                          StrmFmt(r.abschmelzungPunkte, 0, 1));
-    if (!r.fehlt.empty()) senke.FehlwertHinweis(r.fehlt);
+    // A law-table value it lacks, like an open question, leaves this acquirer's tax provisional.
+    if (!r.fehlt.empty()) {
+        senke.FehlwertHinweis(r.fehlt);
+        st.erwerberVorlaeufig = true;
+    }
     senke.ZeigeDetails(r);
-    if (!r.fehlendeAngabe.empty()) senke.AngabeFehltHinweis(r.fehlendeAngabe);
-    for (const std::string& frage : r.offeneFragen) senke.AngabeFehltHinweis(frage);
+    // An open question of the relief leaves this acquirer's tax provisional, not only the sheet.
+    if (!r.fehlendeAngabe.empty()) {
+        senke.AngabeFehltHinweis(r.fehlendeAngabe);
+        st.erwerberVorlaeufig = true;
+    }
+    for (const std::string& frage : r.offeneFragen) {
+        senke.AngabeFehltHinweis(frage);
+        st.erwerberVorlaeufig = true;
+    }
     st.produktiv = r.produktiv;
     if (r.abzugsbetragAnteilNeu) st.freibetragP13A = r.abzugsbetragAnteil;
     st.verschonung.verschonungsabschlag = r.verschonungsabschlag;

@@ -110,14 +110,22 @@ class AntwortWortTest : public Nachlass, public ::testing::WithParamInterface<st
 
 TEST_P(AntwortWortTest, TaxOnTheSheet) {
     const auto& [f, wort] = GetParam();
-    ERBErben* erbe = Erbe("Kind", "Anna", 1, 1, 1);
+    // The relief annex's other questions answered "nein" (after a sale, no reinvestment): only
+    // the word under test is left to decide.
+    ERBErben* erbe = OhneVerkaufUndAbzug(Erbe("Kind", "Anna", 1, 1, 1));
+    erbe->m_P13abVeraeussertReinvest.SetzeNein();
     f.angaben(*erbe);
     kvtest::Setze(erbe->*f.glied, wort);
     f.aufbau(*this);
     Rechne();
     std::string blatt;
     for (const auto& z : Blatt()) blatt += z + "\n";
-    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), wort == 1 ? f.steuerJa : f.steuerNein) << blatt;
+    // A relief question the word leaves open (0, 17 in a record made now) makes Anna's tax line
+    // provisional.
+    const bool offen = (f.glied == &ERBErben::m_P13abVeraeussert || f.glied == &ERBErben::m_P13abAbzugsbetrag) && wort != 1 && wort != 16;
+    EXPECT_EQ(Betrag(offen ? "Zu entrichtende Erbschaftsteuer (vorläufig)" : "Zu entrichtende Erbschaftsteuer"),
+              wort == 1 ? f.steuerJa : f.steuerNein)
+        << blatt;
     if (f.hinweisJa) EXPECT_EQ(HatHinweis(f.hinweisJa), wort == 1) << blatt;
     // No cut for a sale and no refusal of the deduction amount without a "ja".
     if (wort != 1) {

@@ -85,8 +85,10 @@ TEST_P(EntlastungOffen, NamedOnTheSheet) {
     for (const auto& z : Blatt()) blatt += z + "\n";
     for (const auto& z : Hinweise()) blatt += z + "\n";
     const std::string absatz = recht2016 ? "6" : "5";
-    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), f.steuer) << blatt;
-    EXPECT_EQ(HatZeile("Vorläufige Berechnung"), f.verkaufGenannt || f.abzugGenannt || f.reinvestAbsatz) << blatt;
+    // An open relief question leaves Anna's tax line provisional as well as the sheet.
+    const bool vorlaeufig = f.verkaufGenannt || f.abzugGenannt || f.reinvestAbsatz;
+    EXPECT_EQ(Betrag(vorlaeufig ? "Zu entrichtende Erbschaftsteuer (vorläufig)" : "Zu entrichtende Erbschaftsteuer"), f.steuer) << blatt;
+    EXPECT_EQ(HatZeile("Vorläufige Berechnung"), vorlaeufig) << blatt;
     EXPECT_EQ(HatHinweis("Fehlende Angabe: Veräußerung begünstigten Vermögens innerhalb der Behaltensfrist (§ 13a Abs. " + absatz +
                          " ErbStG) in der Anlage Steuerentlastung: nicht beantwortet"),
               f.verkaufGenannt)

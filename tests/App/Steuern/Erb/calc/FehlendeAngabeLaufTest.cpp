@@ -38,6 +38,7 @@ public:
     using CalcTest::Bank;
     using CalcTest::Datum;
     using CalcTest::Erbe;
+    using CalcTest::St1;
     template <class R, class Set>
     R* Neu(Set& set) {
         MapBase* m = nullptr;
@@ -129,6 +130,32 @@ void TeilungOffenBeimErwerber(FehlendeAngabeLauf& t) {
     kvtest::Setze(e->m_P13cErbanteil, 0);
 }
 
+// Death on 30.06.2009 (the 2009 law); the child Anna (class I, allowance 400.000, § 16 Abs. 1
+// Nr. 2 ErbStG) inherits alone a sole business of 1.000.000 and an account of 600.000; the
+// relief annex's questions as `wie` sets them:
+//   relief whole: 85 % = 850.000 (§ 13a Abs. 1), rest 150.000, deduction amount 150.000 (§ 13a
+//     Abs. 2): business 0; 600.000 − 10.300 (§ 10 Abs. 5 Nr. 3) − 400.000 = 189.700 at 11 %
+//     (§ 19 Abs. 1, class I up to 300.000) = 20.867 (§ 19 Abs. 3 at 75.000: 5.250 + 57.350 =
+//     62.600, higher).
+//   sold on 01.07.2012, all of it (§ 13a Abs. 5: two years of five remain): the relief cut by
+//     2/5 to 510.000, the deduction amount lost: 490.000 + 600.000 − 10.300 − 400.000 = 679.700
+//     at 19 % (class I up to 6.000.000) = 129.143 (§ 19 Abs. 3 at 600.000: 90.000 + 79.700 / 2 =
+//     129.850, higher).
+void Betrieb2009(FehlendeAngabeLauf& t, const std::function<void(ERBErben&)>& wie) {
+    t.Datum(2009, 6, 30);
+    ERBErben* e = OhneVerkaufUndAbzug(t.Erbe("Kind", "Anna", 1, 1, 1));
+    wie(*e);
+    t.St1().m_bManuellBVInlandWert = 1;
+    quemcalc::NeuesSt1Item(t.Alt(), t.St1().m_odBVInland, "Betriebsvermögen", 1000000);
+    t.Bank("Girokonto", 600000);
+}
+// Sold on 01.07.2012, all of it.
+void Verkauft(ERBErben& e) {
+    e.m_P13abVeraeussert.SetzeJa();
+    e.m_P13abVeraeussertDatum = PtDate(2012, 7, 1);
+    e.m_P13abVeraeussertAnteil = 100;
+}
+
 const AngabeFall kAngabeFaelle[] = {
     // before the walk: the valuation of the annexes
     {"Hof2009VerbindungOffen",
@@ -144,6 +171,31 @@ const AngabeFall kAngabeFaelle[] = {
      TeilungOffenBeimErwerber,
      "Teilung des Nachlasses (§ 13d Abs. 2 ErbStG)",
      {Zeile(kVorlaeufig, "39.500"), Zeile(kEndgueltig, "39.500")}},
+    // within the walk: the questions of the business relief (§ 13a Abs. 2 and 5 ErbStG 2009)
+    {"VerkaufOffen",
+     [](FehlendeAngabeLauf& t) { Betrieb2009(t, [](ERBErben& e) { e.m_P13abVeraeussert.SetzeOffen(); }); },
+     "Veräußerung begünstigten Vermögens innerhalb der Behaltensfrist",
+     {Zeile(kVorlaeufig, "20.867")}},
+    {"ReinvestitionOffen",
+     [](FehlendeAngabeLauf& t) {
+         Betrieb2009(t, [](ERBErben& e) {
+             Verkauft(e);
+             e.m_P13abVeraeussertReinvest.SetzeOffen();
+         });
+     },
+     "Veräußerungserlös reinvestiert (§ 13a Abs. 5 Sätze 3, 4 ErbStG)",
+     {Zeile(kVorlaeufig, "129.143")}},
+    // the part sold not typed: the whole counts as sold
+    {"VerkaufterAnteilOffen",
+     [](FehlendeAngabeLauf& t) {
+         Betrieb2009(t, [](ERBErben& e) {
+             Verkauft(e);
+             e.m_P13abVeraeussertAnteil = 0;
+             e.m_P13abVeraeussertReinvest.SetzeNein();
+         });
+     },
+     "veräußerter Anteil des begünstigten Vermögens (%)",
+     {Zeile(kVorlaeufig, "129.143")}},
 };
 
 // The tax lines of the sheet (or of the job's text, `trenner` between label and amount), in order.

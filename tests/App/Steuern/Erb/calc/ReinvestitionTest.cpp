@@ -58,8 +58,12 @@ TEST_P(ReinvestitionTest, TaxOnTheSheet) {
     // after a sale the reinvestment (asked on the 2009 annex too), is named.
     const bool verkaufOffen = verkauft != 1 && verkauft != 16;
     const bool reinvestOffen = verkauft == 1 && reinvestiert != 1 && reinvestiert != 16;
-    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), zurueck ? "129.143" : "20.867") << blatt;
-    EXPECT_EQ(HatZeile("Vorläufige Berechnung"), offen || verkaufOffen || reinvestOffen) << blatt;
+    // An open question of the relief leaves Anna's tax line provisional as well as the sheet.
+    const bool vorlaeufig = offen || verkaufOffen || reinvestOffen;
+    EXPECT_EQ(Betrag(vorlaeufig ? "Zu entrichtende Erbschaftsteuer (vorläufig)" : "Zu entrichtende Erbschaftsteuer"),
+              zurueck ? "129.143" : "20.867")
+        << blatt;
+    EXPECT_EQ(HatZeile("Vorläufige Berechnung"), vorlaeufig) << blatt;
     EXPECT_EQ(HatHinweis("Fehlende Angabe: Veräußerung begünstigten Vermögens innerhalb der Behaltensfrist (§ 13a Abs. 5 ErbStG)"),
               verkaufOffen)
         << blatt;
@@ -119,9 +123,11 @@ TEST_P(ReinvestitionOffen, NamedOnTheSheet) {
     std::string blatt;
     for (const auto& z : Blatt()) blatt += z + "\n";
     for (const auto& z : Hinweise()) blatt += z + "\n";
-    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), f.steuer) << blatt;
-    // The sale itself left open is named on its own (EntlastungOffenTest.cpp).
-    EXPECT_EQ(HatZeile("Vorläufige Berechnung"), f.genannt || f.verkauft == 0) << blatt;
+    // The sale itself left open is named on its own (EntlastungOffenTest.cpp); either open
+    // question leaves Anna's tax line provisional as well as the sheet.
+    const bool vorlaeufig = f.genannt || f.verkauft == 0;
+    EXPECT_EQ(Betrag(vorlaeufig ? "Zu entrichtende Erbschaftsteuer (vorläufig)" : "Zu entrichtende Erbschaftsteuer"), f.steuer) << blatt;
+    EXPECT_EQ(HatZeile("Vorläufige Berechnung"), vorlaeufig) << blatt;
     EXPECT_EQ(HatHinweis("Fehlende Angabe: Veräußerungserlös reinvestiert (§ 13a Abs. 6 Sätze 3, 4 ErbStG) in der Anlage "
                          "Steuerentlastung"),
               f.genannt)

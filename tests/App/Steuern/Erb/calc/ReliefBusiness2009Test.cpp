@@ -354,7 +354,7 @@ TEST_P(VerwaltungsanteilTest, AdministrativeAssetsFollowTheAcquirersPart) {
     Datum(2017, 6, 30);
     Alt().m_Version = "4.0.80.0";
     const char* vornamen[] = {"Anna", "Bernd"};
-    for (int i = 0; i < c.erben; ++i) Erbe("Kind", vornamen[i], 1, c.erben, 1);
+    for (int i = 0; i < c.erben; ++i) OhneVerkaufUndAbzug(Erbe("Kind", vornamen[i], 1, c.erben, 1));
     ERBSNKBV2009* b = Betrieb("Muster", 10000000, "4.0.80.0");
     ASSERT_NE(b, nullptr);
     b->m_objERBSNKVerwVerm[0].m_Wertpapiere = 2500000;
@@ -414,7 +414,7 @@ TEST_P(Option20Test, OptionalReliefUpToTwentyPercent) {
     const Option20& c = GetParam();
     Datum(2017, 6, 30);
     Alt().m_Version = "4.0.80.0";
-    ERBErben* k = Erbe("Kind", "Anna", 1, 1, 1);
+    ERBErben* k = OhneVerkaufUndAbzug(Erbe("Kind", "Anna", 1, 1, 1));
     kvtest::Setze(k->m_P13abOptionsverschonung, 1);
     ERBSNKBV2009* b = Betrieb("Muster", 10000000, "4.0.80.0");
     ASSERT_NE(b, nullptr);
@@ -492,7 +492,7 @@ TEST_P(RechtDesDatumsTest, ReliefRulesFollowTheDateNotTheForm) {
     const RechtDesDatums& c = GetParam();
     Datum(c.jahr, c.monat, c.tag);
     Alt().m_Version = c.version;
-    Erbe("Kind", "Anna", 1, 1, 1);
+    OhneVerkaufUndAbzug(Erbe("Kind", "Anna", 1, 1, 1));
     ERBSNKBV2009* b = Betrieb("Muster", 5000000, c.version);
     ASSERT_NE(b, nullptr);
     b->m_objERBSNKVerwVerm[0].m_Wertpapiere = c.wertpapiere;

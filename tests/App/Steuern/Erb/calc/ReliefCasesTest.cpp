@@ -574,7 +574,7 @@ class Hofschuld : public ReliefCase, public testing::WithParamInterface<Hofschul
 TEST_P(Hofschuld, FarmAnnexDebtsKeepTheFavouredValue) {
     const HofschuldFall& c = GetParam();
     Datum(2012, 6, 30);
-    Erbe("Kind", "A", 1, 1, 1);
+    OhneVerkaufUndAbzug(Erbe("Kind", "A", 1, 1, 1));
     MapBase* d = nullptr;
     ASSERT_EQ(Alt().m_objSetERBDarlehen.CreateNewMap(d, true, false), 0);
     auto* k = static_cast<ERBSNKKapFord*>(d);

@@ -235,7 +235,7 @@ class Betriebsfall : public Aufteilung, public testing::WithParamInterface<Stich
 TEST_P(Betriebsfall, TaxDebtPartOnTheBusinessOnlyInTheRatioAfterRelief) {
     const Stichtag& t = GetParam();
     Datum(t.jahr, t.monat, t.tag);
-    Erbe("Kind", "Anna", 1, 1, 1);
+    OhneVerkaufUndAbzug(Erbe("Kind", "Anna", 1, 1, 1));
     Betrieb(2000000);
     Bank("Girokonto", 2000000);
     Steuerschuld("Einkommensteuer 2020", 100000);
@@ -272,7 +272,7 @@ class Beidesfall : public Aufteilung, public testing::WithParamInterface<Stichta
 TEST_P(Beidesfall, HomeAndBusinessEachTheirPart) {
     const Stichtag& t = GetParam();
     Datum(t.jahr, t.monat, t.tag);
-    Erbe("Kind", "Anna", 1, 1, 1);
+    OhneVerkaufUndAbzug(Erbe("Kind", "Anna", 1, 1, 1));
     Familienheim("Elternhaus Kassel", 500000, 0);
     Betrieb(2000000);
     Bank("Girokonto", 500000);

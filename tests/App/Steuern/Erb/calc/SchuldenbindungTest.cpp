@@ -278,7 +278,7 @@ TEST_F(Bindungsfall, SpreadTakesTheLetLandsDebtsAsTied) {
 //    The loan's hint says why and how much of it is not deductible: 88,75 % = 88.750.
 TEST_F(Bindungsfall, LoanTiedToFavouredBusinessByItsConnection) {
     Datum(2021, 3, 1);
-    Erbe("Kind", "Anna", 1, 1, 1);
+    OhneVerkaufUndAbzug(Erbe("Kind", "Anna", 1, 1, 1));
     Betrieb(2000000);
     Bank("Girokonto", 2000000);
     Darlehen("Darlehen Betrieb", 100000, 1);
@@ -410,7 +410,7 @@ class Gutfall : public Bindungsfall, public testing::WithParamInterface<GutFall>
 
 TEST_P(Gutfall, LoanNamingAnAssetIsTiedToWhatItIs) {
     const GutFall& f = GetParam();
-    Erbe("Kind", "Anna", 1, 1, 1);
+    OhneVerkaufUndAbzug(Erbe("Kind", "Anna", 1, 1, 1));
     switch (f.gut) {
         case Gut::Heim:
         case Gut::Mehrdeutig:

@@ -92,7 +92,7 @@ TEST_P(VorwegabschlagSchwelle, AdvanceDeductionWhateverTheThreshold) {
     const SchwellenFall& f = GetParam();
     Datum(2017, 3, 1);
     Alt().m_Version = "4.0.80.0";
-    ERBErben* k = Erbe("Kind", "Anna", 1, 1, 1);
+    ERBErben* k = OhneVerkaufUndAbzug(Erbe("Kind", "Anna", 1, 1, 1));
     kvtest::Setze(k->m_P13cAbschmelzung, f.antrag ? 1 : 0);
     Betrieb(f.wert);
     if (HasFatalFailure()) return;

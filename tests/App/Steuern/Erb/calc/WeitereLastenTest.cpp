@@ -144,7 +144,7 @@ TEST_P(PflichtteilVermaechtnis, CompulsoryPortionAndMoneyLegacyAreSpread) {
     const PflichtteilVermaechtnisFall& f = GetParam();
     SCOPED_TRACE(f.rechnung);
     Datum(f.jahr, f.monat, f.tag);
-    Erbe("Kind", "Anna", 1, 1, 1);
+    OhneVerkaufUndAbzug(Erbe("Kind", "Anna", 1, 1, 1));
     Geldvermaechtnis("Girokonto", 1500000, 20);
     Familienheim("Elternhaus Kassel", 500000);
     Betrieb(2000000);
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Calc, PflichtteilVermaechtnis, testing::ValuesIn(kPflic
 TEST_F(WeitereLasten, AdvanceDeductionIsPartOfTheReliefInTheSpread) {
     Datum(2021, 3, 1);
     Alt().m_Version = "4.0.80.0";
-    Erbe("Kind", "Anna", 1, 1, 1);
+    OhneVerkaufUndAbzug(Erbe("Kind", "Anna", 1, 1, 1));
     ERBSNKErwerber* w = Betrieb2009("Muster Maschinenbau", 2000000, "Anna", "Kind");
     ASSERT_NE(w, nullptr);
     w->m_P13abHoeheVorwegabschlag = 30;
@@ -210,7 +210,7 @@ TEST_F(WeitereLasten, AdvanceDeductionIsPartOfTheReliefInTheSpread) {
 TEST_F(WeitereLasten, AdvanceDeductionIsPartOfTheReliefForTiedDebts) {
     Datum(2019, 6, 1);
     Alt().m_Version = "4.0.80.0";
-    Erbe("Kind", "Anna", 1, 1, 1);
+    OhneVerkaufUndAbzug(Erbe("Kind", "Anna", 1, 1, 1));
     ERBSNKErwerber* w = Betrieb2009("Muster Maschinenbau", 2000000, "Anna", "Kind");
     ASSERT_NE(w, nullptr);
     w->m_P13abHoeheVorwegabschlag = 30;
@@ -254,7 +254,7 @@ TEST_P(Tarif19aSchuld, FavouredShareNetOfItsTiedDebts) {
     SCOPED_TRACE(f.rechnung);
     Datum(2019, 6, 1);
     Alt().m_Version = "4.0.80.0";
-    Erbe("Neffe", "Paul", 1, 1, 6);
+    OhneVerkaufUndAbzug(Erbe("Neffe", "Paul", 1, 1, 6));
     ERBSNKErwerber* w = Betrieb2009("Muster Maschinenbau", 3000000, "Paul", "Neffe");
     ASSERT_NE(w, nullptr);
     Bank("Girokonto", 500000);
