@@ -88,6 +88,7 @@ protected:
             if (vorher) vorher();
             s_Modal = wahl;
             Anbinden();
+            Malen(m_Mdi.m_Mdi);
             ASSERT_EQ(this->m_pApp->HandleMainMenu(this->Client(), nullptr, befehl), 0);
             s_Modal = nullptr;
             QApplication::processEvents();
@@ -140,6 +141,7 @@ protected:
         f.bearbeite = [this, befehl, vorher, unter](const Formular::Tun& tun, bool speichern) {
             if (vorher) vorher();
             Anbinden();
+            Malen(m_Mdi.m_Mdi);
             ASSERT_EQ(this->m_pApp->HandleMainMenu(this->Client(), nullptr, befehl), 0);
             QApplication::processEvents();
             ASSERT_FALSE(m_Mdi.m_Mdi.subWindowList().empty());
@@ -183,6 +185,7 @@ protected:
             ASSERT_NE(d, nullptr);
             geoeffnet = true;
             CNQtDialog q(*d);
+            Malen(q);
             q.show();
             QApplication::setActiveWindow(&q);
             ASSERT_TRUE(QTest::qWaitForWindowActive(&q));
@@ -267,6 +270,10 @@ protected:
             EXPECT_TRUE(geoeffnet) << "the command " << befehl << " opened no dialog";
         };
         return f;
+    }
+    // A window painted as shown, unless the table only reads what the forms show (OhneMalen).
+    static void Malen(QWidget& fenster) {
+        if (fenster.updatesEnabled() == Ungemalt()) fenster.setUpdatesEnabled(!Ungemalt());
     }
     // The space key on the button `id` of `form` (the form turned to its page first); false
     // when the form shows it nowhere or locked.

@@ -167,6 +167,23 @@ struct Suche {
     std::string zuletzt;  // the form opened (or taken as shown) last
 };
 
+// While the table only reads what forms show (the marks and locks of the search for a field's
+// boxes, the open items of a stored word), the windows it opens are not painted: nothing looks
+// at pixels then, and the forms are painted where the rows are worked (Pruefe, the print's form)
+// and where older words are shown. They are built, shown, laid out and turned with the keys as
+// ever.
+inline int& UngemaltTiefe() {
+    static int tiefe = 0;
+    return tiefe;
+}
+inline bool Ungemalt() { return UngemaltTiefe() > 0; }
+struct OhneMalen {
+    OhneMalen() { ++UngemaltTiefe(); }
+    ~OhneMalen() { --UngemaltTiefe(); }
+    OhneMalen(const OhneMalen&) = delete;
+    OhneMalen& operator=(const OhneMalen&) = delete;
+};
+
 // The form opened as the program opens it with the words the record's fields hold now (stored
 // first): what it shows on each of its pages.
 template <class R>
@@ -178,6 +195,7 @@ const Gezeigt& Zeige(const std::vector<Feld<R>>& felder, const Ziel<R>& ziel, co
     suche.zuletzt = formular.name;
     if (neu) {
         Gezeigt& g = es->second;
+        const OhneMalen ohneMalen;
         formular.bearbeite(
             [&](CNFormBase& form, CNFormWidget& widget) { JedeSeite(form, widget, [&] { Marken(form, widget, g.marken, &g.gesperrt); }); },
             false);

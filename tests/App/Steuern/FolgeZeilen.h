@@ -139,6 +139,8 @@ const Folge* PruefeFolgen(const std::vector<Feld<R>>& felder, const Feld<R>& fel
         if (wort == 0 && mark) continue;  // a mark not ticked is "nein"
         lege(wort);
         const auto& nachKlick = wort == benvar::JaNein::Ja ? nachJa : nachNein;
+        // Only read (OhneMalen): these words are painted where the row is worked (Pruefe).
+        const OhneMalen ohneMalen;
         formular.bearbeite(
             [&](CNFormBase& form, CNFormWidget& widget) {
                 for (const auto& [id, an] : nachJa) {
