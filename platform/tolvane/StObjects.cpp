@@ -890,11 +890,12 @@ bool StFormularDimension::LoadValues(OdbReader& r) {
         if (n == 0) continue;
         if (kind == kStr) {
             for (size_t i = 0; i < n; ++i) {
-                std::string text = r.Str();
+                // Read in place: only a text that gets a slot is copied.
+                const std::string_view text = r.StrView();
                 if (r.Failed()) return false;
                 // A zero below the last index needs no slot; the last one gives the length.
                 if (text.empty() && i + 1 != n) continue;
-                add(kind, i, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(new PtString(std::move(text)))));
+                add(kind, i, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(new PtString(std::string(text)))));
             }
             continue;
         }
@@ -932,22 +933,35 @@ bool StFormularDimension::LoadValues(OdbReader& r) {
     const char* const from = r.Rest(left);
     const char* p = from;
     size_t i = 0;
-    for (; i < nf && left - static_cast<size_t>(p - from) >= kLongestFlag; ++i) {
-        uint64_t key = 0;
-        size_t len = 0;
-        for (; len < kLongestKey; ++len) {
-            const auto b = static_cast<uint8_t>(p[len]);
-            key |= static_cast<uint64_t>(b & 0x7F) << (7 * len);
-            if (!(b & 0x80)) break;
+    // The room for all of them is made above: each is written without a check.
+    Slot* out = slots.at + slots.n;
+    const char* const safeEnd = left >= kLongestFlag ? from + (left - kLongestFlag) : nullptr;
+    for (; i < nf && safeEnd && p <= safeEnd; ++i) {
+        // A member's key takes one or two bytes; a longer one is read byte by byte.
+        uint64_t key = static_cast<uint8_t>(p[0]);
+        if (key < 0x80) {
+            ++p;
+        } else if (static_cast<uint8_t>(p[1]) < 0x80) {
+            key = (key & 0x7F) | (static_cast<uint64_t>(static_cast<uint8_t>(p[1])) << 7);
+            p += 2;
+        } else {
+            key = 0;
+            size_t len = 0;
+            for (; len < kLongestKey; ++len) {
+                const auto b = static_cast<uint8_t>(p[len]);
+                key |= static_cast<uint64_t>(b & 0x7F) << (7 * len);
+                if (!(b & 0x80)) break;
+            }
+            if (len == kLongestKey) return false;  // no number is that long
+            p += len + 1;
         }
-        if (len == kLongestKey) return false;  // no number is that long
-        p += len + 1;
         uint16_t lo, hi;
         std::memcpy(&lo, p, 2);
         std::memcpy(&hi, p + 2, 2);
         p += 4;
-        slots.Add(Slot{static_cast<uint32_t>(key), lo, hi});
+        *out++ = Slot{static_cast<uint32_t>(key), lo, hi};
     }
+    slots.n = static_cast<size_t>(out - slots.at);
     r.Skip(static_cast<size_t>(p - from));
     for (; i < nf && !r.Failed(); ++i) {
         Slot f{static_cast<uint32_t>(r.Var()), 0, 0};
