@@ -373,12 +373,21 @@ bool StFormularDimension::GetValues(ValueRead* reads, size_t n) const {
     const Slot* last = first ? first + b->nValues : nullptr;
     const Slot* at = first;  // where the last read stopped: reads in slot order only move on
     uint32_t lastKey = 0;
+    if (!first) {
+        // No value is held: every read finds nothing.
+        for (size_t k = 0; k < n; ++k) {
+            reads[k].bits = 0;
+            reads[k].text = nullptr;
+            reads[k].found = false;
+        }
+        return true;
+    }
     for (size_t k = 0; k < n; ++k) {
         ValueRead& r = reads[k];
         r.bits = 0;
         r.text = nullptr;
         r.found = false;
-        if (!first || r.index < 0 || static_cast<uint32_t>(r.index) > kMaxSlotIndex || r.kind >= kSlotKinds) continue;
+        if (static_cast<uint32_t>(r.index) > kMaxSlotIndex || r.kind >= kSlotKinds) continue;  // a negative index too
         const uint32_t key = SlotKey(r.kind, r.index);
         if (key < lastKey) at = first;
         lastKey = key;
@@ -903,22 +912,49 @@ bool StFormularDimension::LoadValues(OdbReader& r) {
         // in place.
         const char* p = r.Take(n * width);
         if (!p) return false;
-        for (size_t i = 0; i < n; ++i, p += width) {
-            uint64_t v = 0;
-            if (kind == kInt || kind == kDate) {
-                int32_t x;
-                std::memcpy(&x, p, 4);
-                // A date's year, month and day lie as a number's bytes would.
-                v = kind == kInt ? static_cast<uint64_t>(static_cast<int64_t>(x)) : static_cast<uint64_t>(static_cast<uint32_t>(x));
-                if (kind == kDate && ImpossibleDate(DateFromBits(v))) return false;
-            } else {
-                std::memcpy(&v, p, 8);
-                // No amount or percentage is ever written infinite or NaN: such a value is damage.
-                if ((kind == kBetrag || kind == kProzent) && !std::isfinite(AsDouble(v))) return false;
+        // One loop per kind, so that no value asks which kind it is.
+        const auto read = [&]<SlotKind K>() -> bool {
+            for (size_t i = 0; i < n; ++i, p += width) {
+                uint64_t v = 0;
+                if constexpr (K == kInt || K == kDate) {
+                    int32_t x;
+                    std::memcpy(&x, p, 4);
+                    // A date's year, month and day lie as a number's bytes would.
+                    v = K == kInt ? static_cast<uint64_t>(static_cast<int64_t>(x)) : static_cast<uint64_t>(static_cast<uint32_t>(x));
+                    if constexpr (K == kDate)
+                        if (ImpossibleDate(DateFromBits(v))) return false;
+                } else {
+                    std::memcpy(&v, p, 8);
+                    // No amount or percentage is ever written infinite or NaN: such a value is damage.
+                    if constexpr (K == kBetrag || K == kProzent)
+                        if (!std::isfinite(AsDouble(v))) return false;
+                }
+                if (v == 0 && i + 1 != n) continue;
+                add(K, i, v);
             }
-            if (v == 0 && i + 1 != n) continue;
-            add(kind, i, v);
+            return true;
+        };
+        bool ok = true;
+        switch (kind) {
+            case kInt:
+                ok = read.template operator()<kInt>();
+                break;
+            case kLong:
+                ok = read.template operator()<kLong>();
+                break;
+            case kDate:
+                ok = read.template operator()<kDate>();
+                break;
+            case kBetrag:
+                ok = read.template operator()<kBetrag>();
+                break;
+            case kProzent:
+                ok = read.template operator()<kProzent>();
+                break;
+            default:
+                break;  // texts are read above
         }
+        if (!ok) return false;
     }
     const size_t nValues = slots.n;
     slots.values = nValues;
