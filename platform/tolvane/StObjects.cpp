@@ -534,30 +534,29 @@ uint16_t StFormularDimension::GetFlagWord(FeldTyp t, int i, int word) const {
 }
 
 void StFormularDimension::GetFlagWords(FlagRead* reads, size_t n) const {
-    // The flags held, by key (the first of equal keys first, as GetFlagWord finds it). A record
-    // holds a handful: they are sorted on the stack, each map made over an object asks once.
-    struct Held {
-        uint32_t key, lo, hi;
-    };
-    Held local[64];
-    std::vector<Held> spill;
-    Held* held = local;
-    size_t count = 0;
+    // The flags held, by key (the first of equal keys first, as GetFlagWord finds it). A block's
+    // flags are looked at where they lie; copies (on the stack for a record's handful) are made
+    // only for the arrays of an expanded object and for a sort.
+    Slot local[64];
+    std::vector<Slot> spill;
+    Slot* copy = local;
     auto room = [&](size_t total) {
         if (total > std::size(local)) {
             spill.resize(total);
-            held = spill.data();
+            copy = spill.data();
         }
     };
+    const Slot* held = nullptr;
+    size_t count = 0;
     if (ValueSets* v = Expanded()) {
         const auto& f = v->m_FlagWords.m_Items;
         room(f.size() / 3);
         for (size_t k = 0; k + 2 < f.size(); k += 3)
-            held[count++] = {static_cast<uint32_t>(f[k]), static_cast<uint32_t>(f[k + 1]), static_cast<uint32_t>(f[k + 2])};
+            copy[count++] = {static_cast<uint32_t>(f[k]), static_cast<uint32_t>(f[k + 1]), static_cast<uint32_t>(f[k + 2])};
+        held = copy;
     } else if (const ValueBlock* b = Block()) {
-        const Slot* flags = b->Slots() + b->nValues;
-        room(b->nFlags);
-        for (uint32_t k = 0; k < b->nFlags; ++k) held[count++] = {flags[k].key, flags[k].lo, flags[k].hi};
+        held = b->Slots() + b->nValues;
+        count = b->nFlags;
     }
     // A store writes one flag per member in the members' order: where the object holds just
     // those, each read finds its flag at its own place. Only where every key is a different one
@@ -579,12 +578,16 @@ void StFormularDimension::GetFlagWords(FlagRead* reads, size_t n) const {
             return;
         }
     }
-    // Else by key, the first of equal keys first.
-    std::stable_sort(held, held + count, [](const Held& x, const Held& y) { return x.key < y.key; });
+    // Else by key, the first of equal keys first, in a copy: the object's own order stays.
+    if (held != copy) {
+        room(count);
+        if (count) std::memcpy(static_cast<void*>(copy), held, count * sizeof(Slot));
+    }
+    std::stable_sort(copy, copy + count, [](const Slot& x, const Slot& y) { return x.key < y.key; });
     for (size_t r = 0; r < n; ++r) {
         const uint32_t key = FlagKey(reads[r].typ, reads[r].index);
-        const Held* it = std::lower_bound(held, held + count, key, [](const Held& h, uint32_t k) { return h.key < k; });
-        const bool found = it != held + count && it->key == key;
+        const Slot* it = std::lower_bound(copy, copy + count, key, [](const Slot& h, uint32_t k) { return h.key < k; });
+        const bool found = it != copy + count && it->key == key;
         reads[r].words[0] = found ? static_cast<uint16_t>(it->lo) : 0;
         reads[r].words[1] = found ? static_cast<uint16_t>(it->hi) : 0;
     }
