@@ -12,7 +12,9 @@ namespace kordavel {
 
 using A = StDataExchange::Action;
 
-FeldTyp FieldTypeOf(MemberKind kind) {
+namespace {
+// Here, where a loop asks it for each of a record's members, without a call.
+FeldTyp FeldTypVon(MemberKind kind) {
     switch (kind) {
         case MemberKind::kINT32:
             return FT_INT;
@@ -32,6 +34,9 @@ FeldTyp FieldTypeOf(MemberKind kind) {
             return FT_STRING;
     }
 }
+}  // namespace
+
+FeldTyp FieldTypeOf(MemberKind kind) { return FeldTypVon(kind); }
 
 namespace {
 
@@ -200,7 +205,9 @@ bool LoadScalars(const StFormularDimension* obj, MapBase& map, const MapLayout& 
         const size_t n = std::min(kBatch, order.size() - from);
         for (size_t k = 0; k < n; ++k) {
             const MemberDef& d = layout.members[order[from + k]];
-            reads[k] = R{SlotKindOf(d.kind), d.index, 0, nullptr, false};
+            // GetValues sets the rest of each read.
+            reads[k].kind = SlotKindOf(d.kind);
+            reads[k].index = d.index;
         }
         if (!obj->GetValues(reads, n)) return false;
         for (size_t k = 0; k < n; ++k) {
@@ -252,7 +259,7 @@ void NoteMemberFlags(FormularDimensionMapBase& map, const MapLayout& layout, StD
     }
     size_t nReads = 0;
     for (const MemberDef& d : layout.members)
-        if (IsScalar(d.kind)) reads[nReads++] = {FieldTypeOf(d.kind), d.index, {0, 0}};
+        if (IsScalar(d.kind)) reads[nReads++] = {FeldTypVon(d.kind), d.index, {0, 0}};
     if (obj) obj->GetFlagWords(reads, nReads);
     const bool empty = list.empty();
     if (empty) list.reserve(nReads);

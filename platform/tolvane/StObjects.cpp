@@ -373,12 +373,21 @@ bool StFormularDimension::GetValues(ValueRead* reads, size_t n) const {
     const Slot* last = first ? first + b->nValues : nullptr;
     const Slot* at = first;  // where the last read stopped: reads in slot order only move on
     uint32_t lastKey = 0;
+    if (!first) {
+        // No value is held: every read finds nothing.
+        for (size_t k = 0; k < n; ++k) {
+            reads[k].bits = 0;
+            reads[k].text = nullptr;
+            reads[k].found = false;
+        }
+        return true;
+    }
     for (size_t k = 0; k < n; ++k) {
         ValueRead& r = reads[k];
         r.bits = 0;
         r.text = nullptr;
         r.found = false;
-        if (!first || r.index < 0 || static_cast<uint32_t>(r.index) > kMaxSlotIndex || r.kind >= kSlotKinds) continue;
+        if (static_cast<uint32_t>(r.index) > kMaxSlotIndex || r.kind >= kSlotKinds) continue;  // a negative index too
         const uint32_t key = SlotKey(r.kind, r.index);
         if (key < lastKey) at = first;
         lastKey = key;
@@ -525,30 +534,29 @@ uint16_t StFormularDimension::GetFlagWord(FeldTyp t, int i, int word) const {
 }
 
 void StFormularDimension::GetFlagWords(FlagRead* reads, size_t n) const {
-    // The flags held, by key (the first of equal keys first, as GetFlagWord finds it). A record
-    // holds a handful: they are sorted on the stack, each map made over an object asks once.
-    struct Held {
-        uint32_t key, lo, hi;
-    };
-    Held local[64];
-    std::vector<Held> spill;
-    Held* held = local;
-    size_t count = 0;
+    // The flags held, by key (the first of equal keys first, as GetFlagWord finds it). A block's
+    // flags are looked at where they lie; copies (on the stack for a record's handful) are made
+    // only for the arrays of an expanded object and for a sort.
+    Slot local[64];
+    std::vector<Slot> spill;
+    Slot* copy = local;
     auto room = [&](size_t total) {
         if (total > std::size(local)) {
             spill.resize(total);
-            held = spill.data();
+            copy = spill.data();
         }
     };
+    const Slot* held = nullptr;
+    size_t count = 0;
     if (ValueSets* v = Expanded()) {
         const auto& f = v->m_FlagWords.m_Items;
         room(f.size() / 3);
         for (size_t k = 0; k + 2 < f.size(); k += 3)
-            held[count++] = {static_cast<uint32_t>(f[k]), static_cast<uint32_t>(f[k + 1]), static_cast<uint32_t>(f[k + 2])};
+            copy[count++] = {static_cast<uint32_t>(f[k]), static_cast<uint32_t>(f[k + 1]), static_cast<uint32_t>(f[k + 2])};
+        held = copy;
     } else if (const ValueBlock* b = Block()) {
-        const Slot* flags = b->Slots() + b->nValues;
-        room(b->nFlags);
-        for (uint32_t k = 0; k < b->nFlags; ++k) held[count++] = {flags[k].key, flags[k].lo, flags[k].hi};
+        held = b->Slots() + b->nValues;
+        count = b->nFlags;
     }
     // A store writes one flag per member in the members' order: where the object holds just
     // those, each read finds its flag at its own place. Only where every key is a different one
@@ -570,12 +578,16 @@ void StFormularDimension::GetFlagWords(FlagRead* reads, size_t n) const {
             return;
         }
     }
-    // Else by key, the first of equal keys first.
-    std::stable_sort(held, held + count, [](const Held& x, const Held& y) { return x.key < y.key; });
+    // Else by key, the first of equal keys first, in a copy: the object's own order stays.
+    if (held != copy) {
+        room(count);
+        if (count) std::memcpy(static_cast<void*>(copy), held, count * sizeof(Slot));
+    }
+    std::stable_sort(copy, copy + count, [](const Slot& x, const Slot& y) { return x.key < y.key; });
     for (size_t r = 0; r < n; ++r) {
         const uint32_t key = FlagKey(reads[r].typ, reads[r].index);
-        const Held* it = std::lower_bound(held, held + count, key, [](const Held& h, uint32_t k) { return h.key < k; });
-        const bool found = it != held + count && it->key == key;
+        const Slot* it = std::lower_bound(copy, copy + count, key, [](const Slot& h, uint32_t k) { return h.key < k; });
+        const bool found = it != copy + count && it->key == key;
         reads[r].words[0] = found ? static_cast<uint16_t>(it->lo) : 0;
         reads[r].words[1] = found ? static_cast<uint16_t>(it->hi) : 0;
     }
@@ -890,11 +902,12 @@ bool StFormularDimension::LoadValues(OdbReader& r) {
         if (n == 0) continue;
         if (kind == kStr) {
             for (size_t i = 0; i < n; ++i) {
-                std::string text = r.Str();
+                // Read in place: only a text that gets a slot is copied.
+                const std::string_view text = r.StrView();
                 if (r.Failed()) return false;
                 // A zero below the last index needs no slot; the last one gives the length.
                 if (text.empty() && i + 1 != n) continue;
-                add(kind, i, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(new PtString(std::move(text)))));
+                add(kind, i, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(new PtString(std::string(text)))));
             }
             continue;
         }
@@ -902,22 +915,49 @@ bool StFormularDimension::LoadValues(OdbReader& r) {
         // in place.
         const char* p = r.Take(n * width);
         if (!p) return false;
-        for (size_t i = 0; i < n; ++i, p += width) {
-            uint64_t v = 0;
-            if (kind == kInt || kind == kDate) {
-                int32_t x;
-                std::memcpy(&x, p, 4);
-                // A date's year, month and day lie as a number's bytes would.
-                v = kind == kInt ? static_cast<uint64_t>(static_cast<int64_t>(x)) : static_cast<uint64_t>(static_cast<uint32_t>(x));
-                if (kind == kDate && ImpossibleDate(DateFromBits(v))) return false;
-            } else {
-                std::memcpy(&v, p, 8);
-                // No amount or percentage is ever written infinite or NaN: such a value is damage.
-                if ((kind == kBetrag || kind == kProzent) && !std::isfinite(AsDouble(v))) return false;
+        // One loop per kind, so that no value asks which kind it is.
+        const auto read = [&]<SlotKind K>() -> bool {
+            for (size_t i = 0; i < n; ++i, p += width) {
+                uint64_t v = 0;
+                if constexpr (K == kInt || K == kDate) {
+                    int32_t x;
+                    std::memcpy(&x, p, 4);
+                    // A date's year, month and day lie as a number's bytes would.
+                    v = K == kInt ? static_cast<uint64_t>(static_cast<int64_t>(x)) : static_cast<uint64_t>(static_cast<uint32_t>(x));
+                    if constexpr (K == kDate)
+                        if (ImpossibleDate(DateFromBits(v))) return false;
+                } else {
+                    std::memcpy(&v, p, 8);
+                    // No amount or percentage is ever written infinite or NaN: such a value is damage.
+                    if constexpr (K == kBetrag || K == kProzent)
+                        if (!std::isfinite(AsDouble(v))) return false;
+                }
+                if (v == 0 && i + 1 != n) continue;
+                add(K, i, v);
             }
-            if (v == 0 && i + 1 != n) continue;
-            add(kind, i, v);
+            return true;
+        };
+        bool ok = true;
+        switch (kind) {
+            case kInt:
+                ok = read.template operator()<kInt>();
+                break;
+            case kLong:
+                ok = read.template operator()<kLong>();
+                break;
+            case kDate:
+                ok = read.template operator()<kDate>();
+                break;
+            case kBetrag:
+                ok = read.template operator()<kBetrag>();
+                break;
+            case kProzent:
+                ok = read.template operator()<kProzent>();
+                break;
+            default:
+                break;  // texts are read above
         }
+        if (!ok) return false;
     }
     const size_t nValues = slots.n;
     slots.values = nValues;
@@ -932,22 +972,35 @@ bool StFormularDimension::LoadValues(OdbReader& r) {
     const char* const from = r.Rest(left);
     const char* p = from;
     size_t i = 0;
-    for (; i < nf && left - static_cast<size_t>(p - from) >= kLongestFlag; ++i) {
-        uint64_t key = 0;
-        size_t len = 0;
-        for (; len < kLongestKey; ++len) {
-            const auto b = static_cast<uint8_t>(p[len]);
-            key |= static_cast<uint64_t>(b & 0x7F) << (7 * len);
-            if (!(b & 0x80)) break;
+    // The room for all of them is made above: each is written without a check.
+    Slot* out = slots.at + slots.n;
+    const char* const safeEnd = left >= kLongestFlag ? from + (left - kLongestFlag) : nullptr;
+    for (; i < nf && safeEnd && p <= safeEnd; ++i) {
+        // A member's key takes one or two bytes; a longer one is read byte by byte.
+        uint64_t key = static_cast<uint8_t>(p[0]);
+        if (key < 0x80) {
+            ++p;
+        } else if (static_cast<uint8_t>(p[1]) < 0x80) {
+            key = (key & 0x7F) | (static_cast<uint64_t>(static_cast<uint8_t>(p[1])) << 7);
+            p += 2;
+        } else {
+            key = 0;
+            size_t len = 0;
+            for (; len < kLongestKey; ++len) {
+                const auto b = static_cast<uint8_t>(p[len]);
+                key |= static_cast<uint64_t>(b & 0x7F) << (7 * len);
+                if (!(b & 0x80)) break;
+            }
+            if (len == kLongestKey) return false;  // no number is that long
+            p += len + 1;
         }
-        if (len == kLongestKey) return false;  // no number is that long
-        p += len + 1;
         uint16_t lo, hi;
         std::memcpy(&lo, p, 2);
         std::memcpy(&hi, p + 2, 2);
         p += 4;
-        slots.Add(Slot{static_cast<uint32_t>(key), lo, hi});
+        *out++ = Slot{static_cast<uint32_t>(key), lo, hi};
     }
+    slots.n = static_cast<size_t>(out - slots.at);
     r.Skip(static_cast<size_t>(p - from));
     for (; i < nf && !r.Failed(); ++i) {
         Slot f{static_cast<uint32_t>(r.Var()), 0, 0};

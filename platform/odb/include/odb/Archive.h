@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 class OdbWriter {
 public:
@@ -134,6 +135,18 @@ public:
         const char* p = m_p;
         m_p += n;
         return p;
+    }
+    // A text read in place: valid while the bytes read are. Empty (and the reader fails) when
+    // its length runs past the end.
+    std::string_view StrView() {
+        uint64_t n = Var();
+        if (m_bFailed || n > static_cast<uint64_t>(m_End - m_p)) {
+            m_bFailed = true;
+            return {};
+        }
+        std::string_view s(m_p, static_cast<size_t>(n));
+        m_p += n;
+        return s;
     }
     std::string Str() {
         uint64_t n = Var();
