@@ -172,9 +172,10 @@ TEST_F(BetriebFensterTest, BusinessBySimplifiedEarningsMethodWithATypedZeroYear)
     //   (quota 100.000 / 691.657 = 14,5 %, below 90 %); relief 85 % = 553.199,55 -> 553.200;
     //   rest 97.623, deduction amount 150.000 capped at the rest: 97.623
     //   acquisition 691.657 − 553.200 − 97.623 − funeral costs 10.300 = 30.534, under the
-    //   child's allowance: no tax.
+    //   child's allowance: no tax. The heir's relief questions (a sale within the holding period)
+    //   are left open here, so his line is provisional.
     for (const char* z : {"Betriebsvermögen | 691.657", "Betriebsvermögen | 650.823", "Verschonungsabschlag 85% | -553.200",
-                          "Abzugsbetrag | -97.623", "Erwerb insgesamt | 30.534", "Zu entrichtende Erbschaftsteuer | 0"})
+                          "Abzugsbetrag | -97.623", "Erwerb insgesamt | 30.534", "Zu entrichtende Erbschaftsteuer (vorläufig) | 0"})
         EXPECT_TRUE(Hat(blatt, z)) << z << "\n" << Alle(blatt);
 }
 
@@ -222,7 +223,7 @@ TEST_P(BetriebRechtFensterTest, ReliefRulesOfTheDeathDateWhateverTheForm) {
     EXPECT_DOUBLE_EQ(b->m_VerwvermSchulden, 500000);
     const std::vector<std::string> blatt = Blatt(alt);
     for (const char* z : {"Summe des begünstigten Vermögens | 5.000.000", "Verschonungsabschlag 85% | -4.250.000",
-                          "Zu entrichtende Erbschaftsteuer | 50.955"})
+                          "Zu entrichtende Erbschaftsteuer (vorläufig) | 50.955"})  // the sale question left open
         EXPECT_TRUE(Hat(blatt, z)) << z << "\n" << Alle(blatt);
     const std::vector<std::string> hinweise = Blatt(alt, true);
     const bool andereForm = version == "4.0.80.0";
