@@ -138,14 +138,10 @@ lafo::BetriebswertEingabe ERBSNKBBW20::BetriebswertLesen() {
                 continue;
             }
             // Values the object does not hold in its block: the line's own map reads them.
-            ERBSNKNutzungenPacht* u = nullptr;
-            if (rc = set.Get(u, pos); rc == 0) {
-                if (u) {
-                    linie(*u);
-                    set.Unget(u);
-                }
-                continue;
-            }
+            const auto u = set.Fetch(pos);
+            if (u) linie(*u);
+            if (u.Lesefehler() && m_Lesefehler.ok()) m_Lesefehler = u.GetStatus();
+            continue;
         }
         if (rc == kMapSetEnde) break;
         if (m_Lesefehler.ok()) m_Lesefehler = set.ReadErrorFor(rc);

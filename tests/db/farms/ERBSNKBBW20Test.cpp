@@ -330,10 +330,9 @@ TEST_F(Farm, OperatingPartReadsStoredLinesAndAnOpenEdit) {
         farm.m_nWeinbaugebiet[0] = 1;
         farm.m_nWeinbaugebiet[1] = 5;
         auto line = [&](int pos, auto fn) {
-            ERBSNKNutzungenPacht* u = nullptr;
-            ASSERT_EQ(farm.m_objSetERBSNKNutzungenPacht.Get(u, pos), 0);
+            const auto u = farm.m_objSetERBSNKNutzungenPacht.Fetch(pos);
+            ASSERT_TRUE(u) << pos;
             fn(*u);
-            farm.m_objSetERBSNKNutzungenPacht.Unget(u);
         };
         line(0, [](ERBSNKNutzungenPacht& u) { u.m_FlaecheEigenSelbstEMZ = 10000; });
         line(1, [](ERBSNKNutzungenPacht& u) {
@@ -360,12 +359,12 @@ TEST_F(Farm, OperatingPartReadsStoredLinesAndAnOpenEdit) {
     EXPECT_TRUE(farm.m_Lesefehler.ok());
     EXPECT_DOUBLE_EQ(farm.m_GrundbesitzwertBetriebsteil, 21046);
     EXPECT_TRUE(farm.m_objSetERBSNKNutzungenPacht.HoldsNothing());
-    ERBSNKNutzungenPacht* u = nullptr;
-    ASSERT_EQ(farm.m_objSetERBSNKNutzungenPacht.Get(u, 1), 0);
+    // The line stays open in its map, as in a form, while the farm is valued.
+    const auto u = farm.m_objSetERBSNKNutzungenPacht.Fetch(1);
+    ASSERT_TRUE(u);
     u->m_FlaecheEigenSelbst = 1;
     farm.BerechnenBetriebsteil();
     EXPECT_DOUBLE_EQ(farm.m_GrundbesitzwertBetriebsteil, 23896);
-    farm.m_objSetERBSNKNutzungenPacht.Unget(u);
 }
 
 // Leased-in farmland: components 0 and 2 count, 51 + 19 = 70 %; 1,000 points x 0.35 x 70 % = 245.
