@@ -60,7 +60,6 @@ quemcalc::UnternehmensEintrag Eintrag(const ERBSNKErwerber& w, double schulden, 
 void LeseGrundstuecke(const quemcalc::Laufeingabe& ein, quemcalc::Hinweissenke& senke, quemcalc::EntlastungspruefungEingabe& in) {
     senke.Walk<ERBSNKBBW2>(ein.alt->m_objSetERBBBW2, [&](ERBSNKBBW2& g) {
         quemcalc::PruefungGrundstueck p;
-        p.adresse = g.m_Ort.Str() + ", " + g.m_Strasse.Str() + " " + g.m_Hausnummer.Str();
         // Outside the let-land relief (its debts stay with the estate liabilities).
         p.drittstaat = steuercalc::VermietetDrittstaatAusgeschlossen(g.ImDrittstaat(), antwort::Ja<&ERBSNKBBW2::m_DrittstaatAmtshilfe>(g),
                                                                      LawDate(ein.recht.Datum()));
@@ -85,6 +84,10 @@ void LeseGrundstuecke(const quemcalc::Laufeingabe& ein, quemcalc::Hinweissenke& 
                               TeilungOffen<&ERBSNKErwerber::m_P13_1_Erbanteil>(w, zaehlt)};
             p.eintrag = x;
         });
+        // A plot without the acquirer's entry adds nothing and names nothing: it is not listed,
+        // and its address is made only for a plot that may name it.
+        if (!p.eintrag) return;
+        p.adresse = g.m_Ort.Str() + ", " + g.m_Strasse.Str() + " " + g.m_Hausnummer.Str();
         in.grundstuecke.push_back(std::move(p));
     });
 }
