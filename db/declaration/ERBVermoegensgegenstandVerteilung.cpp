@@ -9,6 +9,7 @@
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "ERBAnteil.h"
 #include "ERBAnteilEx.h"
@@ -18,6 +19,7 @@
 #include "ERBVerteilungsLauf.h"
 #include "benvar/CTBetrag.h"
 #include "odb/LoadArena.h"
+#include "tolvane/SteuernStoreList.h"
 
 namespace {
 
@@ -109,6 +111,62 @@ double QuotaValue(const ERBVermoegensgegenstand& item, double percent) {
     return RoundDown((item.m_Wert - item.m_NichtVerteilt) * percent / item.m_SummeErbanteile);
 }
 
+// A division that hands the item only a new value, where every share is held by quota: each
+// share's amount by its percentage, stored in its object, as the shares' maps would compute and
+// store it, without making a map for each (a computation divides thousands of loaded items). Only
+// where nothing else reads the shares otherwise: every share and its extension in memory, neither
+// deleted nor marked nor under a map, none fixed (no amount of its own, no typed zero), and each
+// heir noted by the pass already, so that no heir is fetched or recomputed. False, having changed
+// nothing, otherwise: the division then walks the shares' maps.
+bool TeilenOhneKarten(ERBVermoegensgegenstand& item, ERBVerteilungsLauf& lauf) {
+    static const int kExtension = kordavel::MemberIndex(ERBAnteil::Layout(), kordavel::MemberKind::kSUB, "m_pobjERBAnteilEx");
+    static const int kAnteilwert = kordavel::BetragIndex(ERBAnteil::Layout(), "m_Anteilwert");
+    static const int kSonstiger = kordavel::BetragIndex(ERBAnteil::Layout(), "m_SonstigerErwerb");
+    static const int kProzent = kordavel::MemberIndex(ERBAnteil::Layout(), kordavel::MemberKind::kPROZENT, "m_Anteilprozent");
+    static const FeldTyp kBetragTyp = kordavel::FieldTypeOf(kordavel::MemberKind::kBETRAG);
+    if (!lauf.NurNeuerWertVon(&item) || lauf.ImAbschluss() || item.m_bVertragZugDritter != 0) return false;
+    const StSubObjectMengeEintrag* eintrag = item.m_objSetERBAnteil.GetEintrag();
+    const StFormularDimension* objekt = item.GetObject();
+    PtBase* db = objekt ? objekt->GetBase() : nullptr;
+    if (!eintrag || !db || !item.m_objSetERBAnteil.HoldsNothing()) return false;
+    struct Anteil {
+        StFormularDimension* objekt;
+        StFormularDimension* ex;
+        double prozent;
+    };
+    std::vector<Anteil> anteile;
+    const PtOidList& ids = eintrag->Elements().Oids();
+    anteile.reserve(ids.size());
+    for (const PtOid id : ids) {
+        StFormularDimension* a = AsDimension(db->FindInMemory(id));
+        if (!a || a->IsDeleted() || a->GetMarker() != 0 || a->HasShared() || a->HoldsNoValues()) return false;
+        StFormularDimension* ex = nullptr;
+        if (a->GetDimension(ex, kExtension) != 0 || !ex) return false;
+        ex->Release(-1, -1);
+        if (ex->IsDeleted() || ex->GetMarker() != 0 || ex->HasShared() || !lauf.VorgemerkterErbe(*ex)) return false;
+        const double sonstiger = a->GetBetrag(kSonstiger), prozent = a->GetProzent(kProzent);
+        if (sonstiger != 0.0 || (a->GetFlagWord(kBetragTyp, kSonstiger, 0) & kMemberFlagGetippteNull) != 0) return false;
+        if (!std::isfinite(prozent) || !std::isfinite(a->GetBetrag(kAnteilwert))) return false;
+        anteile.push_back({a, ex, prozent});
+    }
+    // As the first pass over the maps leaves it: no fixed share, nothing kept apart.
+    item.m_NichtVerteilt = 0.0;
+    item.m_SummeErbanteile = 100.0;
+    SteuernStoreList* liste = GetGlobalStoreList();
+    for (const Anteil& a : anteile) {
+        a.objekt->SetBetrag(kAnteilwert, QuotaValue(item, a.prozent));
+        // Queued as a store of the share's map queues it: its extension first, then itself.
+        for (StFormularDimension* o : {a.ex, a.objekt}) {
+            uint16_t status = o->GetStatus();
+            if (status & kDimFlagKeepChildrenFlag) status &= static_cast<uint16_t>(~kDimFlagChildrenChanged);
+            o->SetStatus(status | kDimFlagStored);
+            liste->Append(o);
+        }
+    }
+    lauf.OhneKarteGeteilt(anteile.size());
+    return true;
+}
+
 }  // namespace
 
 namespace erbvg {
@@ -138,6 +196,7 @@ int ERBVermoegensgegenstand::Calc(ERBVerteilungsLauf* lauf) {
     std::optional<ERBVerteilungsLauf> eigener;
     if (!lauf) lauf = &eigener.emplace();
     lauf->Gegenstand(this);
+    if (TeilenOhneKarten(*this, *lauf)) return 0;
     const int rc = UpdateSonstigerErwerb(lauf);
     if (rc != 0) return rc;
     return UpdateERBAnteile(lauf);

@@ -121,6 +121,17 @@ ERBErben* ERBVerteilungsLauf::VorgemerkterErbe(ERBAnteil& share, bool berechnen)
     return e->heir;
 }
 
+ERBErben* ERBVerteilungsLauf::VorgemerkterErbe(const StFormularDimension& extension) {
+    // The heir's reference as the extension's map binds it (the on-demand entry by index); only a
+    // reference dimension binds it.
+    static const int kErbe = kordavel::MemberIndex(ERBAnteilEx::Layout(), kordavel::MemberKind::kOD, "m_odErben");
+    if (!IsVerweisDimensionClass(extension.GetClassId())) return nullptr;
+    const PtOid oid = extension.FirstOnDemandOid(kErbe);
+    Eintrag* e = oid ? m_Gesehen.Find(oid) : nullptr;
+    if (!e || e->objekt != e->heir->GetObject() || !GibtReferenzWieder(e->heir, &extension, oid)) return nullptr;
+    return e->heir;
+}
+
 ERBVermoegensgegenstand* ERBVerteilungsLauf::GelesenerGegenstand(ERBAnteil& share) {
     ERBAnteilEx* ex = share.m_pobjERBAnteilEx;
     if (!m_bAbschluss || !ex) return nullptr;

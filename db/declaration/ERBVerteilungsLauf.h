@@ -57,6 +57,15 @@ public:
     // fetches and notes it itself.
     ERBErben* VorgemerkterErbe(ERBAnteil& share, bool berechnen);
 
+    // The same for a share that has no map, by the object of its extension: none also when a
+    // fetch through the extension's reference would not give the noted heir's map.
+    ERBErben* VorgemerkterErbe(const StFormularDimension& extension);
+
+    // How many shares the divisions of this pass computed and stored in their objects, without
+    // maps (ERBVermoegensgegenstand::Calc, for a new value only); counted as they are.
+    void OhneKarteGeteilt(std::size_t n) { m_nOhneKarte += n; }
+    std::size_t OhneKarteGeteilt() const { return m_nOhneKarte; }
+
     // While the noted heirs are recomputed at the end of the pass: the item the share's
     // extension names, when the recompute has read it before (GegenstandGelesen), so that a
     // heir's walk over its shares fetches each item once per pass, not once per share. None
@@ -100,6 +109,7 @@ private:
     void WartendeSpeichern();
 
     bool m_bAbschluss = false;  // the noted heirs are being recomputed
+    std::size_t m_nOhneKarte = 0;
     bool m_bUnveraenderteBelassen = false;
     const ERBVermoegensgegenstand* m_pNurNeuerWert = nullptr;
     struct Eintrag {

@@ -5,6 +5,7 @@
 // heirs losing their quota) and every amount is compared for exact equality.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -269,6 +270,76 @@ TEST_P(DivisionPassTest, NewValuesInAPassGiveTheStepByStepResults) {
     EXPECT_EQ(StoredShareAmounts(stepwise), StoredShareAmounts(pass)) << "every share is stored by the end of the pass";
 }
 
+// New values handed to the items of a loaded declaration in a pass divide the items whose shares
+// are all by quota, and whose heirs the pass has noted, in the shares' objects without maps; the
+// others over the maps. Against setting each value and dividing the item step by step over the
+// maps, on the same saved declaration loaded anew: the same amounts, kept, stored and saved.
+TEST_P(DivisionPassTest, NewValuesInAPassOverALoadedDeclarationGiveTheStepByStepResults) {
+    const std::string path = m_Dir + "/werte.kvdb";
+    {
+        PtBase db;
+        ASSERT_TRUE(db.Open(path).ok());
+        ERBStErklAlternative alt(&db);
+        Build(alt, GetParam());
+        ERBVerteilungsLauf lauf;
+        for (ERBVermoegensgegenstand* item : Elements<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand))
+            ASSERT_TRUE(erbvg::WertSetzen(*item, item->m_Wert, &lauf).ok());
+        lauf.Abschliessen();
+        ASSERT_EQ(alt.StoreMap(1, 0), 0);
+        db.SetRoot("alternative", alt.GetObject());
+        ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+        db.Close();
+    }
+    std::vector<double> amounts[2], stored[2], shares[2], saved[2];
+    size_t ohneKarte = 0;
+    for (Order order : {Order::kStepByStep, Order::kPass}) {
+        const int o = order == Order::kPass ? 1 : 0;
+        const std::string kopie = m_Dir + "/werte-" + std::to_string(o) + ".kvdb";
+        std::filesystem::copy_file(path, kopie, std::filesystem::copy_options::overwrite_existing);
+        PtBase db;
+        ASSERT_TRUE(db.Open(kopie, PtBase::kOpenExisting).ok());
+        {
+            ERBStErklAlternative alt(dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot("alternative")));
+            ASSERT_EQ(alt.LoadAllMap(), 0);
+            std::mt19937 rng(GetParam() * 104729u);
+            const std::vector<ERBVermoegensgegenstand*> items = Elements<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand);
+            std::vector<double> werte;
+            for (size_t i = 0; i < items.size(); ++i) werte.push_back(std::uniform_int_distribution<int>(-20000, 2000000)(rng) / 100.0);
+            if (order == Order::kPass) {
+                ERBVerteilungsLauf lauf;
+                for (size_t i = 0; i < items.size(); ++i) ASSERT_TRUE(erbvg::WertSetzen(*items[i], werte[i], &lauf).ok());
+                lauf.Abschliessen();
+                ohneKarte = lauf.OhneKarteGeteilt();
+            } else {
+                for (size_t i = 0; i < items.size(); ++i) {
+                    items[i]->m_Wert = werte[i];
+                    ASSERT_EQ(items[i]->Calc(), 0);
+                }
+            }
+            amounts[o] = Amounts(alt);
+            stored[o] = StoredHeirAmounts(alt);
+            shares[o] = StoredShareAmounts(alt);
+            ASSERT_EQ(alt.StoreMap(1, 0), 0);
+            ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+        }
+        db.Close();
+        ASSERT_TRUE(db.Open(kopie, PtBase::kOpenExisting).ok());
+        {
+            ERBStErklAlternative alt(dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot("alternative")));
+            saved[o] = Amounts(alt);
+        }
+        GetGlobalStoreList()->Clear();
+        db.Close();
+    }
+    ASSERT_EQ(amounts[0].size(), amounts[1].size());
+    for (size_t i = 0; i < amounts[0].size(); ++i) EXPECT_EQ(amounts[0][i], amounts[1][i]) << "seed " << GetParam() << ", amount " << i;
+    EXPECT_EQ(stored[0], stored[1]) << "the heirs are stored at the end of the pass";
+    EXPECT_EQ(shares[0], shares[1]) << "every share is stored by the end of the pass";
+    EXPECT_EQ(saved[0], saved[1]) << "the saved declarations read the same";
+    EXPECT_EQ(saved[1], amounts[1]) << "the save keeps what the pass computed";
+    RecordProperty("AnteileOhneKarte", static_cast<int>(ohneKarte));
+}
+
 INSTANTIATE_TEST_SUITE_P(RandomDeclarations, DivisionPassTest, ::testing::Range(1u, 41u),
                          [](const auto& i) { return "Saat" + std::to_string(i.param); });
 
@@ -370,6 +441,69 @@ TEST_F(DivisionPassBasics, ItemRecomputedOverAndOverKeepsFewStoresWaiting) {
         EXPECT_EQ(s.GetObject()->GetBetrag(0), 399.0) << "stored when the pass ended";
     });
     EXPECT_EQ(shares, 3);
+}
+
+// A pass that hands the items of a loaded declaration new values makes no share maps for an item
+// whose shares are all by quota and whose heirs it has noted: the first item's division fetches
+// the heirs over the maps, and an item with a share fixed at 0 (typed zero) goes over them too.
+// Hand working, three heirs by thirds, values 3,000 to 3,003: 3,000 / 3 = 1,000; 3,001 / 3 =
+// 1,000.33 → 1,000; 3,003 / 3 = 1,001; the third item's fixed share takes 50 % of 3,002 = 1,501,
+// the other two shares divide the rest over the two thirds left: 1,501 × (1/3) / (2/3) = 750.5
+// → 750.
+TEST_F(DivisionPassBasics, NewValuesDivideLoadedItemsWithoutShareMaps) {
+    {
+        ERBStErklAlternative alt(&m_Db);
+        for (int h = 0; h < 3; ++h) {
+            auto* heir = NewElement<ERBErben>(alt.m_objSetERBErben);
+            heir->m_Name = "Erbe " + std::to_string(h);
+            heir->m_nZaehler = 1;
+            heir->m_nNenner = 3;
+        }
+        for (int i = 0; i < 4; ++i) {
+            auto* item = NewElement<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand);
+            item->m_Bezeichnung = "Grundstück " + std::to_string(i + 1);
+            item->m_Wert = 0;
+            alt.DivideVGtoErben(item);
+            item->Calc();
+            if (i != 2) continue;
+            ERBAnteil* share = nullptr;
+            ASSERT_EQ(item->m_objSetERBAnteil.Get(share, 0), 0);
+            ASSERT_NE(share, nullptr);
+            share->m_Anteilprozent = 50;
+            share->m_SonstigerErwerb = 0;
+            share->MarkFixedAtZero(true);
+            item->m_objSetERBAnteil.Unget(share);
+        }
+        ASSERT_EQ(alt.StoreMap(1, 0), 0);
+        m_Db.SetRoot("alternative", alt.GetObject());
+        Save();
+    }
+    Reopen();
+    ERBStErklAlternative alt(dynamic_cast<StSteuerErklaerungsAlternative*>(m_Db.GetRoot("alternative")));
+    ASSERT_EQ(alt.LoadAllMap(), 0);
+    // The plots, without the items a new declaration brings along.
+    std::vector<ERBVermoegensgegenstand*> items;
+    for (ERBVermoegensgegenstand* item : Elements<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand))
+        if (item->m_Bezeichnung.Str().rfind("Grundstück ", 0) == 0) items.push_back(item);
+    ASSERT_EQ(items.size(), 4u);
+    {
+        ERBVerteilungsLauf lauf;
+        for (size_t i = 0; i < items.size(); ++i) {
+            ASSERT_TRUE(erbvg::WertSetzen(*items[i], 3000.0 + static_cast<double>(i), &lauf).ok());
+            if (i == 1 || i == 3) EXPECT_TRUE(items[i]->m_objSetERBAnteil.HoldsNothing()) << "item " << i << ": no share map made";
+        }
+        EXPECT_EQ(lauf.OhneKarteGeteilt(), 6u) << "the shares of the second and the fourth item";
+    }
+    const std::vector<std::vector<double>> erwartet = {{1000, 1000, 1000}, {1000, 1000, 1000}, {1501, 750, 750}, {1001, 1001, 1001}};
+    for (size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(items[i]->m_NichtVerteilt, i == 2 ? 1501.0 : 0.0) << "item " << i;
+        std::vector<double> werte;
+        erbalt::ForEach<ERBAnteil>(items[i]->m_objSetERBAnteil, [&](ERBAnteil& s) {
+            werte.push_back(s.GetObject()->GetBetrag(0));
+            EXPECT_TRUE(s.GetObject()->IsQueued()) << "item " << i << ": queued for the save";
+        });
+        EXPECT_EQ(werte, erwartet[i]) << "item " << i;
+    }
 }
 
 // A heir that the sets do not hold (the caller's own map) is recomputed at once, even in a pass.
