@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 
 #include "engine/Record.h"
 #include "tolvane/MapQuery.h"
@@ -193,6 +196,102 @@ void ExchangeScalar(FormularDimensionMapBase& map, const MemberDef& d, StDataExc
     }
 }
 
+// Where a load puts each scalar member of a layout: its slot in the object and the member's
+// place in the map, as a distance from the map's start (a member lies at the same distance in
+// every map of its class). Made once per layout, at its first load, from the accessors of its
+// members; a load then writes each value there without asking the accessor again.
+struct LadePlan {
+    struct Ziel {
+        uint32_t abstand;  // from the map's start to the member (or the stored word)
+        MemberKind kind;
+    };
+    std::vector<StFormularDimension::ValueRead> reads;  // in slot order, kind and index set
+    std::vector<Ziel> ziele;                            // in the same order
+    std::vector<uint32_t> abstandInListe;               // the scalars in member order
+};
+
+// A member's distance from its map's start; false when it lies outside the map (then the plan
+// is not made and the accessors answer, as before).
+bool AbstandIn(MapBase& map, const MemberDef& d, uint32_t& out) {
+    const char* base = reinterpret_cast<const char*>(&map);
+    const char* at = static_cast<const char*>(Speicherort(d, map));
+    if (!at || at < base || at - base > static_cast<std::ptrdiff_t>(UINT32_MAX)) return false;
+    out = static_cast<uint32_t>(at - base);
+    return true;
+}
+
+std::unique_ptr<LadePlan> MachePlan(MapBase& map, const MapLayout& layout) {
+    auto plan = std::make_unique<LadePlan>();
+    plan->reads.reserve(layout.slotOrder.size());
+    plan->ziele.reserve(layout.slotOrder.size());
+    for (uint16_t i : layout.slotOrder) {
+        const MemberDef& d = layout.members[i];
+        LadePlan::Ziel z{0, d.kind};
+        if (!AbstandIn(map, d, z.abstand)) return nullptr;
+        StFormularDimension::ValueRead r{};
+        r.kind = SlotKindOf(d.kind);
+        r.index = d.index;
+        plan->reads.push_back(r);
+        plan->ziele.push_back(z);
+    }
+    for (const MemberDef& d : layout.members) {
+        if (!IsScalar(d.kind)) continue;
+        uint32_t abstand = 0;
+        if (!AbstandIn(map, d, abstand)) return nullptr;
+        plan->abstandInListe.push_back(abstand);
+    }
+    return plan;
+}
+
+// The plan of `layout` (made with `map`, a map of its class, at the first ask); none for a
+// layout whose members cannot be placed so. Plans live as long as the process, as layouts do.
+const LadePlan* PlanFuer(MapBase& map, const MapLayout& layout) {
+    // The last layout asked for on this thread: a walk loads map after map of one class.
+    thread_local const MapLayout* zuletzt = nullptr;
+    thread_local const LadePlan* zuletztPlan = nullptr;
+    if (zuletzt == &layout) return zuletztPlan;
+    static std::mutex lock;
+    static auto* plaene = new std::unordered_map<const MapLayout*, std::unique_ptr<LadePlan>>();  // never destroyed
+    const LadePlan* plan = nullptr;
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        auto it = plaene->find(&layout);
+        if (it == plaene->end()) it = plaene->emplace(&layout, MachePlan(map, layout)).first;
+        plan = it->second.get();
+    }
+    zuletzt = &layout;
+    zuletztPlan = plan;
+    return plan;
+}
+
+// A value read from its slot into the member at `p`, converted as the member's own exchange
+// converts it.
+inline void SetzeGelesen(void* p, MemberKind kind, const StFormularDimension::ValueRead& r) {
+    switch (kind) {
+        case MemberKind::kINT32:
+            *static_cast<int*>(p) = static_cast<int>(r.bits);
+            break;
+        case MemberKind::kINT16:
+            *static_cast<unsigned short*>(p) = static_cast<unsigned short>(static_cast<int>(r.bits) & 0xFFFF);
+            break;
+        case MemberKind::kLONG:
+            *static_cast<long*>(p) = static_cast<long>(r.bits);
+            break;
+        case MemberKind::kSTRING:
+            *static_cast<PtString*>(p) = r.text ? *r.text : PtString();
+            break;
+        case MemberKind::kDATE:
+            *static_cast<PtDate*>(p) = r.found ? StFormularDimension::DateOfValue(r.bits) : PtDate();
+            break;
+        case MemberKind::kBETRAG:
+        case MemberKind::kPROZENT:
+            *static_cast<double*>(p) = StFormularDimension::DoubleOfValue(r.bits);
+            break;
+        default:
+            break;
+    }
+}
+
 // The load of the scalars (without a member list): their values read from the object in one
 // pass over its value block, each member set as its own exchange would. False, setting nothing,
 // while the object holds its values as arrays (the members are then exchanged one by one).
@@ -200,6 +299,24 @@ bool LoadScalars(const StFormularDimension* obj, MapBase& map, const MapLayout& 
     const std::vector<uint16_t>& order = layout.slotOrder;
     using R = StFormularDimension::ValueRead;
     constexpr size_t kBatch = 64;
+    if (const LadePlan* plan = PlanFuer(map, layout)) {
+        // All reads at once, on the stack for a record's handful, else in the thread's own room
+        // (nothing the reads do comes back here).
+        const size_t n = plan->reads.size();
+        R local[kBatch];
+        thread_local std::vector<R> spill;
+        R* reads = local;
+        if (n > kBatch) {
+            if (spill.size() < n) spill.resize(n);
+            reads = spill.data();
+        }
+        std::memcpy(static_cast<void*>(reads), plan->reads.data(), n * sizeof(R));
+        if (!obj->GetValues(reads, n)) return false;
+        char* base = reinterpret_cast<char*>(&map);
+        const LadePlan::Ziel* ziel = plan->ziele.data();
+        for (size_t k = 0; k < n; ++k) SetzeGelesen(base + ziel[k].abstand, ziel[k].kind, reads[k]);
+        return true;
+    }
     R reads[kBatch];
     for (size_t from = 0; from < order.size(); from += kBatch) {
         const size_t n = std::min(kBatch, order.size() - from);
@@ -210,34 +327,8 @@ bool LoadScalars(const StFormularDimension* obj, MapBase& map, const MapLayout& 
             reads[k].index = d.index;
         }
         if (!obj->GetValues(reads, n)) return false;
-        for (size_t k = 0; k < n; ++k) {
-            const MemberDef& d = layout.members[order[from + k]];
-            const R& r = reads[k];
-            void* p = Speicherort(d, map);
-            switch (d.kind) {
-                case MemberKind::kINT32:
-                    *static_cast<int*>(p) = static_cast<int>(r.bits);
-                    break;
-                case MemberKind::kINT16:
-                    *static_cast<unsigned short*>(p) = static_cast<unsigned short>(static_cast<int>(r.bits) & 0xFFFF);
-                    break;
-                case MemberKind::kLONG:
-                    *static_cast<long*>(p) = static_cast<long>(r.bits);
-                    break;
-                case MemberKind::kSTRING:
-                    *static_cast<PtString*>(p) = r.text ? *r.text : PtString();
-                    break;
-                case MemberKind::kDATE:
-                    *static_cast<PtDate*>(p) = r.found ? StFormularDimension::DateOfValue(r.bits) : PtDate();
-                    break;
-                case MemberKind::kBETRAG:
-                case MemberKind::kPROZENT:
-                    *static_cast<double*>(p) = StFormularDimension::DoubleOfValue(r.bits);
-                    break;
-                default:
-                    break;
-            }
-        }
+        for (size_t k = 0; k < n; ++k)
+            SetzeGelesen(Speicherort(layout.members[order[from + k]], map), layout.members[order[from + k]].kind, reads[k]);
     }
     return true;
 }
@@ -251,12 +342,13 @@ void NoteMemberFlags(FormularDimensionMapBase& map, const MapLayout& layout, StD
     MemberList& list = map.GetMemberList();
     // A record's handful of members stays on the stack.
     StFormularDimension::FlagRead local[64];
-    std::vector<StFormularDimension::FlagRead> spill;
+    thread_local std::vector<StFormularDimension::FlagRead> spill;  // nothing below comes back here
     StFormularDimension::FlagRead* reads = local;
     if (layout.members.size() > std::size(local)) {
-        spill.resize(layout.members.size());
+        if (spill.size() < layout.members.size()) spill.resize(layout.members.size());
         reads = spill.data();
     }
+    const LadePlan* plan = PlanFuer(map, layout);
     size_t nReads = 0;
     for (const MemberDef& d : layout.members)
         if (IsScalar(d.kind)) reads[nReads++] = {FeldTypVon(d.kind), d.index, {0, 0}};
@@ -270,7 +362,7 @@ void NoteMemberFlags(FormularDimensionMapBase& map, const MapLayout& layout, StD
         MapFlags flags;
         flags.m_wFlags[0] = r.words[0];
         flags.m_wFlags[1] = r.words[1];
-        void* p = Speicherort(d, map);
+        void* p = plan ? static_cast<void*>(reinterpret_cast<char*>(&map) + plan->abstandInListe[k]) : Speicherort(d, map);
         if (empty) {
             list.push_back({d.name, p, r.typ, d.index, flags});
         } else if (k < list.size() && list[k].m_Name == d.name) {
