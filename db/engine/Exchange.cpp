@@ -207,7 +207,20 @@ struct LadePlan {
     };
     std::vector<StFormularDimension::ValueRead> reads;  // in slot order, kind and index set
     std::vector<Ziel> ziele;                            // in the same order
-    std::vector<uint32_t> abstandInListe;               // the scalars in member order
+    // Stretches of `ziele` of one kind: each converted in a loop of its own.
+    struct Lauf {
+        uint32_t von, bis;
+        MemberKind kind;
+    };
+    std::vector<Lauf> laeufe;
+    // The scalars in member order: their flag reads (field type and index set) and entries.
+    std::vector<StFormularDimension::FlagRead> flagReads;
+    struct Eintrag {
+        const char* name;
+        int index;
+        uint32_t abstand;
+    };
+    std::vector<Eintrag> liste;
 };
 
 // A member's distance from its map's start; false when it lies outside the map (then the plan
@@ -234,11 +247,17 @@ std::unique_ptr<LadePlan> MachePlan(MapBase& map, const MapLayout& layout) {
         plan->reads.push_back(r);
         plan->ziele.push_back(z);
     }
+    for (uint32_t k = 0; k < plan->ziele.size(); ++k)
+        if (plan->laeufe.empty() || plan->laeufe.back().kind != plan->ziele[k].kind)
+            plan->laeufe.push_back({k, k + 1, plan->ziele[k].kind});
+        else
+            plan->laeufe.back().bis = k + 1;
     for (const MemberDef& d : layout.members) {
         if (!IsScalar(d.kind)) continue;
         uint32_t abstand = 0;
         if (!AbstandIn(map, d, abstand)) return nullptr;
-        plan->abstandInListe.push_back(abstand);
+        plan->flagReads.push_back({FeldTypVon(d.kind), d.index, {0, 0}});
+        plan->liste.push_back({d.name, d.index, abstand});
     }
     return plan;
 }
@@ -246,10 +265,16 @@ std::unique_ptr<LadePlan> MachePlan(MapBase& map, const MapLayout& layout) {
 // The plan of `layout` (made with `map`, a map of its class, at the first ask); none for a
 // layout whose members cannot be placed so. Plans live as long as the process, as layouts do.
 const LadePlan* PlanFuer(MapBase& map, const MapLayout& layout) {
-    // The last layout asked for on this thread: a walk loads map after map of one class.
-    thread_local const MapLayout* zuletzt = nullptr;
-    thread_local const LadePlan* zuletztPlan = nullptr;
-    if (zuletzt == &layout) return zuletztPlan;
+    // The plans this thread asked for lately, by layout: a walk loads map after map of a few
+    // classes (a record and its parts), each found here without the lock.
+    struct Gemerkt {
+        const MapLayout* layout;
+        const LadePlan* plan;
+    };
+    constexpr size_t kGemerkt = 64;
+    thread_local Gemerkt gemerkt[kGemerkt] = {};
+    Gemerkt& fach = gemerkt[(reinterpret_cast<uintptr_t>(&layout) / alignof(MapLayout)) % kGemerkt];
+    if (fach.layout == &layout) return fach.plan;
     static std::mutex lock;
     static auto* plaene = new std::unordered_map<const MapLayout*, std::unique_ptr<LadePlan>>();  // never destroyed
     const LadePlan* plan = nullptr;
@@ -259,8 +284,7 @@ const LadePlan* PlanFuer(MapBase& map, const MapLayout& layout) {
         if (it == plaene->end()) it = plaene->emplace(&layout, MachePlan(map, layout)).first;
         plan = it->second.get();
     }
-    zuletzt = &layout;
-    zuletztPlan = plan;
+    fach = {&layout, plan};
     return plan;
 }
 
@@ -314,7 +338,24 @@ bool LoadScalars(const StFormularDimension* obj, MapBase& map, const MapLayout& 
         if (!obj->GetValues(reads, n)) return false;
         char* base = reinterpret_cast<char*>(&map);
         const LadePlan::Ziel* ziel = plan->ziele.data();
-        for (size_t k = 0; k < n; ++k) SetzeGelesen(base + ziel[k].abstand, ziel[k].kind, reads[k]);
+        for (const LadePlan::Lauf& lauf : plan->laeufe) {
+            // The numbers of a stretch in a loop of their kind; the rest value by value.
+            auto alle = [&](auto setze) {
+                for (uint32_t k = lauf.von; k < lauf.bis; ++k) setze(base + ziel[k].abstand, reads[k]);
+            };
+            switch (lauf.kind) {
+                case MemberKind::kINT32:
+                    alle([](char* p, const R& r) { *reinterpret_cast<int*>(p) = static_cast<int>(r.bits); });
+                    break;
+                case MemberKind::kBETRAG:
+                case MemberKind::kPROZENT:
+                    alle([](char* p, const R& r) { *reinterpret_cast<double*>(p) = StFormularDimension::DoubleOfValue(r.bits); });
+                    break;
+                default:
+                    alle([&lauf](char* p, const R& r) { SetzeGelesen(p, lauf.kind, r); });
+                    break;
+            }
+        }
         return true;
     }
     R reads[kBatch];
@@ -340,9 +381,10 @@ bool LoadScalars(const StFormularDimension* obj, MapBase& map, const MapLayout& 
 void NoteMemberFlags(FormularDimensionMapBase& map, const MapLayout& layout, StDataExchange* ctx) {
     const StFormularDimension* obj = map.GetObject();
     MemberList& list = map.GetMemberList();
-    // A record's handful of members stays on the stack.
+    // A record's handful of members stays on the stack, more in the thread's own room (nothing
+    // below comes back here).
     StFormularDimension::FlagRead local[64];
-    thread_local std::vector<StFormularDimension::FlagRead> spill;  // nothing below comes back here
+    thread_local std::vector<StFormularDimension::FlagRead> spill;
     StFormularDimension::FlagRead* reads = local;
     if (layout.members.size() > std::size(local)) {
         if (spill.size() < layout.members.size()) spill.resize(layout.members.size());
@@ -350,30 +392,45 @@ void NoteMemberFlags(FormularDimensionMapBase& map, const MapLayout& layout, StD
     }
     const LadePlan* plan = PlanFuer(map, layout);
     size_t nReads = 0;
-    for (const MemberDef& d : layout.members)
-        if (IsScalar(d.kind)) reads[nReads++] = {FeldTypVon(d.kind), d.index, {0, 0}};
+    if (plan) {
+        nReads = plan->flagReads.size();
+        std::memcpy(static_cast<void*>(reads), plan->flagReads.data(), nReads * sizeof(*reads));
+    } else {
+        for (const MemberDef& d : layout.members)
+            if (IsScalar(d.kind)) reads[nReads++] = {FeldTypVon(d.kind), d.index, {0, 0}};
+    }
     if (obj) obj->GetFlagWords(reads, nReads);
     const bool empty = list.empty();
     if (empty) list.reserve(nReads);
-    size_t k = 0;
-    for (const MemberDef& d : layout.members) {
-        if (!IsScalar(d.kind)) continue;
+    auto note = [&](size_t k, const char* name, int index, void* p) {
         const StFormularDimension::FlagRead& r = reads[k];
         MapFlags flags;
         flags.m_wFlags[0] = r.words[0];
         flags.m_wFlags[1] = r.words[1];
-        void* p = plan ? static_cast<void*>(reinterpret_cast<char*>(&map) + plan->abstandInListe[k]) : Speicherort(d, map);
         if (empty) {
-            list.push_back({d.name, p, r.typ, d.index, flags});
-        } else if (k < list.size() && list[k].m_Name == d.name) {
+            list.push_back({name, p, r.typ, index, flags});
+        } else if (k < list.size() && list[k].m_Name == name) {
             MemberListEntry& e = list[k];
             e.m_pMember = p;
             e.m_Typ = r.typ;
-            e.m_nIndex = d.index;
+            e.m_nIndex = index;
             e.m_Flags = flags;
         } else {
-            map.AddFlags(ctx->m_Action, list, flags, d.index, d.name, p, r.typ);
+            map.AddFlags(ctx->m_Action, list, flags, index, name, p, r.typ);
         }
+    };
+    if (plan) {
+        char* base = reinterpret_cast<char*>(&map);
+        for (size_t k = 0; k < nReads; ++k) {
+            const LadePlan::Eintrag& e = plan->liste[k];
+            note(k, e.name, e.index, base + e.abstand);
+        }
+        return;
+    }
+    size_t k = 0;
+    for (const MemberDef& d : layout.members) {
+        if (!IsScalar(d.kind)) continue;
+        note(k, d.name, d.index, Speicherort(d, map));
         ++k;
     }
 }
