@@ -2,6 +2,7 @@
 // the order the object keeps them), then relations, in list order, each doing what the action
 // asks.
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -265,27 +266,29 @@ std::unique_ptr<LadePlan> MachePlan(MapBase& map, const MapLayout& layout) {
 // The plan of `layout` (made with `map`, a map of its class, at the first ask); none for a
 // layout whose members cannot be placed so. Plans live as long as the process, as layouts do.
 const LadePlan* PlanFuer(MapBase& map, const MapLayout& layout) {
-    // The plans this thread asked for lately, by layout: a walk loads map after map of a few
-    // classes (a record and its parts), each found here without the lock.
+    // The plans asked for lately, by layout, found without the lock: a walk loads map after map
+    // of a few classes (a record and its parts). Each slot holds a pair made once and never
+    // freed, so a reader sees either an older pair or the new one, whole; shared by all threads.
     struct Gemerkt {
         const MapLayout* layout;
         const LadePlan* plan;
     };
     constexpr size_t kGemerkt = 64;
-    thread_local Gemerkt gemerkt[kGemerkt] = {};
-    Gemerkt& fach = gemerkt[(reinterpret_cast<uintptr_t>(&layout) / alignof(MapLayout)) % kGemerkt];
-    if (fach.layout == &layout) return fach.plan;
+    static std::atomic<const Gemerkt*> gemerkt[kGemerkt] = {};
+    std::atomic<const Gemerkt*>& fach = gemerkt[(reinterpret_cast<uintptr_t>(&layout) / alignof(MapLayout)) % kGemerkt];
+    if (const Gemerkt* g = fach.load(std::memory_order_acquire); g && g->layout == &layout) return g->plan;
     static std::mutex lock;
-    static auto* plaene = new std::unordered_map<const MapLayout*, std::unique_ptr<LadePlan>>();  // never destroyed
-    const LadePlan* plan = nullptr;
-    {
-        std::lock_guard<std::mutex> hold(lock);
-        auto it = plaene->find(&layout);
-        if (it == plaene->end()) it = plaene->emplace(&layout, MachePlan(map, layout)).first;
-        plan = it->second.get();
+    static auto* plaene =
+        new std::unordered_map<const MapLayout*, std::pair<std::unique_ptr<LadePlan>, std::unique_ptr<Gemerkt>>>();  // never destroyed
+    std::lock_guard<std::mutex> hold(lock);
+    auto it = plaene->find(&layout);
+    if (it == plaene->end()) {
+        std::unique_ptr<LadePlan> plan = MachePlan(map, layout);
+        auto paar = std::make_unique<Gemerkt>(Gemerkt{&layout, plan.get()});
+        it = plaene->emplace(&layout, std::make_pair(std::move(plan), std::move(paar))).first;
     }
-    fach = {&layout, plan};
-    return plan;
+    fach.store(it->second.second.get(), std::memory_order_release);
+    return it->second.first.get();
 }
 
 // A value read from its slot into the member at `p`, converted as the member's own exchange
@@ -324,14 +327,13 @@ bool LoadScalars(const StFormularDimension* obj, MapBase& map, const MapLayout& 
     using R = StFormularDimension::ValueRead;
     constexpr size_t kBatch = 64;
     if (const LadePlan* plan = PlanFuer(map, layout)) {
-        // All reads at once, on the stack for a record's handful, else in the thread's own room
-        // (nothing the reads do comes back here).
+        // All reads at once, on the stack for a record's handful.
         const size_t n = plan->reads.size();
         R local[kBatch];
-        thread_local std::vector<R> spill;
+        std::vector<R> spill;
         R* reads = local;
         if (n > kBatch) {
-            if (spill.size() < n) spill.resize(n);
+            spill.resize(n);
             reads = spill.data();
         }
         std::memcpy(static_cast<void*>(reads), plan->reads.data(), n * sizeof(R));
@@ -381,13 +383,12 @@ bool LoadScalars(const StFormularDimension* obj, MapBase& map, const MapLayout& 
 void NoteMemberFlags(FormularDimensionMapBase& map, const MapLayout& layout, StDataExchange* ctx) {
     const StFormularDimension* obj = map.GetObject();
     MemberList& list = map.GetMemberList();
-    // A record's handful of members stays on the stack, more in the thread's own room (nothing
-    // below comes back here).
+    // A record's handful of members stays on the stack.
     StFormularDimension::FlagRead local[64];
-    thread_local std::vector<StFormularDimension::FlagRead> spill;
+    std::vector<StFormularDimension::FlagRead> spill;
     StFormularDimension::FlagRead* reads = local;
     if (layout.members.size() > std::size(local)) {
-        if (spill.size() < layout.members.size()) spill.resize(layout.members.size());
+        spill.resize(layout.members.size());
         reads = spill.data();
     }
     const LadePlan* plan = PlanFuer(map, layout);
