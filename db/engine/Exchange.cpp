@@ -2,8 +2,12 @@
 // the order the object keeps them), then relations, in list order, each doing what the action
 // asks.
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <iterator>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 
 #include "engine/Record.h"
 #include "tolvane/MapQuery.h"
@@ -193,6 +197,128 @@ void ExchangeScalar(FormularDimensionMapBase& map, const MemberDef& d, StDataExc
     }
 }
 
+// Where a load puts each scalar member of a layout: its slot in the object and the member's
+// place in the map, as a distance from the map's start (a member lies at the same distance in
+// every map of its class). Made once per layout, at its first load, from the accessors of its
+// members; a load then writes each value there without asking the accessor again.
+struct LadePlan {
+    struct Ziel {
+        uint32_t abstand;  // from the map's start to the member (or the stored word)
+        MemberKind kind;
+    };
+    std::vector<StFormularDimension::ValueRead> reads;  // in slot order, kind and index set
+    std::vector<Ziel> ziele;                            // in the same order
+    // Stretches of `ziele` of one kind: each converted in a loop of its own.
+    struct Lauf {
+        uint32_t von, bis;
+        MemberKind kind;
+    };
+    std::vector<Lauf> laeufe;
+    // The scalars in member order: their flag reads (field type and index set) and entries.
+    std::vector<StFormularDimension::FlagRead> flagReads;
+    struct Eintrag {
+        const char* name;
+        int index;
+        uint32_t abstand;
+    };
+    std::vector<Eintrag> liste;
+};
+
+// A member's distance from its map's start; false when it lies outside the map (then the plan
+// is not made and the accessors answer, as before).
+bool AbstandIn(MapBase& map, const MemberDef& d, uint32_t& out) {
+    const char* base = reinterpret_cast<const char*>(&map);
+    const char* at = static_cast<const char*>(Speicherort(d, map));
+    if (!at || at < base || at - base > static_cast<std::ptrdiff_t>(UINT32_MAX)) return false;
+    out = static_cast<uint32_t>(at - base);
+    return true;
+}
+
+std::unique_ptr<LadePlan> MachePlan(MapBase& map, const MapLayout& layout) {
+    auto plan = std::make_unique<LadePlan>();
+    plan->reads.reserve(layout.slotOrder.size());
+    plan->ziele.reserve(layout.slotOrder.size());
+    for (uint16_t i : layout.slotOrder) {
+        const MemberDef& d = layout.members[i];
+        LadePlan::Ziel z{0, d.kind};
+        if (!AbstandIn(map, d, z.abstand)) return nullptr;
+        StFormularDimension::ValueRead r{};
+        r.kind = SlotKindOf(d.kind);
+        r.index = d.index;
+        plan->reads.push_back(r);
+        plan->ziele.push_back(z);
+    }
+    for (uint32_t k = 0; k < plan->ziele.size(); ++k)
+        if (plan->laeufe.empty() || plan->laeufe.back().kind != plan->ziele[k].kind)
+            plan->laeufe.push_back({k, k + 1, plan->ziele[k].kind});
+        else
+            plan->laeufe.back().bis = k + 1;
+    for (const MemberDef& d : layout.members) {
+        if (!IsScalar(d.kind)) continue;
+        uint32_t abstand = 0;
+        if (!AbstandIn(map, d, abstand)) return nullptr;
+        plan->flagReads.push_back({FeldTypVon(d.kind), d.index, {0, 0}});
+        plan->liste.push_back({d.name, d.index, abstand});
+    }
+    return plan;
+}
+
+// The plan of `layout` (made with `map`, a map of its class, at the first ask); none for a
+// layout whose members cannot be placed so. Plans live as long as the process, as layouts do.
+const LadePlan* PlanFuer(MapBase& map, const MapLayout& layout) {
+    // The plans asked for lately, by layout, found without the lock: a walk loads map after map
+    // of a few classes (a record and its parts). Each slot holds a pair made once and never
+    // freed, so a reader sees either an older pair or the new one, whole; shared by all threads.
+    struct Gemerkt {
+        const MapLayout* layout;
+        const LadePlan* plan;
+    };
+    constexpr size_t kGemerkt = 64;
+    static std::atomic<const Gemerkt*> gemerkt[kGemerkt] = {};
+    std::atomic<const Gemerkt*>& fach = gemerkt[(reinterpret_cast<uintptr_t>(&layout) / alignof(MapLayout)) % kGemerkt];
+    if (const Gemerkt* g = fach.load(std::memory_order_acquire); g && g->layout == &layout) return g->plan;
+    static std::mutex lock;
+    static auto* plaene =
+        new std::unordered_map<const MapLayout*, std::pair<std::unique_ptr<LadePlan>, std::unique_ptr<Gemerkt>>>();  // never destroyed
+    std::lock_guard<std::mutex> hold(lock);
+    auto it = plaene->find(&layout);
+    if (it == plaene->end()) {
+        std::unique_ptr<LadePlan> plan = MachePlan(map, layout);
+        auto paar = std::make_unique<Gemerkt>(Gemerkt{&layout, plan.get()});
+        it = plaene->emplace(&layout, std::make_pair(std::move(plan), std::move(paar))).first;
+    }
+    fach.store(it->second.second.get(), std::memory_order_release);
+    return it->second.first.get();
+}
+
+// A value read from its slot into the member at `p`, converted as the member's own exchange
+// converts it.
+inline void SetzeGelesen(void* p, MemberKind kind, const StFormularDimension::ValueRead& r) {
+    switch (kind) {
+        case MemberKind::kINT32:
+            *static_cast<int*>(p) = static_cast<int>(r.bits);
+            break;
+        case MemberKind::kINT16:
+            *static_cast<unsigned short*>(p) = static_cast<unsigned short>(static_cast<int>(r.bits) & 0xFFFF);
+            break;
+        case MemberKind::kLONG:
+            *static_cast<long*>(p) = static_cast<long>(r.bits);
+            break;
+        case MemberKind::kSTRING:
+            *static_cast<PtString*>(p) = r.text ? *r.text : PtString();
+            break;
+        case MemberKind::kDATE:
+            *static_cast<PtDate*>(p) = r.found ? StFormularDimension::DateOfValue(r.bits) : PtDate();
+            break;
+        case MemberKind::kBETRAG:
+        case MemberKind::kPROZENT:
+            *static_cast<double*>(p) = StFormularDimension::DoubleOfValue(r.bits);
+            break;
+        default:
+            break;
+    }
+}
+
 // The load of the scalars (without a member list): their values read from the object in one
 // pass over its value block, each member set as its own exchange would. False, setting nothing,
 // while the object holds its values as arrays (the members are then exchanged one by one).
@@ -200,6 +326,40 @@ bool LoadScalars(const StFormularDimension* obj, MapBase& map, const MapLayout& 
     const std::vector<uint16_t>& order = layout.slotOrder;
     using R = StFormularDimension::ValueRead;
     constexpr size_t kBatch = 64;
+    if (const LadePlan* plan = PlanFuer(map, layout)) {
+        // All reads at once, on the stack for a record's handful.
+        const size_t n = plan->reads.size();
+        R local[kBatch];
+        std::vector<R> spill;
+        R* reads = local;
+        if (n > kBatch) {
+            spill.resize(n);
+            reads = spill.data();
+        }
+        std::memcpy(static_cast<void*>(reads), plan->reads.data(), n * sizeof(R));
+        if (!obj->GetValues(reads, n)) return false;
+        char* base = reinterpret_cast<char*>(&map);
+        const LadePlan::Ziel* ziel = plan->ziele.data();
+        for (const LadePlan::Lauf& lauf : plan->laeufe) {
+            // The numbers of a stretch in a loop of their kind; the rest value by value.
+            auto alle = [&](auto setze) {
+                for (uint32_t k = lauf.von; k < lauf.bis; ++k) setze(base + ziel[k].abstand, reads[k]);
+            };
+            switch (lauf.kind) {
+                case MemberKind::kINT32:
+                    alle([](char* p, const R& r) { *reinterpret_cast<int*>(p) = static_cast<int>(r.bits); });
+                    break;
+                case MemberKind::kBETRAG:
+                case MemberKind::kPROZENT:
+                    alle([](char* p, const R& r) { *reinterpret_cast<double*>(p) = StFormularDimension::DoubleOfValue(r.bits); });
+                    break;
+                default:
+                    alle([&lauf](char* p, const R& r) { SetzeGelesen(p, lauf.kind, r); });
+                    break;
+            }
+        }
+        return true;
+    }
     R reads[kBatch];
     for (size_t from = 0; from < order.size(); from += kBatch) {
         const size_t n = std::min(kBatch, order.size() - from);
@@ -210,34 +370,8 @@ bool LoadScalars(const StFormularDimension* obj, MapBase& map, const MapLayout& 
             reads[k].index = d.index;
         }
         if (!obj->GetValues(reads, n)) return false;
-        for (size_t k = 0; k < n; ++k) {
-            const MemberDef& d = layout.members[order[from + k]];
-            const R& r = reads[k];
-            void* p = Speicherort(d, map);
-            switch (d.kind) {
-                case MemberKind::kINT32:
-                    *static_cast<int*>(p) = static_cast<int>(r.bits);
-                    break;
-                case MemberKind::kINT16:
-                    *static_cast<unsigned short*>(p) = static_cast<unsigned short>(static_cast<int>(r.bits) & 0xFFFF);
-                    break;
-                case MemberKind::kLONG:
-                    *static_cast<long*>(p) = static_cast<long>(r.bits);
-                    break;
-                case MemberKind::kSTRING:
-                    *static_cast<PtString*>(p) = r.text ? *r.text : PtString();
-                    break;
-                case MemberKind::kDATE:
-                    *static_cast<PtDate*>(p) = r.found ? StFormularDimension::DateOfValue(r.bits) : PtDate();
-                    break;
-                case MemberKind::kBETRAG:
-                case MemberKind::kPROZENT:
-                    *static_cast<double*>(p) = StFormularDimension::DoubleOfValue(r.bits);
-                    break;
-                default:
-                    break;
-            }
-        }
+        for (size_t k = 0; k < n; ++k)
+            SetzeGelesen(Speicherort(layout.members[order[from + k]], map), layout.members[order[from + k]].kind, reads[k]);
     }
     return true;
 }
@@ -257,31 +391,47 @@ void NoteMemberFlags(FormularDimensionMapBase& map, const MapLayout& layout, StD
         spill.resize(layout.members.size());
         reads = spill.data();
     }
+    const LadePlan* plan = PlanFuer(map, layout);
     size_t nReads = 0;
-    for (const MemberDef& d : layout.members)
-        if (IsScalar(d.kind)) reads[nReads++] = {FeldTypVon(d.kind), d.index, {0, 0}};
+    if (plan) {
+        nReads = plan->flagReads.size();
+        std::memcpy(static_cast<void*>(reads), plan->flagReads.data(), nReads * sizeof(*reads));
+    } else {
+        for (const MemberDef& d : layout.members)
+            if (IsScalar(d.kind)) reads[nReads++] = {FeldTypVon(d.kind), d.index, {0, 0}};
+    }
     if (obj) obj->GetFlagWords(reads, nReads);
     const bool empty = list.empty();
     if (empty) list.reserve(nReads);
-    size_t k = 0;
-    for (const MemberDef& d : layout.members) {
-        if (!IsScalar(d.kind)) continue;
+    auto note = [&](size_t k, const char* name, int index, void* p) {
         const StFormularDimension::FlagRead& r = reads[k];
         MapFlags flags;
         flags.m_wFlags[0] = r.words[0];
         flags.m_wFlags[1] = r.words[1];
-        void* p = Speicherort(d, map);
         if (empty) {
-            list.push_back({d.name, p, r.typ, d.index, flags});
-        } else if (k < list.size() && list[k].m_Name == d.name) {
+            list.push_back({name, p, r.typ, index, flags});
+        } else if (k < list.size() && list[k].m_Name == name) {
             MemberListEntry& e = list[k];
             e.m_pMember = p;
             e.m_Typ = r.typ;
-            e.m_nIndex = d.index;
+            e.m_nIndex = index;
             e.m_Flags = flags;
         } else {
-            map.AddFlags(ctx->m_Action, list, flags, d.index, d.name, p, r.typ);
+            map.AddFlags(ctx->m_Action, list, flags, index, name, p, r.typ);
         }
+    };
+    if (plan) {
+        char* base = reinterpret_cast<char*>(&map);
+        for (size_t k = 0; k < nReads; ++k) {
+            const LadePlan::Eintrag& e = plan->liste[k];
+            note(k, e.name, e.index, base + e.abstand);
+        }
+        return;
+    }
+    size_t k = 0;
+    for (const MemberDef& d : layout.members) {
+        if (!IsScalar(d.kind)) continue;
+        note(k, d.name, d.index, Speicherort(d, map));
         ++k;
     }
 }

@@ -930,7 +930,7 @@ bool StFormularDimension::LoadValues(OdbReader& r) {
                     std::memcpy(&v, p, 8);
                     // No amount or percentage is ever written infinite or NaN: such a value is damage.
                     if constexpr (K == kBetrag || K == kProzent)
-                        if (!std::isfinite(AsDouble(v))) return false;
+                        if (!std::isfinite(std::bit_cast<double>(v))) return false;
                 }
                 if (v == 0 && i + 1 != n) continue;
                 add(K, i, v);
@@ -976,13 +976,23 @@ bool StFormularDimension::LoadValues(OdbReader& r) {
     Slot* out = slots.at + slots.n;
     const char* const safeEnd = left >= kLongestFlag ? from + (left - kLongestFlag) : nullptr;
     for (; i < nf && safeEnd && p <= safeEnd; ++i) {
-        // A member's key takes one or two bytes; a longer one is read byte by byte.
-        uint64_t key = static_cast<uint8_t>(p[0]);
+        // A member's key (field type << 24 | index) takes four bytes, a small one one or two;
+        // a longer one is read byte by byte.
+        const auto b0 = static_cast<uint8_t>(p[0]), b1 = static_cast<uint8_t>(p[1]);
+        const auto b2 = static_cast<uint8_t>(p[2]), b3 = static_cast<uint8_t>(p[3]);
+        uint64_t key = b0;
         if (key < 0x80) {
             ++p;
-        } else if (static_cast<uint8_t>(p[1]) < 0x80) {
-            key = (key & 0x7F) | (static_cast<uint64_t>(static_cast<uint8_t>(p[1])) << 7);
+        } else if (b1 < 0x80) {
+            key = (key & 0x7F) | (static_cast<uint64_t>(b1) << 7);
             p += 2;
+        } else if (b2 < 0x80) {
+            key = (key & 0x7F) | (static_cast<uint64_t>(b1 & 0x7F) << 7) | (static_cast<uint64_t>(b2) << 14);
+            p += 3;
+        } else if (b3 < 0x80) {
+            key = (key & 0x7F) | (static_cast<uint64_t>(b1 & 0x7F) << 7) | (static_cast<uint64_t>(b2 & 0x7F) << 14) |
+                  (static_cast<uint64_t>(b3) << 21);
+            p += 4;
         } else {
             key = 0;
             size_t len = 0;

@@ -150,6 +150,56 @@ TEST(LeanObjectTest, ValuesReadAnewReplaceThoseHeld) {
     EXPECT_EQ(ObjektBytes(o), none);
 }
 
+// A flag's key (field type << 24 | index) is stored as a number in 7-bit groups: one byte for a
+// text's low index, two, three, four for a number's (type 1 and up), five for a type from 16 on.
+// Each length reads back to its words, among many flags and as the last ones of the record.
+TEST(LeanObjectTest, FlagKeysOfEveryLengthReadBack) {
+    struct Fall {
+        FeldTyp typ;
+        int index;
+        int bytes;  // the key's length on disk: (typ << 24 | index) in 7-bit groups
+    };
+    const Fall faelle[] = {
+        {FT_STRING, 5, 1},                   // 5 < 2^7
+        {FT_STRING, 300, 2},                 // 300 < 2^14
+        {FT_STRING, 20000, 3},               // 20000 < 2^21
+        {FT_BETRAG, 1, 4},                   // 2^24 + 1 < 2^28
+        {FT_SHORT, (1 << 24) - 1, 4},        // 6 * 2^24 + 2^24 - 1 < 2^28
+        {static_cast<FeldTyp>(0x10), 7, 5},  // 2^28 + 7
+        {static_cast<FeldTyp>(0x40), 5, 5},  // a type no member has, as a damaged record holds
+    };
+    for (int last = 0; last < 2; ++last) {
+        StFormularDimension o;
+        o.SetBetrag(1, 2.5);
+        // Many flags behind the cases, by key and as set (each case read in place), or before
+        // most of them (the longer keys are then the record's last bytes, read with the
+        // reader's checks).
+        const FeldTyp vielTyp = last ? FT_STRING : static_cast<FeldTyp>(0x50);
+        auto viele = [&] {
+            for (int i = 0; i < 40; ++i) o.SetFlagWord(vielTyp, 1000 + i, 0, static_cast<uint16_t>(i + 1));
+        };
+        if (last) viele();
+        uint16_t w = 0x100;
+        for (const Fall& f : faelle) {
+            o.SetFlagWord(f.typ, f.index, 0, w++);
+            o.SetFlagWord(f.typ, f.index, 1, w++);
+        }
+        if (!last) viele();
+        const std::string bytes = ObjektBytes(o);
+        StFormularDimension back;
+        OdbReader r(bytes);
+        ASSERT_TRUE(back.Load(r)) << last;
+        EXPECT_TRUE(r.AtEnd());
+        EXPECT_EQ(ObjektBytes(back), bytes);
+        w = 0x100;
+        for (const Fall& f : faelle) {
+            EXPECT_EQ(back.GetFlagWord(f.typ, f.index, 0), w++) << f.bytes << " bytes, " << last;
+            EXPECT_EQ(back.GetFlagWord(f.typ, f.index, 1), w++) << f.bytes << " bytes, " << last;
+        }
+        for (int i = 0; i < 40; ++i) EXPECT_EQ(back.GetFlagWord(vielTyp, 1000 + i, 0), i + 1);
+    }
+}
+
 // A record cut short anywhere, in its values, texts, flags or sets, is refused without harm,
 // whether read into a new object or over one that holds values; one byte too many is refused as
 // well.
