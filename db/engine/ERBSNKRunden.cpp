@@ -5,9 +5,17 @@
 
 double Endlich(double value) { return std::isfinite(value) ? value : 0.0; }
 
-double TAbRunden(double value) { return CTBetrag(Endlich(value)).dAbRunden(0); }
+// A zero is rounded already (the amount class gives it back as it is, its sign too): most of a
+// farm's use lines and areas are empty, and the valuation rounds each of them several times.
+double TAbRunden(double value) {
+    const double v = Endlich(value);
+    return v == 0 ? v : CTBetrag(v).dAbRunden(0);
+}
 
-double TAufRunden(double value) { return CTBetrag(Endlich(value)).dAufRunden(0); }
+double TAufRunden(double value) {
+    const double v = Endlich(value);
+    return v == 0 ? v : CTBetrag(v).dAufRunden(0);
+}
 
 double TRunden2(double value) { return CTBetrag(Endlich(value) * 100).dKaufmaennischRunden(0) / 100; }
 

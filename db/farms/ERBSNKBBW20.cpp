@@ -4,9 +4,12 @@
 // entries into the stages of LaFoBetriebswert.h and LaFoGrundbesitzwertAlt.h and keeps their figures.
 #include "ERBSNKBBW20.h"
 
+#include <algorithm>
+#include <atomic>
 #include <optional>
 
 #include "GespeicherteCodes.h"
+#include "LaFoZaehlung.h"
 #include "law/ErbStBetraege.h"
 #include "law/GrundbesitzTables.h"
 #include "law/Rechtsperiode.h"
@@ -17,7 +20,10 @@ namespace {
 // Kinds of use of the 17 lines of a new farm, in order (kind 10 before 9); the wine uses 3-5
 // appear twice, once for each wine-growing area.
 constexpr int kNutzungen[17] = {0, 1, 2, 3, 4, 5, 3, 4, 5, 6, 7, 8, 10, 9, 11, 12, 13};
+std::atomic<long long> g_Bewertungen{0};
 }  // namespace
+
+long long lafo::HofBewertungen() { return g_Bewertungen.load(std::memory_order_relaxed); }
 
 ERBSNKBBW20::ERBSNKBBW20(PtBase* db) : Record(db) {
     if (IsNew()) initMembers();
@@ -107,13 +113,17 @@ lafo::BetriebswertEingabe ERBSNKBBW20::BetriebswertLesen() {
                             m_PilzanbauWert,       m_SaatzuchtWert,         m_BesamungWert,         m_SonstigenutzungWert,
                             m_BrennereiWert,       m_ForellenraeuchWert,    m_SaegewerkWert,        m_KompostierungWert,
                             m_WinzersektWert,      m_SonstNebenbetriebWert, m_GemeinTierhaltungWert};
-    auto linie = [&](ERBSNKNutzungenPacht& u) {
+    // A line read from its object was split as it was read (LiesAus); an open map's line is split
+    // again here, since a form may have changed its areas.
+    auto linie = [&](ERBSNKNutzungenPacht& u, bool aufgeteilt = false) {
         // Without the shares the leased parts of the line cannot be valued: a value resting on a
         // missing table is no value of the farm.
-        if (!u.Berechnen() && m_Lesefehler.ok()) m_Lesefehler = benvar::Status::Error(1, u.m_AnteileFehlen);
+        const bool anteile = aufgeteilt ? u.m_AnteileFehlen.empty() : u.Berechnen() != 0;
+        if (!anteile && m_Lesefehler.ok()) m_Lesefehler = benvar::Status::Error(1, u.m_AnteileFehlen);
         e.linien.push_back(NutzungslinieLesen(u));
     };
     ERBSNKNutzungenPachtSet& set = m_objSetERBSNKNutzungenPacht;
+    e.linien.reserve(static_cast<size_t>(std::max(0, set.GetNum())));
     if (set.OwnerGone()) {
         MapSetWalkAll<ERBSNKNutzungenPacht>(set, m_Lesefehler, [&](ERBSNKNutzungenPacht& u, int) { linie(u); });
         return e;
@@ -134,7 +144,7 @@ lafo::BetriebswertEingabe ERBSNKBBW20::BetriebswertLesen() {
         if (rc == 0) {
             if (!gelesen) gelesen.emplace();
             if (gelesen->LiesAus(*objekt)) {
-                linie(*gelesen);
+                linie(*gelesen, true);
                 continue;
             }
             // Values the object does not hold in its block: the line's own map reads them.
@@ -158,6 +168,7 @@ unsigned short ERBSNKBBW20::BerechnenBetriebsteil() {
 }
 
 unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
+    g_Bewertungen.fetch_add(1, std::memory_order_relaxed);
     m_Grundbesitzwert = 0;
     m_Ergebnis = {};
     for (int i = 0; i < 2; ++i) m_SummeGrundbesitzwertWohn[i] = m_SummeMindestwert[i] = 0;

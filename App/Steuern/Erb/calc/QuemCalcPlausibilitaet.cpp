@@ -407,11 +407,12 @@ void quemcalc::HinweiseLaFo2009(const Laufeingabe& ein, Hinweissenke& senke) {
 
 void quemcalc::HinweiseLaFoAlt(const Laufeingabe& ein, Hinweissenke& senke) {
     CQuemCalcDocument& d = senke.d;
-    bool ende = false;  // after the hint on single yield values no further farm is examined
+    // After the hint on single yield values no later farm gets hints; each is still valued at
+    // the date and its open questions named, or it would keep a value from another run.
+    bool ende = false;
     // The values reach their items in one division pass: each heir is recomputed once at its end.
     ERBVerteilungsLauf verteilung;
     senke.Walk<ERBSNKBBW20>(ein.alt->m_objSetERBBBW20, [&](ERBSNKBBW20& f) {
-        if (ende) return;
         const erbvg::ImLauf<ERBSNKBBW20> imLauf(f, &verteilung);
         PtDate datum = ein.recht.Datum();
         f.Berechnen(datum);
@@ -420,8 +421,8 @@ void quemcalc::HinweiseLaFoAlt(const Laufeingabe& ein, Hinweissenke& senke) {
         if (!steuercalc::LiesLaFoAltHinweisEingabe(f, e).ok()) d.Lesefehler(kMapSetLesefehler);
         e.waehrung = d.m_strWaehrung.Str();
         const quemcalc::LaFoAltHinweisErgebnis r = quemcalc::LaFoAltHinweise(e);
-        d.Zeige(r);
+        if (!ende) d.Zeige(r);
         for (const std::string& was : r.fehlendeAngaben) senke.AngabeFehltHinweis(was);
-        ende = r.ende;
+        ende = ende || r.ende;
     });
 }

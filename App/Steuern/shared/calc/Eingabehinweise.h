@@ -91,7 +91,7 @@ struct LaFoAltHinweisEingabe {
     bool entschaedigungOffen = false;
 };
 struct LaFoAltHinweisErgebnis : Beitrag {
-    bool ende = false;  // the hint on single yield values: no further farm is examined
+    bool ende = false;  // the hint on single yield values: no further use or farm gets hints
     // The questions the value rests on, not answered: each named; the result is provisional.
     std::vector<std::string> fehlendeAngaben;
 };
