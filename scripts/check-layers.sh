@@ -60,6 +60,7 @@ files=$( { printf '%s\n' "$programm" "$build"/modules/*.so
 # templates) are merged by the loader. The C entry points every module library has under the same names are bound by
 # the host through each library's own handle (dlsym), never by name across the process: they are each module's own.
 # (nm -A starts each line with the file's path and a colon, before the address.)
+# shellcheck disable=SC2086
 dups=$(nm -A --defined-only --extern-only $files |
        awk '{ f = $1; sub(/:[^:]*$/, "", f); sub(/.*\//, "", f) }
             $2 ~ /^[TDBR]$/ && $3 !~ /^(_init|_fini|_edata|_end|__bss_start|__data_start|__dso_handle|__TMC_END__)$/ && !(f ~ /^lib(Quem|Palvorn)\.so$/ && $3 ~ /^(_InitModul|_DeInitModul|GetProjektName)$/) { print $3 "\t" f }' |
