@@ -30,6 +30,7 @@
 # them once into FILE, and the runs given --stand FILE check against that (the ctest cases share
 # one reading).
 import argparse
+import fnmatch
 import glob
 import os
 import pickle
@@ -463,8 +464,7 @@ class Pruefung:
         if "/" not in pfad:
             if re.fullmatch(r"[\w*-]+\.(cpp|h|sh|py|csv|txt|md|tsv|cmake|ids|hilfe|anleitung)", pfad):
                 # A file of the sources, or one the build writes (a list, a generated header).
-                if not glob.glob(os.path.join(self.quelle, "**", pfad), recursive=True) and \
-                        not glob.glob(os.path.join(self.bau, "**", pfad), recursive=True):
+                if not self.Genannt(self.quelle, pfad) and not self.Genannt(self.bau, pfad):
                     self.Fehler(datei, nr, f"Datei {pfad} gibt es nicht")
             return
         if erster == "build":
@@ -490,6 +490,22 @@ class Pruefung:
             return  # not a path of the repository (a folder of the installed program, a setting)
         if not glob.glob(os.path.join(self.quelle, pfad.rstrip("/"))):
             self.Fehler(datei, nr, f"Pfad {pfad} gibt es nicht")
+
+    def Genannt(self, wurzel, name):
+        """Whether a file or folder `name` (a pattern with * or ?) lies anywhere below `wurzel`, as
+        glob's `**/name` finds it (no hidden folder or file). Each tree is walked once per run: a
+        walk per name took most of the check's time."""
+        namen_unter = self.__dict__.setdefault("_namen_unter", {})
+        if wurzel not in namen_unter:
+            namen = set()
+            for _, unter, dateien in os.walk(wurzel, followlinks=True):
+                unter[:] = [u for u in unter if not u.startswith(".")]
+                namen.update(n for n in unter + dateien if not n.startswith("."))
+            namen_unter[wurzel] = namen
+        namen = namen_unter[wurzel]
+        if re.search(r"[*?\[]", name):
+            return bool(fnmatch.filter(namen, name))
+        return name in namen
 
     def Benutzerseite(self, datei):
         return self.benutzerseiten or os.path.relpath(datei, self.quelle) in BENUTZERSEITEN
