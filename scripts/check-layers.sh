@@ -16,7 +16,7 @@ db_includes() {
     local quelle=$1 datei inc d
     grep -rHoE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+"' "$quelle/platform" --include='*.cpp' --include='*.h' 2>/dev/null |
         sed -E 's/^([^:]+):.*"([^"]+)"$/\1\t\2/' | while IFS=$'\t' read -r datei inc; do
-        [ -f "$(dirname "$datei")/$inc" ] && continue
+        [ -f "${datei%/*}/$inc" ] && continue
         compgen -G "$quelle/platform/*/include/$inc" >/dev/null && continue
         for d in "$quelle/db" "$quelle"/db/*/; do
             if [ -f "$d/$inc" ]; then
@@ -52,16 +52,19 @@ build="$(cd "${1:-build}" && pwd)"
 # The libraries of the build tree that the program and its modules load, with the modules
 # themselves; a library an older layout left in the tree is no part of the program.
 programm="$build/host/varnel/varnel"
-files=$( { for f in "$programm" "$build"/modules/*.so; do
-               echo "$f"
-               ldd "$f" | awk '$2 == "=>" { print $3 }'
-           done; } | grep "^$build/" | sort -u)
+# One run of each tool over all the files (ldd, nm and readelf each take many): a program started
+# per file cost most of the check's processor time.
+files=$( { printf '%s\n' "$programm" "$build"/modules/*.so
+           ldd "$programm" "$build"/modules/*.so | awk '$2 == "=>" { print $3 }'; } | grep "^$build/" | sort -u)
 # Strong definitions only, without the linker's own markers (text, data, bss, read-only data); weak ones (inline functions,
 # templates) are merged by the loader. The C entry points every module library has under the same names are bound by
 # the host through each library's own handle (dlsym), never by name across the process: they are each module's own.
-dups=$(for f in $files; do
-           nm --defined-only --extern-only "$f" | awk -v f="$(basename "$f")" '$2 ~ /^[TDBR]$/ && $3 !~ /^(_init|_fini|_edata|_end|__bss_start|__data_start|__dso_handle|__TMC_END__)$/ && !(f ~ /^lib(Quem|Palvorn)\.so$/ && $3 ~ /^(_InitModul|_DeInitModul|GetProjektName)$/) { print $3 "\t" f }'
-       done | sort -u | awk -F'\t' '{ n[$1]++; w[$1] = w[$1] " " $2 } END { for (s in n) if (n[s] > 1) print s ":" w[s] }')
+# (nm -A starts each line with the file's path and a colon, before the address.)
+# shellcheck disable=SC2086
+dups=$(nm -A --defined-only --extern-only $files |
+       awk '{ f = $1; sub(/:[^:]*$/, "", f); sub(/.*\//, "", f) }
+            $2 ~ /^[TDBR]$/ && $3 !~ /^(_init|_fini|_edata|_end|__bss_start|__data_start|__dso_handle|__TMC_END__)$/ && !(f ~ /^lib(Quem|Palvorn)\.so$/ && $3 ~ /^(_InitModul|_DeInitModul|GetProjektName)$/) { print $3 "\t" f }' |
+       sort -u | awk -F'\t' '{ n[$1]++; w[$1] = w[$1] " " $2 } END { for (s in n) if (n[s] > 1) print s ":" w[s] }')
 if [ -n "$dups" ]; then
     echo "Defined in more than one file of the program:" >&2
     echo "$dups" | c++filt | sort >&2
@@ -70,9 +73,12 @@ fi
 # Our libraries from the bottom layer up: each may need only those before it.
 reihe=(libkvplattform.so liborvid.so libxelortool.so libkordavel_law.so libKordavel.so libSarvik.so libambrel.so libambrel_qt.so libdervint.so libgristel.so
        libdervint_grid.so libdervint_qt.so libgristel_qt.so libkavrel.so libxelortool_qt.so libhalvex.so librepalt.so libgenericdbtool.so libsteuern_kern.so libsteuern_kern_qt.so libQuem.so libPalvorn.so)
+# What each file needs by name, as "file needed" lines (readelf names each file before its section).
+# shellcheck disable=SC2086
+noetig_alle=$(readelf -d $files | awk '/^File: / { f = $2; sub(/.*\//, "", f) } /\(NEEDED\)/ { gsub(/[\[\]]/, "", $5); print f, $5 }')
 falsch=""
 for f in $files; do
-    name=$(basename "$f")
+    name=${f##*/}
     [ "$name" = varnel ] && continue
     rang=-1
     for i in "${!reihe[@]}"; do [ "${reihe[$i]}" = "$name" ] && rang=$i; done
@@ -80,11 +86,12 @@ for f in $files; do
         falsch="$falsch\n$name: not in the order of the layers below"
         continue
     fi
-    for noetig in $(readelf -d "$f" | awk '/\(NEEDED\)/ { gsub(/[\[\]]/, "", $5); print $5 }'); do
+    while read -r wer noetig; do
+        [ "$wer" = "$name" ] || continue
         for i in "${!reihe[@]}"; do
             if [ "${reihe[$i]}" = "$noetig" ] && [ "$i" -ge "$rang" ]; then falsch="$falsch\n$name needs $noetig (a layer above it or beside it)"; fi
         done
-    done
+    done <<<"$noetig_alle"
 done
 if [ -n "$falsch" ]; then
     echo -e "Dependencies against the direction of the layers:$falsch" >&2

@@ -18,19 +18,26 @@ pruefe() {
     aufraeumen+=("$tmp")
     # The headers by where they live: a module's folder (and what its build generates), or
     # anywhere else (core, record library, platform, tests).
-    # The build generates headers into "generated" folders only.
-    kopfdateien() { find "$1" -name '*.h' -printf '%f\n' 2>/dev/null; find "$2" -path '*/generated/*.h' -printf '%f\n' 2>/dev/null; }
-    # A module's headers: its folder, what its build generates, and its tests' folder.
-    { kopfdateien "$quelle/$erb" "$build/$erb"; find "$quelle/tests/$erb" -name '*.h' -printf '%f\n' 2>/dev/null; } | sort -u >"$tmp/erb"
-    { kopfdateien "$quelle/$snk" "$build/$snk"; find "$quelle/tests/$snk" -name '*.h' -printf '%f\n' 2>/dev/null; } | sort -u >"$tmp/snk"
+    # The build generates headers into "generated" folders only. A module's headers: its folder,
+    # what its build generates, and its tests' folder. One walk of each tree, sorted by one awk:
+    # every program started costs (the self-test runs this a dozen times).
+    : >"$tmp/nur_erb"
+    : >"$tmp/nur_snk"
     {
-        find "$quelle" -path "$quelle/$erb" -prune -o -path "$quelle/$snk" -prune -o -path "$quelle/tests/$erb" -prune \
-            -o -path "$quelle/tests/$snk" -prune -o -path "$quelle/build*" -prune -o -path "$quelle/.git" -prune -o -name '*.h' -printf '%f\n'
-        find "$build" -path "$build/$erb" -prune -o -path "$build/$snk" -prune -o -path '*/generated/*.h' -printf '%f\n' 2>/dev/null
-    } | sort -u >"$tmp/sonst"
-    # Headers only the other module has.
-    comm -23 "$tmp/erb" <(sort -u "$tmp/snk" "$tmp/sonst") >"$tmp/nur_erb"
-    comm -23 "$tmp/snk" <(sort -u "$tmp/erb" "$tmp/sonst") >"$tmp/nur_snk"
+        find "$quelle" -path "$quelle/build*" -prune -o -path "$quelle/.git" -prune -o -name '*.h' -printf 'q %P\n'
+        find "$build" -path '*/generated/*.h' -printf 'b %P\n' 2>/dev/null
+    } | awk -v erb="$erb/" -v snk="$snk/" -v nur_erb="$tmp/nur_erb" -v nur_snk="$tmp/nur_snk" '
+        {
+            pfad = substr($0, 3); name = pfad; sub(/.*\//, "", name)
+            if (index(pfad, erb) == 1 || ($1 == "q" && index(pfad, "tests/" erb) == 1)) e[name] = 1
+            else if (index(pfad, snk) == 1 || ($1 == "q" && index(pfad, "tests/" snk) == 1)) s[name] = 1
+            else sonst[name] = 1
+        }
+        # Headers only the other module has.
+        END {
+            for (n in e) if (!(n in s) && !(n in sonst)) print n > nur_erb
+            for (n in s) if (!(n in e) && !(n in sonst)) print n > nur_snk
+        }'
 
     local fehler=""
     # `seite`: the folders of one module and its tests; `fremd`: the other module's folder (its
@@ -38,12 +45,13 @@ pruefe() {
     kreuzt() {
         local fremd=$1 nur=$2
         shift 2
-        local ordner
+        local ordner da=()
         for ordner in "$@"; do
-            [ -d "$quelle/$ordner" ] || continue
-            grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+"' --include='*.h' --include='*.cpp' --include='*.hpp' --include='*.in' \
-                "$quelle/$ordner" || true
-        done | awk -v nur="$nur" -v quelle="$quelle/" -v fremd="$quelle/$fremd/" -v fremdtests="$quelle/tests/$fremd/" '
+            [ -d "$quelle/$ordner" ] && da+=("$quelle/$ordner")
+        done
+        [ "${#da[@]}" -gt 0 ] || return 0
+        { grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+"' --include='*.h' --include='*.cpp' --include='*.hpp' --include='*.in' \
+            "${da[@]}" || true; } | awk -v nur="$nur" -v quelle="$quelle/" -v fremd="$quelle/$fremd/" -v fremdtests="$quelle/tests/$fremd/" '
             BEGIN { while ((getline h < nur) > 0) nurda[h] = 1 }
             # A path with "." and ".." folded away.
             function normal(p,    teile, n, i, k, aus) {
@@ -87,40 +95,47 @@ pruefe() {
     if [ -f "$build/build.ninja" ]; then
         # A build tree: both libraries must be there to be judged.
         for b in "$quem" "$palvorn"; do [ -e "$b" ] || fehler+="$(basename "$b") is not built: build it before this check\n"; done
-        # "program: part" for each executable with objects below `ordner` and a linked part that
-        # matches `fremd`.
-        testprogramme() {
-            awk -v ordner="$1" -v fremd="$2" '
-                function pruefe(    i, n, teile, eigen) {
-                    if (prog == "") return
-                    n = split(inhalt, teile, " ")
-                    for (i = 1; i <= n; i++) if (index(teile[i], ordner) == 1 && teile[i] ~ /\.o$/) eigen = 1
-                    if (eigen) for (i = 1; i <= n; i++) if (teile[i] ~ /\.(o|a|so)$/ && teile[i] ~ fremd) print prog ": " teile[i]
+        # One read of the build file for four findings, each line tagged: P a part of the gift
+        # library from the inheritance module, Q the other way round (the link step of each module
+        # library: every line of its build statement); S "program: part" for a program with
+        # objects of the gift module's tests that links a part of the inheritance module, E the
+        # other way round.
+        local funde art teil p="" q="" tsnk="" terb=""
+        funde=$(awk -v fe="(^|/)$erb/|libQuem[.]so\$" -v fs="(^|/)$snk/|libPalvorn[.]so\$" -v te="tests/$erb/" -v ts="tests/$snk/" '
+            function programm(    i, n, teile, eigen_s, eigen_e) {
+                if (prog == "") return
+                n = split(inhalt, teile, " ")
+                for (i = 1; i <= n; i++) if (teile[i] ~ /\.o$/) {
+                    if (index(teile[i], ts) == 1) eigen_s = 1
+                    if (index(teile[i], te) == 1) eigen_e = 1
                 }
-                /^build / { pruefe(); prog = ""; inhalt = "" }
-                /^build / && /_EXECUTABLE_LINKER__/ { prog = $2; sub(/:$/, "", prog) }
-                prog != "" { inhalt = inhalt " " $0 }
-                END { pruefe() }
-            ' "$build/build.ninja" | sort -u
-        }
-        linkt() {
-            awk -v ziel="$1" '
-                /^build / { drin = 0 }
-                /^build / && index($0, ziel ":") { drin = 1 }
-                drin { print }
-            ' "$build/build.ninja" | tr ' ' '\n' | grep -E '\.(o|a|so)$' || true
-        }
-        local teil
-        teil=$(linkt modules/libPalvorn.so | grep -E "(^|/)$erb/|libQuem\.so$" || true)
-        [ -z "$teil" ] || fehler+="libPalvorn.so is linked from the inheritance module's parts:\n$teil\n"
-        teil=$(linkt modules/libQuem.so | grep -E "(^|/)$snk/|libPalvorn\.so$" || true)
-        [ -z "$teil" ] || fehler+="libQuem.so is linked from the gift module's parts:\n$teil\n"
+                for (i = 1; i <= n; i++) if (teile[i] ~ /\.(o|a|so)$/) {
+                    if (eigen_s && teile[i] ~ fe) print "S\t" prog ": " teile[i]
+                    if (eigen_e && teile[i] ~ fs) print "E\t" prog ": " teile[i]
+                }
+            }
+            /^build / { programm(); prog = ""; inhalt = ""; bib = "" }
+            /^build / && /_EXECUTABLE_LINKER__/ { prog = $2; sub(/:$/, "", prog) }
+            prog != "" { inhalt = inhalt " " $0 }
+            /^build / && index($0, "modules/libPalvorn.so:") { bib = "P" }
+            /^build / && index($0, "modules/libQuem.so:") { bib = "Q" }
+            bib != "" { for (i = 1; i <= NF; i++) if ($i ~ /\.(o|a|so)$/ && $i ~ (bib == "P" ? fe : fs)) print bib "\t" $i }
+            END { programm() }
+        ' "$build/build.ninja" | sort -u)
+        while IFS=$'\t' read -r art teil; do
+            case "$art" in
+                P) p+="$teil"$'\n' ;;
+                Q) q+="$teil"$'\n' ;;
+                S) tsnk+="$teil"$'\n' ;;
+                E) terb+="$teil"$'\n' ;;
+            esac
+        done <<<"$funde"
+        [ -z "$p" ] || fehler+="libPalvorn.so is linked from the inheritance module's parts:\n${p%$'\n'}\n"
+        [ -z "$q" ] || fehler+="libQuem.so is linked from the gift module's parts:\n${q%$'\n'}\n"
         # The test programs: one whose own objects lie in a module's tests links nothing of the
         # other module (its library, objects or static libraries, nor its tests' objects).
-        teil=$(testprogramme "tests/$snk/" "(^|/)$erb/|libQuem\.so$")
-        [ -z "$teil" ] || fehler+="A test program of the gift module links the inheritance module:\n$teil\n"
-        teil=$(testprogramme "tests/$erb/" "(^|/)$snk/|libPalvorn\.so$")
-        [ -z "$teil" ] || fehler+="A test program of the inheritance module links the gift module:\n$teil\n"
+        [ -z "$tsnk" ] || fehler+="A test program of the gift module links the inheritance module:\n${tsnk%$'\n'}\n"
+        [ -z "$terb" ] || fehler+="A test program of the inheritance module links the gift module:\n${terb%$'\n'}\n"
     fi
     if [ -n "$fehler" ]; then
         echo -e "$fehler" >&2

@@ -115,17 +115,28 @@ class Datei:
             if not m:
                 return i
             i = m.end()
-        tiefe = 0
-        while i < len(t):
-            c = t[i]
-            if c == "{":
-                tiefe += 1
-            elif c == "}":
-                tiefe -= 1
-                if tiefe < 0:
-                    return i
-            i += 1
-        return len(t)
+        return self._block_ende(i)
+
+    def _block_ende(self, i):
+        """The first closing brace from `i` on that closes a block open at `i` (the depth falls
+        below the depth at `i`), or the end of the text. The braces are indexed once per file: a
+        walk from each declaration to its block's end took a third of the check's time."""
+        if not hasattr(self, "_klammern"):
+            stellen, tiefen, zu = [], [], {}
+            tiefe = 0
+            for m in re.finditer(r"[{}]", self.text):
+                tiefe += 1 if m.group() == "{" else -1
+                stellen.append(m.start())
+                tiefen.append(tiefe)
+                if m.group() == "}":
+                    zu.setdefault(tiefe, []).append(m.start())
+            self._klammern = (stellen, tiefen, zu)
+        stellen, tiefen, zu = self._klammern
+        k = bisect.bisect_left(stellen, i)
+        davor = tiefen[k - 1] if k else 0  # the depth at i
+        schliessen = zu.get(davor - 1, [])
+        j = bisect.bisect_left(schliessen, i)
+        return schliessen[j] if j < len(schliessen) else len(self.text)
 
     def _deklarationen(self):
         t = self.text

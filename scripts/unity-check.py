@@ -42,6 +42,10 @@ KEYWORDS = {
 TOKEN = re.compile(r"[A-Za-z_][A-Za-z_0-9]*|::|->|\.\.\.|[0-9][0-9A-Za-z_.'+-]*|\S")
 
 
+# Characters that start no comment, literal or line of their own (see strip_source).
+GEWOEHNLICH = re.compile(r"[^\n/R\"'uUL8]+")
+
+
 def strip_source(text):
     """Comments, string and character literals out; preprocessor lines out (macros kept aside)."""
     out = []
@@ -105,8 +109,14 @@ def strip_source(text):
             out.append('""' if c == '"' else "' '")
             i = k + 1
         else:
-            out.append(c)
-            i += 1
+            # A run of characters none of the cases above starts with, taken at once.
+            m = GEWOEHNLICH.match(text, i)
+            if m:
+                out.append(m.group())
+                i = m.end()
+            else:
+                out.append(c)
+                i += 1
     return "".join(out), macros
 
 

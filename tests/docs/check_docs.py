@@ -25,10 +25,12 @@
 # test's source and no folder the tests write; no page states a build figure (compile steps, build
 # or test minutes) by hand: those change with every commit and are measured by scripts/ci-zeit.sh.
 # Usage: check_docs.py --quelle SRC --bau BUILD --varnel VARNEL --kvjob KVJOB [--doku FILE... [--benutzerseite]]
+#        check_docs.py ... --stand FILE --faelle tests/docs/faelle.txt   (the check tried on its cases)
 # Reading the programs' help and the sources takes most of a run: --stand-schreiben FILE reads
 # them once into FILE, and the runs given --stand FILE check against that (the ctest cases share
 # one reading).
 import argparse
+import fnmatch
 import glob
 import os
 import pickle
@@ -462,8 +464,7 @@ class Pruefung:
         if "/" not in pfad:
             if re.fullmatch(r"[\w*-]+\.(cpp|h|sh|py|csv|txt|md|tsv|cmake|ids|hilfe|anleitung)", pfad):
                 # A file of the sources, or one the build writes (a list, a generated header).
-                if not glob.glob(os.path.join(self.quelle, "**", pfad), recursive=True) and \
-                        not glob.glob(os.path.join(self.bau, "**", pfad), recursive=True):
+                if not self.Genannt(self.quelle, pfad) and not self.Genannt(self.bau, pfad):
                     self.Fehler(datei, nr, f"Datei {pfad} gibt es nicht")
             return
         if erster == "build":
@@ -489,6 +490,22 @@ class Pruefung:
             return  # not a path of the repository (a folder of the installed program, a setting)
         if not glob.glob(os.path.join(self.quelle, pfad.rstrip("/"))):
             self.Fehler(datei, nr, f"Pfad {pfad} gibt es nicht")
+
+    def Genannt(self, wurzel, name):
+        """Whether a file or folder `name` (a pattern with * or ?) lies anywhere below `wurzel`, as
+        glob's `**/name` finds it (no hidden folder or file). Each tree is walked once per run: a
+        walk per name took most of the check's time."""
+        namen_unter = self.__dict__.setdefault("_namen_unter", {})
+        if wurzel not in namen_unter:
+            namen = set()
+            for _, unter, dateien in os.walk(wurzel, followlinks=True):
+                unter[:] = [u for u in unter if not u.startswith(".")]
+                namen.update(n for n in unter + dateien if not n.startswith("."))
+            namen_unter[wurzel] = namen
+        namen = namen_unter[wurzel]
+        if re.search(r"[*?\[]", name):
+            return bool(fnmatch.filter(namen, name))
+        return name in namen
 
     def Benutzerseite(self, datei):
         return self.benutzerseiten or os.path.relpath(datei, self.quelle) in BENUTZERSEITEN
@@ -764,6 +781,40 @@ class Pruefung:
                         self.Fehler(datei, nr, f"Menü {menue} gibt es nicht (Menüs: {', '.join(sorted(self.menues))})")
 
 
+def Bericht(pruefung, dateien):
+    """Checks `dateien` and gives what the run prints, with its status."""
+    for d in dateien:
+        pruefung.Datei(os.path.abspath(d))
+    zeilen = list(pruefung.fehler)
+    if pruefung.fehler:
+        zeilen.append(f"{len(pruefung.fehler)} Angaben der Dokumentation stimmen nicht mit dem Programm überein.")
+        return "\n".join(zeilen) + "\n", 1
+    zeilen.append(f"{len(dateien)} Dateien geprüft: jede Option, jeder Aufruf, jeder Pfad, jede Einstellung, jede Taste und jeder Menüeintrag besteht.")
+    return "\n".join(zeilen) + "\n", 0
+
+
+def Faelle(a):
+    """The check tried on its cases (--faelle TABLE): each line of TABLE names a page of
+    tests/docs/faelle/ and, after a tab, a pattern what the check reports on that page alone must
+    match (re.search, a dot matching a newline too). A case named Benutzer... is read as a page
+    for users. Each case is checked afresh against the reading of --stand, in this one process:
+    a program started per case cost more than the case."""
+    ordner = os.path.join(os.path.dirname(os.path.abspath(__file__)), "faelle")
+    with open(a.faelle, encoding="utf-8") as f:
+        faelle = [z.rstrip("\n").split("\t", 1) for z in f if z.strip() and not z.startswith("#")]
+    falsch = 0
+    for name, muster in faelle:
+        a.benutzerseite = name.startswith("Benutzer")
+        text, _ = Bericht(Pruefung(a), [os.path.join(ordner, name + ".md")])
+        if re.search(muster, text, re.DOTALL):
+            print(f"DokuPruefung.{name}: bestanden")
+        else:
+            falsch += 1
+            print(f"DokuPruefung.{name}: FEHLER, erwartet /{muster}/, gemeldet:\n{text}")
+    print(f"{len(faelle) - falsch} von {len(faelle)} Fällen bestanden")
+    return 1 if falsch or not faelle else 0
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--quelle", required=True)
@@ -774,9 +825,12 @@ def main():
     p.add_argument("--benutzerseite", action="store_true", help="the pages of --doku are pages for users")
     p.add_argument("--stand-schreiben", metavar="DATEI", help="read the programs and sources only, into DATEI")
     p.add_argument("--stand", metavar="DATEI", help="the programs and sources as --stand-schreiben read them")
+    p.add_argument("--faelle", metavar="TABELLE", help="check each case of TABELLE against the report it must give")
     a = p.parse_args()
     if a.stand_schreiben:
         a.stand = None
+    if a.faelle:
+        return Faelle(a)
     pruefung = Pruefung(a)
     if a.stand_schreiben:
         pruefung.Schreibe(a.stand_schreiben)
@@ -786,15 +840,9 @@ def main():
     # form files').
     dateien = a.doku or ([os.path.join(pruefung.quelle, "README.md")] + sorted(glob.glob(os.path.join(pruefung.quelle, "docs", "*.md")))
                          + [os.path.join(pruefung.quelle, p) for p in ("data/law/README.md", "platform/ambrel/FORMFILES.md")])
-    for d in dateien:
-        pruefung.Datei(os.path.abspath(d))
-    for f in pruefung.fehler:
-        print(f)
-    if pruefung.fehler:
-        print(f"{len(pruefung.fehler)} Angaben der Dokumentation stimmen nicht mit dem Programm überein.")
-        return 1
-    print(f"{len(dateien)} Dateien geprüft: jede Option, jeder Aufruf, jeder Pfad, jede Einstellung, jede Taste und jeder Menüeintrag besteht.")
-    return 0
+    text, status = Bericht(pruefung, dateien)
+    print(text, end="")
+    return status
 
 
 if __name__ == "__main__":
