@@ -1,6 +1,7 @@
 // Test helper: the text of a PDF file (or of one page of it) through pdftotext, in layout mode so
 // that the columns stay on their lines. Empty when the program fails.
 #pragma once
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
@@ -8,15 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "Befehlsausgabe.h"
-
 inline std::string PdfText(const std::string& pdf, int seite = 0) {
-    std::vector<std::string> args{"-layout", "-enc", "UTF-8"};
-    if (seite > 0) args.insert(args.end(), {"-f", std::to_string(seite), "-l", std::to_string(seite)});
-    args.insert(args.end(), {pdf, "-"});
-    kvtest::Befehlsausgabe p = kvtest::FuehreAus(PDFTOTEXT, args);
-    if (!p.Ok()) return {};
-    return std::move(p.out);
+    QStringList args{"-layout", "-enc", "UTF-8"};
+    if (seite > 0) args << "-f" << QString::number(seite) << "-l" << QString::number(seite);
+    args << QString::fromStdString(pdf) << "-";
+    QProcess p;
+    p.start(PDFTOTEXT, args);
+    if (!p.waitForFinished(-1) || p.exitCode() != 0) return {};
+    return p.readAllStandardOutput().toStdString();
 }
 
 // One entry ("Title:", "Pages:") of a PDF file as pdfinfo (beside pdftotext) reads it; empty
@@ -24,9 +24,10 @@ inline std::string PdfText(const std::string& pdf, int seite = 0) {
 inline std::string PdfInfo(const std::string& pdf, const QString& eintrag) {
     QString programm = QString(PDFTOTEXT);
     programm.replace("pdftotext", "pdfinfo");
-    const kvtest::Befehlsausgabe p = kvtest::FuehreAus(programm.toStdString(), {"-enc", "UTF-8", pdf});
-    if (!p.Ok()) return {};
-    for (const QString& zeile : QString::fromStdString(p.out).split('\n'))
+    QProcess p;
+    p.start(programm, {"-enc", "UTF-8", QString::fromStdString(pdf)});
+    if (!p.waitForFinished(-1) || p.exitCode() != 0) return {};
+    for (const QString& zeile : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
         if (zeile.startsWith(eintrag)) return zeile.mid(eintrag.size()).trimmed().toStdString();
     return {};
 }
@@ -81,10 +82,11 @@ struct PdfZeile {
     double m_dLetztesLinks = 0, m_dDavorRechts = 0;  // left edge of the last word, right edge of the one before
 };
 inline std::vector<PdfZeile> PdfZeilen(const std::string& pdf, int seite) {
-    const kvtest::Befehlsausgabe p =
-        kvtest::FuehreAus(PDFTOTEXT, {"-bbox", "-enc", "UTF-8", "-f", std::to_string(seite), "-l", std::to_string(seite), pdf, "-"});
-    if (!p.Ok()) return {};
-    const QString html = QString::fromStdString(p.out);
+    QProcess p;
+    p.start(PDFTOTEXT,
+            {"-bbox", "-enc", "UTF-8", "-f", QString::number(seite), "-l", QString::number(seite), QString::fromStdString(pdf), "-"});
+    if (!p.waitForFinished(-1) || p.exitCode() != 0) return {};
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
     static const QRegularExpression muster(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re");
     struct Wort {
         double x0, y, x1;

@@ -2,6 +2,7 @@
 // the file read back word by word with their places (pdftotext -bbox), each box asked whether an
 // "X" stands in it on the pages of its form page.
 #pragma once
+#include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -10,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "Befehlsausgabe.h"
 #include "ambrel/FormBase.h"
 
 namespace antwortzeilen {
@@ -24,10 +24,11 @@ struct PdfWort {
 };
 
 inline std::vector<PdfWort> PdfWorte(const std::string& pdf) {
-    const kvtest::Befehlsausgabe p = kvtest::FuehreAus(PDFTOTEXT, {"-bbox", "-enc", "UTF-8", pdf, "-"});
+    QProcess p;
+    p.start(PDFTOTEXT, {"-bbox", "-enc", "UTF-8", QString::fromStdString(pdf), "-"});
     std::vector<PdfWort> worte;
-    if (!p.Ok()) return worte;
-    const QString html = QString::fromStdString(p.out);
+    if (!p.waitForFinished(-1) || p.exitCode() != 0) return worte;
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
     static const QRegularExpression seite(R"re(<page width="([\d.]+)" height="([\d.]+)">)re");
     static const QRegularExpression wort(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
     int nr = -1;

@@ -645,10 +645,11 @@ TEST(RepaltVorlage, NamesWithPathsAreRefusedAndMissingTemplatesReported) {
 std::vector<std::string> PdfSchriften(const std::string& pdf) {
     QString programm = QString(PDFTOTEXT);
     programm.replace("pdftotext", "pdffonts");
-    const kvtest::Befehlsausgabe p = kvtest::FuehreAus(programm.toStdString(), {pdf});
-    if (!p.Ok()) return {};
+    QProcess p;
+    p.start(programm, {QString::fromStdString(pdf)});
+    if (!p.waitForFinished(-1) || p.exitCode() != 0) return {};
     std::vector<std::string> zeilen;
-    const QStringList alle = QString::fromStdString(p.out).split('\n', Qt::SkipEmptyParts);
+    const QStringList alle = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     for (qsizetype i = 2; i < alle.size(); ++i) zeilen.push_back(alle[i].toStdString());  // after the two heading lines
     return zeilen;
 }
