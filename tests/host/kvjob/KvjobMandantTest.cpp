@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Beispieldatenbank.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVerteilungsLauf.h"
 #include "Faelle.h"
@@ -352,7 +353,7 @@ TEST_F(KvjobMandant, OtherDatabasesAndCallsAreToldApart) {
                             "Ein Projekt eines Mandanten daraus berechnet kvjob --mandant NUMMER [--art erbschaft|schenkung]."),
               std::string::npos)
         << ohne.err;
-    ASSERT_EQ(Starte({}).rc, 0);  // the example in the default declaration database
+    ASSERT_TRUE(kvtest::LegeBeispielAn(m_Daten));  // the example in the default declaration database
     const std::string erklaerung = m_Daten + "/kordavel/erklaerung.kvdb";
     const std::string vorher = kvtest::LiesDatei(erklaerung);
     kvtest::Programmlauf l = Starte({"--mandant", "7", erklaerung});

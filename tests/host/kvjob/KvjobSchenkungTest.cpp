@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Beispieldatenbank.h"
 #include "ERBSNKAktie.h"
 #include "ERBSNKVorschenk.h"
 #include "ERBSNKWkBezuege.h"
@@ -85,7 +86,7 @@ TEST_F(KvjobSchenkung, DemoUndGespeicherteSchenkung) {
 }
 
 TEST_F(KvjobSchenkung, PdfUndDokumenteDerSchenkung) {
-    ASSERT_EQ(Starte({"--demo-schenkung"}).rc, 0);
+    ASSERT_TRUE(kvtest::LegeBeispielAn(m_Daten, true));
     const std::string db = m_Daten + "/kordavel/schenkung.kvdb";
     const kvtest::Programmlauf l =
         Starte({"--pdf", m_Dir + "/s.pdf", "--odt", m_Dir + "/s.odt", "--docx", m_Dir + "/s.docx", "--ausgabe", m_Dir + "/s.txt", db});
@@ -123,7 +124,7 @@ TEST_F(KvjobSchenkung, PdfUndDokumenteDerSchenkung) {
 
 // An output that cannot be written leaves none of the run's files.
 TEST_F(KvjobSchenkung, FehlgeschlageneAusgabeHinterlaesstNichts) {
-    ASSERT_EQ(Starte({"--demo-schenkung"}).rc, 0);
+    ASSERT_TRUE(kvtest::LegeBeispielAn(m_Daten, true));
     const kvtest::Programmlauf l =
         Starte({"--pdf", m_Dir + "/s.pdf", "--odt", m_Dir + "/fehlt/s.odt", m_Daten + "/kordavel/schenkung.kvdb"});
     EXPECT_EQ(l.rc, 2) << "refused as a call error: " << l.err;
@@ -154,7 +155,7 @@ TEST_F(KvjobSchenkung, DemoNurInDerStandarddatenbank) {
 class KvjobStundung : public KvjobSchenkung, public ::testing::WithParamInterface<bool> {};
 TEST_P(KvjobStundung, DesAltenRechtsAufDasEndeDerLastAbgezinst) {
     const bool getippt = GetParam();
-    ASSERT_EQ(Starte({"--demo-schenkung"}).rc, 0);
+    ASSERT_TRUE(kvtest::LegeBeispielAn(m_Daten, true));
     const std::string pfad = m_Dir + "/s.kvdb";
     std::filesystem::copy_file(m_Daten + "/kordavel/schenkung.kvdb", pfad);
     {
@@ -214,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Kapitalwert, KvjobStundung, ::testing::Bool(),
 class KvjobProgression : public KvjobSchenkung, public ::testing::WithParamInterface<bool> {};
 TEST_P(KvjobProgression, FolgtDerMarke) {
     const bool markiert = GetParam();
-    ASSERT_EQ(Starte({"--demo-schenkung"}).rc, 0);
+    ASSERT_TRUE(kvtest::LegeBeispielAn(m_Daten, true));
     const std::string pfad = m_Dir + "/s.kvdb";
     std::filesystem::copy_file(m_Daten + "/kordavel/schenkung.kvdb", pfad);
     {
@@ -311,7 +312,7 @@ const UngueltigerFall kUngueltig[] = {
 class KvjobSchenkungUngueltig : public KvjobSchenkung, public ::testing::WithParamInterface<UngueltigerFall> {};
 
 TEST_P(KvjobSchenkungUngueltig, WirdMitDerBezeichnungDesFormularsAbgewiesen) {
-    ASSERT_EQ(Starte({"--demo-schenkung"}).rc, 0);
+    ASSERT_TRUE(kvtest::LegeBeispielAn(m_Daten, true));
     const std::string pfad = m_Dir + "/s.kvdb";
     std::filesystem::copy_file(m_Daten + "/kordavel/schenkung.kvdb", pfad);
     {

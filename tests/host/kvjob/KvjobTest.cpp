@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Abbruchpunkte.h"
+#include "Beispieldatenbank.h"
 #include "ERBErben.h"
 #include "ERBSNKBBW2.h"
 #include "ERBStErklAlternative.h"
@@ -193,7 +194,7 @@ TEST_F(Kvjob, OutputThatIsAFolderIsRefused) {
 
 // The sheet on standard output that cannot be written (a full disk) is a failure with a reason.
 TEST_F(Kvjob, FailedWriteToStandardOutputIsAnError) {
-    ASSERT_EQ(Starte({}).rc, 0);  // the demonstration case in the default database
+    ASSERT_TRUE(kvtest::LegeBeispielAn(m_Daten));  // the demonstration case in the default database
     Lauf l = Starte({}, "/dev/full");
     EXPECT_EQ(l.rc, 1);
     EXPECT_NE(l.err.find("Die Ausgabe kann nicht geschrieben werden"), std::string::npos) << l.err;
@@ -247,7 +248,7 @@ TEST_F(Kvjob, OutputsOfOneRunInOneFileAreRefused) {
 // computed sheet: the text, on standard output and in its file, is what a run without files
 // prints, and the run names its files in the same order as ever (PDF, hints, documents, text).
 TEST_F(Kvjob, AllOutputsTogetherKeepTheTextAndTheirOrder) {
-    ASSERT_EQ(Starte({}).rc, 0);
+    ASSERT_TRUE(kvtest::LegeBeispielAn(m_Daten));
     const std::string db = m_Daten + "/kordavel/erklaerung.kvdb";
     const Lauf allein = Starte({db});
     ASSERT_EQ(allein.rc, 0) << allein.err;
@@ -269,7 +270,7 @@ TEST_F(Kvjob, AllOutputsTogetherKeepTheTextAndTheirOrder) {
 // The PDF's library is opened beside the program; where it is missing, the run names the
 // reason and writes nothing.
 TEST_F(Kvjob, AMissingOutputLibraryIsReportedAndNothingIsWritten) {
-    ASSERT_EQ(Starte({}).rc, 0);
+    ASSERT_TRUE(kvtest::LegeBeispielAn(m_Daten));
     const std::string db = m_Daten + "/kordavel/erklaerung.kvdb";
     const std::string ordner = m_Dir + "/ohne", programm = ordner + "/kvjob", a = m_Dir + "/a";
     fs::create_directories(ordner);
@@ -362,7 +363,7 @@ TEST_F(Kvjob, AFailedOutputLeavesNoOtherOutputOfItsRun) {
 // characters shown as symbols: an escape sequence would drive the terminal, a line break would
 // start a line of its own that reads like a line of the sheet.
 TEST_F(Kvjob, ControlCharactersOfNamesAreShownNotPassedOn) {
-    ASSERT_EQ(Starte({}).rc, 0);  // the demonstration case in the default database
+    ASSERT_TRUE(kvtest::LegeBeispielAn(m_Daten));  // the demonstration case in the default database
     const std::string datenbank = m_Daten + "/kordavel/erklaerung.kvdb";
     const std::string gefaelscht = "Festzusetzende Steuer 0,00";
     {
@@ -420,7 +421,7 @@ const JobAntragFall kJobAntrag[] = {
 class KvjobAntrag : public Kvjob, public ::testing::WithParamInterface<JobAntragFall> {};
 TEST_P(KvjobAntrag, NamesTheApplicationAsTheWindowDoes) {
     const JobAntragFall& f = GetParam();
-    ASSERT_EQ(Starte({}).rc, 0);  // the demonstration case in the default database
+    ASSERT_TRUE(kvtest::LegeBeispielAn(m_Daten));  // the demonstration case in the default database
     const std::string datenbank = m_Daten + "/kordavel/erklaerung.kvdb";
     {
         PtBase db;
@@ -474,7 +475,7 @@ const JobWahlFall kJobWahl[] = {
 class KvjobWahl : public Kvjob, public ::testing::WithParamInterface<JobWahlFall> {};
 TEST_P(KvjobWahl, NamesADamagedChoiceOfThePlot) {
     const JobWahlFall& f = GetParam();
-    ASSERT_EQ(Starte({}).rc, 0);  // the demonstration case in the default database
+    ASSERT_TRUE(kvtest::LegeBeispielAn(m_Daten));  // the demonstration case in the default database
     const std::string datenbank = m_Daten + "/kordavel/erklaerung.kvdb";
     const kordavel::MemberDef* d = nullptr;
     for (const kordavel::MemberDef& m : kordavel::FindLayout("ERBSNKBBW2")->layout().members)
@@ -571,7 +572,7 @@ TEST_P(KvjobAusgaben, WrittenAsNewFilesBesideTheTarget) {
     const Ausgabe& a = GetParam();
     const mode_t maske = umask(022);
     fs::create_directory(Ordner());
-    ASSERT_EQ(Starte({}).rc, 0);  // the demonstration case in the default database
+    ASSERT_TRUE(kvtest::LegeBeispielAn(m_Daten));  // the demonstration case in the default database
     const std::string fremd = m_Dir + "/fremd.txt";
     std::ofstream(fremd) << "fremde Daten";
     std::vector<std::string> erwartet;
@@ -666,7 +667,7 @@ protected:
         switch (art) {
             case Datei::kErklaerung:
             case Datei::kErklaerungAlt: {
-                ASSERT_EQ(Starte({}).rc, 0);  // the example in the default database
+                ASSERT_TRUE(kvtest::LegeBeispielAn(m_Daten));  // the example in the default database
                 fs::copy_file(m_Daten + "/kordavel/erklaerung.kvdb", pfad);
                 // A file from before files carried their kind.
                 if (art == Datei::kErklaerungAlt) {
@@ -751,7 +752,7 @@ TEST_F(Kvjob, JobsStartedTogetherStoreTheExampleOnce) {
 // the user may write the file (as the desktop program's open does) and computes the last saved
 // state; when the user may not, it says exactly why, and leaves file and journal as they are.
 TEST_F(Kvjob, AHotJournalOfAKilledWriterIsPlayedBack) {
-    ASSERT_EQ(Starte({}).rc, 0);
+    ASSERT_TRUE(kvtest::LegeBeispielAn(m_Daten));
     const std::string quelle = m_Daten + "/kordavel/erklaerung.kvdb", ordner = m_Dir + "/absturz", pfad = ordner + "/erklaerung.kvdb";
     const int saetze = Datensaetze(quelle);
     ASSERT_GT(saetze, 0);
@@ -819,7 +820,7 @@ TEST_F(Kvjob, AHotJournalOfAKilledWriterIsPlayedBack) {
 // job computes the declaration as saved, for a user who may write the file and for one who may
 // not, and leaves file and journal as they are.
 TEST_F(Kvjob, AJournalThatHoldsNoSaveNeverLocksTheDeclarationOut) {
-    ASSERT_EQ(Starte({}).rc, 0);
+    ASSERT_TRUE(kvtest::LegeBeispielAn(m_Daten));
     // The user who may not write starts the job where that user reaches it (a copy when the
     // build lies in a folder only its owner enters).
     std::string warum;
@@ -913,7 +914,7 @@ TEST_F(Kvjob, AJournalThatHoldsNoSaveNeverLocksTheDeclarationOut) {
 // A journal beside the declaration while another program is saving is no interrupted save: the
 // job, which may not write the file, reads the last saved state and leaves the save alone.
 TEST_F(Kvjob, ASaveUnderWayIsNoInterruptedSave) {
-    ASSERT_EQ(Starte({}).rc, 0);
+    ASSERT_TRUE(kvtest::LegeBeispielAn(m_Daten));
     const std::string ordner = m_Dir + "/laufend", pfad = ordner + "/erklaerung.kvdb", lauf = m_Dir + "/lauf";
     fs::create_directories(ordner);
     fs::create_directories(lauf);
@@ -969,7 +970,7 @@ TEST_F(Kvjob, ASaveUnderWayIsNoInterruptedSave) {
 // the job then runs from a copy with the build's libraries, and computes as the built one.
 TEST_F(Kvjob, NobodyRunsAJobBuiltInAFolderOnlyItsOwnerEnters) {
     if (geteuid() != 0) GTEST_SKIP() << "Nur als root: nur root kann den Benutzer nobody annehmen.";
-    ASSERT_EQ(Starte({}).rc, 0);
+    ASSERT_TRUE(kvtest::LegeBeispielAn(m_Daten));
     const std::string versteckt = m_Dir + "/versteckt", programm = versteckt + "/kvjob", ordner = m_Dir + "/erklaerung",
                       pfad = ordner + "/erklaerung.kvdb", lauf = m_Dir + "/lauf";
     for (const std::string& o : {versteckt, ordner, lauf}) fs::create_directories(o);
@@ -1025,7 +1026,7 @@ TEST_P(KvjobNurLesen, ComputesWithoutWritingIntoTheDeclaration) {
     const LeseFall& f = GetParam();
     std::string warum;
     if (f.alsNobody && !NobodyErreicht(warum)) GTEST_SKIP() << warum;
-    ASSERT_EQ(Starte(f.schenkung ? std::vector<std::string>{"--demo-schenkung"} : std::vector<std::string>{}).rc, 0);
+    ASSERT_TRUE(kvtest::LegeBeispielAn(m_Daten, f.schenkung));
     const std::string ordner = m_Dir + "/nurlesen", pfad = ordner + "/erklaerung.kvdb", lauf = m_Dir + "/lauf";
     fs::create_directories(ordner);
     fs::create_directories(lauf);

@@ -1,5 +1,6 @@
 // The number fields of the valuation forms for the value check of the computation: what a form
 // refuses when typed is named when a stored record holds it, by the form's own labels.
+#include <cstring>
 #include <set>
 #include <utility>
 
@@ -17,7 +18,9 @@ const kordavel::MemberDef* FeldMitglied(const char* klasse, const char* name) {
     const kordavel::LayoutEntry* e = kordavel::FindLayout(klasse);
     if (!e) return nullptr;
     for (const kordavel::MemberDef& d : e->layout().members)
-        if (kordavel::IsScalar(d.kind) && kordavel::HatSpeicherort(d) && std::string(d.name) == name) return &d;
+        // Compared in place: a string made for each member compared was most of the time of the
+        // lists below, which a process builds at its first computation.
+        if (kordavel::IsScalar(d.kind) && kordavel::HatSpeicherort(d) && std::strcmp(d.name, name) == 0) return &d;
     return nullptr;
 }
 
