@@ -51,6 +51,8 @@ std::map<PtOid, std::string> Stored(const std::string& path) {
         sqlite3_finalize(st);
     }
     sqlite3_close(s);
+    // In one pass; each is still fetched, so one the pass could not read is missing below.
+    db.Prefetch(ids);
     for (PtOid oid : ids) {
         PtObject* o = nullptr;
         if (db.Fetch(oid, o).ok())
