@@ -51,6 +51,8 @@ std::map<PtOid, std::string> Stored(const std::string& path) {
         sqlite3_finalize(st);
     }
     sqlite3_close(s);
+    // In one pass; each is still fetched, so one the pass could not read is missing below.
+    db.Prefetch(ids);
     for (PtOid oid : ids) {
         PtObject* o = nullptr;
         if (db.Fetch(oid, o).ok())
@@ -83,25 +85,27 @@ struct CounterCase {
     const char* sql;  // applied to the file after the crash; null: left as the crash left it
 };
 
-class OdbIdReservationTest : public ::testing::TestWithParam<CounterCase> {
-protected:
-    void SetUp() override {
-        m_Dir = m_Tmp.Path();
-        ASSERT_FALSE(m_Dir.empty());
-        m_Path = m_Dir + "/memos.kvdb";
-    }
-    kvtest::TempDir m_Tmp;
-    std::string m_Dir, m_Path;
+// The crashing session saves twice, across several reserved blocks, then makes objects it never
+// saves and is killed without closing the file. It leaves the same file for every case of the
+// counter, so it runs once for them all; each case works on a copy of what it left.
+struct Absturz {
+    kvtest::TempDir tmp{"kvabsturz"};
+    std::string fehler;                   // empty: the crash left its file as it should
+    std::map<PtOid, std::string> vorher;  // what the file held after the crash
 };
 
-TEST_P(OdbIdReservationTest, ASessionAfterACrashNeverReusesASavedId) {
-    // The crashing session saves twice, across several reserved blocks, then makes objects it
-    // never saves and is killed without closing the file.
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
+Absturz* Stuerze() {
+    auto* a = new Absturz;
+    const std::string path = a->tmp.Path() + "/memos.kvdb";
+    fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) {
+        a->fehler = "fork failed";
+        return a;
+    }
     if (child == 0) {
         PtBase db;
-        if (!db.Open(m_Path).ok()) _exit(1);
+        if (!db.Open(path).ok()) _exit(1);
         std::vector<PtObject*> first = MakeMemos(db, 5000, "erst ");
         if (!db.Commit(first).ok()) _exit(2);
         std::vector<PtObject*> second = MakeMemos(db, 30000, "dann ");
@@ -111,10 +115,37 @@ TEST_P(OdbIdReservationTest, ASessionAfterACrashNeverReusesASavedId) {
         _exit(4);
     }
     int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the crashing session failed before its crash: " << status;
+    if (waitpid(child, &status, 0) != child || !(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) {
+        a->fehler = "the crashing session failed before its crash: " + std::to_string(status);
+        return a;
+    }
+    a->vorher = Stored(path);
+    return a;
+}
 
-    const std::map<PtOid, std::string> before = Stored(m_Path);
+class OdbIdReservationTest : public ::testing::TestWithParam<CounterCase> {
+protected:
+    static void SetUpTestSuite() { s_Absturz = Stuerze(); }
+    static void TearDownTestSuite() {
+        delete s_Absturz;
+        s_Absturz = nullptr;
+    }
+    void SetUp() override {
+        m_Dir = m_Tmp.Path();
+        ASSERT_FALSE(m_Dir.empty());
+        m_Path = m_Dir + "/memos.kvdb";
+    }
+    static inline Absturz* s_Absturz = nullptr;
+    kvtest::TempDir m_Tmp;
+    std::string m_Dir, m_Path;
+};
+
+TEST_P(OdbIdReservationTest, ASessionAfterACrashNeverReusesASavedId) {
+    ASSERT_TRUE(s_Absturz->fehler.empty()) << s_Absturz->fehler;
+    // The crashed session's folder as it left it (the file and whatever lies beside it).
+    for (const auto& e : std::filesystem::directory_iterator(s_Absturz->tmp.Path()))
+        std::filesystem::copy(e.path(), m_Dir + "/" + e.path().filename().string());
+    const std::map<PtOid, std::string>& before = s_Absturz->vorher;
     ASSERT_EQ(before.size(), 35000u);
     if (GetParam().sql) Exec(m_Path, GetParam().sql);
 

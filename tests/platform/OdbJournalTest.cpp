@@ -276,11 +276,16 @@ std::vector<Bestand> ZaehleImKind(const std::vector<std::string>& pfade, Oeffner
                                           ? db.OpenWritableOrReadOnly(path, PtBase::kOpenExisting)
                                           : db.Open(path, PtBase::kOpenExisting, wer != Oeffner::kSchreiber);
             int alt = 0, neu = 0, sonst = 0;
-            if (st.ok())
-                for (PtOid oid : db.ListObjects(kJournalClassMemo)) {
+            if (st.ok()) {
+                // Read in one pass, as a walk over many objects reads; each is still fetched below,
+                // so one the pass could not read is counted as the fetch finds it.
+                const std::vector<PtOid> oids = db.ListObjects(kJournalClassMemo);
+                db.Prefetch(oids);
+                for (PtOid oid : oids) {
                     auto* m = dynamic_cast<JournalMemo*>(db.Get(oid));
                     ++(!m ? sonst : m->m_Text.rfind("gespeichert ", 0) == 0 ? alt : m->m_Text.rfind("geändert ", 0) == 0 ? neu : sonst);
                 }
+            }
             const std::string antwort = std::to_string(st.code) + " " + std::to_string(alt) + " " + std::to_string(neu) + " " +
                                         std::to_string(sonst) + " " + std::to_string(st.message.size()) + "\n" + st.message;
             if (write(rohr[1], antwort.data(), antwort.size()) != static_cast<ssize_t>(antwort.size())) _exit(3);
@@ -322,7 +327,9 @@ bool SpeichereBisSchritt(const std::string& path, int ziel, int* schritte = null
         PtBase db;
         if (!db.Open(path, PtBase::kOpenExisting).ok()) _exit(2);
         std::vector<PtObject*> alle;
-        for (PtOid oid : db.ListObjects(kJournalClassMemo)) {
+        const std::vector<PtOid> oids = db.ListObjects(kJournalClassMemo);
+        db.Prefetch(oids);
+        for (PtOid oid : oids) {
             auto* m = dynamic_cast<JournalMemo*>(db.Get(oid));
             if (!m) _exit(3);
             m->m_Text = "geändert " + std::string(500, 'y');

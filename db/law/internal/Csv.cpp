@@ -1,6 +1,7 @@
 // Reader for the embedded CSV tables; no locale, no exceptions.
 #include "law/internal/Csv.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -12,10 +13,33 @@ namespace law::internal {
 
 namespace {
 
+// The cells of one row. Every process that computes parses all tables once, and the test
+// programs start many such processes: a cell is copied in one piece (a quoted one, rarer, a
+// character at a time) into a row sized for its cells, not grown a character at a time.
 std::vector<std::string> SplitRow(std::string_view line) {
-    std::vector<std::string> cells(1);
+    size_t n = 1;
     bool quoted = false;
-    for (size_t i = 0; i < line.size(); ++i) {
+    for (const char c : line) {
+        if (c == '"')
+            quoted = !quoted;
+        else if (c == ',' && !quoted)
+            ++n;
+    }
+    std::vector<std::string> cells;
+    cells.reserve(n);
+    size_t start = 0;
+    for (;;) {
+        if (start < line.size() && line[start] == '"') break;
+        const size_t end = line.find_first_of(",\"", start);
+        if (end != std::string_view::npos && line[end] == '"') break;
+        cells.emplace_back(line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) return cells;
+        start = end + 1;
+    }
+    // From the first cell that holds a double quote on, a character at a time.
+    cells.emplace_back();
+    quoted = false;
+    for (size_t i = start; i < line.size(); ++i) {
         const char c = line[i];
         if (quoted) {
             if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
@@ -61,6 +85,9 @@ int Csv::Column(std::string_view name) const {
 
 bool ParseCsv(std::string_view text, Csv& out, std::string& error) {
     out = Csv{};
+    const size_t zeilen = static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    out.rows.reserve(zeilen);
+    out.lines.reserve(zeilen);
     int lineNo = 0;
     while (!text.empty()) {
         const size_t end = text.find('\n');

@@ -48,15 +48,19 @@ int LegeLoeschprojektAn(Mandant* m, int art, bool werte) {
     return rc;
 }
 
-// Every record id in the file.
-std::set<PtOid> AlleDatensaetze(const std::string& pfad) {
+// Every record id in the file, read through `db` opened on it.
+std::set<PtOid> AlleDatensaetze(PtBase& db) {
     std::set<PtOid> out;
-    PtBase db;
-    if (!db.Open(pfad, PtBase::kOpenExisting, true).ok()) return out;
     bool geht = false;
     db.GetStorage()->ScanObjects(
         1, [&](PtOid oid, uint16_t, const char*, size_t) { return out.insert(oid), true; }, geht);
     return out;
+}
+
+std::set<PtOid> AlleDatensaetze(const std::string& pfad) {
+    PtBase db;
+    if (!db.Open(pfad, PtBase::kOpenExisting, true).ok()) return {};
+    return AlleDatensaetze(db);
 }
 
 class MandantLoeschen : public DolmarTestDb {
@@ -255,11 +259,12 @@ TEST_F(MandantLoeschen, AKilledDeletionLeavesTheClientWholeOrGone) {
             PtBase naechster;
             ASSERT_TRUE(naechster.Open(m_ProjektPath, PtBase::kOpenExisting).ok());
         }
-        const std::set<PtOid> danach = AlleDatensaetze(m_ProjektPath);
         const kvtest::Verwaiste v = kvtest::VerwaisteDatensaetze(m_ProjektPath);
         EXPECT_TRUE(v.gelesen && v.n.empty()) << v.Text();
+        // One reader's open for the records and the client.
         PtBase db;
         ASSERT_TRUE(db.Open(m_ProjektPath, PtBase::kOpenExisting, true).ok());
+        const std::set<PtOid> danach = AlleDatensaetze(db);
         Mandant* m = dolmar::FindMandant(&db, 4711);
         if (m) {
             EXPECT_EQ(danach, ganz) << "the client stayed, but not whole";
