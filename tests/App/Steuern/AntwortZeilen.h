@@ -9,7 +9,9 @@
 // its declared reading must give what was ticked. Words of older files (0, 1, 16, 17, 256 and
 // damaged ones) are stored as they stand and must read as the reopened form shows them. A form
 // with a print of its own (a window's) is printed after each save: its boxes print as the
-// reading says (DruckMarken.h).
+// reading says (DruckMarken.h). The rows of one form are worked together where their boxes do not
+// depend on each other: each action on all of them in one opening, one save, one reading of the
+// file and one print, each row checked on its own (PruefeZeilen).
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -560,9 +562,10 @@ struct Ausnahme {
 };
 
 // The whole table for the record R: every declared field is found on at least one of `formulare`
-// and worked there (each of its rows: ticked, saved, read), or it stands in `ausnahmen` with its
-// reason; a field both found and excepted, or an exception that names no declared field, fails
-// too, so that the list keeps to what is true. Returns the rows found (of every form).
+// and worked there (each of its rows: ticked, saved, read; form by form, PruefeFormular), or it
+// stands in `ausnahmen` with its reason; a field both found and excepted, or an exception that
+// names no declared field, fails too, so that the list keeps to what is true. Returns the rows
+// found (of every form).
 template <class R>
 std::vector<Zeile> Tabelle(const std::vector<Feld<R>>& felder, const Ziel<R>& ziel, const std::vector<Formular>& formulare,
                            const std::vector<Ausnahme>& ausnahmen) {
