@@ -299,9 +299,9 @@ struct Arbeit {
 // Ticks, saves, reads afresh: the declared reading gives what the user ticked. `gruppe` holds
 // rows of one form, all marks or all pairs, of different fields and boxes, none a follow-up
 // (andereJa) unless it is alone: each action is done on every row in one opening of the form,
-// one save and one reading of the file. Each row is still checked on its own: its boxes must
-// show its own word as the form opens (a mark ticked for 1; of a pair the box of its word), be
-// open, and a click on one row's box must leave every other row's boxes as they were; else
+// one save and one reading of the file. Each row is still checked on its own: its boxes must be
+// open, a click on one row's box must leave every other row's boxes as they were, and a word
+// must show as it showed before (the form opened with it, or the clicks that gave it); else
 // the rows depend on each other on this form: those rows are returned (nothing checked then for
 // the action that found them) to be worked alone.
 template <class R>
@@ -323,6 +323,9 @@ std::set<size_t> PruefeZeilen(const std::vector<Feld<R>>& felder, const std::vec
         }
         ziel.speichere();
     };
+    // What the group's boxes showed for each word its rows held (as the form opened with it, or
+    // after the clicks that gave it).
+    std::map<int, std::map<int, std::pair<int, bool>>> bekannt;
     for (const Tat& tat : taten) {
         std::vector<std::string> wo;
         for (const Arbeit<R>& a : gruppe) wo.push_back(Name(*a.zeile) + ", " + tat.name);
@@ -346,21 +349,16 @@ std::set<size_t> PruefeZeilen(const std::vector<Feld<R>>& felder, const std::vec
                             if (id) s[id] = {form.GetFormItemCheck(id), form.IsFormItemEnabled(id)};
                     return s;
                 };
+                // The boxes as every row's word shows them: as the group saw them before, or
+                // taken now; a row whose boxes differ, or are locked, depends on the others.
+                auto vergleiche = [&](int wort, const std::map<int, std::pair<int, bool>>& jetzt) {
+                    const auto [b, neu] = bekannt.try_emplace(wort, jetzt);
+                    for (size_t i = 0; i < gruppe.size(); ++i)
+                        for (int id : {gruppe[i].zeile->ja, gruppe[i].zeile->nein})
+                            if (id && (!jetzt.at(id).second || (!neu && b->second.at(id) != jetzt.at(id)))) abhaengig.insert(i);
+                };
                 auto vorher = stand();
-                if (!allein) {
-                    // As opened: each row's boxes show its word and are open.
-                    const bool ja = tat.vorher == benvar::JaNein::Ja || (mark && tat.vorher == 1);
-                    const bool nein = !mark && tat.vorher == benvar::JaNein::Nein;
-                    for (size_t i = 0; i < gruppe.size(); ++i) {
-                        const Zeile& z = *gruppe[i].zeile;
-                        const auto& [jm, jo] = vorher[z.ja];
-                        if (!jo || (jm == 1) != ja) abhaengig.insert(i);
-                        if (z.nein) {
-                            const auto& [nm, no] = vorher[z.nein];
-                            if (!no || (nm == 1) != nein) abhaengig.insert(i);
-                        }
-                    }
-                }
+                if (!allein) vergleiche(tat.vorher, vorher);
                 for (size_t i = 0; i < gruppe.size() && abhaengig.empty(); ++i) {
                     const Zeile& z = *gruppe[i].zeile;
                     if (tat.taste == Tat::Ja) Druecke(widget, z.ja, wo[i]);
@@ -372,6 +370,10 @@ std::set<size_t> PruefeZeilen(const std::vector<Feld<R>>& felder, const std::vec
                             if (id && nachher.at(id) != vorher.at(id)) abhaengig.insert({i, k});
                     }
                     vorher = nachher;
+                }
+                if (!allein && abhaengig.empty() && tat.taste != Tat::Nichts) {
+                    const int wort = tat.taste == Tat::Nein ? benvar::JaNein::Nein : !mark ? benvar::JaNein::Ja : tat.vorher == 1 ? 0 : 1;
+                    vergleiche(wort, vorher);
                 }
                 for (size_t i = 0; i < gruppe.size(); ++i) {
                     const Zeile& z = *gruppe[i].zeile;
