@@ -289,6 +289,15 @@ struct Tat {
     Antwort soll;  // Offen for "nothing" on a pair: the reading of a new word (see Pruefe)
 };
 
+// Whether the box `id` takes a click, read on its page (turned there first, as Druecke does).
+inline bool Offen(CNFormWidget& widget, int id) {
+    QWidget* w = widget.ItemWidget(id);
+    if (!w) return false;
+    for (Qt::Key taste : {Qt::Key_PageUp, Qt::Key_PageDown})
+        for (int i = 0; i < 12 && !w->isVisible(); ++i) Blaettere(widget, taste);
+    return w->isVisible() && w->isEnabled();
+}
+
 // A row to work: its field and its boxes.
 template <class R>
 struct Arbeit {
@@ -299,9 +308,10 @@ struct Arbeit {
 // Ticks, saves, reads afresh: the declared reading gives what the user ticked. `gruppe` holds
 // rows of one form, all marks or all pairs, of different fields and boxes, none a follow-up
 // (andereJa) unless it is alone: each action is done on every row in one opening of the form,
-// one save and one reading of the file. Each row is still checked on its own: its boxes must be
-// open, a click on one row's box must leave every other row's boxes as they were, and a word
-// must show as it showed before (the form opened with it, or the clicks that gave it); else
+// one save and one reading of the file. Each row is still checked on its own: its box must be
+// open when it is clicked, a click on one row's box must leave every other row's marks as they
+// were, and a word must show as it showed before (the form opened with it, or the clicks that
+// gave it); else
 // the rows depend on each other on this form: those rows are returned (nothing checked then for
 // the action that found them) to be worked alone.
 template <class R>
@@ -325,7 +335,7 @@ std::set<size_t> PruefeZeilen(const std::vector<Feld<R>>& felder, const std::vec
     };
     // What the group's boxes showed for each word its rows held (as the form opened with it, or
     // after the clicks that gave it).
-    std::map<int, std::map<int, std::pair<int, bool>>> bekannt;
+    std::map<int, std::map<int, int>> bekannt;
     for (const Tat& tat : taten) {
         std::vector<std::string> wo;
         for (const Arbeit<R>& a : gruppe) wo.push_back(Name(*a.zeile) + ", " + tat.name);
@@ -341,26 +351,31 @@ std::set<size_t> PruefeZeilen(const std::vector<Feld<R>>& felder, const std::vec
         std::set<size_t> abhaengig;
         formular.bearbeite(
             [&](CNFormBase& form, CNFormWidget& widget) {
-                // Each box of the group: its mark and whether it is open.
+                // Each box of the group: its mark.
                 auto stand = [&] {
-                    std::map<int, std::pair<int, bool>> s;
+                    std::map<int, int> s;
                     for (const Arbeit<R>& a : gruppe)
                         for (int id : {a.zeile->ja, a.zeile->nein})
-                            if (id) s[id] = {form.GetFormItemCheck(id), form.IsFormItemEnabled(id)};
+                            if (id) s[id] = form.GetFormItemCheck(id);
                     return s;
                 };
                 // The boxes as every row's word shows them: as the group saw them before, or
-                // taken now; a row whose boxes differ, or are locked, depends on the others.
-                auto vergleiche = [&](int wort, const std::map<int, std::pair<int, bool>>& jetzt) {
+                // taken now; a row whose boxes differ depends on the others.
+                auto vergleiche = [&](int wort, const std::map<int, int>& jetzt) {
                     const auto [b, neu] = bekannt.try_emplace(wort, jetzt);
-                    for (size_t i = 0; i < gruppe.size(); ++i)
+                    for (size_t i = 0; i < gruppe.size() && !neu; ++i)
                         for (int id : {gruppe[i].zeile->ja, gruppe[i].zeile->nein})
-                            if (id && (!jetzt.at(id).second || (!neu && b->second.at(id) != jetzt.at(id)))) abhaengig.insert(i);
+                            if (id && b->second.at(id) != jetzt.at(id)) abhaengig.insert(i);
                 };
                 auto vorher = stand();
                 if (!allein) vergleiche(tat.vorher, vorher);
                 for (size_t i = 0; i < gruppe.size() && abhaengig.empty(); ++i) {
                     const Zeile& z = *gruppe[i].zeile;
+                    // A box the others' words lock (on its page, turned to first): not clicked.
+                    if (!allein && tat.taste != Tat::Nichts && !Offen(widget, tat.taste == Tat::Ja ? z.ja : z.nein)) {
+                        abhaengig.insert(i);
+                        break;
+                    }
                     if (tat.taste == Tat::Ja) Druecke(widget, z.ja, wo[i]);
                     if (tat.taste == Tat::Nein) Druecke(widget, z.nein, wo[i]);
                     const auto nachher = stand();
