@@ -9,7 +9,9 @@
 // its declared reading must give what was ticked. Words of older files (0, 1, 16, 17, 256 and
 // damaged ones) are stored as they stand and must read as the reopened form shows them. A form
 // with a print of its own (a window's) is printed after each save: its boxes print as the
-// reading says (DruckMarken.h).
+// reading says (DruckMarken.h). The rows of one form are worked together where their boxes do not
+// depend on each other: each action on all of them in one opening, one save, one reading of the
+// file and one print, each row checked on its own (PruefeZeilen).
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -22,6 +24,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -286,71 +289,224 @@ struct Tat {
     Antwort soll;  // Offen for "nothing" on a pair: the reading of a new word (see Pruefe)
 };
 
-// Ticks, saves, reads afresh: the declared reading gives what the user ticked.
+// Whether the box `id` takes a click, read on its page (turned there first, as Druecke does).
+inline bool Offen(CNFormWidget& widget, int id) {
+    QWidget* w = widget.ItemWidget(id);
+    if (!w) return false;
+    for (Qt::Key taste : {Qt::Key_PageUp, Qt::Key_PageDown})
+        for (int i = 0; i < 12 && !w->isVisible(); ++i) Blaettere(widget, taste);
+    return w->isVisible() && w->isEnabled();
+}
+
+// A row to work: its field and its boxes.
 template <class R>
-void Pruefe(const std::vector<Feld<R>>& felder, const Feld<R>& feld, const Zeile& zeile, const Ziel<R>& ziel, const Formular& formular) {
-    // A single box over a pair's word (an annex named in a list) stores "ja" ticked; cleared it
-    // is no "ja".
-    const Antwort aus = feld.lesart == Lesart::Mark ? Antwort::Nein : Antwort::Offen;
-    const std::vector<Tat> taten = zeile.mark
-                                       ? std::vector<Tat>{{"angekreuzt", 0, Tat::Ja, Antwort::Ja}, {"nicht angekreuzt", 1, Tat::Ja, aus}}
-                                       : std::vector<Tat>{{"ja", 0, Tat::Ja, Antwort::Ja},
-                                                          {"nein", benvar::JaNein::Ja, Tat::Nein, Antwort::Nein},
-                                                          {"ja nach nein", benvar::JaNein::Nein, Tat::Ja, Antwort::Ja},
-                                                          {"nichts", 0, Tat::Nichts, Antwort::Offen}};
-    for (const Tat& tat : taten) {
-        const std::string wo = Name(zeile) + ", " + tat.name;
-        SCOPED_TRACE(wo);
-        if (zeile.andereJa) Andere(felder, feld, *ziel.satz(), benvar::JaNein::Ja);
-        feld.setze(*ziel.satz(), tat.vorher);
+struct Arbeit {
+    const Feld<R>* feld;
+    const Zeile* zeile;
+};
+
+// Ticks, saves, reads afresh: the declared reading gives what the user ticked. `gruppe` holds
+// rows of one form, all marks or all pairs, of different fields and boxes, none a follow-up
+// (andereJa) unless it is alone: each action is done on every row in one opening of the form,
+// one save and one reading of the file. Each row is still checked on its own: its box must be
+// open when it is clicked, a click on one row's box must leave every other row's marks as they
+// were, and a word must show as it showed before (the form opened with it, or the clicks that
+// gave it); else
+// the rows depend on each other on this form: those rows are returned (nothing checked then for
+// the action that found them) to be worked alone.
+template <class R>
+std::set<size_t> PruefeZeilen(const std::vector<Feld<R>>& felder, const std::vector<Arbeit<R>>& gruppe, const Ziel<R>& ziel,
+                              const Formular& formular) {
+    if (gruppe.empty()) return {};
+    const bool mark = gruppe.front().zeile->mark;
+    const bool allein = gruppe.size() == 1;
+    const std::vector<Tat> taten =
+        mark ? std::vector<Tat>{{"angekreuzt", 0, Tat::Ja, Antwort::Ja}, {"nicht angekreuzt", 1, Tat::Ja, Antwort::Nein}}
+             : std::vector<Tat>{{"ja", 0, Tat::Ja, Antwort::Ja},
+                                {"nein", benvar::JaNein::Ja, Tat::Nein, Antwort::Nein},
+                                {"ja nach nein", benvar::JaNein::Nein, Tat::Ja, Antwort::Ja},
+                                {"nichts", 0, Tat::Nichts, Antwort::Offen}};
+    auto zuruecksetzen = [&] {
+        for (const Arbeit<R>& a : gruppe) {
+            if (a.zeile->andereJa) Andere(felder, *a.feld, *ziel.satz(), 0);
+            a.feld->setze(*ziel.satz(), 0);
+        }
         ziel.speichere();
-        bool jaGezeigt = false, neinGezeigt = false;
+    };
+    // What the group's boxes showed for each word its rows held (as the form opened with it, or
+    // after the clicks that gave it).
+    std::map<int, std::map<int, int>> bekannt;
+    for (const Tat& tat : taten) {
+        std::vector<std::string> wo;
+        for (const Arbeit<R>& a : gruppe) wo.push_back(Name(*a.zeile) + ", " + tat.name);
+        // One row: its own trace, as each row's messages name it.
+        std::optional<::testing::ScopedTrace> spur;
+        if (allein) spur.emplace(__FILE__, __LINE__, wo.front());
+        for (const Arbeit<R>& a : gruppe) {
+            if (a.zeile->andereJa) Andere(felder, *a.feld, *ziel.satz(), benvar::JaNein::Ja);
+            a.feld->setze(*ziel.satz(), tat.vorher);
+        }
+        ziel.speichere();
+        std::vector<char> jaGezeigt(gruppe.size(), 0), neinGezeigt(gruppe.size(), 0);
+        std::set<size_t> abhaengig;
         formular.bearbeite(
             [&](CNFormBase& form, CNFormWidget& widget) {
-                if (tat.taste == Tat::Ja) Druecke(widget, zeile.ja, wo);
-                if (tat.taste == Tat::Nein) Druecke(widget, zeile.nein, wo);
-                jaGezeigt = form.GetFormItemCheck(zeile.ja) == 1;
-                neinGezeigt = zeile.nein && form.GetFormItemCheck(zeile.nein) == 1;
+                // Each box of the group: its mark.
+                auto stand = [&] {
+                    std::map<int, int> s;
+                    for (const Arbeit<R>& a : gruppe)
+                        for (int id : {a.zeile->ja, a.zeile->nein})
+                            if (id) s[id] = form.GetFormItemCheck(id);
+                    return s;
+                };
+                // The boxes as every row's word shows them: as the group saw them before, or
+                // taken now; a row whose boxes differ depends on the others.
+                auto vergleiche = [&](int wort, const std::map<int, int>& jetzt) {
+                    const auto [b, neu] = bekannt.try_emplace(wort, jetzt);
+                    for (size_t i = 0; i < gruppe.size() && !neu; ++i)
+                        for (int id : {gruppe[i].zeile->ja, gruppe[i].zeile->nein})
+                            if (id && b->second.at(id) != jetzt.at(id)) abhaengig.insert(i);
+                };
+                auto vorher = stand();
+                if (!allein) vergleiche(tat.vorher, vorher);
+                for (size_t i = 0; i < gruppe.size() && abhaengig.empty(); ++i) {
+                    const Zeile& z = *gruppe[i].zeile;
+                    // A box the others' words lock (on its page, turned to first): not clicked.
+                    if (!allein && tat.taste != Tat::Nichts && !Offen(widget, tat.taste == Tat::Ja ? z.ja : z.nein)) {
+                        abhaengig.insert(i);
+                        break;
+                    }
+                    if (tat.taste == Tat::Ja) Druecke(widget, z.ja, wo[i]);
+                    if (tat.taste == Tat::Nein) Druecke(widget, z.nein, wo[i]);
+                    const auto nachher = stand();
+                    for (size_t k = 0; k < gruppe.size(); ++k) {
+                        if (k == i) continue;
+                        for (int id : {gruppe[k].zeile->ja, gruppe[k].zeile->nein})
+                            if (id && nachher.at(id) != vorher.at(id)) abhaengig.insert({i, k});
+                    }
+                    vorher = nachher;
+                }
+                if (!allein && abhaengig.empty() && tat.taste != Tat::Nichts) {
+                    const int wort = tat.taste == Tat::Nein ? benvar::JaNein::Nein : !mark ? benvar::JaNein::Ja : tat.vorher == 1 ? 0 : 1;
+                    vergleiche(wort, vorher);
+                }
+                for (size_t i = 0; i < gruppe.size(); ++i) {
+                    const Zeile& z = *gruppe[i].zeile;
+                    jaGezeigt[i] = form.GetFormItemCheck(z.ja) == 1;
+                    neinGezeigt[i] = z.nein && form.GetFormItemCheck(z.nein) == 1;
+                }
             },
             true);
+        if (!abhaengig.empty()) {
+            zuruecksetzen();
+            return abhaengig;
+        }
         R* satz = ziel.gelesen();
-        ASSERT_NE(satz, nullptr) << wo;
-        const Antwort ist = feld.lies(*satz);
-        if (tat.soll == Antwort::Offen && tat.taste != Tat::Nichts) {
-            EXPECT_NE(Text(ist), std::string("ja")) << wo << " (gespeichert " << feld.wort(*satz) << ")";
-        } else if (tat.taste != Tat::Nichts) {
-            EXPECT_EQ(Text(ist), std::string(Text(tat.soll))) << wo << " (gespeichert " << feld.wort(*satz) << ")";
-        } else if (feld.lesartIn(*satz) == Lesart::Wort) {
-            // Nothing ticked: an unanswered question stays open where the field has an open state.
-            EXPECT_EQ(Text(ist), std::string("offen")) << wo << " (gespeichert " << feld.wort(*satz) << ")";
+        if (!satz) {
+            ADD_FAILURE() << wo.front() << ": the record was not read again";
+            return {};
         }
-        // Whatever was done, the reading says what the form showed when it was stored.
-        EXPECT_EQ(ist == Antwort::Ja, jaGezeigt) << wo << " (gespeichert " << feld.wort(*satz) << ")";
-        if (neinGezeigt && !jaGezeigt) {
-            EXPECT_NE(Text(ist), std::string("ja")) << wo;
-        }
-        // Printed from the file as stored: "X" in the "ja" box for "ja" alone, in a pair's "nein"
-        // box for "nein" alone.
+        std::map<int, int> druck;
         if (formular.drucke) {
-            std::vector<int> ids{zeile.ja};
-            if (zeile.nein) ids.push_back(zeile.nein);
-            const std::map<int, int> druck = Gedruckt(formular, ids, wo);
-            const auto ja = druck.find(zeile.ja);
-            if (ja == druck.end()) {
-                // Not printed at all (an annex with no entry, a page not printed): no "ja" then.
-                EXPECT_NE(ist, Antwort::Ja) << wo << ": the box " << zeile.ja << " is on no printed page";
-            } else {
-                EXPECT_EQ(ja->second, ist == Antwort::Ja ? 1 : 0) << wo << ": printed (gespeichert " << feld.wort(*satz) << ")";
+            std::vector<int> ids;
+            for (const Arbeit<R>& a : gruppe) {
+                ids.push_back(a.zeile->ja);
+                if (a.zeile->nein) ids.push_back(a.zeile->nein);
             }
-            if (const auto nein = druck.find(zeile.nein); zeile.nein && nein != druck.end()) {
-                EXPECT_EQ(nein->second, ist == Antwort::Nein ? 1 : 0)
-                    << wo << ": printed \"nein\" (gespeichert " << feld.wort(*satz) << ")";
+            std::string alle = wo.front();
+            for (size_t i = 1; i < wo.size(); ++i) alle += "; " + wo[i];
+            druck = Gedruckt(formular, ids, alle);
+        }
+        for (size_t i = 0; i < gruppe.size(); ++i) {
+            const Feld<R>& feld = *gruppe[i].feld;
+            const Zeile& zeile = *gruppe[i].zeile;
+            std::optional<::testing::ScopedTrace> zeilenspur;
+            if (!allein) zeilenspur.emplace(__FILE__, __LINE__, wo[i]);
+            // A single box over a pair's word (an annex named in a list) stores "ja" ticked;
+            // cleared it is no "ja".
+            const Antwort soll = tat.soll == Antwort::Nein && mark && feld.lesart != Lesart::Mark ? Antwort::Offen : tat.soll;
+            const Antwort ist = feld.lies(*satz);
+            if (soll == Antwort::Offen && tat.taste != Tat::Nichts) {
+                EXPECT_NE(Text(ist), std::string("ja")) << wo[i] << " (gespeichert " << feld.wort(*satz) << ")";
+            } else if (tat.taste != Tat::Nichts) {
+                EXPECT_EQ(Text(ist), std::string(Text(soll))) << wo[i] << " (gespeichert " << feld.wort(*satz) << ")";
+            } else if (feld.lesartIn(*satz) == Lesart::Wort) {
+                // Nothing ticked: an unanswered question stays open where the field has an open state.
+                EXPECT_EQ(Text(ist), std::string("offen")) << wo[i] << " (gespeichert " << feld.wort(*satz) << ")";
+            }
+            // Whatever was done, the reading says what the form showed when it was stored.
+            EXPECT_EQ(ist == Antwort::Ja, jaGezeigt[i] != 0) << wo[i] << " (gespeichert " << feld.wort(*satz) << ")";
+            if (neinGezeigt[i] && !jaGezeigt[i]) {
+                EXPECT_NE(Text(ist), std::string("ja")) << wo[i];
+            }
+            // Printed from the file as stored: "X" in the "ja" box for "ja" alone, in a pair's
+            // "nein" box for "nein" alone.
+            if (formular.drucke) {
+                const auto ja = druck.find(zeile.ja);
+                if (ja == druck.end()) {
+                    // Not printed at all (an annex with no entry, a page not printed): no "ja" then.
+                    EXPECT_NE(ist, Antwort::Ja) << wo[i] << ": the box " << zeile.ja << " is on no printed page";
+                } else {
+                    EXPECT_EQ(ja->second, ist == Antwort::Ja ? 1 : 0) << wo[i] << ": printed (gespeichert " << feld.wort(*satz) << ")";
+                }
+                if (const auto nein = druck.find(zeile.nein); zeile.nein && nein != druck.end()) {
+                    EXPECT_EQ(nein->second, ist == Antwort::Nein ? 1 : 0)
+                        << wo[i] << ": printed \"nein\" (gespeichert " << feld.wort(*satz) << ")";
+                }
             }
         }
     }
-    if (zeile.andereJa) Andere(felder, feld, *ziel.satz(), 0);
-    feld.setze(*ziel.satz(), 0);
-    ziel.speichere();
+    zuruecksetzen();
+    return {};
+}
+
+// One row alone (as every row was worked before rows were grouped).
+template <class R>
+void Pruefe(const std::vector<Feld<R>>& felder, const Feld<R>& feld, const Zeile& zeile, const Ziel<R>& ziel, const Formular& formular) {
+    PruefeZeilen(felder, std::vector<Arbeit<R>>{{&feld, &zeile}}, ziel, formular);
+}
+
+// Every row of `zeilen` on `formular`: those that are no follow-up in groups of one kind (marks,
+// pairs), each of other fields and boxes, worked together (PruefeZeilen); a group whose rows
+// depend on each other, and each follow-up, row by row.
+template <class R>
+void PruefeFormular(const std::vector<Feld<R>>& felder, const std::vector<Arbeit<R>>& zeilen, const Ziel<R>& ziel,
+                    const Formular& formular) {
+    std::vector<std::vector<Arbeit<R>>> gruppen;
+    std::vector<Arbeit<R>> allein;
+    for (const Arbeit<R>& a : zeilen) {
+        if (a.zeile->andereJa) {
+            allein.push_back(a);
+            continue;
+        }
+        bool dazu = false;
+        for (auto& g : gruppen) {
+            bool passt = g.front().zeile->mark == a.zeile->mark;
+            for (const Arbeit<R>& b : g)
+                passt = passt && b.feld->name != a.feld->name && b.zeile->ja != a.zeile->ja && b.zeile->ja != a.zeile->nein &&
+                        (!a.zeile->nein || (b.zeile->nein != a.zeile->nein && b.zeile->nein != a.zeile->ja));
+            if (passt) {
+                g.push_back(a);
+                dazu = true;
+                break;
+            }
+        }
+        if (!dazu) gruppen.push_back({a});
+    }
+    // A group whose rows depend on each other: those rows worked alone, the others as a group
+    // again.
+    for (std::vector<Arbeit<R>> g : gruppen) {
+        while (g.size() > 1) {
+            const std::set<size_t> abhaengig = PruefeZeilen(felder, g, ziel, formular);
+            if (abhaengig.empty()) break;
+            std::vector<Arbeit<R>> rest;
+            for (size_t i = 0; i < g.size(); ++i) (abhaengig.count(i) ? allein : rest).push_back(g[i]);
+            std::cout << formular.name << ": " << abhaengig.size() << " von " << g.size() << " Zeilen hängen von den anderen ab\n";
+            g = std::move(rest);
+        }
+        if (g.size() == 1) allein.push_back(g.front());
+    }
+    for (const Arbeit<R>& a : allein) Pruefe(felder, *a.feld, *a.zeile, ziel, formular);
 }
 
 // Every row of `formular` with the old word `wort` stored in all its fields at once: the reading
@@ -423,9 +579,10 @@ struct Ausnahme {
 };
 
 // The whole table for the record R: every declared field is found on at least one of `formulare`
-// and worked there (each of its rows: ticked, saved, read), or it stands in `ausnahmen` with its
-// reason; a field both found and excepted, or an exception that names no declared field, fails
-// too, so that the list keeps to what is true. Returns the rows found (of every form).
+// and worked there (each of its rows: ticked, saved, read; form by form, PruefeFormular), or it
+// stands in `ausnahmen` with its reason; a field both found and excepted, or an exception that
+// names no declared field, fails too, so that the list keeps to what is true. Returns the rows
+// found (of every form).
 template <class R>
 std::vector<Zeile> Tabelle(const std::vector<Feld<R>>& felder, const Ziel<R>& ziel, const std::vector<Formular>& formulare,
                            const std::vector<Ausnahme>& ausnahmen) {
@@ -452,14 +609,7 @@ std::vector<Zeile> Tabelle(const std::vector<Feld<R>>& felder, const Ziel<R>& zi
         for (const Zeile& z : zeilen)
             std::cout << Name(z) << (z.mark ? ": Kästchen " : ": ja ") << z.ja << (z.mark ? "" : ", nein " + std::to_string(z.nein))
                       << (z.nurLesen ? ", nur gezeigt" : "") << "\n";
-        for (const Zeile& z : zeilen) {
-            if (z.nurLesen) continue;
-            bearbeitet = true;
-            const Formular* formular = nullptr;
-            for (const Formular& fo : formulare)
-                if (fo.name == z.formular) formular = &fo;
-            Pruefe(felder, f, z, ziel, *formular);
-        }
+        for (const Zeile& z : zeilen) bearbeitet = bearbeitet || !z.nurLesen;
         const Ausnahme* a = nullptr;
         for (const Ausnahme& x : ausnahmen)
             if (f.name == x.feld) a = &x;
@@ -471,6 +621,14 @@ std::vector<Zeile> Tabelle(const std::vector<Feld<R>>& felder, const Ziel<R>& zi
         }
         if (bearbeitet && a) ADD_FAILURE() << f.name << " is worked on a form, yet named as not reachable: " << a->grund;
         alle.insert(alle.end(), zeilen.begin(), zeilen.end());
+    }
+    // Each form's rows that take input: ticked, saved, read (PruefeFormular).
+    for (const Formular& formular : formulare) {
+        std::vector<Arbeit<R>> arbeit;
+        for (size_t i = 0; i < felder.size(); ++i)
+            for (const Zeile& z : gefunden[i])
+                if (!z.nurLesen && z.formular == formular.name) arbeit.push_back({&felder[i], &z});
+        PruefeFormular(felder, arbeit, ziel, formular);
     }
     for (const Ausnahme& x : ausnahmen) {
         bool bekannt = false;

@@ -4,6 +4,8 @@
 // saves, the file opened again and the field read through its declared reading, the form
 // printed by its window; words of older files as the forms show them. The fields come from the
 // records' declarations.
+#include <gtest/gtest-spi.h>
+
 #include <QApplication>
 #include <cctype>
 #include <filesystem>
@@ -301,6 +303,63 @@ TEST_F(AntwortTabelleTest, Gift) {
                          F::SonstigeAntraege),
              anlagen, Knopfdialog("Schenker", mantelbogen, F::Schenker), Knopfdialog("Beschenkter", mantelbogen, F::Beschenkter)},
             {});
+}
+
+// Rows of one form worked together fail as each fails alone: two marks of "Sonstige Anträge"
+// found as the table finds them, one of them read wrongly here (as "ja" whatever it holds).
+// Worked as a group and worked alone, the same failures, and only the wrong one's: ticked it
+// reads "ja" as it should; cleared it still reads "ja", which fails twice (it must not read
+// "ja", and the form showed it clear). The other row of the group fails nothing.
+TEST_F(AntwortTabelleTest, GroupedRowsFailAsEachRowAlone) {
+    using antwortzeilen::Arbeit;
+    using antwortzeilen::Feld;
+    std::vector<Feld<SchenkStErklAlternative>> felder;
+    for (const auto& f : KV_ANTWORTZEILEN(SchenkStErklAlternative, SchenkStErklAlternative_ANTWORTEN))
+        if (f.name == "SchenkStErklAlternative::m_bPflege" || f.name == "SchenkStErklAlternative::m_bUnterhaltAusbildung")
+            felder.push_back(f);
+    ASSERT_EQ(felder.size(), 2u);
+    Feld<SchenkStErklAlternative>& falsch = felder[0].name == "SchenkStErklAlternative::m_bPflege" ? felder[0] : felder[1];
+    falsch.lies = [](const SchenkStErklAlternative&) { return antwortzeilen::Antwort::Ja; };
+    const auto ziel = Ziel<SchenkStErklAlternative>([this] { return Alt(); });
+    const Formular form = Knopfdialog("Sonstige Anträge", Mantelbogen("Mantelbogen 2017", PtDate(2017, 3, 1), true), F::SonstigeAntraege);
+    std::vector<antwortzeilen::Zeile> zeilen;
+    antwortzeilen::Suche suche;
+    for (const auto& f : felder)
+        for (const auto& z : antwortzeilen::Finde(felder, f, ziel, form, suche)) zeilen.push_back(z);
+    ASSERT_EQ(zeilen.size(), 2u);
+    std::vector<Arbeit<SchenkStErklAlternative>> gruppe;
+    for (const auto& z : zeilen) {
+        ASSERT_TRUE(z.mark && !z.nurLesen && !z.andereJa) << antwortzeilen::Name(z);
+        for (const auto& f : felder)
+            if (f.name == z.feld) gruppe.push_back({&f, &z});
+    }
+    // The failures' messages (without the traces, which name the lines they were set on).
+    auto fehler = [](const std::function<void()>& tun) {
+        ::testing::TestPartResultArray ergebnisse;
+        {
+            const ::testing::ScopedFakeTestPartResultReporter abfangen(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &ergebnisse);
+            tun();
+        }
+        std::multiset<std::string> texte;
+        for (int i = 0; i < ergebnisse.size(); ++i) {
+            const std::string t = ergebnisse.GetTestPartResult(i).message();
+            texte.insert(t.substr(0, t.find("\nGoogle Test trace:")));
+        }
+        return texte;
+    };
+    testing::internal::CaptureStdout();
+    const auto zusammen = fehler([&] { antwortzeilen::PruefeFormular(felder, gruppe, ziel, form); });
+    const std::string ausgabe = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(ausgabe.find("hängen"), std::string::npos) << "the two rows were not worked as a group: " << ausgabe;
+    std::multiset<std::string> allein;
+    for (const auto& a : gruppe)
+        for (const std::string& t : fehler([&] { antwortzeilen::Pruefe(felder, *a.feld, *a.zeile, ziel, form); })) allein.insert(t);
+    EXPECT_EQ(zusammen, allein);
+    EXPECT_EQ(zusammen.size(), 2u);
+    for (const std::string& t : zusammen)
+        EXPECT_NE(t.find("SchenkStErklAlternative::m_bPflege auf Sonstige Anträge, nicht angekreuzt (gespeichert "), std::string::npos)
+            << t;
 }
 
 // Who bears the gift tax (SchenkSt1::m_SteuerTraeger), on page 1 of the main return: three boxes,
