@@ -114,6 +114,9 @@ TEST_F(BewertungsFensterTest, UnderEachLawPeriodEachCommandOpensTheOneFormThatHo
             EXPECT_EQ(static_cast<size_t>(f->findChild<QTabBar*>("Seiten")->count()), form->seiten.size());
             m_Mdi.m_Mdi.closeAllSubWindows();
             QApplication::processEvents();
+            // The closed window goes now: left for later, every window closed so far stays in the
+            // focus chain each next close walks.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
 }
