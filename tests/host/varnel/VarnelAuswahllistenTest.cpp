@@ -591,6 +591,7 @@ protected:
     }
 
     std::vector<Auswahlliste> Listen();
+    std::vector<Auswahlliste> Gelaufen();
 
     std::unique_ptr<MainWindow> m_pW;
     std::map<int, QPointer<QWidget>> m_Zeilenformen;  // the acquirers' forms by row, once open
@@ -666,10 +667,7 @@ TEST_P(VarnelAuswahllistenTest, AbbrechenAfterEntriesKeptElsewhereWritesNothing)
 // The walk's lists (the table of the module's lists), with the legatee's list where the first
 // acquirer's "Neu" is greyed.
 std::vector<Auswahlliste> VarnelAuswahllistenTest::Listen() {
-    std::vector<Auswahlliste> listen = Walk();
-    std::set<std::pair<std::string, std::string>> gefunden;
-    for (const Auswahlliste& l : listen) gefunden.insert({l.titel, l.formular});
-    EXPECT_EQ(gefunden, GetParam() ? kSchenkungListen : kErbListen);
+    std::vector<Auswahlliste> listen = Gelaufen();
     // The acquisition of the demo's legatee (the fourth acquirer, no quota) has shares of her
     // own: her list where the first acquirer's "Neu" is greyed.
     for (const Auswahlliste& l : std::vector<Auswahlliste>(listen))
@@ -680,6 +678,23 @@ std::vector<Auswahlliste> VarnelAuswahllistenTest::Listen() {
             listen.push_back(vogt);
         }
     m_Ui.m_Unerwartet.clear();
+    return listen;
+}
+
+// The walk's lists, checked against the table of the module's lists. Every case starts from the
+// same fresh declaration, where the walk finds the same lists by the same ways: it walks once per
+// process and module, and a later case takes its ways (each case still opens every list itself,
+// from its own fresh declaration). A walk that did not find the table is not kept: the next case
+// walks again and fails as well.
+std::vector<Auswahlliste> VarnelAuswahllistenTest::Gelaufen() {
+    static std::map<bool, std::vector<Auswahlliste>> gelaufen;
+    if (auto it = gelaufen.find(GetParam()); it != gelaufen.end()) return it->second;
+    std::vector<Auswahlliste> listen = Walk();
+    std::set<std::pair<std::string, std::string>> gefunden;
+    for (const Auswahlliste& l : listen) gefunden.insert({l.titel, l.formular});
+    const auto& tabelle = GetParam() ? kSchenkungListen : kErbListen;
+    EXPECT_EQ(gefunden, tabelle);
+    if (gefunden == tabelle) gelaufen[GetParam()] = listen;
     return listen;
 }
 
@@ -753,7 +768,7 @@ TEST_P(VarnelAuswahllistenTest, NeuAcquirerOrGiftGivenUpKeepsNothing) {
     // stays. Filled and confirmed, and then the list ended with Escape: both stay, as with the
     // list's "Schließen" (it has no Abbrechen).
     std::vector<Auswahlliste> schenkungen;
-    for (const Auswahlliste& l : Walk())
+    for (const Auswahlliste& l : Gelaufen())
         if (l.titel == "Auswahl Schenkungen" && l.weg.zeile < 0) schenkungen.push_back(l);
     ASSERT_FALSE(schenkungen.empty());
     for (const bool blattOk : {false, true}) {

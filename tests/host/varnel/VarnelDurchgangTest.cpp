@@ -135,7 +135,9 @@ protected:
                     std::filesystem::remove(e.path());
         char datei[160];
         std::snprintf(datei, sizeof datei, "/%s%02d-%s.png", m_Praefix.c_str(), ++m_nBild, name);
-        EXPECT_TRUE(w.grab().save(QString::fromStdString(Artefaktordner("walkthrough") + datei))) << name;
+        // Quality 80 is zlib's fastest level: the same picture, a little larger file, packed in a
+        // fraction of the default level's time.
+        EXPECT_TRUE(w.grab().save(QString::fromStdString(Artefaktordner("walkthrough") + datei), "PNG", 80)) << name;
     }
     int m_nBild = 0;
     std::string m_Praefix;

@@ -12,6 +12,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include "Durchgang.h"
 #include "Loeschfrage.h"
@@ -129,8 +130,11 @@ void Fragen(const std::string& quelle, const std::string& datei, std::vector<Fra
         if (c != ')' || offen.empty()) continue;
         const size_t anfang = offen.back();
         offen.pop_back();
-        const std::string innen = quelle.substr(anfang + 1, i - anfang - 1);
-        const std::vector<std::string> args = Argumente(innen);
+        // Without "MB_" no argument can name a question style: such calls, nearly all, are not
+        // copied and split at all.
+        const std::string_view innen(quelle.data() + anfang + 1, i - anfang - 1);
+        if (innen.find("MB_") == std::string_view::npos) continue;
+        const std::vector<std::string> args = Argumente(std::string(innen));
         if (args.size() < 2) continue;
         for (const std::string& arg : args) {
             if (!std::regex_search(arg, frageStil)) continue;
@@ -155,9 +159,14 @@ void Listenfragen(const std::string& quelle, const std::string& datei, std::vect
     const std::regex tabelle(R"re(\.frage\s*=\s*"((?:[^"\\]|\\.)*)")re");
     const std::regex ueberschrieben(R"re(Frage\(\) const override \{ return "((?:[^"\\]|\\.)*)")re");
     const std::regex gerufen(R"re(SteuerLoeschenBestaetigt\(\s*"((?:[^"\\]|\\.)*)")re");
-    for (const std::regex* r : {&tabelle, &ueberschrieben, &gerufen})
+    // Each pattern starts with a fixed text: a file without it is not searched by the pattern.
+    for (const auto& [r, anfang] : {std::pair<const std::regex*, const char*>{&tabelle, ".frage"},
+                                    {&ueberschrieben, "Frage() const override {"},
+                                    {&gerufen, "SteuerLoeschenBestaetigt("}}) {
+        if (quelle.find(anfang) == std::string::npos) continue;
         for (auto it = std::sregex_iterator(quelle.begin(), quelle.end(), *r); it != std::sregex_iterator(); ++it)
             out.push_back({datei, (*it)[1].str(), 0, {}});
+    }
 }
 
 std::vector<Frage> AlleFragen() {
