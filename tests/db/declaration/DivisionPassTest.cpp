@@ -466,13 +466,11 @@ TEST_F(DivisionPassBasics, NewValuesDivideLoadedItemsWithoutShareMaps) {
             alt.DivideVGtoErben(item);
             item->Calc();
             if (i != 2) continue;
-            ERBAnteil* share = nullptr;
-            ASSERT_EQ(item->m_objSetERBAnteil.Get(share, 0), 0);
-            ASSERT_NE(share, nullptr);
+            auto share = item->m_objSetERBAnteil.Fetch(0);
+            ASSERT_TRUE(share) << share.GetStatus().message;
             share->m_Anteilprozent = 50;
             share->m_SonstigerErwerb = 0;
             share->MarkFixedAtZero(true);
-            item->m_objSetERBAnteil.Unget(share);
         }
         ASSERT_EQ(alt.StoreMap(1, 0), 0);
         m_Db.SetRoot("alternative", alt.GetObject());

@@ -125,16 +125,17 @@ size_t Anzahl(const std::string& text, const std::string& teil) {
 
 class HofHinweisEnde : public HofBewertungZaehlung {
 protected:
-    ERBSNKNutzungenPacht* Obstbau(ERBSNKBBW20* hof) {
-        ERBSNKNutzungenPacht* n = nullptr;
-        for (int i = 0; !n; ++i) {
-            ERBSNKNutzungenPacht* u = nullptr;
-            if (hof->m_objSetERBSNKNutzungenPacht.Get(u, i) != 0 || !u) break;
-            if (u->m_nNutzungsart == 13) n = u;
-            hof->m_objSetERBSNKNutzungenPacht.Unget(u);  // the set keeps the map
-        }
-        EXPECT_NE(n, nullptr) << "every farm has a fruit-growing line";
-        return n;
+    // Hands the farm's fruit-growing line to `setze`, held for the call (every farm has one).
+    template <class Fn>
+    void Obstbau(ERBSNKBBW20* hof, Fn setze) {
+        int gefunden = 0;
+        const int rc = hof->m_objSetERBSNKNutzungenPacht.ForEach([&](ERBSNKNutzungenPacht& u) {
+            if (u.m_nNutzungsart != 13) return;
+            ++gefunden;
+            setze(u);
+        });
+        EXPECT_EQ(rc, 0) << "a use line could not be read";
+        EXPECT_EQ(gefunden, 1) << "every farm has one fruit-growing line";
     }
     ERBSNKBBW20* NeuerHof(const char* ort) {
         auto* hof = Alt().m_objSetERBBBW20.AddNew();
@@ -157,20 +158,20 @@ protected:
             frage->SetzeNein();
         m_Hof1->m_GrundbesitzwertManuell = 2500;
         m_Hof1->m_Betriebswert = 1000;
-        if (auto* n = Obstbau(m_Hof1)) n->m_FlaecheEigenSelbst = 20;
+        Obstbau(m_Hof1, [](ERBSNKNutzungenPacht& n) { n.m_FlaecheEigenSelbst = 20; });
         m_Hof2->m_Einzelertragswert.SetzeJa();
         m_Hof2->m_GebaeudeAndereZwecke.SetzeJa();
         m_Hof2->m_GewerbTierhaltung.SetzeOffen();
         m_Hof2->m_Betriebswert = kErsterLauf.betriebswert;
-        if (auto* n = Obstbau(m_Hof2)) {
-            n->m_FlaecheEigenSelbst = 4;
-            n->m_FlaecheEigenSelbstEMZ = 50;
-        }
+        Obstbau(m_Hof2, [](ERBSNKNutzungenPacht& n) {
+            n.m_FlaecheEigenSelbst = 4;
+            n.m_FlaecheEigenSelbstEMZ = 50;
+        });
     }
     // The second run's entries: Hof 1's fruit growing gets its own single yield value, Hof 2's
     // single yield value changes.
     void Aendere() {
-        if (auto* n = Obstbau(m_Hof1)) n->m_FlaecheEigenSelbstEMZ = 100;
+        Obstbau(m_Hof1, [](ERBSNKNutzungenPacht& n) { n.m_FlaecheEigenSelbstEMZ = 100; });
         m_Hof2->m_Betriebswert = kZweiterLauf.betriebswert;
     }
     // Sheet and hints of the computation here as one text, and each child's assets line.
