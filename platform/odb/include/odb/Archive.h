@@ -148,16 +148,7 @@ public:
         m_p += n;
         return s;
     }
-    std::string Str() {
-        uint64_t n = Var();
-        if (m_bFailed || n > static_cast<uint64_t>(m_End - m_p)) {
-            m_bFailed = true;
-            return {};
-        }
-        std::string s(m_p, static_cast<size_t>(n));
-        m_p += n;
-        return s;
-    }
+    std::string Str() { return std::string(StrView()); }
     // A count of elements that each need at least `minBytes`: checked against what is left.
     size_t Count(size_t minBytes = 1) {
         uint64_t n = Var();
