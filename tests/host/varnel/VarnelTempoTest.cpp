@@ -201,9 +201,13 @@ TEST_F(VarnelTempoTest, LargeDeclarationAgainstItsLoading) {
         std::filesystem::copy_file(datei, m_Pfad, std::filesystem::copy_options::overwrite_existing);
         ASSERT_TRUE(m_Db.Open(m_Pfad, PtBase::kOpenExisting).ok());
     } else {
+        // The declaration is typed into windows and dialogs that are shown but not painted:
+        // nothing looks at their pixels, and painting the list after every key took most of the
+        // test's time under the address sanitizer. The timed steps (Runde) paint as ever.
         MainWindow w(&m_Db, &m_Ui);
         m_Ui.SetParent(&w);
         w.resize(1280, 900);
+        w.setUpdatesEnabled(false);
         w.show();
         ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
         Mandant* m = w.NeuerMandant(4711, "Erblasser Gross");
@@ -212,17 +216,22 @@ TEST_F(VarnelTempoTest, LargeDeclarationAgainstItsLoading) {
         Menueeintrag(w, "&Erfassung", "&Mantelbogen")->trigger();
         QApplication::processEvents();
         Dann([&](QDialog& d) {
+            d.setUpdatesEnabled(false);
             Tippe(&d, FormIds::ER1_AL0::Todestag, "14.09.2023");
             Klicke(&d, IDOK);
         });
         Klicke(Aktiv(w), MB::AllgemeineAngaben);
         for (int i = 1; i <= kErwerber; ++i) {
-            Dann([&](QDialog& d) { Klicke(&d, FormIds::F4F::Neu); });
+            Dann([&](QDialog& d) {
+                d.setUpdatesEnabled(false);
+                Klicke(&d, FormIds::F4F::Neu);
+            });
             Menueeintrag(w, "&Erfassung", "Anlage &Erwerber")->trigger();
             QApplication::processEvents();
             QWidget* form = Aktiv(w);
             ASSERT_NE(form, nullptr);
             Dann([&](QDialog& d) {
+                d.setUpdatesEnabled(false);
                 Tippe(&d, P::Name, ("Erbe " + std::to_string(i)).c_str());
                 Tippe(&d, P::Zaehler, "1");
                 Tippe(&d, P::Nenner, std::to_string(kErwerber).c_str());
@@ -240,6 +249,7 @@ TEST_F(VarnelTempoTest, LargeDeclarationAgainstItsLoading) {
         w.GetMdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(mb->parentWidget()));
         Seite(mb, 1);
         Dann([&](QDialog& d) {
+            d.setUpdatesEnabled(false);
             auto* grid = d.findChild<CGXGridView*>("16100");
             ASSERT_NE(grid, nullptr);
             for (int r = 1; r <= kZeilen; ++r) {
