@@ -201,25 +201,35 @@ protected:
         };
     }
     // A dialog that the button `knopf` of the form `fenster` opens; stored with its OK button and
-    // then with the form.
+    // then with the form. The search for the boxes may open it from a window shown already
+    // (Formular::aus).
     Formular Knopfdialog(std::string name, Formular fenster, int knopf) {
         Formular f;
         f.name = name;
         f.vorher = fenster.vorher;
         f.bearbeite = [this, fenster, knopf](const Formular::Tun& tun, bool speichern) {
-            fenster.bearbeite(
-                [&](CNFormBase&, CNFormWidget& widget) {
-                    bool geoeffnet = false;
-                    s_Modal = ImDialog(tun, speichern, geoeffnet);
-                    // A button locked (its answer not given) opens nothing: the rows are not shown.
-                    if (Leertaste(widget, knopf)) {
-                        EXPECT_TRUE(geoeffnet) << "the button " << knopf << " opened no dialog";
-                    }
-                    s_Modal = nullptr;
-                },
-                speichern);
+            fenster.bearbeite([&](CNFormBase&, CNFormWidget& widget) { ImKnopfdialog(widget, knopf, tun, speichern); }, speichern);
         };
+        f.oeffneAus = [this, knopf](CNFormWidget& widget, const Formular::Tun& tun) {
+            // The window in front again, as when it opened (a dialog closed before may have been):
+            // its keys turn its pages.
+            QApplication::setActiveWindow(widget.window());
+            QApplication::processEvents();
+            ImKnopfdialog(widget, knopf, tun, false);
+        };
+        f.aus = std::make_shared<const Formular>(std::move(fenster));
         return f;
+    }
+    // The dialog that the button `knopf` of the form shown in `widget` opens: `tun`, then OK
+    // (`speichern`) or Escape.
+    void ImKnopfdialog(CNFormWidget& widget, int knopf, const Formular::Tun& tun, bool speichern) {
+        bool geoeffnet = false;
+        s_Modal = ImDialog(tun, speichern, geoeffnet);
+        // A button locked (its answer not given) opens nothing: the rows are not shown.
+        if (Leertaste(widget, knopf)) {
+            EXPECT_TRUE(geoeffnet) << "the button " << knopf << " opened no dialog";
+        }
+        s_Modal = nullptr;
     }
     // The page `seite` (0-based) of the tab sheet that the button `knopf` of the dialog `liste`
     // opens (a list, with its first row chosen as it opens: "Bearbeiten"); the tab chosen with the

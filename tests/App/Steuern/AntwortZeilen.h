@@ -3,7 +3,8 @@
 // the one the readers use), so a field declared later is in the table without a line here. Which
 // boxes of a form show a field is found on the form itself: the field is stored as "ja" and as
 // "nein" (a mark: ticked and not), the form opened as the program opens it each time (once for
-// the same stored words), and the boxes whose mark follows the word are the field's row. Then the user ticks "ja", "nein" or
+// the same stored words; the dialogs of one window one after another in one opening of it), and
+// the boxes whose mark follows the word are the field's row. Then the user ticks "ja", "nein" or
 // nothing (a mark: ticks or clears it) with the space key where the box takes the keyboard focus,
 // else with the mouse, saves as the program lets him, and the record is read afresh from the file:
 // its declared reading must give what was ticked. Words of older files (0, 1, 16, 17, 256 and
@@ -24,6 +25,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -110,6 +112,11 @@ struct Formular {
     // Prints the form shown (`widget`, in its window) into the PDF file `pdf` as its window's
     // print does; false with `fehler`. None: the form has no print of its own (a dialog).
     std::function<bool(CNFormWidget& widget, const std::string& pdf, std::string& fehler)> drucke;
+    // A dialog that a button of another form opens: that form (whose `vorher` is this one's),
+    // and how the dialog is opened from it while it is shown (`tun` on the dialog, which is then
+    // closed unchanged with Escape). None: the form is opened on its own.
+    std::shared_ptr<const Formular> aus;
+    std::function<void(CNFormWidget& fenster, const Tun& tun)> oeffneAus;
 };
 
 // The form opened as the program opens it and printed: the boxes `ids` as the print shows them
@@ -165,9 +172,15 @@ struct Gezeigt {
 // ticked, the "ja" of a search with the other answers "ja" is a record with every field "ja";
 // those forms are opened once. A form is taken as shown before only after the same form as
 // then (what the one before set for the case stays set), and what it sets first is set again.
+// The dialogs of one window among the table's forms (`formulare`) are read in one opening of
+// the window, one after the other, each opened by its button and closed with Escape (which
+// keeps nothing): each is opened after the window's `vorher`, which is its own, so a dialog is
+// taken as shown in any opening of its window with the same words (its key names the window,
+// not the form before it).
 struct Suche {
     std::map<std::tuple<std::string, std::vector<int>, std::string>, Gezeigt> gezeigt;
-    std::string zuletzt;  // the form opened (or taken as shown) last
+    std::string zuletzt;                               // the form opened (or taken as shown) last
+    const std::vector<Formular>* formulare = nullptr;  // the table's forms (none: each alone)
 };
 
 // While the table only reads what forms show (the marks and locks of the search for a field's
@@ -194,14 +207,43 @@ const Gezeigt& Zeige(const std::vector<Feld<R>>& felder, const Ziel<R>& ziel, co
     ziel.speichere();
     std::vector<int> worte;
     for (const Feld<R>& f : felder) worte.push_back(f.wort(*ziel.satz()));
+    auto lesen = [](Gezeigt& g) {
+        return
+            [&g](CNFormBase& form, CNFormWidget& widget) { JedeSeite(form, widget, [&] { Marken(form, widget, g.marken, &g.gesperrt); }); };
+    };
+    if (formular.aus && formular.oeffneAus) {
+        // A dialog: its window opened once for it and for each of its other dialogs among the
+        // table's forms not yet read with these words.
+        const std::string& fenster = formular.aus->name;
+        auto [es, neu] = suche.gezeigt.try_emplace({formular.name, worte, fenster});
+        suche.zuletzt = formular.name;
+        if (!neu) {
+            if (formular.vorher) formular.vorher();
+            return es->second;
+        }
+        std::vector<std::pair<const Formular*, Gezeigt*>> dialoge = {{&formular, &es->second}};
+        if (suche.formulare)
+            for (const Formular& f : *suche.formulare) {
+                if (&f == &formular || f.name == formular.name || !f.aus || f.aus->name != fenster || !f.oeffneAus) continue;
+                auto [andere, auchNeu] = suche.gezeigt.try_emplace({f.name, worte, fenster});
+                if (auchNeu) dialoge.push_back({&f, &andere->second});
+            }
+        const OhneMalen ohneMalen;
+        formular.aus->bearbeite(
+            [&](CNFormBase&, CNFormWidget& widget) {
+                for (const auto& [f, g] : dialoge) {
+                    SCOPED_TRACE(f->name);
+                    f->oeffneAus(widget, lesen(*g));
+                }
+            },
+            false);
+        return es->second;
+    }
     auto [es, neu] = suche.gezeigt.try_emplace({formular.name, std::move(worte), suche.zuletzt});
     suche.zuletzt = formular.name;
     if (neu) {
-        Gezeigt& g = es->second;
         const OhneMalen ohneMalen;
-        formular.bearbeite(
-            [&](CNFormBase& form, CNFormWidget& widget) { JedeSeite(form, widget, [&] { Marken(form, widget, g.marken, &g.gesperrt); }); },
-            false);
+        formular.bearbeite(lesen(es->second), false);
     } else if (formular.vorher) {
         formular.vorher();
     }
@@ -591,6 +633,7 @@ std::vector<Zeile> Tabelle(const std::vector<Feld<R>>& felder, const Ziel<R>& zi
     std::vector<std::vector<Zeile>> gefunden;
     {
         Suche suche;
+        suche.formulare = &formulare;
         for (const Feld<R>& f : felder) {
             SCOPED_TRACE(f.name);
             std::vector<Zeile>& zeilen = gefunden.emplace_back();
