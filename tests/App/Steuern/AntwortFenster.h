@@ -234,38 +234,47 @@ protected:
     // The page `seite` (0-based) of the tab sheet that the button `knopf` of the dialog `liste`
     // opens (a list, with its first row chosen as it opens: "Bearbeiten"); the tab chosen with the
     // mouse as the user chooses it. Stored with the sheet's OK, then the list's and its form's.
+    // The search for the boxes may open it from a list shown already (Formular::aus).
     Formular Blattformular(std::string name, Formular liste, int knopf, int seite) {
         Formular f;
         f.name = name;
         f.vorher = liste.vorher;
         f.bearbeite = [this, liste, knopf, seite](const Formular::Tun& tun, bool speichern) {
-            const Formular::Tun aufSeite = [&tun, seite](CNFormBase& form, CNFormWidget& widget) {
-                auto* blatt = dynamic_cast<CSteuerBlattDialog*>(&form);
-                ASSERT_NE(blatt, nullptr) << "no tab sheet";
-                auto* reiter = widget.findChild<QTabWidget*>();
-                ASSERT_NE(reiter, nullptr);
-                ASSERT_LT(seite, reiter->count());
-                QTabBar* leiste = reiter->tabBar();
-                QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(seite).center());
-                QApplication::processEvents();
-                ASSERT_EQ(reiter->currentIndex(), seite) << "the tab " << seite << " cannot be chosen";
-                auto* seitenWidget = dynamic_cast<CNFormWidget*>(reiter->widget(seite));
-                CNPropertyPage* page = blatt->Page(seite);
-                ASSERT_NE(seitenWidget, nullptr);
-                ASSERT_NE(page, nullptr);
-                tun(*page, *seitenWidget);
-            };
-            liste.bearbeite(
-                [&](CNFormBase&, CNFormWidget& widget) {
-                    bool geoeffnet = false;
-                    s_Modal = ImDialog(aufSeite, speichern, geoeffnet);
-                    EXPECT_TRUE(Leertaste(widget, knopf)) << "the button " << knopf << " is not there";
-                    EXPECT_TRUE(geoeffnet) << "the button " << knopf << " opened no sheet";
-                    s_Modal = nullptr;
-                },
-                speichern);
+            liste.bearbeite([&](CNFormBase&, CNFormWidget& widget) { ImBlatt(widget, knopf, seite, tun, speichern); }, speichern);
         };
+        f.oeffneAus = [this, knopf, seite](CNFormWidget& widget, const Formular::Tun& tun) {
+            // The list in front again (a sheet closed before may have been).
+            QApplication::setActiveWindow(widget.window());
+            QApplication::processEvents();
+            ImBlatt(widget, knopf, seite, tun, false);
+        };
+        f.aus = std::make_shared<const Formular>(std::move(liste));
         return f;
+    }
+    // The page `seite` of the tab sheet that the button `knopf` of the list shown in `widget`
+    // opens: `tun` on it, then OK (`speichern`) or Escape.
+    void ImBlatt(CNFormWidget& widget, int knopf, int seite, const Formular::Tun& tun, bool speichern) {
+        const Formular::Tun aufSeite = [&tun, seite](CNFormBase& form, CNFormWidget& blattWidget) {
+            auto* blatt = dynamic_cast<CSteuerBlattDialog*>(&form);
+            ASSERT_NE(blatt, nullptr) << "no tab sheet";
+            auto* reiter = blattWidget.findChild<QTabWidget*>();
+            ASSERT_NE(reiter, nullptr);
+            ASSERT_LT(seite, reiter->count());
+            QTabBar* leiste = reiter->tabBar();
+            QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(seite).center());
+            QApplication::processEvents();
+            ASSERT_EQ(reiter->currentIndex(), seite) << "the tab " << seite << " cannot be chosen";
+            auto* seitenWidget = dynamic_cast<CNFormWidget*>(reiter->widget(seite));
+            CNPropertyPage* page = blatt->Page(seite);
+            ASSERT_NE(seitenWidget, nullptr);
+            ASSERT_NE(page, nullptr);
+            tun(*page, *seitenWidget);
+        };
+        bool geoeffnet = false;
+        s_Modal = ImDialog(aufSeite, speichern, geoeffnet);
+        EXPECT_TRUE(Leertaste(widget, knopf)) << "the button " << knopf << " is not there";
+        EXPECT_TRUE(geoeffnet) << "the button " << knopf << " opened no sheet";
+        s_Modal = nullptr;
     }
     // A dialog that the menu command `befehl` opens; it stores with its OK button.
     Formular Befehlsdialog(std::string name, unsigned befehl) {
