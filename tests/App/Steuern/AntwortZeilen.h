@@ -173,10 +173,11 @@ struct Gezeigt {
 // those forms are opened once. A form is taken as shown before only after the same form as
 // then (what the one before set for the case stays set), and what it sets first is set again.
 // The dialogs of one window among the table's forms (`formulare`) are read in one opening of
-// the window, one after the other, each opened by its button and closed with Escape (which
-// keeps nothing): each is opened after the window's `vorher`, which is its own, so a dialog is
-// taken as shown in any opening of its window with the same words (its key names the window,
-// not the form before it).
+// the window (the window's own, where the window is among them too, after what it shows), one
+// after the other, each opened by its button and closed with Escape (which keeps nothing): each
+// is opened after the window's `vorher`, which is its own, so a dialog is taken as shown in any
+// opening of its window with the same words (its key names the window, not the form before it).
+// Forms are known by their names: one name, one form, in a table.
 struct Suche {
     std::map<std::tuple<std::string, std::vector<int>, std::string>, Gezeigt> gezeigt;
     std::string zuletzt;                               // the form opened (or taken as shown) last
@@ -211,6 +212,24 @@ const Gezeigt& Zeige(const std::vector<Feld<R>>& felder, const Ziel<R>& ziel, co
         return
             [&g](CNFormBase& form, CNFormWidget& widget) { JedeSeite(form, widget, [&] { Marken(form, widget, g.marken, &g.gesperrt); }); };
     };
+    // The dialogs among the table's forms that a button of the window `fenster` opens, not yet
+    // read with these words (but `ausser`): each with the place for what it shows.
+    auto dialogeVon = [&](const std::string& fenster, const Formular* ausser) {
+        std::vector<std::pair<const Formular*, Gezeigt*>> dialoge;
+        if (suche.formulare)
+            for (const Formular& f : *suche.formulare) {
+                if (&f == ausser || (ausser && f.name == ausser->name) || !f.aus || f.aus->name != fenster || !f.oeffneAus) continue;
+                auto [es, neu] = suche.gezeigt.try_emplace({f.name, worte, fenster});
+                if (neu) dialoge.push_back({&f, &es->second});
+            }
+        return dialoge;
+    };
+    auto dialogeLesen = [&](CNFormWidget& widget, const std::vector<std::pair<const Formular*, Gezeigt*>>& dialoge) {
+        for (const auto& [f, g] : dialoge) {
+            SCOPED_TRACE(f->name);
+            f->oeffneAus(widget, lesen(*g));
+        }
+    };
     if (formular.aus && formular.oeffneAus) {
         // A dialog: its window opened once for it and for each of its other dialogs among the
         // table's forms not yet read with these words.
@@ -222,28 +241,24 @@ const Gezeigt& Zeige(const std::vector<Feld<R>>& felder, const Ziel<R>& ziel, co
             return es->second;
         }
         std::vector<std::pair<const Formular*, Gezeigt*>> dialoge = {{&formular, &es->second}};
-        if (suche.formulare)
-            for (const Formular& f : *suche.formulare) {
-                if (&f == &formular || f.name == formular.name || !f.aus || f.aus->name != fenster || !f.oeffneAus) continue;
-                auto [andere, auchNeu] = suche.gezeigt.try_emplace({f.name, worte, fenster});
-                if (auchNeu) dialoge.push_back({&f, &andere->second});
-            }
+        for (const auto& d : dialogeVon(fenster, &formular)) dialoge.push_back(d);
         const OhneMalen ohneMalen;
-        formular.aus->bearbeite(
-            [&](CNFormBase&, CNFormWidget& widget) {
-                for (const auto& [f, g] : dialoge) {
-                    SCOPED_TRACE(f->name);
-                    f->oeffneAus(widget, lesen(*g));
-                }
-            },
-            false);
+        formular.aus->bearbeite([&](CNFormBase&, CNFormWidget& widget) { dialogeLesen(widget, dialoge); }, false);
         return es->second;
     }
-    auto [es, neu] = suche.gezeigt.try_emplace({formular.name, std::move(worte), suche.zuletzt});
+    auto [es, neu] = suche.gezeigt.try_emplace({formular.name, worte, suche.zuletzt});
     suche.zuletzt = formular.name;
     if (neu) {
+        // A window: what it shows read first, then its dialogs among the table's forms.
+        const auto dialoge = dialogeVon(formular.name, nullptr);
+        Gezeigt& g = es->second;
         const OhneMalen ohneMalen;
-        formular.bearbeite(lesen(es->second), false);
+        formular.bearbeite(
+            [&](CNFormBase& form, CNFormWidget& widget) {
+                lesen(g)(form, widget);
+                dialogeLesen(widget, dialoge);
+            },
+            false);
     } else if (formular.vorher) {
         formular.vorher();
     }
