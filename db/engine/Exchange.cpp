@@ -326,15 +326,18 @@ bool LoadScalars(const StFormularDimension* obj, MapBase& map, const MapLayout& 
     const std::vector<uint16_t>& order = layout.slotOrder;
     using R = StFormularDimension::ValueRead;
     constexpr size_t kBatch = 64;
+    // A plot or a building has over a hundred scalars: they stay on the stack too (8 KiB), where a
+    // block from the heap, zeroed first, cost each of their maps a third of its reads.
+    constexpr size_t kOnStack = 256;
     if (const LadePlan* plan = PlanFuer(map, layout)) {
-        // All reads at once, on the stack for a record's handful.
+        // All reads at once.
         const size_t n = plan->reads.size();
-        R local[kBatch];
-        std::vector<R> spill;
+        R local[kOnStack];
+        std::unique_ptr<R[]> spill;
         R* reads = local;
-        if (n > kBatch) {
-            spill.resize(n);
-            reads = spill.data();
+        if (n > kOnStack) {
+            spill.reset(new R[n]);  // every read is copied in below: nothing to zero
+            reads = spill.get();
         }
         std::memcpy(static_cast<void*>(reads), plan->reads.data(), n * sizeof(R));
         if (!obj->GetValues(reads, n)) return false;
