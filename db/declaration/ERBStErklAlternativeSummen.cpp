@@ -6,6 +6,7 @@
 
 #include "ERBStErklAlternative.h"
 #include "ERBVermoegensgegenstand.h"
+#include "Feststellungsliste.h"
 #include "GespeicherteCodes.h"
 
 namespace erbalt {
@@ -272,6 +273,7 @@ int ERBStErklAlternative::GetGGWsFeststellung(std::vector<ERBVermoegensgegenstan
     // of the plots, every record counted whatever its link flag and location. The items stay
     // valid while this alternative holds its sets open.
     status = benvar::Status::Ok();
+    Feststellungsliste liste(items);
     auto feststellung = [&](auto& rec) {
         if (!status.ok()) return;
         ERBVermoegensgegenstand* item = nullptr;
@@ -280,7 +282,7 @@ int ERBStErklAlternative::GetGGWsFeststellung(std::vector<ERBVermoegensgegenstan
             return;
         }
         if (!item) return;
-        erbalt::AppendFeststellung(items, item);
+        liste.Append(item);
         rec.m_odERBVermoegensgegenstand.Unget(item);
     };
     int rc = m_objSetERBSNKBV2009.ForEach([&](ERBSNKBV2009& bv) { feststellung(bv); });

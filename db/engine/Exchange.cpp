@@ -222,6 +222,9 @@ struct LadePlan {
         uint32_t abstand;
     };
     std::vector<Eintrag> liste;
+    // The relations' positions in the member list, in list order: every exchange walks them, and
+    // a plot's hundred and more scalars need not be passed over to find its nine relations.
+    std::vector<uint16_t> relationen;
 };
 
 // A member's distance from its map's start; false when it lies outside the map (then the plan
@@ -260,6 +263,8 @@ std::unique_ptr<LadePlan> MachePlan(MapBase& map, const MapLayout& layout) {
         plan->flagReads.push_back({FeldTypVon(d.kind), d.index, {0, 0}});
         plan->liste.push_back({d.name, d.index, abstand});
     }
+    for (size_t i = 0; i < layout.members.size(); ++i)
+        if (!IsScalar(layout.members[i].kind)) plan->relationen.push_back(static_cast<uint16_t>(i));
     return plan;
 }
 
@@ -304,9 +309,15 @@ inline void SetzeGelesen(void* p, MemberKind kind, const StFormularDimension::Va
         case MemberKind::kLONG:
             *static_cast<long*>(p) = static_cast<long>(r.bits);
             break;
-        case MemberKind::kSTRING:
-            *static_cast<PtString*>(p) = r.text ? *r.text : PtString();
+        case MemberKind::kSTRING: {
+            // Most texts of a record are empty: an empty member then stays as it is.
+            PtString& text = *static_cast<PtString*>(p);
+            if (r.text)
+                text = *r.text;
+            else if (!text.IsEmpty())
+                text = PtString();
             break;
+        }
         case MemberKind::kDATE:
             *static_cast<PtDate*>(p) = r.found ? StFormularDimension::DateOfValue(r.bits) : PtDate();
             break;
@@ -326,15 +337,18 @@ bool LoadScalars(const StFormularDimension* obj, MapBase& map, const MapLayout& 
     const std::vector<uint16_t>& order = layout.slotOrder;
     using R = StFormularDimension::ValueRead;
     constexpr size_t kBatch = 64;
+    // A plot or a building has over a hundred scalars: they stay on the stack too (8 KiB), where a
+    // block from the heap, zeroed first, cost each of their maps a third of its reads.
+    constexpr size_t kOnStack = 256;
     if (const LadePlan* plan = PlanFuer(map, layout)) {
-        // All reads at once, on the stack for a record's handful.
+        // All reads at once.
         const size_t n = plan->reads.size();
-        R local[kBatch];
-        std::vector<R> spill;
+        R local[kOnStack];
+        std::unique_ptr<R[]> spill;
         R* reads = local;
-        if (n > kBatch) {
-            spill.resize(n);
-            reads = spill.data();
+        if (n > kOnStack) {
+            spill.reset(new R[n]);  // every read is copied in below: nothing to zero
+            reads = spill.get();
         }
         std::memcpy(static_cast<void*>(reads), plan->reads.data(), n * sizeof(R));
         if (!obj->GetValues(reads, n)) return false;
@@ -839,7 +853,7 @@ int Exchange(MapBase& base, const MapLayout& layout, StDataExchange* ctx) {
         pathMade = true;
         return path;
     };
-    for (const MemberDef& d : layout.members) {
+    auto relation = [&](const MemberDef& d) {
         switch (d.kind) {
             case MemberKind::kSET:
                 OwnedSetStep(map, d, ctx, parentPath());
@@ -857,6 +871,13 @@ int Exchange(MapBase& base, const MapLayout& layout, StDataExchange* ctx) {
             default:
                 break;
         }
+    };
+    // The relations in list order: from the plan where the layout has one, else by a walk over
+    // every member.
+    if (const LadePlan* plan = layout.finished ? PlanFuer(map, layout) : nullptr) {
+        for (uint16_t i : plan->relationen) relation(layout.members[i]);
+    } else {
+        for (const MemberDef& d : layout.members) relation(d);
     }
     return 0;
 }

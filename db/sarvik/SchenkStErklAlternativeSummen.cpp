@@ -2,7 +2,8 @@
 // gift date, and the items of its separate determinations. Sums are plain additions in walk order;
 // a stored typed zero (0.0001) enters with its stored value. A total is only set from a complete
 // walk: a record or item that cannot be read leaves it as it was and its code is returned.
-#include "ERBStErklAlternative.h"  // erbalt::AppendFeststellung
+#include "ERBStErklAlternative.h"
+#include "Feststellungsliste.h"
 #include "GespeicherteCodes.h"
 #include "SchenkStErklAlternative.h"
 #include "law/DauerTables.h"
@@ -221,6 +222,7 @@ int SchenkStErklAlternative::GetGGWsFeststellung(std::vector<ERBVermoegensgegens
     // flag and location, each item once. The items stay valid while this alternative holds its
     // sets open.
     int itemRc = 0;
+    Feststellungsliste liste(items);
     auto feststellung = [&](auto& rec) {
         if (itemRc != 0) return;
         ERBVermoegensgegenstand* item = nullptr;
@@ -229,7 +231,7 @@ int SchenkStErklAlternative::GetGGWsFeststellung(std::vector<ERBVermoegensgegens
             return;
         }
         if (!item) return;
-        erbalt::AppendFeststellung(items, item);
+        liste.Append(item);
         rec.m_odERBVermoegensgegenstand.Unget(item);
     };
     int rc = m_objSetERBSNKBV2009.ForEach([&](ERBSNKBV2009& r) { feststellung(r); });

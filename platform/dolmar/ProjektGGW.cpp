@@ -47,8 +47,12 @@ benvar::Status GetProjektGGWs(MandantenProjektVj* vj, std::vector<ProjektGGW*>& 
     out.clear();
     PtBase* db = vj ? vj->GetBase() : nullptr;
     if (!db) return OdbStatus(kOdbNotOpen);
+    // One read transaction, the values read in one pass ahead of the fetches: a project holds one
+    // value per annex of its declaration, and the desktop's computation replaces them all.
+    PtBase::ReadScope read(db);
     std::vector<PtOid> oids;
     benvar::Status st = db->ListObjects(kClassProjektGGW, oids);
+    if (st.ok()) db->Prefetch(oids);
     for (size_t i = 0; st.ok() && i < oids.size(); ++i) {
         PtObject* o = nullptr;
         st = db->Fetch(oids[i], o);

@@ -402,6 +402,7 @@ public:
         m_Write.reset();
         m_WriteMany.reset();
         m_ReadRange.reset();
+        m_Remove.reset();
         if (m_db) sqlite3_close_v2(m_db);
         m_db = nullptr;
         m_bInTxn = false;
@@ -565,10 +566,16 @@ public:
     }
 
     Status RemoveObject(PtOid oid) override {
-        Stmt s(m_db, "DELETE FROM objects WHERE oid = ?1");
+        // One statement for all deletes: a save removes hundreds of objects (a computation on the
+        // desktop replaces the fee-basis values of every annex), and making it anew for each cost
+        // more than the delete.
+        Stmt& s = Cached(m_Remove, "DELETE FROM objects WHERE oid = ?1");
         s.Bind(1, oid);
-        int rc = s.Step();
-        return rc == SQLITE_DONE ? Status::Ok() : ErrorFrom(m_db, rc, "Löschen");
+        const int rc = s.Step();
+        Status st = rc == SQLITE_DONE ? Status::Ok() : ErrorFrom(m_db, rc, "Löschen");
+        s.Reset();
+        if (!s.ok()) m_Remove.reset();  // made again at the next delete
+        return st;
     }
 
     Status ListObjects(uint16_t classId, std::vector<PtOid>& out) override {
@@ -1047,7 +1054,7 @@ private:
     int m_nReadDepth = 0;        // nesting of BeginRead
     bool m_bReadTxn = false;     // a read transaction is open
     std::unique_ptr<Stmt> m_Scan;
-    std::unique_ptr<Stmt> m_Read, m_Write, m_WriteMany, m_ReadRange;
+    std::unique_ptr<Stmt> m_Read, m_Write, m_WriteMany, m_ReadRange, m_Remove;
     std::string m_Sealed;     // the records being written, each with its checksum
     bool m_bOpenSeq = false;  // the save counter as the check at open read it
     std::string m_OpenSeq;

@@ -387,17 +387,24 @@ bool StFormularDimension::GetValues(ValueRead* reads, size_t n) const {
         r.bits = 0;
         r.text = nullptr;
         r.found = false;
-        if (static_cast<uint32_t>(r.index) > kMaxSlotIndex || r.kind >= kSlotKinds) continue;  // a negative index too
+        if (static_cast<uint32_t>(r.index) > kMaxSlotIndex || r.kind >= kSlotKinds) [[unlikely]]
+            continue;  // a negative index too
         const uint32_t key = SlotKey(r.kind, r.index);
-        if (key < lastKey) at = first;
+        if (key < lastKey) [[unlikely]]
+            at = first;
         lastKey = key;
-        // A few steps on from the last read; a search where the slot lies farther.
-        for (int step = 0; at != last && at->key < key; ++step, ++at)
-            if (step == 8) {
-                at = std::lower_bound(at, last, key, [](const Slot& s, uint32_t x) { return s.key < x; });
-                break;
-            }
-        if (at == last || at->key != key) continue;
+        // Most of a record's values are zeros without a slot: the next slot lies beyond the
+        // read, or none is left. One comparison answers those.
+        if (at == last || at->key > key) continue;
+        if (at->key < key) {
+            // A few steps on from the last read; a search where the slot lies farther.
+            for (int step = 0; at != last && at->key < key; ++step, ++at)
+                if (step == 8) {
+                    at = std::lower_bound(at, last, key, [](const Slot& s, uint32_t x) { return s.key < x; });
+                    break;
+                }
+            if (at == last || at->key != key) continue;
+        }
         r.found = true;
         r.bits = SlotValue(*at);
         if (r.kind == kStr) r.text = reinterpret_cast<const PtString*>(static_cast<uintptr_t>(r.bits));

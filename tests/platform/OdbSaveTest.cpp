@@ -318,6 +318,36 @@ TEST_F(OdbSaveTest, ASaveLargerThanThePageCacheKilledInTheMiddleLeavesTheOldFile
     EXPECT_FALSE(db.IsDamaged());
 }
 
+// A save that removes objects: one delete after another in a save, in the next save, and after
+// the file was closed and opened again (where the file's earlier statements are gone) each
+// removes its own record and no other.
+TEST_F(OdbSaveTest, DeletesOfSeveralSavesAndAfterReopeningRemoveEachItsRecord) {
+    std::vector<PtOid> ids;
+    PtBase db;
+    ASSERT_TRUE(db.Open(m_Path).ok());
+    std::vector<PtObject*> all;
+    for (int i = 0; i < 12; ++i) {
+        Link* l = NewLink(db, "Satz " + std::to_string(i));
+        ids.push_back(l->GetOid());
+        all.push_back(l);
+    }
+    ASSERT_TRUE(db.Commit(all).ok());
+    // Rounds of deletes: the ids deleted by each (positions in `ids`).
+    const std::vector<std::vector<size_t>> rounds = {{0, 1, 2, 3, 4}, {7}, {5, 9}};
+    for (const std::vector<size_t>& round : rounds) {
+        for (size_t k : round) ASSERT_TRUE(db.Delete(db.GetAs<Link>(ids[k])).ok()) << k;
+        ASSERT_TRUE(db.Commit({}).ok());
+    }
+    db.Close();
+    ASSERT_TRUE(db.Open(m_Path, PtBase::kOpenExisting).ok());
+    ASSERT_TRUE(db.Delete(db.GetAs<Link>(ids[11])).ok());
+    ASSERT_TRUE(db.Commit({}).ok());
+    db.Close();
+    const std::vector<bool> removed = {true, true, true, true, true, true, false, true, false, true, false, true};
+    for (size_t k = 0; k < ids.size(); ++k)
+        EXPECT_EQ(StoredText(ids[k]), removed[k] ? std::string("<fehlt>") : "Satz " + std::to_string(k)) << k;
+}
+
 TEST_F(OdbSaveTest, AStoredRecordIsItsBytesThenTheChecksumOfIdClassAndBytes) {
     PtOid oid = 0;
     {

@@ -3,6 +3,10 @@
 // the version comparison.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "ERBSNKBBW2.h"
+#include "ERBSNKBV2009.h"
 #include "ERBStErklAlternative.h"
 #include "VersionMatch.h"
 #include "db/DbTestSupport.h"
@@ -174,6 +178,39 @@ TEST_F(RootTotals, SeparatelyDeterminedItemsListedOnce) {
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0], x);
     EXPECT_EQ(list[1], a);
+}
+
+// The walk over the valuation records lists each item once, in walk order (businesses, then
+// plots), behind the entries the caller's list holds: with two records naming one item, and with
+// many plots, of which every tenth names the item of the plot before it.
+TEST_F(RootTotals, ItemsOfManyValuationRecordsListedOnceInWalkOrder) {
+    ERBStErklAlternative alt(&m_Db);
+    std::vector<ERBVermoegensgegenstand*> items;
+    for (int i = 0; i < 5; ++i) items.push_back(NewElement<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand));
+    for (int i : {1, 2}) NewElement<ERBSNKBV2009>(alt.m_objSetERBSNKBV2009)->m_odERBVermoegensgegenstand.SetReference(items[i]);
+    for (int i : {3, 1, 4, 0}) NewElement<ERBSNKBBW2>(alt.m_objSetERBBBW2)->m_odERBVermoegensgegenstand.SetReference(items[i]);
+    std::vector<ERBVermoegensgegenstand*> list{items[0]};
+    benvar::Status st;
+    ASSERT_EQ(alt.GetGGWsFeststellung(list, st), 0) << st.message;
+    EXPECT_EQ(list, items);
+
+    ERBStErklAlternative viele(&m_Db);
+    size_t eigene = 0;
+    ERBVermoegensgegenstand* vorige = nullptr;
+    for (int j = 0; j < 2000; ++j) {
+        auto* plot = NewElement<ERBSNKBBW2>(viele.m_objSetERBBBW2);
+        if (j % 10 == 9) {
+            plot->m_odERBVermoegensgegenstand.SetReference(vorige);
+            continue;
+        }
+        vorige = NewElement<ERBVermoegensgegenstand>(viele.m_objSetERBVermoegensgegenstand);
+        plot->m_odERBVermoegensgegenstand.SetReference(vorige);
+        ++eigene;
+    }
+    list.clear();
+    ASSERT_EQ(viele.GetGGWsFeststellung(list, st), 0) << st.message;
+    EXPECT_EQ(list.size(), eigene);
+    EXPECT_EQ(std::set<ERBVermoegensgegenstand*>(list.begin(), list.end()).size(), eigene);
 }
 
 // -1 older, 0 equal, 1 newer; an empty stored version is older than every number.

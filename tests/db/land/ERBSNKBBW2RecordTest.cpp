@@ -103,6 +103,37 @@ TEST_F(PlotRecord, RoundTripKeepsMembersHeadAndRight) {
     EXPECT_EQ(plot.m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm, PtDate(2060, 12, 31));
 }
 
+// A stored plot opened (as a walk over the plots opens each) makes four maps: its own, its
+// head's and those of its two embedded parts; its building and the building's twenty special
+// cases stay unopened objects until someone fetches them, and its four sets and its item
+// reference are bound to their entries all the same. Opened a second time, the same four.
+TEST_F(PlotRecord, AStoredPlotOpenedMakesItsOwnMapsAndNoneOfItsBuildings) {
+    StFormularDimension* obj = nullptr;
+    {
+        ERBSNKBBW2 plot(&m_Db);
+        plot.m_Ort = "Gartenstadt";
+        plot.m_GrundstueckswertManuell = 4000;
+        ASSERT_EQ(plot.m_objSetERBSNKGebaeude.GetNum(), 1) << "a plot made now has a building";
+        obj = RoundTrip(plot, "plot");
+    }
+    for (int mal = 0; mal < 2; ++mal) {
+        const long vorher = MapBase::LiveMaps();
+        {
+            ERBSNKBBW2 plot(obj, 1);
+            EXPECT_EQ(MapBase::LiveMaps() - vorher, 4) << "plot, head, heritable building right, farm-dwelling split";
+            EXPECT_EQ(plot.m_Ort, PtString("Gartenstadt"));
+            EXPECT_EQ(plot.m_GrundstueckswertManuell, 4000);
+            EXPECT_EQ(plot.m_objSetERBSNKGebaeude.GetNum(), 1);
+            EXPECT_TRUE(plot.m_objSetERBSNKGebaeude.IsBound());
+            EXPECT_TRUE(plot.m_objSetERBSNKGrundstueck.IsBound());
+            EXPECT_TRUE(plot.m_objSetERBSNKGebaeudeSonderfall.IsBound());
+            EXPECT_TRUE(plot.m_objSetERBSNKAussenAnlagen.IsBound());
+            EXPECT_TRUE(plot.m_odERBVermoegensgegenstand.IsBound());
+        }
+        EXPECT_EQ(MapBase::LiveMaps(), vorher) << "all four go with the plot";
+    }
+}
+
 std::vector<std::string> Describe(MapBase& map) {
     SteuernDatenListe list;
     map.GetDatenListe(&list, true);
