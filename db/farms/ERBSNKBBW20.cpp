@@ -190,8 +190,8 @@ unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
         static const char* const kSeite[2] = {"Wohnteil", "Betriebswohnungen"};
         for (int i = 0; i < 2; ++i)
             if (const std::string_view frage = d.ZuschlagFrageOffen(i); !frage.empty() && d.m_WertNachZuschlag[i] > 0)
-                m_ZuschlagOffen.push_back("\"" + std::string(frage) + "\" (Einlageblatt land- und forstw. Grundbesitzwert, " + std::to_string(nummer) +
-                                          ". Gebäude, Seite \"" + kSeite[i] + "\"; § 146 Abs. 5 BewG a.F.)");
+                m_ZuschlagOffen.push_back("\"" + std::string(frage) + "\" (Einlageblatt land- und forstw. Grundbesitzwert, " +
+                                          std::to_string(nummer) + ". Gebäude, Seite \"" + kSeite[i] + "\"; § 146 Abs. 5 BewG a.F.)");
         for (int i = 0; i < 2; ++i)
             if (d.VerbindungOffen(i))
                 m_VerbindungOffen.push_back("\"Räumlich mit der Hofstelle verbunden\" (Einlageblatt land- und forstw. Grundbesitzwert, " +
