@@ -2,12 +2,22 @@
 // exchange. The share's operations on items and heirs are in ERBVermoegensgegenstandVerteilung.cpp.
 #include "ERBAnteil.h"
 
+#include <atomic>
+
+#include "AnteilZaehlung.h"
 #include "ERBAnteilEx.h"
 
 KV_DEFINE_RECORD(ERBAnteil, 1, ERBAnteil_LAYOUT)
 
+namespace {
+std::atomic<long long> g_AnteilKarten{0};
+}  // namespace
+
+long long erbanteil::AnteilKarten() { return g_AnteilKarten.load(std::memory_order_relaxed); }
+
 void ERBAnteil::AfterExchange(StDataExchange* ctx) {
     if (ctx->m_Action != StDataExchange::ActionAttach) return;
+    g_AnteilKarten.fetch_add(1, std::memory_order_relaxed);
     // Made where the share is (a region of a large division, or the heap).
     if (IsNew() && !m_pobjERBAnteilEx) m_pobjERBAnteilEx = new (RegionArena()) ERBAnteilEx(GetDatabase());
     // Its answers are all open: 0 is no answer.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <optional>
+#include <string_view>
 
 #include "GespeicherteCodes.h"
 #include "LaFoZaehlung.h"
@@ -188,9 +189,9 @@ unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
         if (!d.m_Lesefehler.ok() && m_Lesefehler.ok()) m_Lesefehler = d.m_Lesefehler;
         static const char* const kSeite[2] = {"Wohnteil", "Betriebswohnungen"};
         for (int i = 0; i < 2; ++i)
-            if (const std::string frage = d.ZuschlagFrageOffen(i); !frage.empty() && d.m_WertNachZuschlag[i] > 0)
-                m_ZuschlagOffen.push_back("\"" + frage + "\" (Einlageblatt land- und forstw. Grundbesitzwert, " + std::to_string(nummer) +
-                                          ". Gebäude, Seite \"" + kSeite[i] + "\"; § 146 Abs. 5 BewG a.F.)");
+            if (const std::string_view frage = d.ZuschlagFrageOffen(i); !frage.empty() && d.m_WertNachZuschlag[i] > 0)
+                m_ZuschlagOffen.push_back("\"" + std::string(frage) + "\" (Einlageblatt land- und forstw. Grundbesitzwert, " +
+                                          std::to_string(nummer) + ". Gebäude, Seite \"" + kSeite[i] + "\"; § 146 Abs. 5 BewG a.F.)");
         for (int i = 0; i < 2; ++i)
             if (d.VerbindungOffen(i))
                 m_VerbindungOffen.push_back("\"Räumlich mit der Hofstelle verbunden\" (Einlageblatt land- und forstw. Grundbesitzwert, " +

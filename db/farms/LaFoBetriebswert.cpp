@@ -96,6 +96,7 @@ BetriebswertErgebnis Betriebswert(const BetriebswertEingabe& e) {
         return r;
     }
     int gruppe = 0;
+    r.linien.reserve(e.linien.size());
     for (const Nutzungslinie& u : e.linien) {
         const double w = Linienwert(u, e.weinbaugebiet[gruppe]);
         r.linien.push_back(w);

@@ -867,9 +867,10 @@ bool StFormularDimension::LoadValues(OdbReader& r) {
     }
     FreeValues();
     // Read into scratch slots first: the counts say how long each array is, not how many of
-    // its values are zeros that need no slot. A record's handful of slots stays on the stack.
+    // its values are zeros that need no slot. A record's slots stay on the stack: a farm's use
+    // line or a form's record has a flag for each of its members, some dozens.
     struct Scratch {
-        Slot local[16];
+        Slot local[128];
         std::unique_ptr<Slot[]> spill;  // filled as it is read: no zeros written first
         Slot* at = local;
         size_t n = 0;

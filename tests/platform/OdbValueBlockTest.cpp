@@ -210,7 +210,8 @@ TEST(LeanObjectTest, ARecordCutShortAnywhereIsRefused) {
     full.SetString(0, "Haus");
     full.SetString(3, "Garten am See");
     full.SetDate(1, PtDate(2024, 3, 15));
-    for (int i = 0; i < 40; ++i) full.SetBetrag(i, 0.5 * (i + 1));  // more slots than a record mostly has
+    // More slots than a record mostly has: more than the load keeps on its stack.
+    for (int i = 0; i < 200; ++i) full.SetBetrag(i, 0.5 * (i + 1));
     full.SetProzent(1, 12.5);
     full.SetFlagWord(FT_BETRAG, 1, 0, 1);
     full.SetFlagWord(FT_STRING, 300, 1, 2);
@@ -240,7 +241,7 @@ TEST(LeanObjectTest, ARecordCutShortAnywhereIsRefused) {
     ASSERT_TRUE(back.Load(r4));
     EXPECT_EQ(ObjektBytes(back), bytes);
     EXPECT_EQ(back.GetString(3).Str(), "Garten am See");
-    EXPECT_EQ(back.GetBetrag(39), 20.0);
+    EXPECT_EQ(back.GetBetrag(199), 100.0);
     EXPECT_EQ(back.GetInt(2), -7);
     EXPECT_TRUE(back.GetDate(1) == PtDate(2024, 3, 15));
 }

@@ -46,7 +46,9 @@ struct Wertpapierlegate {
 };
 
 struct Regel {
-    Hook vorBruch;              // favoured-part rule, before the fraction test
+    Hook vorBruch;  // favoured-part rule, before the fraction test
+    // The same from the share's amount alone: no record of the share is made for it.
+    std::function<void(double anteilwert, ERBVermoegensgegenstand&)> vorBruchWert;
     double* manuell = nullptr;  // rule M: the total that the recorded value raises
     bool testT = false;         // contract in favour of a third person gives no line
     Hook nachher;               // after the line (rules E and G)
@@ -152,6 +154,7 @@ void Posten(const quemcalc::Laufeingabe& ein, quemcalc::Erwerberergebnis& st, qu
         if (!share()) return;
         r.vorBruch(*share(), *item);
     }
+    if (r.vorBruchWert) r.vorBruchWert(stelle->Anteilwert(), *item);
     if (r.testT && item->m_bVertragZugDritter) return;
     quemcalc::Gezaehlt(ein, st, *item);
     quemcalc::PostenEingabe in;
@@ -632,8 +635,8 @@ void quemcalc::LaFo2009(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissen
         auto item = senke.Referenz(f.m_odERBVermoegensgegenstand);
         if (!item) return;
         Regel r;
-        r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand&) {
-            const quemcalc::LaFoTeil teil = quemcalc::LaFo2009Teil(steuercalc::LaFo2009TeilVon(f, a.m_Anteilwert, st.optionGewaehrt));
+        r.vorBruchWert = [&](double anteilwert, ERBVermoegensgegenstand&) {
+            const quemcalc::LaFoTeil teil = quemcalc::LaFo2009Teil(steuercalc::LaFo2009TeilVon(f, anteilwert, st.optionGewaehrt));
             if (teil.teilFehlt) {
                 senke.AngabeFehltHinweis(steuercalc::LaFo2009TeilFehltText(f));
                 st.erwerberVorlaeufig = true;
@@ -661,10 +664,10 @@ void quemcalc::LaFoAlt(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenk
         auto item = senke.Referenz(f.m_odERBVermoegensgegenstand);
         if (!item) return;
         Regel r;
-        r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand& it) {
+        r.vorBruchWert = [&](double anteilwert, ERBVermoegensgegenstand& it) {
             st.produktivVorhanden = true;
             st.lafoBeguenstigt += quemcalc::LaFoAltTeil(f.m_GrundbesitzwertBetriebsteil, f.m_GrundbesitzwertBetriebswhg,
-                                                        f.m_GrundbesitzwertBeguenstigt, it.m_Wert, a.m_Anteilwert);
+                                                        f.m_GrundbesitzwertBeguenstigt, it.m_Wert, anteilwert);
             st.lafoBeguenstigt = std::max(0.0, st.lafoBeguenstigt);
         };
         Posten(ein, st, senke, item.get(), r);
@@ -674,9 +677,9 @@ void quemcalc::LaFoAlt(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenk
         auto item = senke.Referenz(lafo.m_odERBVermoegensgegenstand);
         if (!item) return;
         Regel r;
-        r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand& it) {
+        r.vorBruchWert = [&](double anteilwert, ERBVermoegensgegenstand& it) {
             st.produktivVorhanden = true;
-            st.lafoBeguenstigt += quemcalc::LaFoHauptvordruckTeil(lafo.m_P13ABeguenstigt, it.m_Wert, a.m_Anteilwert);
+            st.lafoBeguenstigt += quemcalc::LaFoHauptvordruckTeil(lafo.m_P13ABeguenstigt, it.m_Wert, anteilwert);
         };
         Posten(ein, st, senke, item.get(), r);
     });
@@ -731,9 +734,9 @@ void quemcalc::BetriebsvermoegenAlt(const Laufeingabe& ein, Erwerberergebnis& st
         auto item = senke.Referenz(st12.m_odERBVermoegensgegenstand);
         if (!item) return;
         Regel r;
-        r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand&) {
+        r.vorBruchWert = [&](double anteilwert, ERBVermoegensgegenstand&) {
             st.produktivVorhanden = true;
-            st.bvBeguenstigt += a.m_Anteilwert;
+            st.bvBeguenstigt += anteilwert;
         };
         Posten(ein, st, senke, item.get(), r);
     });
@@ -749,10 +752,10 @@ void quemcalc::AnteileKapG(const Laufeingabe& ein, Erwerberergebnis& st, Hinweis
         auto item = senke.Referenz(st18.m_odERBVermoegensgegenstand);
         if (!item) return;
         Regel r;
-        r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand&) {
+        r.vorBruchWert = [&](double anteilwert, ERBVermoegensgegenstand&) {
             if (st18.m_BeteiligungvH > 25) {
                 st.produktivVorhanden = true;
-                st.kapGBeguenstigt += a.m_Anteilwert;
+                st.kapGBeguenstigt += anteilwert;
             }
         };
         Posten(ein, st, senke, item.get(), r);

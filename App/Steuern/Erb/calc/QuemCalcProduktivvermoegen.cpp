@@ -1,6 +1,7 @@
 // Productive assets under the law before 2009 (§§ 13a, 19a ErbStG a.F.): which favoured assets an
 // acquirer holds (farms, business assets, holdings of more than 25 % in corporations), and their
 // relief by the § 13a allowance and the valuation deduction of 35 % (40 % before 2004).
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -17,11 +18,57 @@
 #include "law/Rechtsperiode.h"
 
 namespace {
-// The acquirer's share in the item of a record, looked up in the item's shares (the run's index
-// of shares is made per acquirer in the loop, not yet in the pre-pass).
-ERBAnteil* AnteilVon(CQuemCalcDocument& d, ERBErben& e, ERBVermoegensgegenstand* item) {
-    ERBAnteil* a = nullptr;
-    return item && d.SearchforErbanteil(&e, item, a) == 1 ? a : nullptr;
+// The acquirer's share in an item as the stage reads it: its amount and the part acquired otherwise.
+struct Anteil {
+    double anteilwert = 0;
+    double sonstigerErwerb = 0;
+};
+
+// The acquirer's share in the item of a record, looked up among the item's shares (the run's
+// index of shares is made per acquirer in the loop, not yet in the pre-pass). A share that is
+// only stored names its acquirer in its extension's object: compared by id, without making a
+// record of the share or of its acquirer for each of the item's shares and each acquirer. A share
+// open in a form (perhaps edited) is read from its record, as is one whose extension is not in
+// memory as the share's first sub-object.
+std::optional<Anteil> AnteilVon(CQuemCalcDocument& d, ERBErben& e, ERBVermoegensgegenstand* item) {
+    if (!item) return std::nullopt;
+    const StFormularDimension* erbeObjekt = e.GetObject();
+    ERBAnteilQSet& set = item->m_objSetERBAnteil;
+    for (int i = 0;; ++i) {
+        MapBase* map = nullptr;
+        const StFormularDimension* objekt = nullptr;
+        const int rc = set.PeekElement(i, map, objekt);
+        if (rc == kMapSetEnde) break;
+        if (rc != 0) {
+            d.Lesefehler(rc);  // not found is not the answer when a share could not be read
+            return std::nullopt;
+        }
+        if (!map && !objekt) continue;  // a marked element
+        if (!map && erbeObjekt) {
+            const PtOid exId = objekt->FirstChildOid();
+            if (!exId) continue;  // no extension: no acquirer
+            PtBase* db = objekt->GetBase();
+            const StFormularDimension* ex = db ? AsDimension(db->FindInMemory(exId)) : nullptr;
+            if (ex && !ex->IsDeleted() && ex->GetDimensionIndex() == 0) {
+                if (ex->FirstOnDemandOid(1) != erbeObjekt->GetOid()) continue;
+                quemcalc::Anteilstelle stelle;
+                stelle.objekt = objekt;
+                return Anteil{stelle.Anteilwert(), stelle.SonstigerErwerb()};
+            }
+        }
+        // The share's record says whose it is.
+        auto share = set.Fetch(i);
+        if (share.Lesefehler()) {
+            d.Lesefehler(share.Code());
+            return std::nullopt;
+        }
+        if (!share || !share->m_pobjERBAnteilEx) continue;
+        auto h = quemcalc::Halte(d, share->m_pobjERBAnteilEx->m_odErben);
+        if (h.Lesefehler()) return std::nullopt;
+        if (h && (h.get() == &e || (h->GetObject() && h->GetObject() == erbeObjekt)))
+            return Anteil{share->m_Anteilwert, share->m_SonstigerErwerb};
+    }
+    return std::nullopt;
 }
 }  // namespace
 
@@ -33,34 +80,34 @@ quemcalc::Produktivwerte quemcalc::ProduktivwerteAlt(const Laufeingabe& ein, ERB
     auto mitAnteil = [&](auto& rec, auto fn) {
         auto item = quemcalc::ItemDes(d, rec);
         if (!item) return;
-        if (ERBAnteil* a = AnteilVon(d, e, item.get())) fn(*a, *item);
+        if (const std::optional<Anteil> a = AnteilVon(d, e, item.get())) fn(*a, *item);
     };
     in.bbw20Erfasst = ein.alt->m_objSetERBBBW20.GetNum() > 0;
     if (in.bbw20Erfasst) {
         senke.Walk<ERBSNKBBW20>(ein.alt->m_objSetERBBBW20, [&](ERBSNKBBW20& f) {
-            mitAnteil(f, [&](ERBAnteil& a, ERBVermoegensgegenstand& item) {
+            mitAnteil(f, [&](const Anteil& a, ERBVermoegensgegenstand& item) {
                 in.bewertet.push_back({f.m_GrundbesitzwertBetriebsteil, f.m_GrundbesitzwertBetriebswhg, f.m_GrundbesitzwertBeguenstigt,
-                                       item.m_Wert, a.m_Anteilwert});
+                                       item.m_Wert, a.anteilwert});
             });
         });
     } else {
         senke.Walk<ERBLaFo>(ein.alt->m_objSetERBLaFo, [&](ERBLaFo& lafo) {
-            mitAnteil(lafo, [&](ERBAnteil& a, ERBVermoegensgegenstand& item) {
-                in.hauptvordruck.push_back({lafo.m_P13ABeguenstigt, item.m_Wert, a.m_Anteilwert});
+            mitAnteil(lafo, [&](const Anteil& a, ERBVermoegensgegenstand& item) {
+                in.hauptvordruck.push_back({lafo.m_P13ABeguenstigt, item.m_Wert, a.anteilwert});
             });
         });
     }
     senke.Walk<ERBSNKSt12>(ein.alt->m_objSetERBSt12, [&](ERBSNKSt12& b) {
         if (b.m_bIsLinkedToERBSNKSt12 != 0 || b.m_bIsLinkedToERBSNKSt18 != 0) return;
-        mitAnteil(b, [&](ERBAnteil& a, ERBVermoegensgegenstand&) { in.betriebe.push_back(a.m_Anteilwert); });
+        mitAnteil(b, [&](const Anteil& a, ERBVermoegensgegenstand&) { in.betriebe.push_back(a.anteilwert); });
     });
     senke.Walk<ERBSNKSt18>(ein.alt->m_objSetERBSt18, [&](ERBSNKSt18& k) {
         if (k.m_bIsLinkedToERBSNKSt12 != 0 || !quemcalc::BeguenstigteBeteiligung(k.m_BeteiligungvH)) return;
-        mitAnteil(k, [&](ERBAnteil& a, ERBVermoegensgegenstand&) { in.kapitalanteile.push_back({k.m_BeteiligungvH, a.m_Anteilwert}); });
+        mitAnteil(k, [&](const Anteil& a, ERBVermoegensgegenstand&) { in.kapitalanteile.push_back({k.m_BeteiligungvH, a.anteilwert}); });
     });
     senke.Walk<ERBSNKAktie>(ein.alt->m_objSetERBAktien, [&](ERBSNKAktie& z) {
         if (!quemcalc::BeguenstigteBeteiligung(z.m_Anteil)) return;
-        mitAnteil(z, [&](ERBAnteil& a, ERBVermoegensgegenstand&) { in.aktien.push_back({z.m_Anteil, a.m_Anteilwert}); });
+        mitAnteil(z, [&](const Anteil& a, ERBVermoegensgegenstand&) { in.aktien.push_back({z.m_Anteil, a.anteilwert}); });
     });
     // A business, farm or holding typed by its value on the main return is favoured like one on
     // its annex, under every text of the older law: it shares the allowance too.
@@ -77,8 +124,8 @@ quemcalc::Produktivwerte quemcalc::ProduktivwerteAlt(const Laufeingabe& ein, ERB
             if (schalter == 0) continue;
             auto item = quemcalc::Halte(d, *od);
             if (!item) continue;
-            ERBAnteil* a = AnteilVon(d, e, item.get());
-            if (a) in.manuell.push_back({item->m_Wert, a->m_Anteilwert, a->m_SonstigerErwerb != 0});
+            if (const std::optional<Anteil> a = AnteilVon(d, e, item.get()))
+                in.manuell.push_back({item->m_Wert, a->anteilwert, a->sonstigerErwerb != 0});
         }
     }
     const quemcalc::ProduktivAltErgebnis r = quemcalc::ProduktivAlt(in);

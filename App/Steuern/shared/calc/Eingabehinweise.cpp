@@ -1,6 +1,9 @@
 // The shared input hints on plots and farms (see Eingabehinweise.h).
 #include "Eingabehinweise.h"
 
+#include <string_view>
+#include <utility>
+
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW20.h"
 #include "ERBSNKBBW202009.h"
@@ -150,12 +153,17 @@ LaFoAltHinweisErgebnis LaFoAltHinweise(const LaFoAltHinweisEingabe& e) {
     }
     if (e.gewerblicheTierhaltung) r.Hinweis(BlattText::GewerblicheTierhaltung);
     if (e.gebaeudeAndereZwecke) r.Hinweis(BlattText::GebaeudeAndereZwecke);
-    auto offen = [&](bool ist, const std::string& frage, const std::string& folge) {
-        if (ist)
-            r.fehlendeAngaben.push_back(frage + " in der Anlage Land- und Forstwirtschaft für den Betrieb " + e.ortStrasse +
-                                        ": nicht beantwortet; " + folge);
+    // The texts are put together only for a question left open: most farms have none.
+    auto offen = [&](bool ist, std::string_view frage, std::string_view folge) {
+        if (!ist) return;
+        std::string text(frage);
+        text += " in der Anlage Land- und Forstwirtschaft für den Betrieb ";
+        text += e.ortStrasse;
+        text += ": nicht beantwortet; ";
+        text += folge;
+        r.fehlendeAngaben.push_back(std::move(text));
     };
-    const std::string nutzungen = "der Betriebswert ist aus den Nutzungen berechnet";
+    constexpr std::string_view nutzungen = "der Betriebswert ist aus den Nutzungen berechnet";
     offen(e.verpachtetOffen, "Betrieb verpachtet", nutzungen);
     offen(e.einzelertragswertOffen, "Einzelertragswert für den Betriebsteil (§ 142 Abs. 3 BewG a.F.)", nutzungen);
     offen(e.gewerblicheTierhaltungOffen, "Gewerbliche Tierhaltung (§ 51 BewG)", "der Betrieb ist ohne sie bewertet");

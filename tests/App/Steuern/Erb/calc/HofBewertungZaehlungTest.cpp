@@ -1,5 +1,6 @@
 // The computation values each older-law farm anew at the date once, and its hints read that
-// valuation; the valuation splits each of the farm's use lines once. Counted (LaFoZaehlung.h)
+// valuation; the valuation splits each of the farm's use lines once; the farms' relief reads the
+// acquirers' shares without making their records. Counted (LaFoZaehlung.h, AnteilZaehlung.h)
 // over the declaration in memory (the desktop's forms) and over the saved file opened again and
 // only read (the job's way), with the same sheet on both.
 #include <cctype>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "AnteilZaehlung.h"
 #include "CalcTestSupport.h"
 #include "ERBSNKBBW20.h"
 #include "LaFoZaehlung.h"
@@ -59,11 +61,14 @@ protected:
             m_Umgebung = std::make_unique<CQuemCalcAlternativeUmgebung>(m_Alt.get());
             m_Doc = std::make_unique<CQuemCalcDocument>(m_Umgebung.get());
         }
-        const long long hoefe = lafo::HofBewertungen(), linien = lafo::LinienAufteilungen();
+        const long long hoefe = lafo::HofBewertungen(), linien = lafo::LinienAufteilungen(), karten = erbanteil::AnteilKarten();
         m_Doc->DoCalc();
         EXPECT_FALSE(m_Doc->HatLesefehler()) << m_Doc->Fehlertext();
+        m_AnteilKarten = erbanteil::AnteilKarten() - karten;
         return {lafo::HofBewertungen() - hoefe, lafo::LinienAufteilungen() - linien};
     }
+    // Records of shares the last Zaehle's computation made.
+    long long m_AnteilKarten = 0;
     // The assets line of each child as the sheet shows it.
     std::vector<std::string> Vermoegenszeilen() const {
         std::vector<std::string> out;
@@ -79,6 +84,7 @@ TEST_F(HofBewertungZaehlung, EachFarmValuedOnceAndEachUseLineSplitOnce) {
     const std::vector<long long> einmal = {kHoefe, static_cast<long long>(kHoefe) * kLinienJeHof};
     // The records open, as the desktop's forms hold them.
     EXPECT_EQ(Zaehle(), einmal);
+    EXPECT_EQ(m_AnteilKarten, 0) << "the shares are open records already";
     const std::vector<std::string> zeilen = Vermoegenszeilen();
     ASSERT_EQ(zeilen.size(), 2u);
     for (const std::string& z : zeilen) EXPECT_NE(z.find("7.500"), std::string::npos) << z;
@@ -88,6 +94,11 @@ TEST_F(HofBewertungZaehlung, EachFarmValuedOnceAndEachUseLineSplitOnce) {
     SpeichereUndOeffne();
     EXPECT_EQ(Zaehle(), einmal);
     EXPECT_EQ(Doc().SheetText(true), blatt);
+    // Records of shares only where a stage needs the record itself: the division pass makes those
+    // of the shares whose values it hands on (7 here, for the 6 shares); the productive-assets
+    // pre-pass and each acquirer's farm line read a share's amount from its object (a record for
+    // each acquirer and farm would make 6 more).
+    EXPECT_EQ(m_AnteilKarten, 7);
 }
 
 // After a farm's hint that single yield values are entered both for the whole farm part and for
