@@ -86,6 +86,35 @@ function(kv_linkt_qt_widgets ziel ergebnis)
     set(${ergebnis} ${linkt} PARENT_SCOPE)
 endfunction()
 
+# TRUE in <ergebnis> if <ziel> is compiled with Qt's widgets: it links them itself, or links a
+# library that passes them on to what links it (not one that keeps them to itself).
+function(kv_liest_qt_widgets ziel ergebnis)
+    get_target_property(offen ${ziel} LINK_LIBRARIES)
+    if(NOT offen)
+        set(offen "")
+    endif()
+    set(gesehen "")
+    while(offen)
+        list(POP_FRONT offen t)
+        string(REGEX REPLACE "^\\$<LINK_ONLY:([^$<>]*)>$" "\\1" t "${t}")
+        if(t IN_LIST gesehen OR t MATCHES "^::@" OR t MATCHES "[$<>]")
+            continue()
+        endif()
+        list(APPEND gesehen ${t})
+        if(t MATCHES "^Qt6?::Widgets$")
+            set(${ergebnis} TRUE PARENT_SCOPE)
+            return()
+        endif()
+        if(TARGET ${t})
+            get_target_property(l ${t} INTERFACE_LINK_LIBRARIES)
+            if(l)
+                list(APPEND offen ${l})
+            endif()
+        endif()
+    endwhile()
+    set(${ergebnis} FALSE PARENT_SCOPE)
+endfunction()
+
 # With KV_TEST_PCH (clang only) the headers nearly every test file reads (Google Test, the standard
 # library's, and for a program that links Qt's widgets Qt's widgets and its test library) are
 # compiled once for all test programs (tests/CMakeLists.txt): in the sanitizer tree they took about
@@ -108,26 +137,41 @@ function(kv_testprogramm_pch ziel)
     endif()
 endfunction()
 
-# With KV_TEST_PCH every library of the tree outside tests/ and bench/ (shared, or static and
-# position-independent) reads the standard library's headers precompiled, and one that links Qt's
-# widgets those too (kv_pch_bib_std, kv_pch_bib_qt in tests/CMakeLists.txt): in the sanitizer tree
-# most of a batch's compile time went into them. A library with headers precompiled of its own,
-# and one that links Qt otherwise than its widgets directly (whose definitions the precompiled
-# widgets would not match), compile without. Called when the top folder is read to the end.
+# With KV_TEST_PCH every library and program of the tree outside tests/ and bench/ (the build's
+# generators included), and the libraries of their own in tests/ (the smoke run's test aid, the
+# modules the checks load), read the standard library's headers precompiled, and one compiled with
+# Qt's widgets those too (kv_pch_bib_std, kv_pch_bib_qt in tests/CMakeLists.txt): in the sanitizer
+# tree most of a batch's compile time went into them, and a generator of a few hundred lines
+# without them took longer than most batches. A target with headers precompiled of its own (the
+# test programs) is left as it is. Qt's widgets precompiled only for a target that links them
+# itself, or a program or shared library that reads them through a library it links
+# (kv_liest_qt_widgets): the objects then hold references to Qt (its version tag), and a static
+# or object library whose objects the job's Qt-free documents library takes in must not get them
+# through a library it links. The precompiled headers are position-independent, so a static or
+# object library and a program that reads them is compiled so too (a program as it runs alike).
+# Called when the top folder is read to the end.
 function(kv_bibliotheken_pch)
     set(ordner ${CMAKE_SOURCE_DIR})
     while(ordner)
         list(POP_FRONT ordner o)
         get_property(unter DIRECTORY ${o} PROPERTY SUBDIRECTORIES)
         foreach(u IN LISTS unter)
-            if(NOT u MATCHES "^${CMAKE_SOURCE_DIR}/(tests|bench)(/|$)")
+            if(NOT u MATCHES "^${CMAKE_SOURCE_DIR}/bench(/|$)")
                 list(APPEND ordner ${u})
             endif()
         endforeach()
+        set(in_tests FALSE)
+        if(o MATCHES "^${CMAKE_SOURCE_DIR}/tests(/|$)")
+            set(in_tests TRUE)
+        endif()
         get_property(ziele DIRECTORY ${o} PROPERTY BUILDSYSTEM_TARGETS)
         foreach(ziel IN LISTS ziele)
             get_target_property(art ${ziel} TYPE)
-            if(NOT art MATCHES "^(SHARED|STATIC|MODULE|OBJECT)_LIBRARY$")
+            if(in_tests)
+                if(NOT art MATCHES "^(SHARED|MODULE)_LIBRARY$")
+                    continue()
+                endif()
+            elseif(NOT art MATCHES "^(SHARED|STATIC|MODULE|OBJECT)_LIBRARY$" AND NOT art STREQUAL "EXECUTABLE")
                 continue()
             endif()
             get_target_property(eigene ${ziel} PRECOMPILE_HEADERS)
@@ -135,20 +179,23 @@ function(kv_bibliotheken_pch)
             if(eigene OR geteilt)
                 continue()
             endif()
-            # Qt's precompiled widgets only where the library links them itself: its objects then
-            # hold references to Qt (its version tag), and a library whose objects the job's
-            # Qt-free documents library takes in must not get them through a library it links.
             get_target_property(direkt ${ziel} LINK_LIBRARIES)
             set(widgets FALSE)
             if(direkt AND ("Qt6::Widgets" IN_LIST direkt OR "Qt::Widgets" IN_LIST direkt))
                 set(widgets TRUE)
+            elseif(art MATCHES "^(SHARED|MODULE)_LIBRARY$" OR art STREQUAL "EXECUTABLE")
+                kv_liest_qt_widgets(${ziel} widgets)
             endif()
-            kv_linkt(${ziel} "^Qt6?::" qt)
-            get_target_property(pic ${ziel} POSITION_INDEPENDENT_CODE)
+            if(art STREQUAL "EXECUTABLE")
+                # Position-independent code in a program (CMake's own property would make it
+                # -fPIE, which a precompiled header made with -fPIC does not serve).
+                target_compile_options(${ziel} PRIVATE -fPIC)
+            elseif(art MATCHES "^(STATIC|OBJECT)_LIBRARY$")
+                set_target_properties(${ziel} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+            endif()
             if(widgets)
-                # Qt's targets make every library that links them position-independent.
                 target_precompile_headers(${ziel} REUSE_FROM kv_pch_bib_qt)
-            elseif(NOT qt AND (pic OR art MATCHES "^(SHARED|MODULE)_LIBRARY$"))
+            else()
                 target_precompile_headers(${ziel} REUSE_FROM kv_pch_bib_std)
             endif()
         endforeach()

@@ -373,6 +373,9 @@ struct Gesamt {
     std::vector<Anleitung> anleitungen;
     std::map<std::string, std::string> formulare;  // KEY -> path of the form file
     std::string ausgabe;
+    // A page's title from its form file, read once: the contents pages name every page of their
+    // module, each several times.
+    mutable std::map<std::string, std::string> titel;
 };
 
 const Seite* Finde(const Gesamt& g, const std::string& schluessel) {
@@ -393,11 +396,14 @@ std::string Wert(const Seite& s, const std::string& k) {
 }
 std::string Titel(const Gesamt& g, const Seite& s) {
     if (!s.titel.empty()) return s.titel;
-    auto f = g.formulare.find(s.schluessel);
-    CNFormSpec form;
-    std::string fehler;
-    if (f != g.formulare.end() && CNReadFormFile(f->second, form, fehler)) return form.m_Caption;
-    return s.schluessel;
+    auto [gelesen, neu] = g.titel.try_emplace(s.schluessel, s.schluessel);
+    if (neu) {
+        auto f = g.formulare.find(s.schluessel);
+        CNFormSpec form;
+        std::string fehler;
+        if (f != g.formulare.end() && CNReadFormFile(f->second, form, fehler)) gelesen->second = form.m_Caption;
+    }
+    return gelesen->second;
 }
 
 // The page of an instruction, for reading it in the help window: its file name with ".html".
