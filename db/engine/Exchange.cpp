@@ -817,6 +817,11 @@ void LoseEntries(MapBase& map, const MapLayout& layout) {
     }
 }
 
+void NoteMemberFlags(MapBase& base, const MapLayout& layout) {
+    StDataExchange ctx(0, A::ActionAttach);
+    NoteMemberFlags(static_cast<FormularDimensionMapBase&>(base), layout, &ctx);
+}
+
 int Exchange(MapBase& base, const MapLayout& layout, StDataExchange* ctx) {
     auto& map = static_cast<FormularDimensionMapBase&>(base);
     if (ExchangeStatus(map, ctx) != 0) return -1;
@@ -839,8 +844,8 @@ int Exchange(MapBase& base, const MapLayout& layout, StDataExchange* ctx) {
     else if (nothingToRead)
         ;
     else if (TouchesScalars(ctx->m_Action) && layout.finished && IsLoadAction(ctx->m_Action) && LoadScalars(map.GetObject(), map, layout)) {
-        // A map that keeps the members' flags notes them beside the values read in one pass.
-        if (map.ValidMemberList()) NoteMemberFlags(map, layout, ctx);
+        // A map that keeps the members' flags notes them when its list is first asked for.
+        if (map.ValidMemberList()) map.LeaveMemberListOpen();
     } else if (TouchesScalars(ctx->m_Action))
         for (const MemberDef& d : layout.members)
             if (IsScalar(d.kind)) ExchangeScalar(map, d, ctx);

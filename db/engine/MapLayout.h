@@ -143,6 +143,8 @@ void AskAheadSubMaps(MapBase& map, const MapLayout& layout, int step);
 
 // Runs one exchange action over the layout; 0, or -1 when the map has no object.
 int Exchange(MapBase& map, const MapLayout& layout, StDataExchange* ctx);
+// Notes each scalar member's flags, as its object holds them now, in the map's member list.
+void NoteMemberFlags(MapBase& map, const MapLayout& layout);
 // Reads the scalar members of `layout` from `object` into `map`, converted as a load converts
 // them, without binding the map to the object or noting flags: for a walk that reads the values
 // of many elements through one map made for it. False (nothing certain read) when the object

@@ -234,6 +234,8 @@ public:
         return Locate(*this, Layout(), name, address, index, typ);
     }
 
+    void NoteMemberFlagsNow() final { NoteMemberFlags(*this, Layout()); }
+
     // Default hooks: exchange every action, nothing after.
     bool BeforeExchange(StDataExchange*) { return true; }
     void AfterExchange(StDataExchange*) {}

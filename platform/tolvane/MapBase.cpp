@@ -169,6 +169,8 @@ MapBase::~MapBase() {
 
 void MapBase::ChangeObject(StFormularDimension* object) {
     if (object == m_pObject) return;
+    // The flags a load left to be noted are the old object's.
+    NoteOpenMemberList();
     Unregister(this);
     m_pObject = object;
     m_bObjectGone = false;
@@ -176,6 +178,8 @@ void MapBase::ChangeObject(StFormularDimension* object) {
 }
 
 void MapBase::ObjectGone() {
+    // A going object is not read any more: what the list holds stays.
+    m_bMemberListOpen = false;
     m_pObject = nullptr;
     m_bObjectGone = true;
 }
@@ -216,6 +220,7 @@ bool MapBase::CleanOverObject() const {
 
 int MapBase::DeleteFlagObject() {
     if (!m_pObject) return -1;
+    NoteOpenMemberList();
     m_pObject->ClearFlags();
     return 0;
 }
@@ -226,6 +231,7 @@ unsigned short MapBase::GetGetippteNullFlagDb(int index, FeldTyp typ) {
 
 int MapBase::SetGetippteNullFlagDb(unsigned short on, int index, FeldTyp typ) {
     if (!m_pObject) return -1;
+    NoteOpenMemberList();
     uint16_t w = m_pObject->GetFlagWord(typ, index, 0);
     m_pObject->SetFlagWord(typ, index, 0, on ? (w | kMemberFlagGetippteNull) : (w & ~kMemberFlagGetippteNull));
     return 0;
@@ -237,6 +243,7 @@ unsigned short MapBase::GetFlagDb(int index, FeldTyp typ, unsigned char word) {
 
 int MapBase::SetFlagDb(unsigned short value, int index, FeldTyp typ, unsigned char word) {
     if (!m_pObject) return -1;
+    NoteOpenMemberList();
     m_pObject->SetFlagWord(typ, index, word ? 1 : 0, value);
     return 0;
 }
@@ -250,6 +257,7 @@ int MapBase::GetFlagsDb(MapFlags& flags, int index, FeldTyp typ) {
 
 int MapBase::SetFlagsDb(const MapFlags& flags, int index, FeldTyp typ) {
     if (!m_pObject) return -1;
+    NoteOpenMemberList();
     m_pObject->SetFlagWord(typ, index, 0, flags.m_wFlags[0]);
     m_pObject->SetFlagWord(typ, index, 1, flags.m_wFlags[1]);
     return 0;
@@ -370,6 +378,7 @@ int MapBase::SetGetippteNullFlag(const char* name, unsigned short on) {
     int i;
     FeldTyp t;
     if (!LocateMember(name, nullptr, i, t)) return -1;
+    NoteOpenMemberList();
     if (m_pSide) SetGetippteNullInList(m_pSide->memberList, i, t, on);
     return SetGetippteNullFlagDb(on, i, t);
 }
@@ -377,6 +386,7 @@ int MapBase::SetGetippteNullFlag(const void* address, unsigned short on) {
     int i;
     FeldTyp t;
     if (!LocateMember(nullptr, address, i, t)) return -1;
+    NoteOpenMemberList();
     if (m_pSide) SetGetippteNullInList(m_pSide->memberList, i, t, on);
     return SetGetippteNullFlagDb(on, i, t);
 }
@@ -400,6 +410,7 @@ int MapBase::AddFlags(int, MemberList& list, const MapFlags& flags, int index, c
 }
 
 int MapBase::PrepareFlagsForStore(const char* name) {
+    NoteOpenMemberList();
     if (!m_pSide) return -1;
     for (auto& e : m_pSide->memberList)
         if (GleicherName(e.m_Name, name)) return SetFlagsDb(e.m_Flags, e.m_nIndex, e.m_Typ);
@@ -407,12 +418,14 @@ int MapBase::PrepareFlagsForStore(const char* name) {
 }
 
 int MapBase::ResetFlags(unsigned int flags) {
+    NoteOpenMemberList();
     if (!m_pSide) return 0;
     for (auto& e : m_pSide->memberList) e.m_Flags.m_wFlags[0] &= static_cast<uint16_t>(~flags);
     return 0;
 }
 
 unsigned short MapBase::GetMapFlags(const char* name) {
+    NoteOpenMemberList();
     if (!m_pSide) return 0;
     for (auto& e : m_pSide->memberList)
         if (GleicherName(e.m_Name, name)) return e.m_Flags.m_wFlags[0];

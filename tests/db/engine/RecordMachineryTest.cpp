@@ -287,6 +287,44 @@ TEST_F(RecordMachinery, MemberFlagsTravelThroughTheMemberList) {
     EXPECT_EQ(leaf.GetFlagDb(0, FT_BETRAG, 0), 0x0004);
 }
 
+// A load leaves the member list to be made when it is first asked for: whatever asks, or
+// changes a flag through the map, first, the list holds the flags the load read, as one made
+// at the load would, and a store writes those back.
+TEST_F(RecordMachinery, MemberListAfterALoadHoldsTheLoadedFlags) {
+    struct Case {
+        const char* what;
+        std::function<void(TRLeaf&)> step;
+        unsigned short listed;  // the list's flags of m_Wert afterwards
+        unsigned short stored;  // the object's flags of m_Wert after a store
+    };
+    const std::vector<Case> cases = {
+        {"list asked for", [](TRLeaf& l) { l.GetMemberList(); }, 0x0006, 0x0006},
+        {"flags by name", [](TRLeaf& l) { EXPECT_EQ(l.GetMapFlags("m_Wert"), 0x0006); }, 0x0006, 0x0006},
+        {"flag set in the object", [](TRLeaf& l) { l.SetFlagDb(0x0001, 0, FT_BETRAG, 0); }, 0x0006, 0x0006},
+        {"flags set in the object",
+         [](TRLeaf& l) {
+             l.SetFlagsDb(MapFlags{{0x0001, 0}}, 0, FT_BETRAG);
+         },
+         0x0006, 0x0006},
+        {"flags cleared in the object", [](TRLeaf& l) { l.DeleteFlagObject(); }, 0x0006, 0x0006},
+        {"typed zero set", [](TRLeaf& l) { l.SetGetippteNullFlag("m_Wert", 1); }, 0x0007, 0x0007},
+        {"flags reset", [](TRLeaf& l) { l.ResetMapFlags(0x0002); }, 0x0004, 0x0004},
+        {"nothing asked", [](TRLeaf&) {}, 0x0006, 0x0006},
+    };
+    for (const Case& c : cases) {
+        TRLeaf leaf(&m_Db);
+        leaf.SetUseMemberList(1);
+        leaf.SetFlagDb(0x0006, 0, FT_BETRAG, 0);
+        leaf.RefreshMap();
+        c.step(leaf);
+        EXPECT_EQ(leaf.GetMapFlags("m_Wert"), c.listed) << c.what;
+        ASSERT_FALSE(leaf.GetMemberList().empty()) << c.what;
+        EXPECT_EQ(leaf.GetMemberList().back().m_pMember, static_cast<void*>(&leaf.m_Wert)) << c.what;
+        leaf.StoreMap(1, 1);
+        EXPECT_EQ(leaf.GetFlagDb(0, FT_BETRAG, 0), c.stored) << c.what;
+    }
+}
+
 TEST_F(RecordMachinery, SetsReadOnlyKeyedAndCreateNewMap) {
     TRRoot root(&m_Db);
     root.m_objSetLeaves.m_bReadOnly = true;

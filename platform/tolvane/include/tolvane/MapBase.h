@@ -253,9 +253,22 @@ public:
     bool ValidMemberList() const { return m_bUseMemberList; }
     void SetUseMemberList(int on) {
         m_bUseMemberList = on != 0;
-        if (!on && m_pSide) m_pSide->memberList.clear();
+        if (!on) {
+            m_bMemberListOpen = false;
+            if (m_pSide) m_pSide->memberList.clear();
+        }
     }
-    MemberList& GetMemberList() { return Side().memberList; }
+    MemberList& GetMemberList() {
+        NoteOpenMemberList();
+        return Side().memberList;
+    }
+    // A load leaves the members' flags to be noted in the list when it is first asked for, or
+    // before anything changes a flag through the map: a computation that only reads the record
+    // makes no list, and a list made later holds what the load would have noted.
+    void LeaveMemberListOpen() {
+        Side();
+        m_bMemberListOpen = true;
+    }
     // `name`: text that lives as long as the program (a layout's member name, a literal).
     int AddFlags(int action, MemberList& list, const MapFlags& flags, int index, const char* name, void* address, FeldTyp typ);
     int PrepareFlagsForStore(const char* name);
@@ -311,6 +324,14 @@ public:
     void NoteUnreadablePart(bool on = true) { m_bUnreadablePart = on; }
 
 protected:
+    // Notes every member's flags from the object into the member list (the record pattern).
+    virtual void NoteMemberFlagsNow() {}
+    void NoteOpenMemberList() {
+        if (!m_bMemberListOpen) return;
+        m_bMemberListOpen = false;
+        NoteMemberFlagsNow();
+    }
+
     // The part of MatchesStored that every map shares: the map is clean (no side data, no
     // change flag, not new) over an object that is saved and waits for nothing.
     bool CleanOverSavedObject() const;
@@ -351,6 +372,7 @@ private:
     bool m_bUseMemberList : 1 = false;
     bool m_bUnreadablePart : 1 = false;  // in the padding as well
     bool m_bObjectGone : 1 = false;      // the object went before the map (ObjectGone)
+    bool m_bMemberListOpen : 1 = false;  // the flags of the last load wait to be noted
     static inline long s_nLiveMaps = 0;
 };
 
