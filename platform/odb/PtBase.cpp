@@ -228,6 +228,20 @@ public:
         m_Words[w] |= uint64_t{1} << ((id - m_Lo) & 63);
         return true;
     }
+    // Sets the id; true only when it was not set before (false also where Set refuses it).
+    // The usual id lies within the stretch already seen: one word read and written.
+    bool Insert(PtOid id) {
+        if (id >= m_Lo && id > 0) {
+            const size_t w = static_cast<size_t>((id - m_Lo) / 64);
+            if (w < m_Words.size()) {
+                const uint64_t bit = uint64_t{1} << ((id - m_Lo) & 63);
+                if (m_Words[w] & bit) return false;
+                m_Words[w] |= bit;
+                return true;
+            }
+        }
+        return !Test(id) && Set(id);
+    }
     bool Test(PtOid id) const {
         if (id < m_Lo) return false;
         const size_t w = static_cast<size_t>((id - m_Lo) / 64);
@@ -316,8 +330,8 @@ void PtBase::LoadOwnedTree(PtObject* root) {
             owned.clear();
             w->CollectOwned(owned);
             for (PtOid id : owned) {
-                if (id <= 0 || queued.Test(id)) continue;
-                if (!queued.Set(id)) continue;  // far outside: read on first use
+                // Already met, or far outside (read on first use).
+                if (!queued.Insert(id)) continue;
                 if (PtObject* inMemory = held(id)) {
                     if (!inMemory->IsDeleted()) walk.push_back(inMemory);
                 } else {
