@@ -291,6 +291,14 @@ private:
 
 namespace {
 std::atomic<long long> g_OwnedTreeLoads{0};
+
+// The last object waiting in `walk`, taken off; null when none waits.
+PtObject* Next(std::vector<PtObject*>& walk) {
+    if (walk.empty()) return nullptr;
+    PtObject* o = walk.back();
+    walk.pop_back();
+    return o;
+}
 }  // namespace
 
 long long PtBase::OwnedTreeLoads() { return g_OwnedTreeLoads.load(std::memory_order_relaxed); }
@@ -323,10 +331,8 @@ void PtBase::LoadOwnedTree(PtObject* root) {
     std::vector<PtOid> owned;
     std::vector<PtObject*> walk;
     auto expand = [&](PtObject* o) {
-        walk.push_back(o);
-        while (!walk.empty()) {
-            PtObject* w = walk.back();
-            walk.pop_back();
+        // The object read is walked at once; only those found in memory wait in `walk`.
+        for (PtObject* w = o; w; w = Next(walk)) {
             owned.clear();
             w->CollectOwned(owned);
             for (PtOid id : owned) {
