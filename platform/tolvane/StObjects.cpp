@@ -1007,13 +1007,8 @@ bool StFormularDimension::LoadValues(OdbReader& r) {
         // a longer one is read byte by byte.
         const auto b0 = static_cast<uint8_t>(p[0]), b1 = static_cast<uint8_t>(p[1]);
         const auto b2 = static_cast<uint8_t>(p[2]), b3 = static_cast<uint8_t>(p[3]);
-        const uint32_t word = b0 | (static_cast<uint32_t>(b1) << 8) | (static_cast<uint32_t>(b2) << 16) | (static_cast<uint32_t>(b3) << 24);
         uint64_t key = b0;
-        if ((word & 0x80808080u) == 0x00808080u) {
-            // Four bytes, the usual member's key: its four 7-bit groups put together at once.
-            key = (word & 0x7Fu) | ((word >> 1) & 0x3F80u) | ((word >> 2) & 0x1FC000u) | ((word >> 3) & 0xFE00000u);
-            p += 4;
-        } else if (key < 0x80) {
+        if (key < 0x80) {
             ++p;
         } else if (b1 < 0x80) {
             key = (key & 0x7F) | (static_cast<uint64_t>(b1) << 7);
