@@ -228,6 +228,20 @@ public:
         m_Words[w] |= uint64_t{1} << ((id - m_Lo) & 63);
         return true;
     }
+    // Sets the id; true only when it was not set before (false also where Set refuses it).
+    // The usual id lies within the stretch already seen: one word read and written.
+    bool Insert(PtOid id) {
+        if (id >= m_Lo && id > 0) {
+            const size_t w = static_cast<size_t>((id - m_Lo) / 64);
+            if (w < m_Words.size()) {
+                const uint64_t bit = uint64_t{1} << ((id - m_Lo) & 63);
+                if (m_Words[w] & bit) return false;
+                m_Words[w] |= bit;
+                return true;
+            }
+        }
+        return !Test(id) && Set(id);
+    }
     bool Test(PtOid id) const {
         if (id < m_Lo) return false;
         const size_t w = static_cast<size_t>((id - m_Lo) / 64);
@@ -277,6 +291,14 @@ private:
 
 namespace {
 std::atomic<long long> g_OwnedTreeLoads{0};
+
+// The last object waiting in `walk`, taken off; null when none waits.
+PtObject* Next(std::vector<PtObject*>& walk) {
+    if (walk.empty()) return nullptr;
+    PtObject* o = walk.back();
+    walk.pop_back();
+    return o;
+}
 }  // namespace
 
 long long PtBase::OwnedTreeLoads() { return g_OwnedTreeLoads.load(std::memory_order_relaxed); }
@@ -309,15 +331,13 @@ void PtBase::LoadOwnedTree(PtObject* root) {
     std::vector<PtOid> owned;
     std::vector<PtObject*> walk;
     auto expand = [&](PtObject* o) {
-        walk.push_back(o);
-        while (!walk.empty()) {
-            PtObject* w = walk.back();
-            walk.pop_back();
+        // The object read is walked at once; only those found in memory wait in `walk`.
+        for (PtObject* w = o; w; w = Next(walk)) {
             owned.clear();
             w->CollectOwned(owned);
             for (PtOid id : owned) {
-                if (id <= 0 || queued.Test(id)) continue;
-                if (!queued.Set(id)) continue;  // far outside: read on first use
+                // Already met, or far outside (read on first use).
+                if (!queued.Insert(id)) continue;
                 if (PtObject* inMemory = held(id)) {
                     if (!inMemory->IsDeleted()) walk.push_back(inMemory);
                 } else {

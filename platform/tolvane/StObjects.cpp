@@ -865,7 +865,7 @@ bool StFormularDimension::LoadValues(OdbReader& r) {
         }
         return !r.Failed();
     }
-    FreeValues();
+    if (m_Values) FreeValues();  // a record read anew; one just made has none
     // Read into scratch slots first: the counts say how long each array is, not how many of
     // its values are zeros that need no slot. A record's slots stay on the stack: a farm's use
     // line or a form's record has a flag for each of its members, some dozens.
@@ -904,14 +904,33 @@ bool StFormularDimension::LoadValues(OdbReader& r) {
         slots.Add(s);
     };
     for (uint32_t kind = 0; kind < kSlotKinds; ++kind) {
+        {
+            // Most of a record's arrays are empty: their count is one zero byte.
+            size_t left = 0;
+            const char* at = r.Rest(left);
+            if (left != 0 && *at == 0) {
+                r.Take(1);
+                continue;
+            }
+        }
         const size_t width = kind == kStr ? 1 : (kind == kInt || kind == kDate) ? 4 : 8;
         const size_t n = r.Count(width);
         if (r.Failed() || n > static_cast<size_t>(kMaxSlotIndex) + 1) return false;
         if (n == 0) continue;
         if (kind == kStr) {
             for (size_t i = 0; i < n; ++i) {
-                // Read in place: only a text that gets a slot is copied.
-                const std::string_view text = r.StrView();
+                // Read in place: only a text that gets a slot is copied. A length below 128 is
+                // one byte, read here; a longer one as the reader reads numbers.
+                std::string_view text;
+                size_t left = 0;
+                const char* at = r.Rest(left);
+                const auto length = left != 0 ? static_cast<uint8_t>(*at) : uint8_t{0x80};
+                if (length < 0x80 && length < left) {
+                    text = std::string_view(at + 1, length);
+                    r.Take(size_t{1} + length);
+                } else {
+                    text = r.StrView();
+                }
                 if (r.Failed()) return false;
                 // A zero below the last index needs no slot; the last one gives the length.
                 if (text.empty() && i + 1 != n) continue;
@@ -1149,6 +1168,7 @@ void StFormularDimension::SaveEntries(OdbWriter& w, size_t n, StSubObjectMengeEi
 bool StFormularDimension::LoadEntries(OdbReader& r, EntryKind k) {
     const size_t n = r.Count();
     if (n >= static_cast<size_t>(kMaxEntries)) return false;
+    if (n == 0 && !m_pRel) return !r.Failed();  // none stored and none in memory to empty
     for (size_t i = 0; i < n && !r.Failed(); ++i) {
         const bool present = r.U8() != 0;
         StSubObjectMengeEintrag* e = FindEntry(k, static_cast<int>(i));

@@ -200,6 +200,40 @@ TEST(LeanObjectTest, FlagKeysOfEveryLengthReadBack) {
     }
 }
 
+// A text's length is a number in 7-bit groups: one byte below 128, two from there. Every length
+// reads back, between empty texts (which need no slot) and as the last one, and a record cut
+// inside a length or a text is refused.
+TEST(LeanObjectTest, TextsOfEveryLengthReadBack) {
+    const size_t laengen[] = {1, 126, 127, 128, 129, 300, 16383, 16384};
+    for (size_t laenge : laengen) {
+        for (int ort : {1, 3}) {  // between two empty texts, or the last of them
+            StFormularDimension o;
+            o.SetBetrag(0, 1.5);
+            const std::string text(laenge, static_cast<char>('a' + laenge % 26));
+            o.SetString(ort, text);
+            if (ort == 1) o.SetString(3, "z");
+            const std::string bytes = ObjektBytes(o);
+            StFormularDimension back;
+            OdbReader r(bytes);
+            ASSERT_TRUE(back.Load(r)) << laenge << " at " << ort;
+            EXPECT_TRUE(r.AtEnd());
+            EXPECT_EQ(back.GetString(ort).Str(), text) << laenge;
+            EXPECT_EQ(back.GetString(0).Str(), "");
+            EXPECT_EQ(back.GetString(2).Str(), "");
+            EXPECT_EQ(back.GetBetrag(0), 1.5);
+            EXPECT_EQ(ObjektBytes(back), bytes);
+            // Cut anywhere up to a few bytes into the text: inside its length, or the text shorter.
+            const size_t bis = std::min(bytes.size(), bytes.find(text) + 4);
+            for (size_t cut = 0; cut < bis; ++cut) {
+                StFormularDimension kurz;
+                const std::string shorter = bytes.substr(0, cut);
+                OdbReader rk(shorter);
+                EXPECT_FALSE(kurz.Load(rk) && rk.AtEnd()) << laenge << " cut to " << cut;
+            }
+        }
+    }
+}
+
 // A record cut short anywhere, in its values, texts, flags or sets, is refused without harm,
 // whether read into a new object or over one that holds values; one byte too many is refused as
 // well.
