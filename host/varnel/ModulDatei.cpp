@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <set>
+#include <string_view>
 
 namespace {
 
@@ -82,15 +83,19 @@ ModulDatei PruefeModulDatei(int fd, const std::vector<std::string>& namen, std::
         return Nein(grund, "Die Symboltabelle der Bibliothek ist beschädigt.");
     namensteil.back() = '\0';  // every name ends within the table
 
-    std::set<std::string> fehlend(namen.begin(), namen.end());
+    // Each name is compared where it lies in the table (a library of ours exports tens of
+    // thousands of functions: a string made for each cost more than the rest of the check), and
+    // the walk ends once every function asked for is found.
+    std::set<std::string, std::less<>> fehlend(namen.begin(), namen.end());
     for (const Elf64_Sym& s : tabelle) {
+        if (fehlend.empty()) break;
         if (s.st_name >= namensteil.size()) continue;
         // A function the library defines and exports; a name it only imports is not its own.
         const unsigned bindung = ELF64_ST_BIND(s.st_info);
         if (s.st_shndx == SHN_UNDEF || ELF64_ST_TYPE(s.st_info) != STT_FUNC || (bindung != STB_GLOBAL && bindung != STB_WEAK) ||
             ELF64_ST_VISIBILITY(s.st_other) != STV_DEFAULT)
             continue;
-        fehlend.erase(&namensteil[s.st_name]);
+        if (const auto gefunden = fehlend.find(std::string_view(&namensteil[s.st_name])); gefunden != fehlend.end()) fehlend.erase(gefunden);
     }
     return fehlend.empty() ? ModulDatei::Modul : ModulDatei::OhneEinsprung;
 }
