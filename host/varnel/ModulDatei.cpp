@@ -95,7 +95,8 @@ ModulDatei PruefeModulDatei(int fd, const std::vector<std::string>& namen, std::
         if (s.st_shndx == SHN_UNDEF || ELF64_ST_TYPE(s.st_info) != STT_FUNC || (bindung != STB_GLOBAL && bindung != STB_WEAK) ||
             ELF64_ST_VISIBILITY(s.st_other) != STV_DEFAULT)
             continue;
-        if (const auto gefunden = fehlend.find(std::string_view(&namensteil[s.st_name])); gefunden != fehlend.end()) fehlend.erase(gefunden);
+        if (const auto gefunden = fehlend.find(std::string_view(&namensteil[s.st_name])); gefunden != fehlend.end())
+            fehlend.erase(gefunden);
     }
     return fehlend.empty() ? ModulDatei::Modul : ModulDatei::OhneEinsprung;
 }
