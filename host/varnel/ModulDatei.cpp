@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <set>
+#include <string_view>
 
 namespace {
 
@@ -34,6 +35,49 @@ bool Lies(int fd, std::uint64_t ab, std::uint64_t laenge, std::uint64_t dateigro
         p += n;
         ab += static_cast<std::uint64_t>(n);
         laenge -= static_cast<std::uint64_t>(n);
+    }
+    return true;
+}
+
+// A function the library defines and exports; a name it only imports is not its own.
+bool Exportiert(const Elf64_Sym& s) {
+    const unsigned bindung = ELF64_ST_BIND(s.st_info);
+    return s.st_shndx != SHN_UNDEF && ELF64_ST_TYPE(s.st_info) == STT_FUNC && (bindung == STB_GLOBAL || bindung == STB_WEAK) &&
+           ELF64_ST_VISIBILITY(s.st_other) == STV_DEFAULT;
+}
+
+// Whether the library's hash table (the loader's own lookup: buckets, then a chain of symbols)
+// leads to an exported function of each name in `namen`; every entry read is checked against the
+// tables and the file, and a table that does not lead there answers false. A few small reads
+// instead of the whole symbol and name tables (megabytes in a module of ours).
+bool AlleImHashverzeichnis(int fd, std::uint64_t groesse, const Elf64_Shdr& hash, const Elf64_Shdr& symbole, std::uint64_t symbolzahl,
+                           const Elf64_Shdr& texte, const std::vector<std::string>& namen) {
+    std::uint32_t kopf[2] = {};
+    if (hash.sh_entsize != 4 || hash.sh_size < sizeof kopf || !Lies(fd, hash.sh_offset, sizeof kopf, groesse, kopf)) return false;
+    const std::uint64_t faecher = kopf[0], ketten = kopf[1];
+    if (faecher == 0 || ketten != symbolzahl || (2 + faecher + ketten) * 4 > hash.sh_size) return false;
+    const auto Eintrag = [&](std::uint64_t i, std::uint32_t& wert) { return Lies(fd, hash.sh_offset + 4 * (2 + i), 4, groesse, &wert); };
+    for (const std::string& name : namen) {
+        std::uint32_t h = 0;
+        for (const unsigned char c : name) {
+            h = (h << 4) + c;
+            const std::uint32_t g = h & 0xf0000000u;
+            if (g != 0) h ^= g >> 24;
+            h &= ~g;
+        }
+        std::uint32_t i = 0;
+        if (!Eintrag(h % faecher, i)) return false;
+        bool gefunden = false;
+        std::string gelesen(name.size() + 1, '\0');
+        for (std::uint64_t schritte = 0; i != 0 && !gefunden && schritte < ketten; ++schritte) {
+            Elf64_Sym s{};
+            if (i >= symbolzahl || !Lies(fd, symbole.sh_offset + std::uint64_t{i} * sizeof s, sizeof s, groesse, &s)) return false;
+            gefunden = Exportiert(s) && s.st_name < texte.sh_size && gelesen.size() <= texte.sh_size - s.st_name &&
+                       Lies(fd, texte.sh_offset + s.st_name, gelesen.size(), groesse, gelesen.data()) &&
+                       gelesen.compare(0, name.size(), name) == 0 && gelesen.back() == '\0';
+            if (!gefunden && !Eintrag(faecher + i, i)) return false;
+        }
+        if (!gefunden) return false;
     }
     return true;
 }
@@ -75,22 +119,33 @@ ModulDatei PruefeModulDatei(int fd, const std::vector<std::string>& namen, std::
     const Elf64_Shdr& texte = abschnitte[symbole->sh_link];
     if (texte.sh_type != SHT_STRTAB || texte.sh_size == 0 || texte.sh_size > kGroessteTabelle)
         return Nein(grund, "Die Bibliothek hat keine gültige Symboltabelle.");
-    std::vector<Elf64_Sym> tabelle(symbole->sh_size / sizeof(Elf64_Sym));
+    const std::uint64_t symbolzahl = symbole->sh_size / sizeof(Elf64_Sym);
+    if (symbole->sh_offset > groesse || symbolzahl * sizeof(Elf64_Sym) > groesse - symbole->sh_offset || texte.sh_offset > groesse ||
+        texte.sh_size > groesse - texte.sh_offset)
+        return Nein(grund, "Die Symboltabelle der Bibliothek ist beschädigt.");
+    // Where the library's hash table finds every function asked for, the walk below would find
+    // them as well; it runs only where the table finds one not (or has none, or a damaged one).
+    for (const Elf64_Shdr& a : abschnitte)
+        if (a.sh_type == SHT_HASH && a.sh_link < anzahl && &abschnitte[a.sh_link] == symbole &&
+            AlleImHashverzeichnis(fd, groesse, a, *symbole, symbolzahl, texte, namen))
+            return ModulDatei::Modul;
+    std::vector<Elf64_Sym> tabelle(symbolzahl);
     std::vector<char> namensteil(texte.sh_size);
     if (!Lies(fd, symbole->sh_offset, tabelle.size() * sizeof(Elf64_Sym), groesse, tabelle.data()) ||
         !Lies(fd, texte.sh_offset, namensteil.size(), groesse, namensteil.data()))
         return Nein(grund, "Die Symboltabelle der Bibliothek ist beschädigt.");
     namensteil.back() = '\0';  // every name ends within the table
 
-    std::set<std::string> fehlend(namen.begin(), namen.end());
+    // Each name is compared where it lies in the table (a library of ours exports tens of
+    // thousands of functions: a string made for each cost more than the rest of the check), and
+    // the walk ends once every function asked for is found.
+    std::set<std::string, std::less<>> fehlend(namen.begin(), namen.end());
     for (const Elf64_Sym& s : tabelle) {
+        if (fehlend.empty()) break;
         if (s.st_name >= namensteil.size()) continue;
-        // A function the library defines and exports; a name it only imports is not its own.
-        const unsigned bindung = ELF64_ST_BIND(s.st_info);
-        if (s.st_shndx == SHN_UNDEF || ELF64_ST_TYPE(s.st_info) != STT_FUNC || (bindung != STB_GLOBAL && bindung != STB_WEAK) ||
-            ELF64_ST_VISIBILITY(s.st_other) != STV_DEFAULT)
-            continue;
-        fehlend.erase(&namensteil[s.st_name]);
+        if (!Exportiert(s)) continue;
+        if (const auto gefunden = fehlend.find(std::string_view(&namensteil[s.st_name])); gefunden != fehlend.end())
+            fehlend.erase(gefunden);
     }
     return fehlend.empty() ? ModulDatei::Modul : ModulDatei::OhneEinsprung;
 }

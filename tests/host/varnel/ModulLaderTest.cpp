@@ -1,15 +1,21 @@
 // The module loader runs no code of a file before it knows the file is a module: a name without
 // a folder is looked up in the module folder only, and a library without the entry points is
 // refused from its symbol table, before its constructors could run. One file is loaded once.
+#include <elf.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "Faelle.h"
+#include "ModulDatei.h"
 #include "ModulLader.h"
 #include "Programmlauf.h"
 #include "TempDir.h"
@@ -99,6 +105,71 @@ TEST(ModulLaderEinmal, TheSameFileUnderAnotherNameIsRefusedWhileLoaded) {
         EXPECT_TRUE(zweiter.Laden(link, &db, fehler)) << fehler;
     }
     db.Close();
+}
+
+// The check finds the entry points through the library's hash table where it can, and walks the
+// whole symbol table where the table does not lead to them: a table removed or damaged in a copy
+// of each library gives the answer of the intact file, which is the one the table names.
+enum class Hashschaden { Keiner, Entfernt, EinFach, LeereFaecher, KreisendeKette };
+struct Bibliothek {
+    const char* name;
+    std::string pfad;
+    ModulDatei erwartet;
+};
+
+ModulDatei PruefeKopie(const std::string& pfad, Hashschaden schaden, const std::string& ordner) {
+    // A copy of the file, its hash table then changed in place.
+    const std::string kopie = ordner + "/kopie.so";
+    std::filesystem::copy_file(pfad, kopie, std::filesystem::copy_options::overwrite_existing);
+    const int fd = open(kopie.c_str(), O_RDWR | O_CLOEXEC);
+    EXPECT_GE(fd, 0);
+    Elf64_Ehdr kopf{};
+    EXPECT_EQ(pread(fd, &kopf, sizeof kopf, 0), static_cast<ssize_t>(sizeof kopf));
+    for (unsigned i = 0; i < kopf.e_shnum; ++i) {
+        Elf64_Shdr a{};
+        const off_t ort = static_cast<off_t>(kopf.e_shoff + i * sizeof a);
+        EXPECT_EQ(pread(fd, &a, sizeof a, ort), static_cast<ssize_t>(sizeof a));
+        if (a.sh_type != SHT_HASH) continue;
+        std::uint32_t faecher = 0;
+        EXPECT_EQ(pread(fd, &faecher, 4, static_cast<off_t>(a.sh_offset)), 4);
+        const auto Setze = [&](std::size_t wort, std::uint32_t wert) {
+            EXPECT_EQ(pwrite(fd, &wert, 4, static_cast<off_t>(a.sh_offset + 4 * wort)), 4);
+        };
+        if (schaden == Hashschaden::Entfernt) {
+            a.sh_type = SHT_PROGBITS;
+            EXPECT_EQ(pwrite(fd, &a, sizeof a, ort), static_cast<ssize_t>(sizeof a));
+        } else if (schaden == Hashschaden::EinFach) {
+            Setze(0, 1);
+        } else if (schaden == Hashschaden::LeereFaecher) {
+            for (std::uint32_t f = 0; f < faecher; ++f) Setze(2 + f, 0);
+        } else if (schaden == Hashschaden::KreisendeKette) {
+            for (std::uint32_t f = 0; f < faecher; ++f) Setze(2 + f, 1);
+            Setze(2 + faecher + 1, 1);
+        }
+    }
+    std::string grund;
+    const ModulDatei art = PruefeModulDatei(fd, {"_InitModul", "_DeInitModul", "GetProjektName"}, grund);
+    close(fd);
+    return art;
+}
+
+TEST(ModulDateiHash, ADamagedOrMissingHashTableGivesTheSameAnswer) {
+    kvtest::TempDir tmp("moduldatei_hash");
+    const std::string t = TESTBIBLIOTHEKEN;
+    const Bibliothek bibliotheken[] = {
+        {"Quem", QUEM_LIBRARY, ModulDatei::Modul},
+        {"Palvorn", PALVORN_LIBRARY, ModulDatei::Modul},
+        {"attrappe", t + "/libattrappe.so", ModulDatei::Modul},
+        {"fremd", t + "/libfremd.so", ModulDatei::OhneEinsprung},
+        {"importiert", t + "/libimportiert.so", ModulDatei::OhneEinsprung},
+    };
+    for (const Bibliothek& b : bibliotheken) {
+        for (Hashschaden schaden :
+             {Hashschaden::Keiner, Hashschaden::Entfernt, Hashschaden::EinFach, Hashschaden::LeereFaecher, Hashschaden::KreisendeKette}) {
+            SCOPED_TRACE(std::string(b.name) + " " + std::to_string(static_cast<int>(schaden)));
+            EXPECT_EQ(PruefeKopie(b.pfad, schaden, tmp.Path()), b.erwartet);
+        }
+    }
 }
 
 }  // namespace
