@@ -239,8 +239,4 @@ int SumLinkedItems(SetT& set, double& sum, Pred counts) {
     });
     return rc != 0 ? rc : itemRc;
 }
-
-// Appends `item` unless the list holds it already (one fee-basis value per item, even when two
-// valuation records refer to the same item). True when appended.
-bool AppendFeststellung(std::vector<ERBVermoegensgegenstand*>& items, ERBVermoegensgegenstand* item);
 }  // namespace erbalt

@@ -2,22 +2,11 @@
 // and the read-only evaluations of the heirs' estate costs, the gross acquisition and the items
 // of separate determinations. Sums are plain additions in walk order; a stored typed zero
 // (0.0001) enters with its stored value.
-#include <algorithm>
 
 #include "ERBStErklAlternative.h"
 #include "ERBVermoegensgegenstand.h"
 #include "Feststellungsliste.h"
 #include "GespeicherteCodes.h"
-
-namespace erbalt {
-bool AppendFeststellung(std::vector<ERBVermoegensgegenstand*>& items, ERBVermoegensgegenstand* item) {
-    if (!item) return false;
-    auto same = [item](ERBVermoegensgegenstand* e) { return e == item || (e && e->GetObject() == item->GetObject()); };
-    if (std::any_of(items.begin(), items.end(), same)) return false;
-    items.push_back(item);
-    return true;
-}
-}  // namespace erbalt
 
 int ERBStErklAlternative::CalcBVWertInland() {
     if (IstRecht2009()) {

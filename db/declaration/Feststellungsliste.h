@@ -14,9 +14,9 @@ public:
     explicit Feststellungsliste(std::vector<ERBVermoegensgegenstand*>& items) : m_Items(items) {
         for (ERBVermoegensgegenstand* e : items) Merken(e);
     }
-    // As erbalt::AppendFeststellung: false, listing nothing, for no item or one listed already
-    // (the same map, or another map of the same object).
-    // (The same map has the same object: the objects alone tell.)
+    // Appends `item` unless it is listed already (one fee-basis value per item, even when two
+    // valuation records refer to it): false, listing nothing, for no item or one listed already,
+    // by the same map or another map of the same object (the objects alone tell).
     bool Append(ERBVermoegensgegenstand* item) {
         if (!item || !m_Objects.insert(item->GetObject()).second) return false;
         m_Items.push_back(item);

@@ -8,6 +8,7 @@
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBV2009.h"
 #include "ERBStErklAlternative.h"
+#include "Feststellungsliste.h"
 #include "VersionMatch.h"
 #include "db/DbTestSupport.h"
 
@@ -172,9 +173,11 @@ TEST_F(RootTotals, SeparatelyDeterminedItemsListedOnce) {
     std::vector<ERBVermoegensgegenstand*> list{x};
     alt.GetGGWsFeststellung(list);
     ASSERT_EQ(list.size(), 1u);
-    EXPECT_TRUE(erbalt::AppendFeststellung(list, a));
-    EXPECT_FALSE(erbalt::AppendFeststellung(list, a));
-    EXPECT_FALSE(erbalt::AppendFeststellung(list, nullptr));
+    Feststellungsliste liste(list);
+    EXPECT_TRUE(liste.Append(a));
+    EXPECT_FALSE(liste.Append(a));
+    EXPECT_FALSE(liste.Append(nullptr));
+    EXPECT_FALSE(liste.Append(x));
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0], x);
     EXPECT_EQ(list[1], a);
