@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +31,16 @@ inline std::string LiesDatei(const std::string& path) {
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+// A printed text with every run of white space made one space: the job wraps long hints over
+// lines, and a test looks for a hint or a line whole.
+inline std::string EineZeile(const std::string& roh) {
+    std::string text;
+    for (char c : roh)
+        if (!(std::isspace(static_cast<unsigned char>(c)) && (text.empty() || text.back() == ' ')))
+            text += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
+    return text;
 }
 
 // Whether a program's error output holds a sanitizer's report.

@@ -201,10 +201,8 @@ TEST_P(CalcJobReinvest, JobTaxesTheStoredSale) {
     const std::string datei = m_Dir + "/ausgabe.txt";
     Lauf l = Starte({"--ausgabe", datei, m_Path}, m_Daten, m_Dir);
     ASSERT_EQ(l.rc, 0) << l.err;
-    std::string text;
-    for (char c : Lies(datei))  // one line per hint: the text wraps long ones
-        if (!(std::isspace(static_cast<unsigned char>(c)) && (text.empty() || text.back() == ' ')))
-            text += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
+    // One line per hint: the job wraps long ones.
+    std::string text = kvtest::EineZeile(Lies(datei));
     EXPECT_NE(text.find("Zu entrichtende Erbschaftsteuer"), std::string::npos) << text;
     EXPECT_NE(text.find(f.steuer), std::string::npos) << text;
     EXPECT_NE(text.find(f.hinweis), std::string::npos) << text;
@@ -251,10 +249,8 @@ TEST_P(CalcJobReinvestOffen, JobNamesTheOpenReinvestment) {
     const std::string datei = m_Dir + "/ausgabe.txt";
     Lauf l = Starte({"--ausgabe", datei, m_Path}, m_Daten, m_Dir);
     ASSERT_EQ(l.rc, 0) << l.err;
-    std::string text;
-    for (char c : Lies(datei))  // one line per hint: the text wraps long ones
-        if (!(std::isspace(static_cast<unsigned char>(c)) && (text.empty() || text.back() == ' ')))
-            text += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
+    // One line per hint: the job wraps long ones.
+    std::string text = kvtest::EineZeile(Lies(datei));
     EXPECT_NE(text.find("Zu entrichtende Erbschaftsteuer"), std::string::npos) << text;
     EXPECT_NE(text.find(f.steuer), std::string::npos) << text;
     EXPECT_EQ(text.find("Fehlende Angabe: Veräußerungserlös reinvestiert") != std::string::npos, f.genannt) << text;
@@ -315,10 +311,8 @@ TEST_P(CalcJobVerkaufText, SaleHintNamesThePlacesOfTheLawOfTheDate) {
     ASSERT_EQ(l.rc, 0) << l.err;
     const std::string roh = Lies(datei);
     EXPECT_NE(roh.find(blatt), std::string::npos) << roh;
-    std::string text;
-    for (char c : roh)  // one line per hint: the text wraps long ones
-        if (!(std::isspace(static_cast<unsigned char>(c)) && (text.empty() || text.back() == ' ')))
-            text += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
+    // One line per hint: the job wraps long ones.
+    std::string text = kvtest::EineZeile(roh);
     const size_t zeile = text.find("Zu entrichtende Erbschaftsteuer");
     ASSERT_NE(zeile, std::string::npos) << text;
     EXPECT_NE(text.substr(zeile, 60).find("129.143"), std::string::npos) << text.substr(zeile, 60);
@@ -786,10 +780,8 @@ TEST_P(CalcJobFall, JobGivesTheSheetWorkedByHand) {
         EXPECT_TRUE(gefunden) << z.zeile << " " << z.betrag << "\n" << text;
     }
     if (*f.hinweis) {
-        std::string eineZeile;  // one line per hint: the text wraps long ones
-        for (char c : text)
-            if (!(std::isspace(static_cast<unsigned char>(c)) && (eineZeile.empty() || eineZeile.back() == ' ')))
-                eineZeile += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
+        // One line per hint: the job wraps long ones.
+        std::string eineZeile = kvtest::EineZeile(text);
         EXPECT_NE(eineZeile.find(f.hinweis), std::string::npos) << text;
         if (std::string(f.hinweis).rfind("Fehlende Angabe", 0) == 0) {
             EXPECT_NE(text.find("vorläufig"), std::string::npos) << text;
@@ -976,10 +968,8 @@ TEST_P(CalcJobOffeneFrage, JobNamesTheOpenQuestions) {
     const std::string datei = m_Dir + "/ausgabe.txt";
     Lauf l = Starte({"--ausgabe", datei, m_Path}, m_Daten, m_Dir);
     ASSERT_EQ(l.rc, 0) << l.err;
-    std::string text;
-    for (char c : Lies(datei))  // one line per hint: the text wraps long ones
-        if (!(std::isspace(static_cast<unsigned char>(c)) && (text.empty() || text.back() == ' ')))
-            text += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
+    // One line per hint: the job wraps long ones.
+    std::string text = kvtest::EineZeile(Lies(datei));
     EXPECT_NE(text.find("Zu entrichtende Erbschaftsteuer"), std::string::npos) << text;
     EXPECT_NE(text.find(f.steuer), std::string::npos) << text;
     EXPECT_EQ(text.find("Fehlende Angabe: Veräußerung begünstigten Vermögens innerhalb der Behaltensfrist") != std::string::npos, f.genannt)

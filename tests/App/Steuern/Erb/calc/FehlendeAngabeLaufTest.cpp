@@ -236,10 +236,8 @@ TEST_P(FehlendeAngabeLauf, EveryResultOnTheMissingEntrySaysProvisionalHereAndInT
     const std::string datei = m_Dir + "/ausgabe.txt";
     kvtest::Programmlauf l = kvtest::Starte(KVJOB_PROGRAM, {"--ausgabe", datei, m_Path}, daten, m_Dir);
     ASSERT_EQ(l.rc, 0) << l.err;
-    std::string text;
-    for (char c : kvtest::LiesDatei(datei))  // one line per hint: the text wraps long ones
-        if (!(std::isspace(static_cast<unsigned char>(c)) && (text.empty() || text.back() == ' ')))
-            text += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
+    // One line per hint: the job wraps long ones.
+    std::string text = kvtest::EineZeile(kvtest::LiesDatei(datei));
     // The job's lines in order, label and amount one space apart.
     std::vector<std::string> erwartet, gefunden;
     for (std::string z : f.steuern) erwartet.push_back(z.replace(z.find(" | "), 3, " "));

@@ -93,10 +93,8 @@ TEST_P(OffeneBewertungsfrage, NamedHereAndInTheJob) {
     const std::string datei = m_Dir + "/ausgabe.txt";
     kvtest::Programmlauf l = kvtest::Starte(KVJOB_PROGRAM, {"--ausgabe", datei, m_Path}, daten, m_Dir);
     ASSERT_EQ(l.rc, 0) << l.err;
-    std::string text;
-    for (char c : kvtest::LiesDatei(datei))  // one line per hint: the text wraps long ones
-        if (!(std::isspace(static_cast<unsigned char>(c)) && (text.empty() || text.back() == ' ')))
-            text += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
+    // One line per hint: the job wraps long ones.
+    std::string text = kvtest::EineZeile(kvtest::LiesDatei(datei));
     EXPECT_NE(text.find(std::string(f.genannt ? "Zu entrichtende Erbschaftsteuer (vorläufig)" : "Zu entrichtende Erbschaftsteuer")),
               std::string::npos)
         << text;
