@@ -178,8 +178,9 @@ void MapBase::ChangeObject(StFormularDimension* object) {
 }
 
 void MapBase::ObjectGone() {
-    // A going object is not read any more: what the list holds stays.
-    m_bMemberListOpen = false;
+    // The flags a load left to be noted are read while the object is still whole: the list then
+    // holds what the load read, as when it was made at the load.
+    NoteOpenMemberList();
     m_pObject = nullptr;
     m_bObjectGone = true;
 }

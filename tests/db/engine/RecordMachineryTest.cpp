@@ -325,6 +325,21 @@ TEST_F(RecordMachinery, MemberListAfterALoadHoldsTheLoadedFlags) {
     }
 }
 
+// An object that goes before anything asked for the list (its maps told so): the list keeps
+// the flags the load read, as one made at the load did.
+TEST_F(RecordMachinery, MemberListKeepsTheLoadedFlagsWhenItsObjectGoes) {
+    TRLeaf leaf(&m_Db);
+    leaf.SetUseMemberList(1);
+    leaf.SetFlagDb(0x0006, 0, FT_BETRAG, 0);
+    leaf.RefreshMap();
+    ASSERT_NE(leaf.GetObject(), nullptr);
+    leaf.GetObject()->LoseMaps();
+    EXPECT_TRUE(leaf.LostObject());
+    EXPECT_EQ(leaf.GetMapFlags("m_Wert"), 0x0006);
+    ASSERT_FALSE(leaf.GetMemberList().empty());
+    EXPECT_EQ(leaf.GetMemberList().back().m_pMember, static_cast<void*>(&leaf.m_Wert));
+}
+
 TEST_F(RecordMachinery, SetsReadOnlyKeyedAndCreateNewMap) {
     TRRoot root(&m_Db);
     root.m_objSetLeaves.m_bReadOnly = true;
