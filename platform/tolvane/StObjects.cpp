@@ -22,6 +22,7 @@
 #include "benvar/CTBetrag.h"
 #include "odb/LoadArena.h"
 #include "tolvane/MapBase.h"
+#include "tolvane/StFlaggen.h"
 
 namespace {
 
@@ -109,6 +110,63 @@ std::atomic<long> g_NonFiniteRejected{0};
 long StNonFiniteRejected() { return g_NonFiniteRejected.load(); }
 
 namespace {
+std::atomic<long> g_FlagsDecoded{0};
+
+// A loaded record's member flags stay as the file holds them (each a key in 7-bit groups and
+// two words) behind its values, in the slots' room: a record of a form holds a flag for each of
+// its members, hundreds for a farm, which a computation never asks for. Marked in the block's
+// flag count; the kept bytes follow their length (four bytes).
+constexpr uint32_t kFlagsKept = 0x80000000u;
+
+template <class B>
+bool FlagsKept(const B* b) {
+    return b && (b->nFlags & kFlagsKept) != 0;
+}
+template <class B>
+uint32_t KeptFlagCount(const B* b) {
+    return b->nFlags & ~kFlagsKept;
+}
+template <class B>
+const char* KeptFlagBytes(const B* b, uint32_t& length) {
+    const char* at = reinterpret_cast<const char*>(b->Slots() + b->nValues);
+    std::memcpy(&length, at, sizeof length);
+    return at + sizeof length;
+}
+// The slots the flags take: one each, or the room of the kept bytes.
+template <class B>
+size_t FlagSlots(const B* b) {
+    if (!FlagsKept(b)) return b->nFlags;
+    uint32_t length = 0;
+    KeptFlagBytes(b, length);
+    return (sizeof(uint32_t) + length + sizeof(*b->Slots()) - 1) / sizeof(*b->Slots());
+}
+// Hands each kept flag to `fn(key, word0, word1)` in stored order, as a load read them before:
+// the key cut to 32 bits. The bytes were checked when they were kept.
+template <class B, class Fn>
+void ForEachKeptFlag(const B* b, Fn fn) {
+    uint32_t length = 0;
+    const char* p = KeptFlagBytes(b, length);
+    const uint32_t count = KeptFlagCount(b);
+    for (uint32_t k = 0; k < count; ++k) {
+        uint64_t key = 0;
+        for (int shift = 0;; shift += 7) {
+            const auto x = static_cast<uint8_t>(*p++);
+            if (shift < 64) key |= static_cast<uint64_t>(x & 0x7F) << shift;
+            if (!(x & 0x80)) break;
+        }
+        uint16_t lo, hi;
+        std::memcpy(&lo, p, 2);
+        std::memcpy(&hi, p + 2, 2);
+        p += 4;
+        fn(static_cast<uint32_t>(key), lo, hi);
+    }
+    g_FlagsDecoded.fetch_add(static_cast<long>(count), std::memory_order_relaxed);
+}
+}  // namespace
+
+long StFlagsDecoded() { return g_FlagsDecoded.load(); }
+
+namespace {
 // What every way of writing a value keeps (the setters, a store's batch, a tool's arrays): an
 // infinite or NaN amount or percentage as 0, and an impossible date as the empty one, so that no
 // record is written that would read as damaged. The amounts are counted, so that a faulty
@@ -167,7 +225,7 @@ size_t StFormularDimension::BlockCapacity(size_t n) { return n <= 4 ? n : std::b
 // The slots the block has room for: the allocator knows the size of a block from the heap, so
 // the block need not record it; one from a load arena was made to measure.
 size_t StFormularDimension::BlockRoom(const ValueBlock* b) const {
-    if (BlockInArena()) return b->nValues + b->nFlags;
+    if (BlockInArena()) return b->nValues + FlagSlots(b);
     return (malloc_usable_size(const_cast<ValueBlock*>(b)) - sizeof(ValueBlock)) / sizeof(Slot);
 }
 
@@ -177,7 +235,7 @@ void StFormularDimension::FreeBlock(ValueBlock* b) const {
         return;
     }
     // The arena hands the room out again while the file is open (it was made to measure).
-    if (PtBase* base = GetBase()) base->GiveBack(b, sizeof(ValueBlock) + (b->nValues + b->nFlags) * sizeof(Slot));
+    if (PtBase* base = GetBase()) base->GiveBack(b, sizeof(ValueBlock) + (b->nValues + FlagSlots(b)) * sizeof(Slot));
 }
 
 void StFormularDimension::ReleaseString(const Slot& s) const {
@@ -201,6 +259,23 @@ OdbLoadArena* StFormularDimension::BlockArena() {
 
 StFormularDimension::ValueBlock* StFormularDimension::Reserve(size_t extra) {
     ValueBlock* b = Block();
+    if (FlagsKept(b)) {
+        // A value or a flag is added: the flags a load kept as stored are read out into slots of
+        // their own first, in a block with room for the rest.
+        const size_t nValues = b->nValues;
+        const size_t nFlags = KeptFlagCount(b);
+        const size_t cap = BlockCapacity(nValues + nFlags + extra);
+        auto* grown = static_cast<ValueBlock*>(std::malloc(sizeof(ValueBlock) + cap * sizeof(Slot)));
+        if (!grown) throw std::bad_alloc();
+        std::memcpy(static_cast<void*>(grown), b, sizeof(ValueBlock) + nValues * sizeof(Slot));
+        Slot* out = grown->Slots() + nValues;
+        ForEachKeptFlag(b, [&out](uint32_t key, uint16_t lo, uint16_t hi) { *out++ = Slot{key, lo, hi}; });
+        grown->nValues = static_cast<uint32_t>(nValues);
+        grown->nFlags = static_cast<uint32_t>(nFlags);
+        FreeBlock(b);  // its texts live on in the new block
+        m_Values = reinterpret_cast<uintptr_t>(grown);
+        return grown;
+    }
     const size_t n = b ? b->nValues + b->nFlags : 0;
     if (b && n + extra <= BlockRoom(b)) return b;
     if (!b) {
@@ -302,7 +377,7 @@ void StFormularDimension::PutRaw(SlotKind k, int i, uint64_t v) {
     Slot* it = std::lower_bound(first, last, key, [](const Slot& s, uint32_t x) { return s.key < x; });
     // Records write their slots in index order: mostly this appends to the values and moves
     // only the flags behind them.
-    std::memmove(it + 1, it, static_cast<size_t>(last + b->nFlags - it) * sizeof(Slot));
+    std::memmove(it + 1, it, static_cast<size_t>(last + FlagSlots(b) - it) * sizeof(Slot));
     it->key = key;
     SetSlotValue(*it, v);
     ++b->nValues;
@@ -459,7 +534,9 @@ void StFormularDimension::SetValues(ValueWrite* writes, size_t n) {
 
     ValueBlock* b = Block();
     const size_t nValues = b ? b->nValues : 0;
-    const size_t nFlags = b ? b->nFlags : 0;
+    // The flags move with the values as they lie (kept as stored or in slots).
+    const size_t nFlags = b ? FlagSlots(b) : 0;
+    const uint32_t flagWord = b ? b->nFlags : 0;
     Slot* slots = b ? b->Slots() : nullptr;
     // The writes whose slot is missing.
     size_t missing = 0;
@@ -518,7 +595,7 @@ void StFormularDimension::SetValues(ValueWrite* writes, size_t n) {
     while (s < nValues) out[o++] = slots[s++];
     if (nFlags) std::memcpy(static_cast<void*>(out + o), slots + nValues, nFlags * sizeof(Slot));
     grown->nValues = static_cast<uint32_t>(o);
-    grown->nFlags = static_cast<uint32_t>(nFlags);
+    grown->nFlags = flagWord;
     if (b) FreeBlock(b);  // its texts live on in the new block
     m_Values = reinterpret_cast<uintptr_t>(grown) | (arena ? kInArena : 0);
     MarkDirty();
@@ -534,6 +611,17 @@ uint16_t StFormularDimension::GetFlagWord(FeldTyp t, int i, int word) const {
     }
     const ValueBlock* b = Block();
     if (!b) return 0;
+    if (FlagsKept(b)) {
+        // The first flag of the key, as among slots.
+        bool found = false;
+        uint16_t value = 0;
+        ForEachKeptFlag(b, [&](uint32_t k, uint16_t lo, uint16_t hi) {
+            if (found || k != static_cast<uint32_t>(key)) return;
+            found = true;
+            value = word ? hi : lo;
+        });
+        return value;
+    }
     const Slot* flags = b->Slots() + b->nValues;
     for (uint32_t k = 0; k < b->nFlags; ++k)
         if (flags[k].key == static_cast<uint32_t>(key)) return static_cast<uint16_t>(word ? flags[k].hi : flags[k].lo);
@@ -561,7 +649,11 @@ void StFormularDimension::GetFlagWords(FlagRead* reads, size_t n) const {
         for (size_t k = 0; k + 2 < f.size(); k += 3)
             copy[count++] = {static_cast<uint32_t>(f[k]), static_cast<uint32_t>(f[k + 1]), static_cast<uint32_t>(f[k + 2])};
         held = copy;
-    } else if (const ValueBlock* b = Block()) {
+    } else if (const ValueBlock* b = Block(); FlagsKept(b)) {
+        room(KeptFlagCount(b));
+        ForEachKeptFlag(b, [&](uint32_t key, uint16_t lo, uint16_t hi) { copy[count++] = Slot{key, lo, hi}; });
+        held = copy;
+    } else if (b) {
         held = b->Slots() + b->nValues;
         count = b->nFlags;
     }
@@ -615,6 +707,7 @@ void StFormularDimension::SetFlagWord(FeldTyp t, int i, int word, uint16_t value
         return;
     }
     ValueBlock* b = Block();
+    if (FlagsKept(b)) b = Reserve(1);  // the flags in slots of their own, with room for one more
     Slot* found = nullptr;
     if (b) {
         Slot* flags = b->Slots() + b->nValues;
@@ -674,11 +767,16 @@ StFormularDimension::ValueSets& StFormularDimension::Expand() {
                     break;
             }
         }
-        const Slot* flags = b->Slots() + b->nValues;
-        for (uint32_t k = 0; k < b->nFlags; ++k)
-            sets->m_FlagWords.m_Items.insert(
-                sets->m_FlagWords.m_Items.end(),
-                {static_cast<int>(flags[k].key), static_cast<int>(flags[k].lo), static_cast<int>(flags[k].hi)});
+        auto& words = sets->m_FlagWords.m_Items;
+        if (FlagsKept(b)) {
+            ForEachKeptFlag(b, [&words](uint32_t key, uint16_t lo, uint16_t hi) {
+                words.insert(words.end(), {static_cast<int>(key), static_cast<int>(lo), static_cast<int>(hi)});
+            });
+        } else {
+            const Slot* flags = b->Slots() + b->nValues;
+            for (uint32_t k = 0; k < b->nFlags; ++k)
+                words.insert(words.end(), {static_cast<int>(flags[k].key), static_cast<int>(flags[k].lo), static_cast<int>(flags[k].hi)});
+        }
     }
     FreeValues();
     m_Values = reinterpret_cast<uintptr_t>(sets.release()) | 1;
@@ -818,6 +916,16 @@ void StFormularDimension::SaveValues(OdbWriter& w) const {
                     break;
             }
         }
+    }
+    if (FlagsKept(b)) {
+        // Written as a save of the flags read into slots writes them.
+        w.Var(KeptFlagCount(b));
+        ForEachKeptFlag(b, [&w](uint32_t key, uint16_t lo, uint16_t hi) {
+            w.Var(key);
+            w.U16(lo);
+            w.U16(hi);
+        });
+        return;
     }
     const uint32_t nFlags = b ? b->nFlags : 0;
     w.Var(nFlags);
@@ -990,67 +1098,55 @@ bool StFormularDimension::LoadValues(OdbReader& r) {
     slots.values = nValues;
     const size_t nf = r.Count(5);
     if (r.Failed()) return false;
-    slots.Room(slots.n + nf);
-    // Each flag is its key (a number in 7-bit groups) and its two words. While the longest a
-    // flag can take is left, the flags are read in place without a check per byte; the last
-    // ones (and a key longer than a number) as the reader reads them.
+    // Each flag is its key (a number in 7-bit groups) and its two words. They are kept as they
+    // are stored (kFlagsKept): here only their end is found, each checked as the reader would
+    // read it. While the longest a flag can take is left, no byte needs a check of its own.
     constexpr size_t kLongestKey = 10, kLongestFlag = kLongestKey + 4;
     size_t left = 0;
     const char* const from = r.Rest(left);
+    const char* const end = from + left;
     const char* p = from;
     size_t i = 0;
-    // The room for all of them is made above: each is written without a check.
-    Slot* out = slots.at + slots.n;
-    const char* const safeEnd = left >= kLongestFlag ? from + (left - kLongestFlag) : nullptr;
+    const char* const safeEnd = left >= kLongestFlag ? end - kLongestFlag : nullptr;
     for (; i < nf && safeEnd && p <= safeEnd; ++i) {
-        // A member's key (field type << 24 | index) takes four bytes, a small one one or two;
-        // a longer one is read byte by byte.
-        const auto b0 = static_cast<uint8_t>(p[0]), b1 = static_cast<uint8_t>(p[1]);
-        const auto b2 = static_cast<uint8_t>(p[2]), b3 = static_cast<uint8_t>(p[3]);
-        uint64_t key = b0;
-        if (key < 0x80) {
-            ++p;
-        } else if (b1 < 0x80) {
-            key = (key & 0x7F) | (static_cast<uint64_t>(b1) << 7);
-            p += 2;
-        } else if (b2 < 0x80) {
-            key = (key & 0x7F) | (static_cast<uint64_t>(b1 & 0x7F) << 7) | (static_cast<uint64_t>(b2) << 14);
-            p += 3;
-        } else if (b3 < 0x80) {
-            key = (key & 0x7F) | (static_cast<uint64_t>(b1 & 0x7F) << 7) | (static_cast<uint64_t>(b2 & 0x7F) << 14) |
-                  (static_cast<uint64_t>(b3) << 21);
-            p += 4;
-        } else {
-            key = 0;
-            size_t len = 0;
-            for (; len < kLongestKey; ++len) {
-                const auto b = static_cast<uint8_t>(p[len]);
-                key |= static_cast<uint64_t>(b & 0x7F) << (7 * len);
-                if (!(b & 0x80)) break;
+        // A member's key (field type << 24 | index) takes four bytes, a small one one or two:
+        // its last byte is the first of the four without the high bit.
+        uint32_t four;
+        std::memcpy(&four, p, sizeof four);
+        if constexpr (std::endian::native == std::endian::little) {
+            if (const uint32_t last = ~four & 0x80808080u) {
+                p += static_cast<size_t>(std::countr_zero(last) >> 3) + 1 + 4;
+                continue;
             }
-            if (len == kLongestKey) return false;  // no number is that long
-            p += len + 1;
         }
-        uint16_t lo, hi;
-        std::memcpy(&lo, p, 2);
-        std::memcpy(&hi, p + 2, 2);
-        p += 4;
-        *out++ = Slot{static_cast<uint32_t>(key), lo, hi};
+        size_t len = 0;
+        while (len < kLongestKey && (static_cast<uint8_t>(p[len]) & 0x80)) ++len;
+        if (len == kLongestKey) return false;  // no number is that long
+        p += len + 1 + 4;
     }
-    slots.n = static_cast<size_t>(out - slots.at);
-    r.Skip(static_cast<size_t>(p - from));
-    for (; i < nf && !r.Failed(); ++i) {
-        Slot f{static_cast<uint32_t>(r.Var()), 0, 0};
-        f.lo = r.U16();
-        f.hi = r.U16();
-        slots.Add(f);
+    for (; i < nf; ++i) {
+        size_t len = 0;
+        while (p + len < end && len < kLongestKey && (static_cast<uint8_t>(p[len]) & 0x80)) ++len;
+        if (p + len == end || len == kLongestKey) return false;  // the key runs past the end, or is no number
+        if (end - (p + len + 1) < 4) return false;               // its words are not all there
+        p += len + 1 + 4;
     }
-    if (r.Failed()) return false;
-    if (slots.n > 0) {
-        ValueBlock* b = Reserve(slots.n);
-        std::memcpy(static_cast<void*>(b->Slots()), slots.at, slots.n * sizeof(Slot));
+    const size_t bytes = static_cast<size_t>(p - from);
+    r.Skip(bytes);
+    if (r.Failed() || nf >= kFlagsKept || bytes > UINT32_MAX - sizeof(uint32_t)) return false;
+    const size_t flagSlots = nf == 0 ? 0 : (sizeof(uint32_t) + bytes + sizeof(Slot) - 1) / sizeof(Slot);
+    if (nValues + flagSlots > 0) {
+        ValueBlock* b = Reserve(nValues + flagSlots);
+        if (nValues) std::memcpy(static_cast<void*>(b->Slots()), slots.at, nValues * sizeof(Slot));
         b->nValues = static_cast<uint32_t>(nValues);
-        b->nFlags = static_cast<uint32_t>(slots.n - nValues);
+        b->nFlags = 0;
+        if (nf > 0) {
+            char* kept = reinterpret_cast<char*>(b->Slots() + nValues);
+            const auto length = static_cast<uint32_t>(bytes);
+            std::memcpy(kept, &length, sizeof length);
+            std::memcpy(kept + sizeof length, from, bytes);
+            b->nFlags = kFlagsKept | static_cast<uint32_t>(nf);
+        }
     }
     slots.n = 0;  // the block owns the texts now
     return true;

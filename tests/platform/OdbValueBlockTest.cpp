@@ -22,6 +22,7 @@
 #include "odb/OidMap.h"
 #include "odb/PtBase.h"
 #include "tolvane/MapSets.h"
+#include "tolvane/StFlaggen.h"
 #include "tolvane/StObjects.h"
 #include "tolvane/SteuernStoreList.h"
 
@@ -198,6 +199,102 @@ TEST(LeanObjectTest, FlagKeysOfEveryLengthReadBack) {
         }
         for (int i = 0; i < 40; ++i) EXPECT_EQ(back.GetFlagWord(vielTyp, 1000 + i, 0), i + 1);
     }
+}
+
+// A load keeps a record's flags as stored and reads them only when asked: a computation that
+// reads values reads none of them (counted). Whatever is done after the load (a flag read, set
+// or added, a value added one by one or in a batch, the flags cleared, the arrays asked for by
+// a tool), the object is then stored as one that held its flags in slots from the start.
+TEST(LeanObjectTest, FlagsALoadKeepsAreReadOnlyWhenAsked) {
+    // Keys of one to five bytes (see above), many of them, among a few values.
+    auto fuelle = [](StFormularDimension& o) {
+        o.SetInt(0, 3);
+        o.SetString(1, "Hof");
+        o.SetBetrag(2, 125.5);
+        for (int i = 0; i < 60; ++i) o.SetFlagWord(FT_BETRAG, i, i % 2, static_cast<uint16_t>(i + 1));
+        o.SetFlagWord(FT_STRING, 5, 0, 7);
+        o.SetFlagWord(FT_STRING, 300, 1, 8);
+        o.SetFlagWord(static_cast<FeldTyp>(0x10), 7, 0, 9);
+    };
+    struct Fall {
+        const char* was;
+        std::function<void(StFormularDimension&)> tue;
+    };
+    const Fall faelle[] = {
+        {"nothing", [](StFormularDimension&) {}},
+        {"a flag set anew", [](StFormularDimension& o) { o.SetFlagWord(FT_BETRAG, 7, 1, 0x4242); }},
+        {"a flag added", [](StFormularDimension& o) { o.SetFlagWord(FT_DATUM, 2, 0, 5); }},
+        {"a value added", [](StFormularDimension& o) { o.SetBetrag(40, 1.5); }},
+        {"a value set anew", [](StFormularDimension& o) { o.SetBetrag(2, 2.5); }},
+        {"a text added", [](StFormularDimension& o) { o.SetString(9, "Wald"); }},
+        {"values added in a batch",
+         [](StFormularDimension& o) {
+             const PtString text("Acker");
+             StFormularDimension::ValueWrite w[] = {{StFormularDimension::kBetrag, 7, StFormularDimension::DoubleValue(3.0), nullptr},
+                                                    {StFormularDimension::kStr, 4, 0, &text},
+                                                    {StFormularDimension::kInt, 0, 11, nullptr}};
+             o.SetValues(w, std::size(w));
+         }},
+        {"a batch, then a flag added",
+         [](StFormularDimension& o) {
+             StFormularDimension::ValueWrite w[] = {{StFormularDimension::kLong, 3, 99, nullptr}};
+             o.SetValues(w, std::size(w));
+             o.SetFlagWord(FT_LONG, 3, 0, 1);
+         }},
+        {"the flags cleared, then one set",
+         [](StFormularDimension& o) {
+             o.ClearFlags();
+             o.SetFlagWord(FT_INT, 0, 0, 1);
+         }},
+        {"the arrays asked for by a tool",
+         [](StFormularDimension& o) {
+             PtMember m;
+             m.m_Name = "m_Betrag";
+             ASSERT_NE(o.MemberAddress(m), nullptr);
+         }},
+    };
+    StFormularDimension stored;
+    fuelle(stored);
+    const std::string bytes = ObjektBytes(stored);
+    for (const Fall& f : faelle) {
+        StFormularDimension expected;
+        fuelle(expected);
+        f.tue(expected);
+        const long before = StFlagsDecoded();
+        StFormularDimension loaded;
+        OdbReader r(bytes);
+        ASSERT_TRUE(loaded.Load(r)) << f.was;
+        EXPECT_TRUE(r.AtEnd()) << f.was;
+        // What a computation reads of a loaded record: its values, none of its flags.
+        StFormularDimension::ValueRead reads[] = {{StFormularDimension::kInt, 0, 0, nullptr, false},
+                                                  {StFormularDimension::kBetrag, 2, 0, nullptr, false}};
+        ASSERT_TRUE(loaded.GetValues(reads, std::size(reads))) << f.was;
+        EXPECT_EQ(reads[1].bits, StFormularDimension::DoubleValue(125.5)) << f.was;
+        EXPECT_EQ(StFlagsDecoded(), before) << f.was << ": the load or the value reads read flags";
+        EXPECT_EQ(loaded.GetFlagWord(FT_STRING, 5, 0), 7) << f.was;
+        EXPECT_GT(StFlagsDecoded(), before) << f.was << ": a flag asked for is read out of the kept bytes";
+        f.tue(loaded);
+        EXPECT_EQ(ObjektBytes(loaded), ObjektBytes(expected)) << f.was;
+        for (int i = 0; i < 60; i += 7)
+            for (int word = 0; word < 2; ++word)
+                EXPECT_EQ(loaded.GetFlagWord(FT_BETRAG, i, word), expected.GetFlagWord(FT_BETRAG, i, word)) << f.was << ", " << i;
+        StFormularDimension::FlagRead many[] = {{FT_STRING, 300, {0, 0}}, {FT_BETRAG, 7, {0, 0}}, {FT_DATUM, 2, {0, 0}}};
+        loaded.GetFlagWords(many, std::size(many));
+        for (const auto& m : many)
+            for (int word = 0; word < 2; ++word)
+                EXPECT_EQ(m.words[word], expected.GetFlagWord(m.typ, m.index, word)) << f.was << ", " << m.typ << "/" << m.index;
+    }
+    // A key a file holds in more bytes than needed (1 as 0x81 0x00) is read and written again as
+    // the load that read it into a slot wrote it: in one byte.
+    const std::string lang("\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x01\x81\x00\x05\x00\x06\x00\x00\x00\x00",
+                           27);
+    const std::string kurz("\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x01\x01\x05\x00\x06\x00\x00\x00\x00", 26);
+    StFormularDimension o;
+    OdbReader r(lang);
+    ASSERT_TRUE(o.Load(r));
+    EXPECT_EQ(o.GetFlagWord(FT_STRING, 1, 0), 5);
+    EXPECT_EQ(o.GetFlagWord(FT_STRING, 1, 1), 6);
+    EXPECT_EQ(ObjektBytes(o), kurz);
 }
 
 // A text's length is a number in 7-bit groups: one byte below 128, two from there. Every length
