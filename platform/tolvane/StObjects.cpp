@@ -140,27 +140,41 @@ size_t FlagSlots(const B* b) {
     KeptFlagBytes(b, length);
     return (sizeof(uint32_t) + length + sizeof(*b->Slots()) - 1) / sizeof(*b->Slots());
 }
-// Hands each kept flag to `fn(key, word0, word1)` in stored order, as a load read them before:
-// the key cut to 32 bits. The bytes were checked when they were kept.
+// Hands each kept flag to `fn(key, word0, word1)` in stored order, as a load read them before
+// (the key cut to 32 bits), until `fn` returns true. The bytes were checked when they were kept.
 template <class B, class Fn>
 void ForEachKeptFlag(const B* b, Fn fn) {
     uint32_t length = 0;
     const char* p = KeptFlagBytes(b, length);
     const uint32_t count = KeptFlagCount(b);
-    for (uint32_t k = 0; k < count; ++k) {
+    uint32_t k = 0;
+    while (k < count) {
         uint64_t key = 0;
-        for (int shift = 0;; shift += 7) {
-            const auto x = static_cast<uint8_t>(*p++);
-            if (shift < 64) key |= static_cast<uint64_t>(x & 0x7F) << shift;
-            if (!(x & 0x80)) break;
+        // A key of up to four bytes (nearly all) from one word: each flag has its key and its two
+        // words, so four bytes are always there to read.
+        uint32_t four;
+        std::memcpy(&four, p, sizeof four);
+        const uint32_t stop = std::endian::native == std::endian::little ? ~four & 0x80808080u : 0;
+        if (stop) {
+            const int last = std::countr_zero(stop) >> 3;
+            const uint32_t v = last == 3 ? four : four & ((1u << (8 * (last + 1))) - 1);
+            key = (v & 0x7Fu) | ((v >> 1) & 0x3F80u) | ((v >> 2) & 0x1FC000u) | ((v >> 3) & 0xFE00000u);
+            p += last + 1;
+        } else {
+            for (int shift = 0;; shift += 7) {
+                const auto x = static_cast<uint8_t>(*p++);
+                if (shift < 64) key |= static_cast<uint64_t>(x & 0x7F) << shift;
+                if (!(x & 0x80)) break;
+            }
         }
         uint16_t lo, hi;
         std::memcpy(&lo, p, 2);
         std::memcpy(&hi, p + 2, 2);
         p += 4;
-        fn(static_cast<uint32_t>(key), lo, hi);
+        ++k;
+        if (fn(static_cast<uint32_t>(key), lo, hi)) break;
     }
-    g_FlagsDecoded.fetch_add(static_cast<long>(count), std::memory_order_relaxed);
+    g_FlagsDecoded.fetch_add(static_cast<long>(k), std::memory_order_relaxed);
 }
 }  // namespace
 
@@ -269,7 +283,10 @@ StFormularDimension::ValueBlock* StFormularDimension::Reserve(size_t extra) {
         if (!grown) throw std::bad_alloc();
         std::memcpy(static_cast<void*>(grown), b, sizeof(ValueBlock) + nValues * sizeof(Slot));
         Slot* out = grown->Slots() + nValues;
-        ForEachKeptFlag(b, [&out](uint32_t key, uint16_t lo, uint16_t hi) { *out++ = Slot{key, lo, hi}; });
+        ForEachKeptFlag(b, [&out](uint32_t key, uint16_t lo, uint16_t hi) {
+            *out++ = Slot{key, lo, hi};
+            return false;
+        });
         grown->nValues = static_cast<uint32_t>(nValues);
         grown->nFlags = static_cast<uint32_t>(nFlags);
         FreeBlock(b);  // its texts live on in the new block
@@ -613,12 +630,11 @@ uint16_t StFormularDimension::GetFlagWord(FeldTyp t, int i, int word) const {
     if (!b) return 0;
     if (FlagsKept(b)) {
         // The first flag of the key, as among slots.
-        bool found = false;
         uint16_t value = 0;
         ForEachKeptFlag(b, [&](uint32_t k, uint16_t lo, uint16_t hi) {
-            if (found || k != static_cast<uint32_t>(key)) return;
-            found = true;
+            if (k != static_cast<uint32_t>(key)) return false;
             value = word ? hi : lo;
+            return true;
         });
         return value;
     }
@@ -651,7 +667,10 @@ void StFormularDimension::GetFlagWords(FlagRead* reads, size_t n) const {
         held = copy;
     } else if (const ValueBlock* b = Block(); FlagsKept(b)) {
         room(KeptFlagCount(b));
-        ForEachKeptFlag(b, [&](uint32_t key, uint16_t lo, uint16_t hi) { copy[count++] = Slot{key, lo, hi}; });
+        ForEachKeptFlag(b, [&](uint32_t key, uint16_t lo, uint16_t hi) {
+            copy[count++] = Slot{key, lo, hi};
+            return false;
+        });
         held = copy;
     } else if (b) {
         held = b->Slots() + b->nValues;
@@ -771,6 +790,7 @@ StFormularDimension::ValueSets& StFormularDimension::Expand() {
         if (FlagsKept(b)) {
             ForEachKeptFlag(b, [&words](uint32_t key, uint16_t lo, uint16_t hi) {
                 words.insert(words.end(), {static_cast<int>(key), static_cast<int>(lo), static_cast<int>(hi)});
+                return false;
             });
         } else {
             const Slot* flags = b->Slots() + b->nValues;
@@ -924,6 +944,7 @@ void StFormularDimension::SaveValues(OdbWriter& w) const {
             w.Var(key);
             w.U16(lo);
             w.U16(hi);
+            return false;
         });
         return;
     }
