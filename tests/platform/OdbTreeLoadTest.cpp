@@ -303,6 +303,9 @@ TEST_F(OdbTreeLoad, LoadedObjectsLiveInTheArenaAndChangeLikeOthers) {
             auto* child = new StFormularVerweisDimension(&db);
             child->SetBetrag(0, i + 0.5);
             child->SetString(1, "Anteil " + std::to_string(i));
+            // Flags as a form's store leaves them: kept as stored by the load.
+            child->SetFlagWord(FT_BETRAG, 0, 0, static_cast<uint16_t>(i + 1));
+            child->SetFlagWord(FT_STRING, 1, 1, 7);
             auto* part = new StFormularDimension(&db);
             part->SetInt(0, i);
             Own(child, 0, part);
@@ -340,6 +343,7 @@ TEST_F(OdbTreeLoad, LoadedObjectsLiveInTheArenaAndChangeLikeOthers) {
             }
             ASSERT_EQ(child->GetBetrag(0), i + 0.5);
             ASSERT_EQ(child->GetString(1).Str(), "Anteil " + std::to_string(i));
+            ASSERT_EQ(child->GetFlagWord(FT_BETRAG, 0, 0), i + 1);
             if (i % 3 == 0) {
                 // More values than its block was made for, a text replaced, new entries and sets.
                 for (int k = 1; k < 12; ++k) child->SetBetrag(k, i * 100.0 + k);
@@ -383,6 +387,13 @@ TEST_F(OdbTreeLoad, LoadedObjectsLiveInTheArenaAndChangeLikeOthers) {
     EXPECT_EQ(first->GetBetrag(11), 11.0);
     EXPECT_EQ(first->GetString(1).Str(), "geändert 0");
     EXPECT_EQ(first->GetFlagWord(FT_BETRAG, 2, 0), 1);
+    // The flags the load kept in the arena, read out as a value and a flag were added, saved.
+    for (auto* changed : {first, dynamic_cast<StFormularVerweisDimension*>(children->Elements().Get(&db, kChildren - 3))}) {
+        ASSERT_NE(changed, nullptr);
+        EXPECT_EQ(changed->GetFlagWord(FT_BETRAG, 0, 0), changed->GetBetrag(0) + 0.5);
+        EXPECT_EQ(changed->GetFlagWord(FT_STRING, 1, 1), 7);
+        EXPECT_EQ(changed->GetFlagWord(FT_BETRAG, 2, 0), 1);
+    }
     StSubObjectMengeEintrag* added = nullptr;
     ASSERT_EQ(first->GetSubObjectMengeEintrag(added, 3), 0);
     ASSERT_EQ(added->Elements().GetNum(), 1);
