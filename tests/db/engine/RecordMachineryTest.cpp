@@ -11,6 +11,7 @@
 #include "TestRecords.h"
 #include "db/DbTestSupport.h"
 #include "tolvane/MapQuery.h"
+#include "tolvane/StFlaggen.h"
 
 namespace {
 
@@ -338,6 +339,41 @@ TEST_F(RecordMachinery, MemberListKeepsTheLoadedFlagsWhenItsObjectGoes) {
     EXPECT_EQ(leaf.GetMapFlags("m_Wert"), 0x0006);
     ASSERT_FALSE(leaf.GetMemberList().empty());
     EXPECT_EQ(leaf.GetMemberList().back().m_pMember, static_cast<void*>(&leaf.m_Wert));
+}
+
+// Maps made over loaded records read their values and none of the flags the load kept: a
+// computation's walk over many records pays nothing for them (counted); a form that asks for a
+// member's flags reads them as stored.
+TEST_F(RecordMachinery, MapsOverLoadedRecordsReadNoFlagsUntilAsked) {
+    {
+        TRRoot root(&m_Db);
+        for (int i = 1; i <= 3; ++i) {
+            TRLeaf* leaf = root.m_objSetLeaves.AddNew();
+            ASSERT_NE(leaf, nullptr);
+            leaf->m_nNummer = i;
+            leaf->GetObject()->SetFlagWord(FT_BETRAG, 0, 0, kMemberFlagGetippteNull);
+            leaf->GetObject()->SetFlagWord(FT_INT, 0, 1, static_cast<uint16_t>(10 * i));
+        }
+        ASSERT_EQ(root.StoreMap(1, 0), 0);
+        m_Db.SetRoot("root", root.GetObject());
+        Save();
+    }
+    Reopen();
+    auto* obj = dynamic_cast<StFormularDimension*>(m_Db.GetRoot("root"));
+    ASSERT_NE(obj, nullptr);
+    const long before = StFlagsDecoded();
+    TRRoot root(obj, 1);
+    int sum = 0;
+    EXPECT_EQ(root.m_objSetLeaves.ForEach([&](TRLeaf& l) { sum += l.m_nNummer; }), 0);
+    EXPECT_EQ(sum, 6);
+    EXPECT_EQ(StFlagsDecoded(), before) << "the maps read flags nobody asked for";
+    TRLeaf* second = nullptr;
+    ASSERT_EQ(root.m_objSetLeaves.Get(second, 1), 0);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->GetGetippteNullFlag(&second->m_Wert), kMemberFlagGetippteNull);
+    EXPECT_EQ(second->GetFlagDb(0, FT_INT, 1), 20);
+    root.m_objSetLeaves.Unget(second);
+    EXPECT_GT(StFlagsDecoded(), before);
 }
 
 TEST_F(RecordMachinery, SetsReadOnlyKeyedAndCreateNewMap) {
