@@ -52,9 +52,9 @@ bool GleicheWerte(const std::vector<ProjektGGW*>& alte, const std::vector<dolmar
         const ProjektGGW& a = *alte[i];
         const dolmar::GGWWert& w = werte[i];
         const double wert = std::isfinite(w.wert) ? w.wert : 0.0;
-        if (a.m_nArt != w.art || std::bit_cast<uint64_t>(a.m_Wert) != std::bit_cast<uint64_t>(wert) || a.m_Datum.GetYear() != w.datum.GetYear() ||
-            a.m_Datum.GetMonth() != w.datum.GetMonth() || a.m_Datum.GetDay() != w.datum.GetDay() ||
-            a.m_Text.Str() != w.text || a.m_nNummer != w.nummer || a.m_wFlags != w.flags)
+        if (a.m_nArt != w.art || std::bit_cast<uint64_t>(a.m_Wert) != std::bit_cast<uint64_t>(wert) ||
+            a.m_Datum.GetYear() != w.datum.GetYear() || a.m_Datum.GetMonth() != w.datum.GetMonth() ||
+            a.m_Datum.GetDay() != w.datum.GetDay() || a.m_Text.Str() != w.text || a.m_nNummer != w.nummer || a.m_wFlags != w.flags)
             return false;
     }
     return true;

@@ -107,7 +107,10 @@ TEST_F(OdbTreeLoad, LoadsWhatTheRootOwnsAndNothingElse) {
     PtObject* root = db.Get(rootOid);
     ASSERT_NE(root, nullptr);
     db.LoadOwnedTree(root);
-    EXPECT_EQ(db.GetCachedCount(), 1u + 1u + owned.size()) << "root, the early child, 300 children and their parts";
+    // The parts hold nothing (no value, nothing owned): the scan keeps their bytes, and each is
+    // made from them when first asked for.
+    EXPECT_EQ(db.GetCachedCount(), 1u + 1u + owned.size() / 2) << "root, the early child and 300 children";
+    for (size_t k = 1; k < owned.size(); k += 2) EXPECT_FALSE(db.IsInMemory(owned[k])) << k;
     EXPECT_TRUE(db.GetLastError().ok());
     // Everything owned is in memory now, with its values.
     auto* early = dynamic_cast<StFormularDimension*>(db.Get(earlyOid));
@@ -304,7 +307,7 @@ TEST_F(OdbTreeLoad, LoadedObjectsLiveInTheArenaAndChangeLikeOthers) {
             child->SetBetrag(0, i + 0.5);
             child->SetString(1, "Anteil " + std::to_string(i));
             auto* part = new StFormularDimension(&db);
-            part->SetInt(0, i);
+            part->SetInt(0, i + 1);  // a value: a part that held nothing would wait as its bytes
             Own(child, 0, part);
             Own(root, 0, child);
             all.push_back(child);

@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string Bytes(const std::string& path) {
+std::string GGWDateiBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
@@ -19,16 +19,17 @@ std::string Bytes(const std::string& path) {
 }
 
 std::vector<dolmar::GGWWert> Werte() {
-    return {{70, 977915, PtDate(2012, 6, 30), "Erwerb", 0, 2}, {71, 250000.5, PtDate(2012, 6, 30), "Haus", 1, 2}, {71, 0, PtDate(), "", 2, 2}};
+    return {
+        {70, 977915, PtDate(2012, 6, 30), "Erwerb", 0, 2}, {71, 250000.5, PtDate(2012, 6, 30), "Haus", 1, 2}, {71, 0, PtDate(), "", 2, 2}};
 }
 
-struct Fall {
+struct GGWFall {
     const char* name;
     void (*aendere)(std::vector<dolmar::GGWWert>&);
     bool ersetzt;  // new records in place of the old ones
 };
 
-class ProjektGGWTest : public DolmarTestDb, public ::testing::WithParamInterface<Fall> {};
+class ProjektGGWTest : public DolmarTestDb, public ::testing::WithParamInterface<GGWFall> {};
 
 TEST_P(ProjektGGWTest, SameValuesStayDifferentOnesReplaceAll) {
     auto* vj = new MandantenProjektVj(m_Projekt.get());
@@ -40,7 +41,7 @@ TEST_P(ProjektGGWTest, SameValuesStayDifferentOnesReplaceAll) {
     ASSERT_NE(vj, nullptr);
     const std::vector<PtOid> vorher = m_Projekt->ListObjects(kClassProjektGGW);
     ASSERT_EQ(vorher.size(), 3u);
-    const std::string bytes = Bytes(m_ProjektPath);
+    const std::string bytes = GGWDateiBytes(m_ProjektPath);
 
     std::vector<dolmar::GGWWert> werte = Werte();
     GetParam().aendere(werte);
@@ -51,7 +52,7 @@ TEST_P(ProjektGGWTest, SameValuesStayDifferentOnesReplaceAll) {
         for (PtOid oid : nachher) EXPECT_EQ(std::count(vorher.begin(), vorher.end(), oid), 0) << "a new record";
     } else {
         EXPECT_EQ(nachher, vorher) << "the same records";
-        EXPECT_TRUE(Bytes(m_ProjektPath) == bytes) << "nothing was written";
+        EXPECT_TRUE(GGWDateiBytes(m_ProjektPath) == bytes) << "nothing was written";
     }
 
     // Read in a new session: the values given, in their order (a value that is no number as 0).
@@ -74,20 +75,27 @@ TEST_P(ProjektGGWTest, SameValuesStayDifferentOnesReplaceAll) {
 
 INSTANTIATE_TEST_SUITE_P(
     Werte, ProjektGGWTest,
-    ::testing::Values(Fall{"gleich", [](std::vector<dolmar::GGWWert>&) {}, false},
-                      // Written as 0 either way: the stored 0 is that value.
-                      Fall{"keineZahlWie0", [](std::vector<dolmar::GGWWert>& w) { w[2].wert = std::numeric_limits<double>::quiet_NaN(); }, false},
-                      Fall{"betrag", [](std::vector<dolmar::GGWWert>& w) { w[1].wert = 250000.25; }, true},
-                      // -0 is written as other bytes than 0.
-                      Fall{"minusNull", [](std::vector<dolmar::GGWWert>& w) { w[2].wert = -0.0; }, true},
-                      Fall{"datum", [](std::vector<dolmar::GGWWert>& w) { w[0].datum = PtDate(2012, 7, 30); }, true},
-                      Fall{"text", [](std::vector<dolmar::GGWWert>& w) { w[1].text = "Haus 2"; }, true},
-                      Fall{"art", [](std::vector<dolmar::GGWWert>& w) { w[2].art = 70; }, true},
-                      Fall{"nummer", [](std::vector<dolmar::GGWWert>& w) { w[2].nummer = 3; }, true},
-                      Fall{"flags", [](std::vector<dolmar::GGWWert>& w) { w[0].flags = 0; }, true},
-                      Fall{"reihenfolge", [](std::vector<dolmar::GGWWert>& w) { std::swap(w[1], w[2]); }, true},
-                      Fall{"einerMehr", [](std::vector<dolmar::GGWWert>& w) { w.push_back({71, 5, PtDate(), "Hof", 3, 2}); }, true},
-                      Fall{"einerWeniger", [](std::vector<dolmar::GGWWert>& w) { w.pop_back(); }, true}),
-    [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
+    ::testing::
+        Values(GGWFall{"gleich", [](std::vector<dolmar::GGWWert>&) {}, false},
+               // Written as 0 either way: the stored 0 is that value.
+               GGWFall{"keineZahlWie0", [](std::vector<dolmar::GGWWert>& w) { w[2].wert = std::numeric_limits<double>::quiet_NaN(); },
+                       false},
+               GGWFall{"betrag", [](std::vector<dolmar::GGWWert>& w) { w[1].wert = 250000.25; }, true},
+               // -0 is written as other bytes than 0.
+               GGWFall{"minusNull", [](std::vector<dolmar::GGWWert>& w) { w[2].wert = -0.0; }, true},
+               GGWFall{"datum", [](std::vector<dolmar::GGWWert>& w) { w[0].datum = PtDate(2012, 7, 30); }, true},
+               GGWFall{"text", [](std::vector<dolmar::GGWWert>& w) { w[1].text = "Haus 2"; }, true},
+               GGWFall{"art", [](std::vector<dolmar::GGWWert>& w) { w[2].art = 70; }, true},
+               GGWFall{"nummer", [](std::vector<dolmar::GGWWert>& w) { w[2].nummer = 3; }, true},
+               GGWFall{"flags", [](std::vector<dolmar::GGWWert>& w) { w[0].flags = 0; }, true},
+               GGWFall{"reihenfolge", [](std::vector<dolmar::GGWWert>& w) { std::swap(w[1], w[2]); }, true},
+               GGWFall{
+                   "einerMehr",
+                   [](std::vector<dolmar::GGWWert>& w) {
+                       w.push_back({71, 5, PtDate(), "Hof", 3, 2});
+                   },
+                   true},
+               GGWFall{"einerWeniger", [](std::vector<dolmar::GGWWert>& w) { w.pop_back(); }, true}),
+    [](const ::testing::TestParamInfo<GGWFall>& i) { return std::string(i.param.name); });
 
 }  // namespace
