@@ -102,11 +102,18 @@ bool NichtsHaltend(uint16_t cls, const char* data, size_t size) {
     constexpr size_t kKopf = 1 + 2 + 4 + 4;  // version, status, dimension index, marker
     if (size < kKopf || p[0] != kEncodingVersion) return false;
     p += kKopf;
+    // Eight bytes at a time: a record that holds something mostly shows it within its first words.
     auto alleNull = [&](size_t n) {
         if (static_cast<size_t>(end - p) < n) return false;
-        for (size_t i = 0; i < n; ++i)
-            if (p[i] != 0) return false;
+        const unsigned char* q = p;
         p += n;
+        for (; n >= 8; n -= 8, q += 8) {
+            uint64_t w;
+            std::memcpy(&w, q, 8);
+            if (w != 0) return false;
+        }
+        for (; n > 0; --n)
+            if (*q++ != 0) return false;
         return true;
     };
     // Ints, longs, texts (each its length 0), dates, amounts, percentages.
