@@ -8,7 +8,9 @@
 #include <atomic>
 #include <bit>
 #include <climits>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <unordered_set>
 
@@ -111,16 +113,29 @@ struct Aufgeschobene : PtBase::WorkState {
         uint16_t cls;
         bool gemacht;  // its object was made: the bytes are no longer its
         uint32_t size;
-        size_t at;
+        const char* data;
     };
     std::vector<Zeile> zeilen;
-    std::string bytes;
+    // The bytes, in blocks that never move: a row is copied once.
+    static constexpr size_t kBlock = 64 * 1024;
+    std::vector<std::unique_ptr<char[]>> bloecke;
+    char* aktuell = nullptr;  // where the next row is copied to
+    size_t frei = 0;          // bytes left behind it in its block
     bool sortiert = true;
 
     void Behalte(PtOid oid, uint16_t cls, const char* data, size_t size) {
         if (!zeilen.empty() && zeilen.back().oid >= oid) sortiert = false;
-        zeilen.push_back({oid, cls, false, static_cast<uint32_t>(size), bytes.size()});
-        bytes.append(data, size);
+        if (frei < size) {
+            const size_t n = std::max(kBlock, size);
+            bloecke.push_back(std::make_unique<char[]>(n));
+            aktuell = bloecke.back().get();
+            frei = n;
+        }
+        char* at = aktuell;
+        aktuell += size;
+        frei -= size;
+        std::memcpy(at, data, size);
+        zeilen.push_back({oid, cls, false, static_cast<uint32_t>(size), at});
     }
     // The row kept for `oid` whose object is not made yet; none.
     Zeile* Finde(PtOid oid) {
@@ -144,7 +159,7 @@ Aufgeschobene::Zeile* NimmBehaltenes(States& states, PtOid oid, const char*& dat
     Aufgeschobene::Zeile* z = behalten.Finde(oid);
     if (!z) return nullptr;
     z->gemacht = true;
-    data = behalten.bytes.data() + z->at;
+    data = z->data;
     return z;
 }
 }  // namespace
