@@ -214,10 +214,11 @@ Status PtBase::Fetch(PtOid oid, PtObject*& out) {
     }
     if (!m_pStorage) return OdbStatus(kOdbNotOpen);
     if (const char* bytes = nullptr; Aufgeschobene::Zeile* z = NimmBehaltenes(m_WorkStates, oid, bytes)) {
-        // Bytes that hold nothing decode; a failure is noted as any damaged record's.
+        // Bytes that hold nothing decode (in the arena of the load that kept them); a failure is
+        // noted as any damaged record's.
         const Status before = m_LastError;
         m_LastError = Status::Ok();
-        out = Materialize(oid, z->cls, bytes, z->size);
+        out = Materialize(oid, z->cls, bytes, z->size, &m_Arena);
         const Status st = m_LastError;
         m_LastError = out ? before : st;
         return st;
@@ -275,7 +276,7 @@ void PtBase::Prefetch(std::vector<PtOid> oids) {
                                   if (o <= 0 || m_Cache.Contains(o)) return true;
                                   const char* bytes = nullptr;
                                   Aufgeschobene::Zeile* z = NimmBehaltenes(m_WorkStates, o, bytes);
-                                  if (z) Materialize(o, z->cls, bytes, z->size);
+                                  if (z) Materialize(o, z->cls, bytes, z->size, &m_Arena);
                                   return z != nullptr;
                               }),
                oids.end());

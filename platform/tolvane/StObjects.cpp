@@ -100,7 +100,10 @@ bool NichtsHaltend(uint16_t cls, const char* data, size_t size) {
     const auto* p = reinterpret_cast<const unsigned char*>(data);
     const unsigned char* const end = p + size;
     constexpr size_t kKopf = 1 + 2 + 4 + 4;  // version, status, dimension index, marker
-    if (size < kKopf || p[0] != kEncodingVersion) return false;
+    if (size < kKopf + 10 || p[0] != kEncodingVersion) return false;
+    // Its last four bytes are the counts of flags, children, owned sets and references, all 0:
+    // most records that hold something are told apart here, without a look at their values.
+    if ((p[size - 1] | p[size - 2] | p[size - 3] | p[size - 4]) != 0) return false;
     p += kKopf;
     // Eight bytes at a time: a record that holds something mostly shows it within its first words.
     auto alleNull = [&](size_t n) {
