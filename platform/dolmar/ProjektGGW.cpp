@@ -2,7 +2,9 @@
 #include "dolmar/ProjektGGW.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "Codec.h"
 #include "dolmar/Mandant.h"
@@ -41,6 +43,24 @@ bool ProjektGGW::Load(OdbReader& r) {
 // A value does not own its project year.
 void ProjektGGW::CollectReferenced(std::vector<PtOid>&) const {}
 
+namespace {
+// Whether the stored values `alte` are `werte`, in the same order, as a save would write them
+// (the amount bit for bit, a value that is no number as 0).
+bool GleicheWerte(const std::vector<ProjektGGW*>& alte, const std::vector<dolmar::GGWWert>& werte) {
+    if (alte.size() != werte.size()) return false;
+    for (size_t i = 0; i < werte.size(); ++i) {
+        const ProjektGGW& a = *alte[i];
+        const dolmar::GGWWert& w = werte[i];
+        const double wert = std::isfinite(w.wert) ? w.wert : 0.0;
+        if (a.m_nArt != w.art || std::bit_cast<uint64_t>(a.m_Wert) != std::bit_cast<uint64_t>(wert) ||
+            a.m_Datum.GetYear() != w.datum.GetYear() || a.m_Datum.GetMonth() != w.datum.GetMonth() ||
+            a.m_Datum.GetDay() != w.datum.GetDay() || a.m_Text.Str() != w.text || a.m_nNummer != w.nummer || a.m_wFlags != w.flags)
+            return false;
+    }
+    return true;
+}
+}  // namespace
+
 namespace dolmar {
 
 benvar::Status GetProjektGGWs(MandantenProjektVj* vj, std::vector<ProjektGGW*>& out) {
@@ -77,6 +97,12 @@ int ErsetzeProjektGGWs(MandantenProjektVj* vj, const std::vector<GGWWert>& werte
     std::vector<ProjektGGW*> alte;
     benvar::Status st = GetProjektGGWs(vj, alte);
     if (!st.ok()) return st.code;
+    // A computation run again on an unchanged declaration hands on the values the year holds:
+    // they stay as they are stored (rewriting them would write the same bytes under new ids).
+    if (GleicheWerte(alte, werte)) {
+        for (ProjektGGW* alt : alte) Release(alt);
+        return 0;
+    }
     // What the deletes mark, so that a failed save can take the marks back.
     std::vector<PtObject*> geloescht;
     for (ProjektGGW* alt : alte) {

@@ -8,10 +8,13 @@
 #include <atomic>
 #include <bit>
 #include <climits>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <unordered_set>
 
+#include "odb/LeereDatensaetze.h"
 #include "odb/PtSet.h"
 
 using benvar::Status;
@@ -98,6 +101,71 @@ void PtBase::AddCloseListener(CloseListener listener) { Listeners().push_back(li
 
 const std::vector<PtBase*>& PtBase::OpenBases() { return OpenList(); }
 
+namespace {
+odb::NichtsHaltend g_NichtsHaltend = nullptr;
+
+// The records of tree loads that hold nothing (odb/LeereDatensaetze.h), as the file held them
+// then: their objects are made from these bytes when first asked for, never from a later read.
+// Dropped when the file closes or another process's save is seen.
+struct Aufgeschobene : PtBase::WorkState {
+    struct Zeile {
+        PtOid oid;
+        uint16_t cls;
+        bool gemacht;  // its object was made: the bytes are no longer its
+        uint32_t size;
+        const char* data;
+    };
+    std::vector<Zeile> zeilen;
+    // The bytes, in blocks that never move: a row is copied once.
+    static constexpr size_t kBlock = 64 * 1024;
+    std::vector<std::unique_ptr<char[]>> bloecke;
+    char* aktuell = nullptr;  // where the next row is copied to
+    size_t frei = 0;          // bytes left behind it in its block
+    bool sortiert = true;
+
+    void Behalte(PtOid oid, uint16_t cls, const char* data, size_t size) {
+        if (!zeilen.empty() && zeilen.back().oid >= oid) sortiert = false;
+        if (frei < size) {
+            const size_t n = std::max(kBlock, size);
+            bloecke.push_back(std::make_unique<char[]>(n));
+            aktuell = bloecke.back().get();
+            frei = n;
+        }
+        char* at = aktuell;
+        aktuell += size;
+        frei -= size;
+        std::memcpy(at, data, size);
+        zeilen.push_back({oid, cls, false, static_cast<uint32_t>(size), at});
+    }
+    // The row kept for `oid` whose object is not made yet; none.
+    Zeile* Finde(PtOid oid) {
+        if (!sortiert) {
+            std::sort(zeilen.begin(), zeilen.end(), [](const Zeile& a, const Zeile& b) { return a.oid < b.oid; });
+            sortiert = true;
+        }
+        auto it = std::lower_bound(zeilen.begin(), zeilen.end(), oid, [](const Zeile& z, PtOid o) { return z.oid < o; });
+        return it != zeilen.end() && it->oid == oid && !it->gemacht ? &*it : nullptr;
+    }
+};
+const char kAufgeschobene = 0;
+
+// The kept bytes of `oid` whose object is not made yet, marked as made now (the caller makes it);
+// none.
+template <class States>
+Aufgeschobene::Zeile* NimmBehaltenes(States& states, PtOid oid, const char*& data) {
+    const auto it = states.find(&kAufgeschobene);
+    if (it == states.end()) return nullptr;
+    auto& behalten = static_cast<Aufgeschobene&>(*it->second);
+    Aufgeschobene::Zeile* z = behalten.Finde(oid);
+    if (!z) return nullptr;
+    z->gemacht = true;
+    data = z->data;
+    return z;
+}
+}  // namespace
+
+void odb::SetzeNichtsHaltend(NichtsHaltend pruefung) { g_NichtsHaltend = pruefung; }
+
 void PtBase::FreeObjects() {
     OidMap<PtObject> cache = std::move(m_Cache);
     // Freed in address order: the allocator merges neighbours instead of hopping over the heap.
@@ -123,6 +191,7 @@ void PtBase::Close() {
     m_NewRoots.clear();
     m_Damaged.clear();
     m_nLastFailedOid = 0;
+    m_WorkStates.erase(&kAufgeschobene);
     FlushLockRound();
     m_Locks.clear();
     if (m_pStorage) m_pStorage->Close();
@@ -144,6 +213,16 @@ Status PtBase::Fetch(PtOid oid, PtObject*& out) {
         return Status::Ok();
     }
     if (!m_pStorage) return OdbStatus(kOdbNotOpen);
+    if (const char* bytes = nullptr; Aufgeschobene::Zeile* z = NimmBehaltenes(m_WorkStates, oid, bytes)) {
+        // Bytes that hold nothing decode (in the arena of the load that kept them); a failure is
+        // noted as any damaged record's.
+        const Status before = m_LastError;
+        m_LastError = Status::Ok();
+        out = Materialize(oid, z->cls, bytes, z->size, &m_Arena);
+        const Status st = m_LastError;
+        m_LastError = out ? before : st;
+        return st;
+    }
     uint16_t cls = 0;
     std::string data;
     bool found = false;
@@ -191,7 +270,16 @@ PtObject* PtBase::Materialize(PtOid oid, uint16_t cls, const char* data, size_t 
 
 void PtBase::Prefetch(std::vector<PtOid> oids) {
     if (!m_pStorage) return;
-    oids.erase(std::remove_if(oids.begin(), oids.end(), [this](PtOid o) { return o <= 0 || m_Cache.Contains(o); }), oids.end());
+    // Kept bytes are made into their objects here, without a read.
+    oids.erase(std::remove_if(oids.begin(), oids.end(),
+                              [this](PtOid o) {
+                                  if (o <= 0 || m_Cache.Contains(o)) return true;
+                                  const char* bytes = nullptr;
+                                  Aufgeschobene::Zeile* z = NimmBehaltenes(m_WorkStates, o, bytes);
+                                  if (z) Materialize(o, z->cls, bytes, z->size, &m_Arena);
+                                  return z != nullptr;
+                              }),
+               oids.end());
     if (oids.size() < 2) return;
     // The ids of a set's elements mostly come in the order they were made: sorted already, and
     // a check is cheaper than sorting half a million ids again.
@@ -325,6 +413,12 @@ void PtBase::LoadOwnedTree(PtObject* root) {
         if (fewHeld && !std::binary_search(heldBefore.begin(), heldBefore.end(), id)) return nullptr;
         return m_Cache.Find(id);
     };
+    // Records that hold nothing are kept as their bytes (see odb/LeereDatensaetze.h); those an
+    // earlier load kept are not read again.
+    Aufgeschobene* behaltenVorher = nullptr;
+    if (auto it = m_WorkStates.find(&kAufgeschobene); it != m_WorkStates.end())
+        behaltenVorher = static_cast<Aufgeschobene*>(it->second.get());
+    Aufgeschobene* behalten = behaltenVorher;
     PtOid next = IdBits::kNone;  // the smallest pending id at or after the scan position
     PtOid position = 0;          // the id of the row the scan is at (0: no scan runs)
     size_t outstanding = 0;      // pending ids, for sizing the object table ahead
@@ -340,6 +434,8 @@ void PtBase::LoadOwnedTree(PtObject* root) {
                 if (!queued.Insert(id)) continue;
                 if (PtObject* inMemory = held(id)) {
                     if (!inMemory->IsDeleted()) walk.push_back(inMemory);
+                } else if (behaltenVorher && behaltenVorher->Finde(id)) {
+                    continue;  // kept by an earlier load: it owns nothing
                 } else {
                     pending.Set(id);
                     ++outstanding;
@@ -384,6 +480,12 @@ void PtBase::LoadOwnedTree(PtObject* root) {
                 if (m_Cache.Size() + outstanding > reservedFor + reservedFor / 2) {
                     reservedFor = m_Cache.Size() + outstanding;
                     m_Cache.Reserve(reservedFor);
+                }
+                if (g_NichtsHaltend && g_NichtsHaltend(cls, data, size)) {
+                    if (!behalten) behalten = &WorkStateOf<Aufgeschobene>(&kAufgeschobene);
+                    behalten->Behalte(oid, cls, data, size);
+                    next = pending.Next(oid + 1);
+                    return true;
                 }
                 if (!arena && ++materialized > kArenaFrom) arena = &m_Arena;
                 if (PtObject* o = Materialize(oid, cls, data, size, arena)) expand(o);
@@ -884,6 +986,9 @@ Status PtBase::Refresh() {
     int64_t seq = 0;
     Status st = ReadSeq(seq);
     if (!st.ok() || seq == m_nSeenSeq) return st;
+    // Kept bytes may be older than what the other process saved: those records are read anew
+    // on first use.
+    m_WorkStates.erase(&kAufgeschobene);
     std::vector<PtObject*> refreshed;
     std::vector<PtObject*> held;
     m_Cache.ForEachInOrder([&](PtOid, PtObject* o) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "benvar/CTBetrag.h"
+#include "odb/LeereDatensaetze.h"
 #include "odb/LoadArena.h"
 #include "tolvane/MapBase.h"
 #include "tolvane/StFlaggen.h"
@@ -90,6 +91,45 @@ const PtMetaClass kMetaVj(kClassStProjektVj, "StProjektVj", &StProjektVj::Factor
 const PtMetaClass kMetaDatum(kClassStFormularDatum, "StFormularDatum", &StFormularDatumObject::Factory, &kMetaDim);
 
 constexpr uint8_t kEncodingVersion = 1;
+
+// A plain form record whose stored arrays hold only zeros and empty texts, with no flag, no
+// child, no owned set and no reference (the encoding of Save below): as a load would make it,
+// it holds nothing a check could find and owns nothing. Only the plain class: the others add
+// their own parts. Counts above one byte are left to the load.
+bool NichtsHaltend(uint16_t cls, const char* data, size_t size) {
+    if (cls != kClassStFormularDimension) return false;
+    const auto* p = reinterpret_cast<const unsigned char*>(data);
+    const unsigned char* const end = p + size;
+    constexpr size_t kKopf = 1 + 2 + 4 + 4;  // version, status, dimension index, marker
+    if (size < kKopf + 10 || p[0] != kEncodingVersion) return false;
+    // Its last four bytes are the counts of flags, children, owned sets and references, all 0:
+    // most records that hold something are told apart here, without a look at their values.
+    if ((p[size - 1] | p[size - 2] | p[size - 3] | p[size - 4]) != 0) return false;
+    p += kKopf;
+    // Eight bytes at a time: a record that holds something mostly shows it within its first words.
+    auto alleNull = [&](size_t n) {
+        if (static_cast<size_t>(end - p) < n) return false;
+        const unsigned char* q = p;
+        p += n;
+        for (; n >= 8; n -= 8, q += 8) {
+            uint64_t w;
+            std::memcpy(&w, q, 8);
+            if (w != 0) return false;
+        }
+        for (; n > 0; --n)
+            if (*q++ != 0) return false;
+        return true;
+    };
+    // Ints, longs, texts (each its length 0), dates, amounts, percentages.
+    for (const size_t width : {4, 8, 1, 4, 8, 8}) {
+        if (p == end || *p >= 0x80) return false;
+        const size_t n = *p++;
+        if (!alleNull(n * width)) return false;
+    }
+    // No flag, no child dimension, no owned set, no reference: four counts of 0, and the end.
+    return alleNull(4) && p == end;
+}
+const bool kNichtsHaltend = (odb::SetzeNichtsHaltend(&NichtsHaltend), true);
 
 uint32_t FlagKey(FeldTyp t, int i) { return (static_cast<uint32_t>(t) << 24) | (static_cast<uint32_t>(i) & 0xFFFFFF); }
 

@@ -107,7 +107,10 @@ TEST_F(OdbTreeLoad, LoadsWhatTheRootOwnsAndNothingElse) {
     PtObject* root = db.Get(rootOid);
     ASSERT_NE(root, nullptr);
     db.LoadOwnedTree(root);
-    EXPECT_EQ(db.GetCachedCount(), 1u + 1u + owned.size()) << "root, the early child, 300 children and their parts";
+    // The parts hold nothing (no value, nothing owned): the scan keeps their bytes, and each is
+    // made from them when first asked for.
+    EXPECT_EQ(db.GetCachedCount(), 1u + 1u + owned.size() / 2) << "root, the early child and 300 children";
+    for (size_t k = 1; k < owned.size(); k += 2) EXPECT_FALSE(db.IsInMemory(owned[k])) << k;
     EXPECT_TRUE(db.GetLastError().ok());
     // Everything owned is in memory now, with its values.
     auto* early = dynamic_cast<StFormularDimension*>(db.Get(earlyOid));
@@ -307,7 +310,7 @@ TEST_F(OdbTreeLoad, LoadedObjectsLiveInTheArenaAndChangeLikeOthers) {
             child->SetFlagWord(FT_BETRAG, 0, 0, static_cast<uint16_t>(i + 1));
             child->SetFlagWord(FT_STRING, 1, 1, 7);
             auto* part = new StFormularDimension(&db);
-            part->SetInt(0, i);
+            part->SetInt(0, i + 1);  // a value: a part that held nothing would wait as its bytes
             Own(child, 0, part);
             Own(root, 0, child);
             all.push_back(child);
@@ -511,6 +514,60 @@ TEST_F(OdbTreeLoad, NestedReadsLoadOncePerDatabase) {
     EXPECT_EQ(geladen(), 3) << "the reads before ended: the tree is read anew";
     const OwnedTreeRead ohneDatenbank(nullptr);
     EXPECT_EQ(geladen(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// A record that holds nothing waits after a tree load as the bytes the file held then: made from
+// them on first use, unless another session's save was seen meanwhile (a lock's refresh), which
+// has it read anew; a database closed and opened again keeps nothing of it.
+TEST_F(OdbTreeLoad, KeptBytesOfARecordThatHoldsNothingGiveWayToAnotherSessionsSave) {
+    PtOid rootOid = 0, partOid = 0, largeOid = 0;
+    {
+        PtBase db;
+        ASSERT_TRUE(db.Open(m_Path).ok());
+        auto* root = new StFormularDimension(&db);
+        root->SetInt(0, 1);
+        auto* part = new StFormularDimension(&db);
+        auto* large = new StFormularDimension(&db);
+        for (int i = 0; i < 127; ++i) large->SetBetrag(i, 0);  // zeros written out, a text empty
+        large->SetString(3, "");
+        Own(root, 0, part);
+        Own(root, 0, large);
+        ASSERT_TRUE(db.Commit({root, part, large}).ok());
+        rootOid = root->GetOid();
+        partOid = part->GetOid();
+        largeOid = large->GetOid();
+    }
+    PtBase db;
+    ASSERT_TRUE(db.Open(m_Path, PtBase::kOpenExisting).ok());
+    db.LoadOwnedTree(db.Get(rootOid));
+    EXPECT_FALSE(db.IsInMemory(partOid));
+    EXPECT_FALSE(db.IsInMemory(largeOid));
+    auto* large = dynamic_cast<StFormularDimension*>(db.Get(largeOid));
+    ASSERT_NE(large, nullptr);
+    EXPECT_EQ(large->GetBetrag(126), 0.0);
+    EXPECT_EQ(large->GetString(3).Str(), "");
+    {
+        PtBase other;
+        ASSERT_TRUE(other.Open(m_Path, PtBase::kOpenExisting).ok());
+        auto* part = dynamic_cast<StFormularDimension*>(other.Get(partOid));
+        ASSERT_NE(part, nullptr);
+        part->SetInt(0, 5);
+        ASSERT_TRUE(other.Commit({part}).ok());
+    }
+    ASSERT_TRUE(db.Refresh().ok());
+    auto* part = dynamic_cast<StFormularDimension*>(db.Get(partOid));
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->GetInt(0), 5) << "read anew, not made from the bytes kept before the other save";
+
+    db.Close();
+    ASSERT_TRUE(db.Open(m_Path, PtBase::kOpenExisting).ok());
+    db.LoadOwnedTree(db.Get(rootOid));
+    EXPECT_TRUE(db.IsInMemory(partOid)) << "holds a value now";
+    EXPECT_FALSE(db.IsInMemory(largeOid));
 }
 
 }  // namespace

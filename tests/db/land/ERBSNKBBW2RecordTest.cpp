@@ -4,6 +4,7 @@
 //
 // Longer on purpose: all of it is the one record class and its heritable building right.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cmath>
@@ -131,6 +132,73 @@ TEST_F(PlotRecord, AStoredPlotOpenedMakesItsOwnMapsAndNoneOfItsBuildings) {
             EXPECT_TRUE(plot.m_odERBVermoegensgegenstand.IsBound());
         }
         EXPECT_EQ(MapBase::LiveMaps(), vorher) << "all four go with the plot";
+    }
+}
+
+// A stored plot's tree load (as a computation's scan reads it) keeps the special cases of its
+// building that hold nothing as their stored bytes instead of making twenty objects: each is made
+// from them when first asked for, with no read of the file (its row may even be gone). One holding a value is made at the
+// load, and a value no entry can hold is still found by the check over the objects in memory.
+TEST_F(PlotRecord, ATreeLoadKeepsTheBuildingsEmptySpecialCasesAsTheirBytes) {
+    std::vector<PtOid> faelle;
+    PtOid plotOid = 0;
+    constexpr int kMitWert = 3, kUngueltig = 7;
+    {
+        ERBSNKBBW2 plot(&m_Db);
+        ERBSNKGebaeude* g = nullptr;
+        ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
+        ASSERT_NE(g, nullptr);
+        ASSERT_EQ(g->m_objSetERBSNKGebaeudeSonderfall.GetNum(), ERBSNKGebaeude::kSonderfaelle);
+        for (int k = 0; k < ERBSNKGebaeude::kSonderfaelle; ++k) {
+            ERBSNKGebaeudeSonderfall* f = nullptr;
+            ASSERT_EQ(g->m_objSetERBSNKGebaeudeSonderfall.Get(f, k), 0);
+            ASSERT_NE(f, nullptr);
+            if (k == kMitWert) f->m_GebaeudewertBZP = 12345;
+            faelle.push_back(f->GetObject()->GetOid());
+            g->m_objSetERBSNKGebaeudeSonderfall.Unget(f);
+        }
+        plot.m_objSetERBSNKGebaeude.Unget(g);
+        plotOid = SaveAsRoot(plot);
+    }
+    // An amount beyond any entry, written past the record's setters (a damaged or foreign file).
+    {
+        auto* f = dynamic_cast<StFormularDimension*>(m_Db.Get(faelle[kUngueltig]));
+        ASSERT_NE(f, nullptr);
+        f->SetBetrag(2, 2e12);
+        ASSERT_TRUE(m_Db.Commit({f}).ok());
+    }
+    Reopen();
+    PtObject* root = m_Db.Get(plotOid);
+    ASSERT_NE(root, nullptr);
+    m_Db.LoadOwnedTree(root);
+    int gemacht = 0;
+    for (int k = 0; k < ERBSNKGebaeude::kSonderfaelle; ++k) gemacht += m_Db.IsInMemory(faelle[k]) ? 1 : 0;
+    EXPECT_EQ(gemacht, 2) << "only the two holding a value";
+    EXPECT_TRUE(m_Db.IsInMemory(faelle[kMitWert]));
+    EXPECT_TRUE(m_Db.IsInMemory(faelle[kUngueltig]));
+    const std::vector<StUngueltigesObjekt> ungueltig = StUngueltigeWerte(m_Db, root);
+    ASSERT_EQ(ungueltig.size(), 1u);
+    EXPECT_EQ(ungueltig[0].oid, faelle[kUngueltig]);
+
+    // The special cases' rows taken out of the file behind the database's back: the kept ones
+    // are made all the same, as they were, since nothing is read for them.
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(m_Path.c_str(), &raw), SQLITE_OK);
+        std::string sql = "DELETE FROM objects WHERE oid IN (0";
+        for (PtOid oid : faelle) sql += "," + std::to_string(oid);
+        ASSERT_EQ(sqlite3_exec(raw, (sql + ")").c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_changes(raw), ERBSNKGebaeude::kSonderfaelle);
+        sqlite3_close(raw);
+    }
+    for (int k = 0; k < ERBSNKGebaeude::kSonderfaelle; ++k) {
+        PtObject* o = nullptr;
+        ASSERT_TRUE(m_Db.Fetch(faelle[k], o).ok()) << k;
+        ASSERT_NE(o, nullptr) << k;
+        ERBSNKGebaeudeSonderfall f(dynamic_cast<StFormularDimension*>(o), 1);
+        EXPECT_EQ(f.m_GebaeudewertBZP, k == kMitWert ? 12345 : k == kUngueltig ? 2e12 : 0) << k;
+        EXPECT_EQ(f.m_GebaeudewertAZP, 0) << k;
+        EXPECT_TRUE(f.m_Gebaeudebezeichnung.IsEmpty()) << k;
     }
 }
 
