@@ -13,6 +13,7 @@
 #include "ERBSNKBBW20.h"
 #include "LaFoZaehlung.h"
 #include "Programmlauf.h"
+#include "QuemCalcStufen.h"
 
 // A named namespace: the unity build joins this file with others that have cases of their own.
 namespace hof_bewertung_zaehlung {
@@ -62,13 +63,17 @@ protected:
             m_Doc = std::make_unique<CQuemCalcDocument>(m_Umgebung.get());
         }
         const long long hoefe = lafo::HofBewertungen(), linien = lafo::LinienAufteilungen(), karten = erbanteil::AnteilKarten();
+        const long long vorlauf = quemcalc::VorlaufHofLesungen();
         m_Doc->DoCalc();
         EXPECT_FALSE(m_Doc->HatLesefehler()) << m_Doc->Fehlertext();
         m_AnteilKarten = erbanteil::AnteilKarten() - karten;
+        m_VorlaufHoefe = quemcalc::VorlaufHofLesungen() - vorlauf;
         return {lafo::HofBewertungen() - hoefe, lafo::LinienAufteilungen() - linien};
     }
     // Records of shares the last Zaehle's computation made.
     long long m_AnteilKarten = 0;
+    // Farms the last Zaehle's productive-assets pre-pass read (with their items and shares).
+    long long m_VorlaufHoefe = 0;
     // The assets line of each child as the sheet shows it.
     std::vector<std::string> Vermoegenszeilen() const {
         std::vector<std::string> out;
@@ -85,6 +90,8 @@ TEST_F(HofBewertungZaehlung, EachFarmValuedOnceAndEachUseLineSplitOnce) {
     // The records open, as the desktop's forms hold them.
     EXPECT_EQ(Zaehle(), einmal);
     EXPECT_EQ(m_AnteilKarten, 0) << "the shares are open records already";
+    // Shares open as records (perhaps edited) are read by each acquirer's pass: 3 farms x 2.
+    EXPECT_EQ(m_VorlaufHoefe, 2 * kHoefe);
     const std::vector<std::string> zeilen = Vermoegenszeilen();
     ASSERT_EQ(zeilen.size(), 2u);
     for (const std::string& z : zeilen) EXPECT_NE(z.find("7.500"), std::string::npos) << z;
@@ -99,6 +106,9 @@ TEST_F(HofBewertungZaehlung, EachFarmValuedOnceAndEachUseLineSplitOnce) {
     // pre-pass and each acquirer's farm line read a share's amount from its object (a record for
     // each acquirer and farm would make 6 more).
     EXPECT_EQ(m_AnteilKarten, 7);
+    // The pre-pass of the productive assets reads each farm, its item and its shares once for
+    // both acquirers (a pass of its own for each acquirer would read 6).
+    EXPECT_EQ(m_VorlaufHoefe, kHoefe);
 }
 
 // After a farm's hint that single yield values are entered both for the whole farm part and for
