@@ -11,8 +11,8 @@
 
 #include "GespeicherteCodes.h"
 #include "LaFoZaehlung.h"
-#include "law/ErbStBetraege.h"
 #include "law/Bewertungsschluessel.h"
+#include "law/ErbStBetraege.h"
 #include "law/GrundbesitzTables.h"
 #include "law/Rechtsperiode.h"
 

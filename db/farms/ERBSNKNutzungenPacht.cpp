@@ -42,10 +42,12 @@ bool ERBSNKNutzungenPacht::OhneFlaechen(const StFormularDimension& object, int& 
     // The kind and the seven areas and yield indexes, in the order of their slots.
     static const std::array<R, 8> kLesen = [] {
         std::array<R, 8> r{};
-        r[0] = R{StFormularDimension::kInt, kordavel::MemberIndex(Layout(), kordavel::MemberKind::kINT32, "m_nNutzungsart"), 0, nullptr, false};
+        r[0] = R{StFormularDimension::kInt, kordavel::MemberIndex(Layout(), kordavel::MemberKind::kINT32, "m_nNutzungsart"), 0, nullptr,
+                 false};
         const char* const flaechen[7] = {"m_FlaecheEigenSelbst", "m_FlaecheEigenSelbstEMZ", "m_FlaecheVerpachtet", "m_FlaecheVerpachtetEMZ",
                                          "m_FlaecheAndere",      "m_FlaecheZupacht",        "m_FlaecheZupachtEMZ"};
-        for (size_t i = 0; i < 7; ++i) r[i + 1] = R{StFormularDimension::kBetrag, kordavel::BetragIndex(Layout(), flaechen[i]), 0, nullptr, false};
+        for (size_t i = 0; i < 7; ++i)
+            r[i + 1] = R{StFormularDimension::kBetrag, kordavel::BetragIndex(Layout(), flaechen[i]), 0, nullptr, false};
         return r;
     }();
     std::array<R, 8> lesen = kLesen;

@@ -52,9 +52,9 @@ struct HoefeVorab {
     };
     struct Hof {
         double betriebsteil = 0, betriebswohnungen = 0, beguenstigt = 0, gegenstandWert = 0;
-        int itemFehler = 0;     // the item could not be read
-        bool mitItem = false;   // the farm names an item
-        int anteilFehler = 0;   // a share after `anteile` could not be read
+        int itemFehler = 0;         // the item could not be read
+        bool mitItem = false;       // the farm names an item
+        int anteilFehler = 0;       // a share after `anteile` could not be read
         uint32_t von = 0, bis = 0;  // its shares in `anteile`, in the item's order
     };
     bool gelesen = false;
