@@ -11,6 +11,7 @@
 
 #include "GespeicherteCodes.h"
 #include "LaFoZaehlung.h"
+#include "law/Bewertungsschluessel.h"
 #include "law/ErbStBetraege.h"
 #include "law/GrundbesitzTables.h"
 #include "law/Rechtsperiode.h"
@@ -133,6 +134,10 @@ lafo::BetriebswertEingabe ERBSNKBBW20::BetriebswertLesen() {
     // form's, perhaps edited), else from its object into one line made for the walk, so that the
     // computation makes no map for each of a farm's many lines.
     std::optional<ERBSNKNutzungenPacht> gelesen;
+    // A stored line without any area is worth 0 whatever its split: only its kind is read (the
+    // wine lines' kinds decide the growing area of the lines after them). Without the table of
+    // splits every line is read whole, as its missing split fails the value.
+    const bool ohneTabellenfehler = law::BewertungsschluesselFehler().empty();
     for (int pos = 0; pos < set.GetNum(); ++pos) {
         MapBase* map = nullptr;
         const StFormularDimension* objekt = nullptr;
@@ -143,6 +148,12 @@ lafo::BetriebswertEingabe ERBSNKBBW20::BetriebswertLesen() {
         }
         if (rc == 0 && !objekt) continue;  // a marked line
         if (rc == 0) {
+            if (int art = 0; ohneTabellenfehler && ERBSNKNutzungenPacht::OhneFlaechen(*objekt, art)) {
+                lafo::Nutzungslinie leer;
+                leer.art = art;
+                e.linien.push_back(leer);
+                continue;
+            }
             if (!gelesen) gelesen.emplace();
             if (gelesen->LiesAus(*objekt)) {
                 linie(*gelesen, true);

@@ -51,6 +51,11 @@ public:
     // that object would after its construction. False when the object's values cannot be read
     // that way (its own map is to be opened then).
     bool LiesAus(const StFormularDimension& object);
+    // Whether the stored line `object` holds no area and no yield index points at all (each is
+    // stored as exactly 0 or not at all), with its kind in `art`. Such a line is worth
+    // 0 whatever its split and leased parts, so a valuation needs nothing else of it. False when
+    // it holds one, or when its values cannot be read that way.
+    static bool OhneFlaechen(const StFormularDimension& object, int& art);
 
     unsigned short m_bZugepachtet[4] = {};
     unsigned short m_bVerpachtet[4] = {};

@@ -299,8 +299,9 @@ void quemcalc::Vorlaufsummen(const Laufeingabe& ein, Laufergebnis& lauf, Hinweis
 // at the date left them.
 void quemcalc::ProduktivvermoegenVorlauf(const Laufeingabe& ein, Laufergebnis& lauf, Hinweissenke& senke) {
     lauf.vorlaufProduktiv.clear();
+    HoefeVorab hoefe;
     senke.Walk<ERBErben>(ein.alt->m_objSetERBErben, [&](ERBErben& e) {
-        const Produktivwerte w = ProduktivwerteAlt(ein, e, senke);
+        const Produktivwerte w = ProduktivwerteAlt(ein, e, senke, &hoefe);
         lauf.vorlaufProduktiv.push_back(w.vermoegen);
         if (w.vermoegen != 0 || w.manuell != 0) {
             ++lauf.produktivErwerber;

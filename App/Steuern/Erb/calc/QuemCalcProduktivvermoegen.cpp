@@ -1,8 +1,10 @@
 // Productive assets under the law before 2009 (§§ 13a, 19a ErbStG a.F.): which favoured assets an
 // acquirer holds (farms, business assets, holdings of more than 25 % in corporations), and their
 // relief by the § 13a allowance and the valuation deduction of 35 % (40 % before 2004).
+#include <atomic>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "ERBLaFo.h"
@@ -18,6 +20,8 @@
 #include "law/Rechtsperiode.h"
 
 namespace {
+std::atomic<long long> g_VorlaufHoefe{0};
+
 // The acquirer's share in an item as the stage reads it: its amount and the part acquired otherwise.
 struct Anteil {
     double anteilwert = 0;
@@ -70,10 +74,65 @@ std::optional<Anteil> AnteilVon(CQuemCalcDocument& d, ERBErben& e, ERBVermoegens
     }
     return std::nullopt;
 }
+// The farms and their items' shares as HoefeVorab keeps them, read without reporting: what could
+// not be read is kept for the acquirers' passes to report.
+void LiesHoefe(const quemcalc::Laufeingabe& ein, quemcalc::HoefeVorab& v) {
+    v.gelesen = true;
+    const int rc = ein.alt->m_objSetERBBBW20.ForEach([&](ERBSNKBBW20& f) {
+        if (v.einzeln) return;
+        quemcalc::HoefeVorab::Hof hof;
+        hof.betriebsteil = f.m_GrundbesitzwertBetriebsteil;
+        hof.betriebswohnungen = f.m_GrundbesitzwertBetriebswhg;
+        hof.beguenstigt = f.m_GrundbesitzwertBeguenstigt;
+        hof.von = hof.bis = static_cast<uint32_t>(v.anteile.size());
+        ERBVermoegensgegenstand* rec = nullptr;
+        hof.itemFehler = f.m_odERBVermoegensgegenstand.GetReferenz(rec);
+        const kordavel::Hold<ERBVermoegensgegenstand, std::remove_reference_t<decltype(f.m_odERBVermoegensgegenstand)>> item(
+            &f.m_odERBVermoegensgegenstand, hof.itemFehler == 0 ? rec : nullptr);
+        if (item) {
+            hof.mitItem = true;
+            hof.gegenstandWert = item->m_Wert;
+            ERBAnteilQSet& set = item->m_objSetERBAnteil;
+            for (int i = 0;; ++i) {
+                MapBase* map = nullptr;
+                const StFormularDimension* objekt = nullptr;
+                const int prc = set.PeekElement(i, map, objekt);
+                if (prc == kMapSetEnde) break;
+                if (prc != 0) {
+                    hof.anteilFehler = prc;
+                    break;
+                }
+                if (!map && !objekt) continue;  // a marked element
+                if (map) {
+                    v.einzeln = true;
+                    return;
+                }
+                const PtOid exId = objekt->FirstChildOid();
+                if (!exId) continue;  // no extension: no acquirer
+                PtBase* db = objekt->GetBase();
+                const StFormularDimension* ex = db ? AsDimension(db->FindInMemory(exId)) : nullptr;
+                if (!ex || ex->IsDeleted() || ex->GetDimensionIndex() != 0) {
+                    v.einzeln = true;
+                    return;
+                }
+                quemcalc::Anteilstelle stelle;
+                stelle.objekt = objekt;
+                v.anteile.push_back({ex->FirstOnDemandOid(1), stelle.Anteilwert(), stelle.SonstigerErwerb()});
+            }
+        }
+        hof.bis = static_cast<uint32_t>(v.anteile.size());
+        v.hoefe.push_back(hof);
+        g_VorlaufHoefe.fetch_add(1, std::memory_order_relaxed);
+    });
+    v.walkFehler = rc;
+}
+
 }  // namespace
 
+long long quemcalc::VorlaufHofLesungen() { return g_VorlaufHoefe.load(std::memory_order_relaxed); }
+
 // The run reads the acquirer's shares in the records; the stage (ProduktivAlt.h) adds up.
-quemcalc::Produktivwerte quemcalc::ProduktivwerteAlt(const Laufeingabe& ein, ERBErben& e, Hinweissenke& senke) {
+quemcalc::Produktivwerte quemcalc::ProduktivwerteAlt(const Laufeingabe& ein, ERBErben& e, Hinweissenke& senke, HoefeVorab* hoefe) {
     CQuemCalcDocument& d = senke.d;
     quemcalc::ProduktivAltEingabe in;
     // Calls `fn(share, item)` for the acquirer's share in the record's item, if any.
@@ -83,8 +142,28 @@ quemcalc::Produktivwerte quemcalc::ProduktivwerteAlt(const Laufeingabe& ein, ERB
         if (const std::optional<Anteil> a = AnteilVon(d, e, item.get())) fn(*a, *item);
     };
     in.bbw20Erfasst = ein.alt->m_objSetERBBBW20.GetNum() > 0;
-    if (in.bbw20Erfasst) {
+    if (in.bbw20Erfasst && hoefe && !hoefe->gelesen) LiesHoefe(ein, *hoefe);
+    const StFormularDimension* erbeObjekt = e.GetObject();
+    if (in.bbw20Erfasst && hoefe && !hoefe->einzeln && erbeObjekt) {
+        // Each farm as its own pass would have read it, in the same order: its item's first
+        // share of the acquirer, or the read error the search met first.
+        const PtOid erbe = erbeObjekt->GetOid();
+        for (const HoefeVorab::Hof& hof : hoefe->hoefe) {
+            if (hof.itemFehler != 0) d.Lesefehler(hof.itemFehler);
+            if (!hof.mitItem) continue;
+            bool gefunden = false;
+            for (uint32_t k = hof.von; k < hof.bis && !gefunden; ++k) {
+                const HoefeVorab::Anteil& a = hoefe->anteile[k];
+                if (a.erbe != erbe) continue;
+                gefunden = true;
+                in.bewertet.push_back({hof.betriebsteil, hof.betriebswohnungen, hof.beguenstigt, hof.gegenstandWert, a.anteilwert});
+            }
+            if (!gefunden && hof.anteilFehler != 0) d.Lesefehler(hof.anteilFehler);
+        }
+        if (hoefe->walkFehler != 0) d.Lesefehler(hoefe->walkFehler);
+    } else if (in.bbw20Erfasst) {
         senke.Walk<ERBSNKBBW20>(ein.alt->m_objSetERBBBW20, [&](ERBSNKBBW20& f) {
+            g_VorlaufHoefe.fetch_add(1, std::memory_order_relaxed);
             mitAnteil(f, [&](const Anteil& a, ERBVermoegensgegenstand& item) {
                 in.bewertet.push_back({f.m_GrundbesitzwertBetriebsteil, f.m_GrundbesitzwertBetriebswhg, f.m_GrundbesitzwertBeguenstigt,
                                        item.m_Wert, a.anteilwert});

@@ -8,6 +8,9 @@
 // Laufergebnis (whole run); its arithmetic is best a plain function of a small input struct with
 // its lines as data (as QuemCalcSchuldenStufen.h), which the tests call without a declaration.
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "QuemCalcLaufteile.h"
 #include "law/ErbStBetraege.h"
 
@@ -36,7 +39,34 @@ void Veroeffentliche(const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenk
 struct Produktivwerte {
     double vermoegen = 0, manuell = 0;
 };
-Produktivwerte ProduktivwerteAlt(const Laufeingabe& ein, ERBErben& e, Hinweissenke& senke);
+// The older-law farms with the acquirer each of their item's shares names, read in one walk for
+// all acquirers of the pre-pass (a walk through every farm, its item and its shares per acquirer
+// cost as much again for each further acquirer). What a read could not do is kept in its place
+// and reported when an acquirer's pass reaches it, as that pass reported it itself. Read on the
+// first ask; where a share is open as a record (a form's, perhaps edited) or does not name its
+// acquirer plainly in memory, each acquirer's pass reads the farms itself (`einzeln`).
+struct HoefeVorab {
+    struct Anteil {
+        PtOid erbe = 0;
+        double anteilwert = 0, sonstigerErwerb = 0;
+    };
+    struct Hof {
+        double betriebsteil = 0, betriebswohnungen = 0, beguenstigt = 0, gegenstandWert = 0;
+        int itemFehler = 0;         // the item could not be read
+        bool mitItem = false;       // the farm names an item
+        int anteilFehler = 0;       // a share after `anteile` could not be read
+        uint32_t von = 0, bis = 0;  // its shares in `anteile`, in the item's order
+    };
+    bool gelesen = false;
+    bool einzeln = false;
+    int walkFehler = 0;  // the walk stopped at a farm it could not read
+    std::vector<Hof> hoefe;
+    std::vector<Anteil> anteile;
+};
+Produktivwerte ProduktivwerteAlt(const Laufeingabe& ein, ERBErben& e, Hinweissenke& senke, HoefeVorab* hoefe = nullptr);
+// Farms the pre-pass has read since the program started: each once in all where HoefeVorab reads
+// them, each once per acquirer where the acquirers' passes read them (tests count).
+long long VorlaufHofLesungen();
 
 // The check of the 2009 relief preconditions of an acquirer (QuemCalcEntlastungspruefung.cpp):
 // his entries in the separate determinations summed, with the hints; and the land alone, for a

@@ -13,6 +13,7 @@
 #include "ERBSNKBBW20.h"
 #include "LaFoZaehlung.h"
 #include "Programmlauf.h"
+#include "QuemCalcStufen.h"
 
 // A named namespace: the unity build joins this file with others that have cases of their own.
 namespace hof_bewertung_zaehlung {
@@ -20,10 +21,13 @@ namespace hof_bewertung_zaehlung {
 // Death on 1.3.2008, two children of a half each; three farms of the older law, each with its 17
 // use lines and its land value entered by hand, rounded down to full 500 EUR (§ 139 BewG):
 //   2.500 -> 2.500, a half 1.250;  5.000 -> 5.000, a half 2.500;  7.750 -> 7.500, a half 3.750.
-// Each child's assets: 1.250 + 2.500 + 3.750 = 7.500.
+// Each child's assets: 1.250 + 2.500 + 3.750 = 7.500. Each farm's farmland line holds 1 ha of
+// its own with 100 yield index points (its operating part 100 x 0,35 = 35 EUR, § 142 Abs. 2 Nr. 1a
+// BewG a.F.; the value typed by hand decides the land value); its other 16 lines hold no area.
 constexpr double kHofwerte[] = {2500, 5000, 7750};
 constexpr int kHoefe = 3;
 constexpr int kLinienJeHof = 17;
+constexpr int kLinienMitFlaeche = 1;
 const char* const kVermoegen = "Anteiliger Wert der hinterlassenen Vermögenswerte";
 
 class HofBewertungZaehlung : public CalcTest {
@@ -39,6 +43,15 @@ protected:
             ASSERT_EQ(hof->m_objSetERBSNKNutzungenPacht.GetNum(), kLinienJeHof) << "a farm made now";
             hof->m_Ort = ("Hof " + std::to_string(++nr)).c_str();
             hof->m_GrundbesitzwertManuell = wert;
+            int ackerland = 0;
+            ASSERT_EQ(hof->m_objSetERBSNKNutzungenPacht.ForEach([&](ERBSNKNutzungenPacht& u) {
+                if (u.m_nNutzungsart != 0) return;
+                ++ackerland;
+                u.m_FlaecheEigenSelbst = 1;
+                u.m_FlaecheEigenSelbstEMZ = 100;
+            }),
+                      0);
+            ASSERT_EQ(ackerland, kLinienMitFlaeche);
             hof->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), hof->m_Ort.Str().c_str(), 0));
         }
     }
@@ -62,13 +75,17 @@ protected:
             m_Doc = std::make_unique<CQuemCalcDocument>(m_Umgebung.get());
         }
         const long long hoefe = lafo::HofBewertungen(), linien = lafo::LinienAufteilungen(), karten = erbanteil::AnteilKarten();
+        const long long vorlauf = quemcalc::VorlaufHofLesungen();
         m_Doc->DoCalc();
         EXPECT_FALSE(m_Doc->HatLesefehler()) << m_Doc->Fehlertext();
         m_AnteilKarten = erbanteil::AnteilKarten() - karten;
+        m_VorlaufHoefe = quemcalc::VorlaufHofLesungen() - vorlauf;
         return {lafo::HofBewertungen() - hoefe, lafo::LinienAufteilungen() - linien};
     }
     // Records of shares the last Zaehle's computation made.
     long long m_AnteilKarten = 0;
+    // Farms the last Zaehle's productive-assets pre-pass read (with their items and shares).
+    long long m_VorlaufHoefe = 0;
     // The assets line of each child as the sheet shows it.
     std::vector<std::string> Vermoegenszeilen() const {
         std::vector<std::string> out;
@@ -85,20 +102,29 @@ TEST_F(HofBewertungZaehlung, EachFarmValuedOnceAndEachUseLineSplitOnce) {
     // The records open, as the desktop's forms hold them.
     EXPECT_EQ(Zaehle(), einmal);
     EXPECT_EQ(m_AnteilKarten, 0) << "the shares are open records already";
+    // Shares open as records (perhaps edited) are read by each acquirer's pass: 3 farms x 2.
+    EXPECT_EQ(m_VorlaufHoefe, 2 * kHoefe);
     const std::vector<std::string> zeilen = Vermoegenszeilen();
     ASSERT_EQ(zeilen.size(), 2u);
     for (const std::string& z : zeilen) EXPECT_NE(z.find("7.500"), std::string::npos) << z;
     const std::string blatt = Doc().SheetText(true);
 
-    // The saved file opened again and only read: the lines come from their stored objects.
+    EXPECT_DOUBLE_EQ(Alt().m_objSetERBBBW20.Fetch(0)->m_GrundbesitzwertBetriebsteil, 35);
+
+    // The saved file opened again and only read: the lines come from their stored objects, and a
+    // stored line without any area is worth 0 whatever its split: it is not split at all.
     SpeichereUndOeffne();
-    EXPECT_EQ(Zaehle(), einmal);
+    EXPECT_EQ(Zaehle(), (std::vector<long long>{kHoefe, static_cast<long long>(kHoefe) * kLinienMitFlaeche}));
     EXPECT_EQ(Doc().SheetText(true), blatt);
+    EXPECT_DOUBLE_EQ(Alt().m_objSetERBBBW20.Fetch(0)->m_GrundbesitzwertBetriebsteil, 35);
     // Records of shares only where a stage needs the record itself: the division pass makes those
     // of the shares whose values it hands on (7 here, for the 6 shares); the productive-assets
     // pre-pass and each acquirer's farm line read a share's amount from its object (a record for
     // each acquirer and farm would make 6 more).
     EXPECT_EQ(m_AnteilKarten, 7);
+    // The pre-pass of the productive assets reads each farm, its item and its shares once for
+    // both acquirers (a pass of its own for each acquirer would read 6).
+    EXPECT_EQ(m_VorlaufHoefe, kHoefe);
 }
 
 // After a farm's hint that single yield values are entered both for the whole farm part and for
