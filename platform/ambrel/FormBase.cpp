@@ -1,6 +1,7 @@
 // The form model: items built from a form file and their state.
 #include "ambrel/FormBase.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "ambrel/ListExchange.h"
@@ -18,14 +19,20 @@ bool CNFormBase::LoadForm(const std::string& formFile) {
 bool CNFormBase::LoadFormSpec(const CNFormSpec& spec) {
     m_Spec = spec;
     m_Items.clear();
+    m_NachId.clear();
+    m_Items.reserve(spec.m_Items.size());
+    m_NachId.reserve(spec.m_Items.size());
     for (const CNItemSpec& s : spec.m_Items) {
         std::unique_ptr<CNItemBase> item = s.m_Kind == CNItemKind::Static ? std::make_unique<CNStatic>(s) : std::make_unique<CNItemBase>(s);
         if (s.m_Kind == CNItemKind::Combo) item->m_Rows = s.m_Choices;
         if (s.m_Kind == CNItemKind::Edit || s.m_Kind == CNItemKind::List || s.m_Kind == CNItemKind::Combo)
             item->m_Text.clear();  // the label of an input item is its tool tip, not its content
         CreateItem(*item);
+        m_NachId.emplace_back(item->GetItemID(), m_Items.size());
         m_Items.push_back(std::move(item));
     }
+    // In file order within an id (a paged form's items of one id: the first page first).
+    std::stable_sort(m_NachId.begin(), m_NachId.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     m_bLoaded = true;
     m_FormError.clear();
     Changed(0);
@@ -39,11 +46,21 @@ CNItemBase* CNFormBase::FindItem(int id, int) { return const_cast<CNItemBase*>(s
 const CNItemBase* CNFormBase::FindItem(int id, int) const {
     // An id on several pages means the item of the page shown (or the first, without one).
     const CNItemBase* first = nullptr;
-    for (const auto& item : m_Items) {
-        if (item->GetItemID() != id) continue;
-        if (!item->GetPage() || !m_nPage || item->GetPage() == m_nPage) return item.get();
-        if (!first) first = item.get();
+    const auto passt = [&](const CNItemBase* item) {
+        if (!item->GetPage() || !m_nPage || item->GetPage() == m_nPage) return true;
+        if (!first) first = item;
+        return false;
+    };
+    // The items of an id are looked up by the index the load made; a form whose items were
+    // changed since by hand is searched through.
+    if (m_NachId.size() == m_Items.size()) {
+        auto it = std::lower_bound(m_NachId.begin(), m_NachId.end(), id, [](const auto& e, int wert) { return e.first < wert; });
+        for (; it != m_NachId.end() && it->first == id; ++it)
+            if (passt(m_Items[it->second].get())) return m_Items[it->second].get();
+        return first;
     }
+    for (const auto& item : m_Items)
+        if (item->GetItemID() == id && passt(item.get())) return item.get();
     return first;
 }
 
@@ -143,12 +160,12 @@ bool CNFormBase::IsFormItemVisible(int id) const {
 
 void CNFormBase::SetLayer(int layer) {
     m_nLayer = layer;
-    Changed(0);
+    Changed(kShownChanged);
 }
 
 void CNFormBase::SetPage(int page) {
     m_nPage = page;
-    Changed(0);
+    Changed(kShownChanged);
 }
 
 void CNFormBase::SetListRows(int id, const std::vector<std::string>& rows) {

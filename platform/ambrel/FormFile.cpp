@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <unordered_map>
 
 namespace {
 std::string g_FormFolder;
@@ -307,9 +309,25 @@ bool CNReadFormFile(const std::string& path, CNFormSpec& out, std::string& error
     }
     std::stringstream ss;
     ss << f.rdbuf();
-    if (!CNParseForm(ss.str(), out, error)) {
+    std::string text = std::move(ss).str();
+    // Every opening of a window reads its form file again, mostly unchanged: the file is read
+    // each time and its description parsed again only when its bytes differ from the last
+    // read of that path, so a changed file is never shown from an older reading.
+    static std::mutex sperre;
+    static std::unordered_map<std::string, std::pair<std::string, CNFormSpec>> gelesen;
+    {
+        const std::lock_guard<std::mutex> halt(sperre);
+        const auto it = gelesen.find(path);
+        if (it != gelesen.end() && it->second.first == text) {
+            out = it->second.second;
+            return true;
+        }
+    }
+    if (!CNParseForm(text, out, error)) {
         error = path + ": " + error;
         return false;
     }
+    const std::lock_guard<std::mutex> halt(sperre);
+    gelesen[path] = {std::move(text), out};
     return true;
 }

@@ -15,12 +15,20 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
 
 #include "ambrel/PropertySheet.h"
 #include "ambrel_qt/Hilfe.h"
 
 namespace {
 QString Utf8(const std::string& s) { return QString::fromUtf8(s.c_str()); }
+
+// A tool tip set only when it differs: setting one sends the widget an event even when the
+// text stays, and a form sets the tips of all its items each time it is redrawn.
+void SetzeTip(QWidget& w, const std::string& text) {
+    const QString tip = Utf8(text);
+    if (w.toolTip() != tip) w.setToolTip(tip);
+}
 std::string S(const QString& s) { return s.toUtf8().toStdString(); }
 
 // Our mask ("999/999/99999": a digit per 9, every other character fixed) in Qt's terms: each 9 a
@@ -291,18 +299,23 @@ void CNFormWidget::Build() {
                 break;
         }
         // What the dialog put in place of the item (a grid, a tab sheet) shows instead.
-        if (QWidget* fremd = item->m_pWindow ? MakeItemWindow(*item->m_pWindow, this) : nullptr) {
+        bool fremd = false;
+        if (QWidget* ersatz = item->m_pWindow ? MakeItemWindow(*item->m_pWindow, this) : nullptr) {
             delete w;
-            w = fremd;
-            w->setProperty("kvItemWindow", true);
+            w = ersatz;
+            fremd = true;
+            m_Fremde.insert(w);
         }
         w->setObjectName(QString::number(id));
-        if ((item->GetKind() != CNItemKind::Static && item->GetKind() != CNItemKind::Group) || w->property("kvItemWindow").toBool()) {
+        if ((item->GetKind() != CNItemKind::Static && item->GetKind() != CNItemKind::Group) || fremd) {
             tabbed.emplace_back(s.m_nTab ? s.m_nTab : 100000 + static_cast<int>(tabbed.size()), w);
             w->installEventFilter(this);
         }
         m_Widgets[item] = w;
+        m_NachId.push_back({id, item, w});
+        if (item->GetLayer() || item->GetPage()) m_Wechselnd.emplace_back(item, w);
     }
+    std::stable_sort(m_NachId.begin(), m_NachId.end(), [](const NachId& a, const NachId& b) { return a.id < b.id; });
     Layout();
     std::stable_sort(tabbed.begin(), tabbed.end(), [](auto& a, auto& b) { return a.first < b.first; });
     for (auto& [tab, w] : tabbed) {
@@ -316,19 +329,30 @@ QWidget* CNFormWidget::ItemWidget(int id) const { return WidgetOf(id); }
 
 void CNFormWidget::Refresh(int id) {
     m_bUpdating = true;
-    for (auto& [item, w] : m_Widgets)
-        if (id == 0 || item->GetItemID() == id) RefreshItem(*item, w);
+    if (id == CNFormBase::kShownChanged) {
+        // Another page or layer: only the items of a page or layer may show or hide.
+        for (auto& [item, w] : m_Wechselnd) w->setVisible(Sichtbar(*item));
+    } else if (id == 0) {
+        for (auto& [item, w] : m_Widgets) RefreshItem(*item, w);
+    } else {
+        auto it = std::lower_bound(m_NachId.begin(), m_NachId.end(), id, [](const NachId& e, int wert) { return e.id < wert; });
+        for (; it != m_NachId.end() && it->id == id; ++it) RefreshItem(*it->item, it->widget);
+    }
     m_bUpdating = false;
 }
 
-void CNFormWidget::RefreshItem(CNItemBase& item, QWidget* w) {
-    w->setEnabled(item.m_bEnabled);
+bool CNFormWidget::Sichtbar(const CNItemBase& item) const {
     // Items without id (captions) show by their own layer and page, like every other item.
     bool sichtbar = item.m_bVisible;
     if (item.GetLayer() && item.GetLayer() != m_Form.GetLayer()) sichtbar = false;
     if (item.GetPage() && m_Form.GetPage() && item.GetPage() != m_Form.GetPage()) sichtbar = false;
-    w->setVisible(sichtbar);
-    if (w->property("kvItemWindow").toBool()) return;  // a grid or sheet draws itself
+    return sichtbar;
+}
+
+void CNFormWidget::RefreshItem(CNItemBase& item, QWidget* w) {
+    w->setEnabled(item.m_bEnabled);
+    w->setVisible(Sichtbar(item));
+    if (m_Fremde.count(w)) return;  // a grid or sheet draws itself
     switch (item.GetKind()) {
         case CNItemKind::Static:
             static_cast<QLabel*>(w)->setText(Utf8(item.m_Text));
@@ -345,14 +369,14 @@ void CNFormWidget::RefreshItem(CNItemBase& item, QWidget* w) {
             } else if (auto* p = dynamic_cast<QPlainTextEdit*>(w)) {
                 if (S(p->toPlainText()) != item.m_Text) p->setPlainText(Utf8(item.m_Text));
             }
-            w->setToolTip(Utf8(item.m_Hinweis.empty() ? item.Spec().m_Label : item.m_Hinweis));
+            SetzeTip(*w, item.m_Hinweis.empty() ? item.Spec().m_Label : item.m_Hinweis);
             break;
         case CNItemKind::Check:
         case CNItemKind::Radio:
         case CNItemKind::Button: {
             auto* b = static_cast<QAbstractButton*>(w);
             b->setText(Utf8(item.m_Text));
-            b->setToolTip(Utf8(item.m_Hinweis));
+            SetzeTip(*b, item.m_Hinweis);
             if (item.GetKind() != CNItemKind::Button) b->setChecked(item.m_nCheck != 0);
             break;
         }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string_view>
 
@@ -136,6 +137,40 @@ TEST(FormFile, SameIdOnTwoPagesMeansTheItemOfThePageShown) {
     EXPECT_TRUE(form.IsFormItemVisible(7));
     form.SetPage(1);
     EXPECT_EQ(form.GetFormItemText(7), "");
+}
+
+// A form file changed between two openings opens as it is now, whatever was read before: with
+// the same length (written within the same tick of the file clock), broken, and back again.
+TEST(FormFile, AChangedFileOpensAsItIsNow) {
+    const std::filesystem::path datei = std::filesystem::path(testing::TempDir()) / "geaendert.RRC";
+    const auto schreibe = [&](const std::string& text) {
+        std::ofstream f(datei, std::ios::binary | std::ios::trunc);
+        f << text;
+    };
+    struct Stand {
+        const char* text;
+        const char* titel;  // nullptr: refused
+        int id;
+    };
+    for (const Stand& stand : {Stand{"form \"Alt\" 10 10\nitem 11 edit 0 0 1 1 \"x\"\n", "Alt", 11},
+                               Stand{"form \"Neu\" 10 10\nitem 12 edit 0 0 1 1 \"x\"\n", "Neu", 12},
+                               Stand{"form \"Neu\" 10 10\nitem 12 edit 0 0 1 1 \"x\n", nullptr, 0},
+                               Stand{"form \"Alt\" 10 10\nitem 11 edit 0 0 1 1 \"x\"\n", "Alt", 11}}) {
+        SCOPED_TRACE(stand.text);
+        schreibe(stand.text);
+        CNFormBase form;
+        EXPECT_EQ(form.LoadForm(datei.string()), stand.titel != nullptr) << form.GetFormError();
+        if (!stand.titel) {
+            EXPECT_EQ(form.GetFormError(), datei.string() + ": Zeile 2: Anführungszeichen nicht geschlossen");
+            continue;
+        }
+        EXPECT_EQ(form.GetFormSpec().m_Caption, stand.titel);
+        ASSERT_EQ(form.Items().size(), 1u);
+        EXPECT_EQ(form.Items()[0]->GetItemID(), stand.id);
+        EXPECT_NE(form.FindItem(stand.id), nullptr);
+        EXPECT_EQ(form.FindItem(stand.id == 11 ? 12 : 11), nullptr);
+    }
+    std::filesystem::remove(datei);
 }
 
 // Each form file of the module with the ids its dialog code addresses.

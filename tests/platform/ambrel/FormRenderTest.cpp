@@ -189,4 +189,71 @@ TEST(FormRender, WidgetsAndModelStayInStep) {
     CNSetFormFolder("");
 }
 
+// Another page or layer shows the items of that page and layer and hides the others; each item
+// keeps what the model holds for it (its text, its lock, hidden by the dialog), and an id on two
+// pages shows in each page's widget what the model holds for that page's item.
+TEST(FormRender, APageOrLayerShownKeepsEveryItemAsTheModelHoldsIt) {
+    App();
+    CNFormSpec spec;
+    std::string error;
+    ASSERT_TRUE(
+        CNParseForm("form \"f\" 200 100\n"
+                    "item 1 edit 0 0 50 10 page=1 \"a\"\n"
+                    "item 1 edit 0 20 50 10 page=2 \"a2\"\n"
+                    "item 2 check 60 0 50 10 page=2 \"b\"\n"
+                    "item 3 edit 60 20 50 10 page=2 \"c\"\n"
+                    "item 4 static 120 0 50 10 \"immer\"\n"
+                    "item 5 edit 120 20 50 10 layer=1 \"d\"\n"
+                    "item 6 edit 120 40 50 10 page=2 layer=1 \"e\"\n",
+                    spec, error))
+        << error;
+    CNFormBase form;
+    ASSERT_TRUE(form.LoadFormSpec(spec));
+    form.SetPage(1);
+    CNFormWidget w(form);
+    w.show();
+    QApplication::processEvents();
+    QList<QWidget*> eins = w.findChildren<QWidget*>(QStringLiteral("1"), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(eins.size(), 2u);
+    if (eins[0]->y() > eins[1]->y()) std::swap(eins[0], eins[1]);  // the page-1 item above
+    auto* seite1 = qobject_cast<QLineEdit*>(eins[0]);
+    auto* seite2 = qobject_cast<QLineEdit*>(eins[1]);
+    auto* b = w.findChild<QAbstractButton*>("2");
+    auto* c = w.findChild<QLineEdit*>("3");
+    auto* immer = w.findChild<QLabel*>("4");
+    auto* d = w.findChild<QLineEdit*>("5");
+    auto* e = w.findChild<QLineEdit*>("6");
+    ASSERT_TRUE(seite1 && seite2 && b && c && immer && d && e);
+    form.SetFormItemText(1, "erste Seite");
+    form.ShowFormItem(3, 0);  // the dialog hides it
+    form.EnableFormItem(2, 0);
+    struct Soll {
+        int seite, ebene;
+        bool seite1, seite2, b, c, d, e;
+    };
+    for (const Soll& soll : {Soll{2, 0, false, true, true, false, false, false}, Soll{2, 1, false, true, true, false, true, true},
+                             Soll{1, 1, true, false, false, false, true, false}, Soll{1, 0, true, false, false, false, false, false}}) {
+        SCOPED_TRACE("Seite " + std::to_string(soll.seite) + ", Ebene " + std::to_string(soll.ebene));
+        form.SetPage(soll.seite);
+        form.SetLayer(soll.ebene);
+        if (soll.seite == 2) form.SetFormItemText(1, "zweite Seite");
+        QApplication::processEvents();
+        EXPECT_EQ(seite1->isVisible(), soll.seite1);
+        EXPECT_EQ(seite2->isVisible(), soll.seite2);
+        EXPECT_EQ(b->isVisible(), soll.b);
+        EXPECT_EQ(c->isVisible(), soll.c);
+        EXPECT_EQ(d->isVisible(), soll.d);
+        EXPECT_EQ(e->isVisible(), soll.e);
+        EXPECT_TRUE(immer->isVisible());
+        EXPECT_EQ(immer->text(), QStringLiteral("immer"));
+        EXPECT_FALSE(b->isEnabled());
+        EXPECT_EQ(seite1->text(), QStringLiteral("erste Seite"));
+        EXPECT_EQ(seite2->text(), QStringLiteral("zweite Seite"));
+    }
+    // Shown again by the dialog, on its page.
+    form.SetPage(2);
+    form.ShowFormItem(3, 1);
+    EXPECT_TRUE(c->isVisible());
+}
+
 }  // namespace

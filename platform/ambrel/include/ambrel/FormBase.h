@@ -26,7 +26,6 @@ public:
     virtual ~CNItemBase() = default;
     const CNItemSpec& Spec() const { return m_Spec; }
     int GetItemID() const { return m_nID; }
-    void SetItemID(int id) { m_nID = id; }
     CNItemKind GetKind() const { return m_Spec.m_Kind; }
     int GetLayer() const { return m_Spec.m_nLayer; }
     int GetPage() const { return m_Spec.m_nPage; }
@@ -55,7 +54,7 @@ public:
 
 private:
     CNItemSpec m_Spec;
-    int m_nID;
+    const int m_nID;
 };
 
 // A static text of a form (the form header line is one); made for every item of kind static.
@@ -126,7 +125,9 @@ public:
     void SetListExchange(int id, TNLListExchange* rows);
     TNLListExchange* GetListExchange(int id) const;
 
-    // Observers (the renderer) hear of every change of an item; 0 for the whole form.
+    // Observers (the renderer) hear of every change of an item; 0 for the whole form;
+    // kShownChanged when only which items show changed (another page or layer).
+    static constexpr int kShownChanged = -1;
     using ChangeListener = std::function<void(int id)>;
     void SetChangeListener(ChangeListener listener) { m_OnChange = std::move(listener); }
 
@@ -155,6 +156,8 @@ private:
     CNFormSpec m_Spec;
     bool m_bLoaded = false;
     std::vector<std::unique_ptr<CNItemBase>> m_Items;
+    // The items' ids with their places in m_Items, sorted by id: FindItem looks them up.
+    std::vector<std::pair<int, size_t>> m_NachId;
     int m_nLayer = 0, m_nPage = 0;
     int m_nFocus = 0;
     ChangeListener m_OnChange, m_OnFocus;

@@ -7,6 +7,9 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "ambrel/FormBase.h"
 
@@ -55,11 +58,24 @@ private:
     void Build();
     void Layout();
     void RefreshItem(CNItemBase& item, QWidget* w);
+    // Whether the item shows: its own state, its layer and its page against the form's.
+    bool Sichtbar(const CNItemBase& item) const;
     void Edited(int id);
     QWidget* WidgetOf(int id) const;
 
     CNFormBase& m_Form;
     std::map<CNItemBase*, QWidget*> m_Widgets;
+    // The widgets by their items' ids (sorted by id), for redrawing the items of one id.
+    struct NachId {
+        int id;
+        CNItemBase* item;
+        QWidget* widget;
+    };
+    std::vector<NachId> m_NachId;
+    // The items of a page or a layer: the only ones another page or layer shows or hides.
+    std::vector<std::pair<CNItemBase*, QWidget*>> m_Wechselnd;
+    // What a dialog put in place of an item (a grid, a tab sheet): it draws itself.
+    std::unordered_set<const QWidget*> m_Fremde;
     std::function<void(int)> m_OnClick, m_OnEdit, m_OnLeave, m_OnFocusLost;
     bool m_bUpdating = false;
 };
