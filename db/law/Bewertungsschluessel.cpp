@@ -66,7 +66,7 @@ bool Oeffne(const char* datei, std::string_view text, Csv& csv, std::string& feh
 
 std::string Wo(const char* datei, const Csv& csv, size_t i) { return std::string(datei) + " Zeile " + std::to_string(csv.lines[i]) + ": "; }
 
-bool Ganzzahl(const std::string& zelle, int& out) {
+bool Ganzzahl(std::string_view zelle, int& out) {
     std::optional<double> v;
     if (!internal::ParseNumber(zelle, v) || !v || *v != std::floor(*v) || std::fabs(*v) > 1e6) return false;
     out = static_cast<int>(*v);
@@ -74,7 +74,7 @@ bool Ganzzahl(const std::string& zelle, int& out) {
 }
 
 // "(,25)", "[25,50]", "(2,)": an interval of hectares; an empty end is unbounded and must be open.
-bool LiesIntervall(const std::string& zelle, Klasse& k) {
+bool LiesIntervall(std::string_view zelle, Klasse& k) {
     if (zelle.size() < 3) return false;
     const char links = zelle.front(), rechts = zelle.back();
     const size_t komma = zelle.find(',');
@@ -99,7 +99,7 @@ void LiesP142(std::string_view text, Tabellen& t) {
         return;
     }
     for (size_t i = 0; i < csv.rows.size(); ++i) {
-        const std::vector<std::string>& r = csv.rows[i];
+        const auto& r = csv.rows[i];
         int art = -1;
         Klasse k;
         double summe = 0;
@@ -151,7 +151,7 @@ void LiesGewichte(std::string_view text, Tabellen& t) {
     bool gesehen[kMerkmale] = {};
     int summe = 0;
     for (size_t i = 0; i < csv.rows.size(); ++i) {
-        const std::vector<std::string>& r = csv.rows[i];
+        const auto& r = csv.rows[i];
         int m = -1, w = -1;
         if (!Ganzzahl(r[cm], m) || m < 0 || m >= kMerkmale || gesehen[m] || !Ganzzahl(r[cw], w) || w <= 0 || w > 100 || r[cb].empty() ||
             r[cq].empty()) {
@@ -172,7 +172,7 @@ void LiesGewichte(std::string_view text, Tabellen& t) {
     if (summe != 100) t.fehler = std::string(datei) + ": die Wägungsanteile ergeben nicht 100 Prozent";
 }
 
-bool LiesRegeln(const std::string& zelle, int& out) {
+bool LiesRegeln(std::string_view zelle, int& out) {
     if (zelle == "2009")
         out = static_cast<int>(ModernisierungsRegeln::Ab2009);
     else if (zelle == "2016")
@@ -193,7 +193,7 @@ void LiesPunkte(std::string_view text, Tabellen& t) {
     }
     bool gesehen[2][kBits] = {};
     for (size_t i = 0; i < csv.rows.size(); ++i) {
-        const std::vector<std::string>& r = csv.rows[i];
+        const auto& r = csv.rows[i];
         int regeln = -1, bit = -1, p = -1;
         if (!LiesRegeln(r[cr], regeln) || !Ganzzahl(r[cb], bit) || bit < 0 || bit >= kBits || gesehen[regeln][bit] || !Ganzzahl(r[cp], p) ||
             p < 0 || p > 10 || r[cq].empty()) {
@@ -213,7 +213,7 @@ void LiesPunkte(std::string_view text, Tabellen& t) {
 }
 
 // A cell of a remaining-life table: whole years from 0 to the total useful life, or "L-Alter".
-bool LiesWert(const std::string& zelle, int l, std::optional<int>& out) {
+bool LiesWert(std::string_view zelle, int l, std::optional<int>& out) {
     if (zelle == "L-Alter") {
         out.reset();
         return true;
@@ -236,7 +236,7 @@ void LiesRestnutzung(std::string_view text, Tabellen& t) {
         return;
     }
     for (size_t i = 0; i < csv.rows.size(); ++i) {
-        const std::vector<std::string>& r = csv.rows[i];
+        const auto& r = csv.rows[i];
         int regeln = -1, l = -1;
         const int tabelle = r[ct] == "restnutzungsdauer" ? 0 : r[ct] == "verschiebung" ? 1 : -1;
         Band b;

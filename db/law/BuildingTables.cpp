@@ -40,7 +40,7 @@ void BuildingLoad(BuildingStore& s) {
     if (BuildingOpen("gebaeude_rhk_2009.csv", csv, s.errors)) {
         for (size_t i = 0; i < csv.rows.size(); ++i) {
             const auto& r = csv.rows[i];
-            const std::string& ausgabe = r[csv.Column("ausgabe")];
+            const std::string_view ausgabe = r[csv.Column("ausgabe")];
             double klasse = 0;
             std::array<double, 3> v{};
             std::optional<double> k;
@@ -54,7 +54,7 @@ void BuildingLoad(BuildingStore& s) {
                 !Positive(csv, i, "mittel", v[1], s.errors, "gebaeude_rhk_2009.csv") ||
                 !Positive(csv, i, "gehoben", v[2], s.errors, "gebaeude_rhk_2009.csv"))
                 continue;
-            s.rhk2009[ausgabe == "ab2012" ? 1 : 0][r[csv.Column("gkl")]][static_cast<int>(klasse)] = v;
+            s.rhk2009[ausgabe == "ab2012" ? 1 : 0][std::string(r[csv.Column("gkl")])][static_cast<int>(klasse)] = v;
         }
     }
     csv = {};
@@ -70,7 +70,7 @@ void BuildingLoad(BuildingStore& s) {
                                        ": Standardstufen nicht aufsteigend");
                     ok = false;
                 }
-            if (ok) s.rhk2016[csv.rows[i][csv.Column("gkl")]] = v;
+            if (ok) s.rhk2016[std::string(csv.rows[i][csv.Column("gkl")])] = v;
         }
     }
     csv = {};
@@ -78,7 +78,7 @@ void BuildingLoad(BuildingStore& s) {
         for (size_t i = 0; i < csv.rows.size(); ++i) {
             std::optional<double> art;
             double jahre = 0;
-            const std::string& regeln = csv.rows[i][csv.Column("regeln")];
+            const std::string_view regeln = csv.rows[i][csv.Column("regeln")];
             if (!internal::ParseNumber(csv.rows[i][csv.Column("art")], art) || !art ||
                 !Positive(csv, i, "jahre", jahre, s.errors, "gebaeude_gesamtnutzungsdauer.csv") || (regeln != "2009" && regeln != "2016")) {
                 s.errors.push_back("gebaeude_gesamtnutzungsdauer.csv Zeile " + std::to_string(csv.lines[i]) + ": ungültig");

@@ -27,7 +27,9 @@ struct DauerTableSet {
     std::string error;
 };
 
-bool ParseDate(const std::string& cell, Date& out) {
+bool ParseDate(std::string_view cellText, Date& out) {
+    // sscanf reads up to a terminating zero, which a cell of the table text has not.
+    const std::string cell(cellText);
     if (cell.empty()) {
         out = Date{};
         return true;
@@ -48,7 +50,7 @@ DauerTableSet DauerLoad() {
         const int ca = csv.Column("art"), cv = csv.Column("wert"), cd = csv.Column("gilt_ab");
         if (ca < 0 || cv < 0 || cd < 0) errors.push_back(std::string(file) + ": Spalten art, wert und gilt_ab erwartet");
         for (size_t i = 0; errors.empty() && i < csv.rows.size(); ++i) {
-            const std::vector<std::string>& r = csv.rows[i];
+            const auto& r = csv.rows[i];
             const std::string where = std::string(file) + " Zeile " + std::to_string(csv.lines[i]);
             int art = -1;
             if (r[ca] == "immerwaehrend") art = static_cast<int>(Dauer::Immerwaehrend);

@@ -79,7 +79,9 @@ struct BetraegeTabellen {
     std::string fehler;                  // first failed check, German
 };
 
-bool LiesDatum(const std::string& zelle, Date& out) {
+bool LiesDatum(std::string_view zelleText, Date& out) {
+    // sscanf reads up to a terminating zero, which a cell of the table text has not.
+    const std::string zelle(zelleText);
     if (zelle.empty()) {
         out = Date{};
         return true;
@@ -91,7 +93,7 @@ bool LiesDatum(const std::string& zelle, Date& out) {
     return true;
 }
 
-bool LiesEinheit(const std::string& zelle, Einheit& out) {
+bool LiesEinheit(std::string_view zelle, Einheit& out) {
     if (zelle == "DM")
         out = Einheit::DM;
     else if (zelle == "EUR")
@@ -107,7 +109,7 @@ bool LiesEinheit(const std::string& zelle, Einheit& out) {
     return true;
 }
 
-int Index(const std::string& name) {
+int Index(std::string_view name) {
     for (int i = 0; i < kAnzahl; ++i)
         if (name == kNamen[i]) return i;
     return -1;
@@ -138,13 +140,13 @@ void LiesBetraege(std::string_view text, const char* datei, int von, int bis, Be
         return;
     }
     for (size_t i = 0; i < csv.rows.size(); ++i) {
-        const std::vector<std::string>& r = csv.rows[i];
+        const auto& r = csv.rows[i];
         const std::string wo = std::string(datei) + " Zeile " + std::to_string(csv.lines[i]) + ": ";
         const int g = Index(r[cg]);
         Zeile z;
         std::optional<double> v;
         if (g < von || g >= bis) {
-            fehler.push_back(wo + "unbekannte Größe '" + r[cg] + "'");
+            fehler.push_back(wo + "unbekannte Größe '" + std::string(r[cg]) + "'");
             return;
         }
         if (!internal::ParseNumber(r[cw], v) || !v || !(*v > 0) || !LiesDatum(r[cd], z.ab) || !LiesEinheit(r[ce], z.einheit) ||
@@ -192,7 +194,7 @@ void LiesP27(std::string_view text, BetraegeTabellen& t, std::vector<std::string
     int bisher = 0;
     double letzter = 101;
     for (size_t i = 0; i < csv.rows.size(); ++i) {
-        const std::vector<std::string>& r = csv.rows[i];
+        const auto& r = csv.rows[i];
         std::optional<double> von, bis, p;
         // Steps without gaps from 0 to 10 years, the percentage falling with each step.
         if (!internal::ParseNumber(r[cv], von) || !internal::ParseNumber(r[cb], bis) || !internal::ParseNumber(r[cp], p) || !von || !bis ||

@@ -50,14 +50,14 @@ bool GrundLoad(const char* file, Csv& csv, std::vector<std::string>& errors) {
     return true;
 }
 
-std::optional<double> GrundNumber(const std::string& cell) {
+std::optional<double> GrundNumber(std::string_view cell) {
     std::optional<double> v;
     if (!internal::ParseNumber(cell, v)) return std::nullopt;
     return v;
 }
 
 // An upper bound of a row or band: a number, or ">n" for the open last one (infinity).
-std::optional<double> Grenze(const std::string& cell) {
+std::optional<double> Grenze(std::string_view cell) {
     if (!cell.empty() && cell[0] == '>') return GrundNumber(cell.substr(1)) ? std::optional<double>(HUGE_VAL) : std::nullopt;
     return GrundNumber(cell);
 }
@@ -122,7 +122,8 @@ bool Zahlen(const char* file, const Csv& csv, size_t i, size_t first, std::vecto
     for (size_t c = first; c < csv.rows[i].size(); ++c) {
         std::optional<double> v;
         if (!internal::ParseNumber(csv.rows[i][c], v)) {
-            errors.push_back(std::string(file) + " Zeile " + std::to_string(csv.lines[i]) + ": '" + csv.rows[i][c] + "' ist keine Zahl");
+            errors.push_back(std::string(file) + " Zeile " + std::to_string(csv.lines[i]) + ": '" + std::string(csv.rows[i][c]) +
+                             "' ist keine Zahl");
             return false;
         }
     }
@@ -159,7 +160,9 @@ void LoadRates(const char* file, std::map<std::pair<int, int>, double>& out, std
 }
 
 // A day "YYYY-MM-DD" of a validity column; the empty cell is the empty date.
-bool GrundDatum(const std::string& cell, Date& out) {
+bool GrundDatum(std::string_view cellText, Date& out) {
+    // sscanf reads up to a terminating zero, which a cell of the table text has not.
+    const std::string cell(cellText);
     out = Date{};
     if (cell.empty()) return true;
     int y = 0, m = 0, d = 0;
@@ -189,7 +192,7 @@ void LoadAnlage23(const char* f23, const Csv& csv, GrundTableSet& t) {
         for (int c = 0; c < 3; ++c) {
             const auto v = GrundNumber(csv.rows[i][2 + c]);
             if (!v)
-                t.errors.push_back(std::string(f23) + " Zeile " + std::to_string(csv.lines[i]) + ": '" + csv.rows[i][2 + c] +
+                t.errors.push_back(std::string(f23) + " Zeile " + std::to_string(csv.lines[i]) + ": '" + std::string(csv.rows[i][2 + c]) +
                                    "' ist keine Zahl");
             t.bewirtschaftung[i][c] = v;
         }

@@ -104,7 +104,7 @@ bool Number(const Csv& csv, size_t row, const char* column, double lo, double hi
 
 std::string Cell(const Csv& csv, size_t row, const char* column) {
     const int c = csv.Column(column);
-    return c < 0 ? std::string() : csv.rows[row][static_cast<size_t>(c)];
+    return c < 0 ? std::string() : std::string(csv.rows[row][static_cast<size_t>(c)]);
 }
 
 void LoadRegionen(Store& s) {

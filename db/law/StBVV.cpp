@@ -45,7 +45,9 @@ struct StbvvTabellen {
     std::string fehler;
 };
 
-bool LiesDatum(const std::string& zelle, Date& out) {
+bool LiesDatum(std::string_view zelleText, Date& out) {
+    // sscanf reads up to a terminating zero, which a cell of the table text has not.
+    const std::string zelle(zelleText);
     int y = 0, m = 0, d = 0;
     char rest = 0;
     if (std::sscanf(zelle.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &rest) != 3 || m < 1 || m > 12 || d < 1 || d > 31) return false;
@@ -92,7 +94,7 @@ bool Oeffne(const char* datei, std::string_view text, Csv& csv, const std::vecto
     return true;
 }
 
-std::optional<double> Zahl(const std::string& zelle) {
+std::optional<double> Zahl(std::string_view zelle) {
     std::optional<double> v;
     if (!internal::ParseNumber(zelle, v)) return std::nullopt;
     return v;
@@ -175,7 +177,14 @@ std::string LiesP24(std::string_view text, StbvvTabellen& t) {
             return Zeile(datei, csv, i) + "Datum einer Fassung der Tabelle A, Nummer, Rahmen in Zehnteln, Mindestwert und Quelle erwartet";
         Rahmen rahmen;
         rahmen.nummer = static_cast<int>(*nr);
-        rahmen.r = {true, {}, static_cast<int>(*von), static_cast<int>(*bis), *min, r[c[2]], r[c[6]], r[c[7]]};
+        rahmen.r = {true,
+                    {},
+                    static_cast<int>(*von),
+                    static_cast<int>(*bis),
+                    *min,
+                    std::string(r[c[2]]),
+                    std::string(r[c[6]]),
+                    std::string(r[c[7]])};
         f->rahmen.push_back(rahmen);
     }
     return {};

@@ -26,9 +26,10 @@ struct Zinstabellen {
     std::vector<std::string> errors;
 };
 
-bool ZinsDatum(const std::string& cell, Date& out) {
+bool ZinsDatum(std::string_view zelle, Date& out) {
     out = Date{};
-    if (cell.empty()) return true;
+    if (zelle.empty()) return true;
+    const std::string cell(zelle);
     int y = 0, m = 0, d = 0;
     char rest = 0;
     if (std::sscanf(cell.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &rest) != 3 || m < 1 || m > 12 || d < 1 || d > 31) return false;

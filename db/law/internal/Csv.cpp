@@ -13,10 +13,9 @@ namespace law::internal {
 
 namespace {
 
-// The cells of one row. Every process that computes parses all tables once, and the test
-// programs start many such processes: a cell is copied in one piece (a quoted one, rarer, a
-// character at a time) into a row sized for its cells, not grown a character at a time.
-std::vector<std::string> SplitRow(std::string_view line) {
+// The cells of one row, as views of `line`; from the first cell that holds a double quote on,
+// each cell is made without its quotes in `unquoted` (rare: a name with a comma).
+std::vector<std::string_view> SplitRow(std::string_view line, std::deque<std::string>& unquoted) {
     size_t n = 1;
     bool quoted = false;
     for (const char c : line) {
@@ -25,39 +24,44 @@ std::vector<std::string> SplitRow(std::string_view line) {
         else if (c == ',' && !quoted)
             ++n;
     }
-    std::vector<std::string> cells;
+    std::vector<std::string_view> cells;
     cells.reserve(n);
     size_t start = 0;
     for (;;) {
         if (start < line.size() && line[start] == '"') break;
         const size_t end = line.find_first_of(",\"", start);
         if (end != std::string_view::npos && line[end] == '"') break;
-        cells.emplace_back(line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        cells.push_back(line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
         if (end == std::string_view::npos) return cells;
         start = end + 1;
     }
     // From the first cell that holds a double quote on, a character at a time.
-    cells.emplace_back();
+    std::string cell;
     quoted = false;
+    auto fertig = [&] {
+        cells.push_back(unquoted.emplace_back(std::move(cell)));
+        cell.clear();
+    };
     for (size_t i = start; i < line.size(); ++i) {
         const char c = line[i];
         if (quoted) {
             if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-                cells.back() += '"';
+                cell += '"';
                 ++i;
             } else if (c == '"') {
                 quoted = false;
             } else {
-                cells.back() += c;
+                cell += c;
             }
         } else if (c == '"') {
             quoted = true;
         } else if (c == ',') {
-            cells.emplace_back();
+            fertig();
         } else {
-            cells.back() += c;
+            cell += c;
         }
     }
+    fertig();
     return cells;
 }
 
@@ -96,9 +100,9 @@ bool ParseCsv(std::string_view text, Csv& out, std::string& error) {
         ++lineNo;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty() || line.front() == '#') continue;
-        auto cells = SplitRow(line);
+        auto cells = SplitRow(line, out.unquoted);
         if (out.header.empty()) {
-            out.header = std::move(cells);
+            out.header.assign(cells.begin(), cells.end());
             continue;
         }
         if (cells.size() != out.header.size()) {

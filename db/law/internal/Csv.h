@@ -2,6 +2,7 @@
 // decimal separator, double quotes around cells that hold commas, empty cell = value not given.
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,16 +10,28 @@
 
 namespace law::internal {
 
+// The cells are views of the parsed text (which outlives the Csv: the embedded tables, or the
+// text of a reading function's caller) or, for a cell whose quotes are taken out, of `unquoted`.
+// Every computing process reads all tables, and the test programs start many such processes: a
+// view per cell instead of a string per cell. Moved, never copied (the views would point into the
+// copied-from table's cells).
 struct Csv {
     std::vector<std::string> header;
-    std::vector<std::vector<std::string>> rows;  // each row has header.size() cells
-    std::vector<int> lines;                      // source line of each row, for messages
+    std::vector<std::vector<std::string_view>> rows;  // each row has header.size() cells
+    std::vector<int> lines;                           // source line of each row, for messages
+    std::deque<std::string> unquoted;                 // cells that held double quotes, without them
+
+    Csv() = default;
+    Csv(Csv&&) = default;
+    Csv& operator=(Csv&&) = default;
+    Csv(const Csv&) = delete;
+    Csv& operator=(const Csv&) = delete;
 
     // Index of the named column, -1 when absent.
     int Column(std::string_view name) const;
 };
 
-// Parses `text`; on a malformed row returns false with `error` naming the line ("Zeile 7: ...",
+// Parses `text`, which must outlive `out`; on a malformed row returns false with `error` naming the line ("Zeile 7: ...",
 // put after the table's name).
 bool ParseCsv(std::string_view text, Csv& out, std::string& error);
 

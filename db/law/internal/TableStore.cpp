@@ -81,7 +81,7 @@ private:
 
     bool Number(const char* file, const Csv& csv, size_t row, int col, std::optional<double>& v) {
         if (ParseNumber(csv.rows[row][col], v)) return true;
-        Fail(std::string(file) + " Zeile " + std::to_string(csv.lines[row]) + ": '" + csv.rows[row][col] + "' ist keine Zahl");
+        Fail(std::string(file) + " Zeile " + std::to_string(csv.lines[row]) + ": '" + std::string(csv.rows[row][col]) + "' ist keine Zahl");
         return false;
     }
 
@@ -89,7 +89,7 @@ private:
         std::optional<double> v;
         if (!Number(file, csv, row, col, v)) return false;
         if (!v || *v != std::floor(*v) || *v < 0 || *v > last) {
-            Fail(std::string(file) + " Zeile " + std::to_string(csv.lines[row]) + ": Index '" + csv.rows[row][col] +
+            Fail(std::string(file) + " Zeile " + std::to_string(csv.lines[row]) + ": Index '" + std::string(csv.rows[row][col]) +
                  "' außerhalb von 0 bis " + std::to_string(last));
             return false;
         }
@@ -120,7 +120,7 @@ private:
         if (!Read(file, csv) || !Columns(file, csv, {"laufzeit_jahre", "kapitalwert"}, col)) return;
         int checked = 0;
         for (size_t r = 0; r < csv.rows.size(); ++r) {
-            const std::string& term = csv.rows[r][col[0]];
+            const std::string term(csv.rows[r][col[0]]);
             std::optional<double> printed;
             if (!Number(file, csv, r, col[1], printed) || !printed) continue;
             int n = kAnnuityLast;  // ">101"
@@ -143,14 +143,14 @@ private:
         for (size_t r = 0; r < csv.rows.size(); ++r) {
             Period p;
             p.id = csv.rows[r][col[0]];
-            const std::string& option = csv.rows[r][col[4]];
+            const std::string_view option = csv.rows[r][col[4]];
             if (!option.empty() && option != "1") {
                 Fail(std::string(file) + " Zeile " + std::to_string(csv.lines[r]) + ": nur_mit_option von " + p.id +
                      " muss leer oder 1 sein");
                 continue;
             }
             p.optionOnly = option == "1";
-            const std::string& from = csv.rows[r][col[1]];
+            const std::string from(csv.rows[r][col[1]]);
             if (!from.empty() && (std::sscanf(from.c_str(), "%d-%d-%d", &p.validFrom.year, &p.validFrom.month, &p.validFrom.day) != 3 ||
                                   p.validFrom.month < 1 || p.validFrom.month > 12 || p.validFrom.day < 1 || p.validFrom.day > 31)) {
                 Fail(std::string(file) + " Zeile " + std::to_string(csv.lines[r]) + ": Datum '" + from + "' ungültig");
@@ -172,7 +172,7 @@ private:
         }
     }
 
-    Period* FindPeriod(const std::string& id) {
+    Period* FindPeriod(std::string_view id) {
         for (auto& p : m_s.periods)
             if (p.id == id) return &p;
         return nullptr;
@@ -198,13 +198,16 @@ private:
             for (int sex : {kMen, kWomen}) {
                 std::optional<double> e, v;
                 if (!Number(file, csv, r, col[2 + 2 * sex], e) || !Number(file, csv, r, col[3 + 2 * sex], v)) continue;
-                const std::string where = "§ 14 table " + p->id + (sex == kMen ? " men" : " women") + " age " + std::to_string(age);
-                if (p->factor[sex][age] || p->expectancy[sex][age]) Fail(where + ": doppelt angegeben");
-                if (v && !(*v > 0 && *v <= kPerpetual)) Fail(where + ": Vervielfältiger " + Num(*v) + " nicht über 0 bis 18,6");
-                if (e && !(*e > 0 && *e < 120)) Fail(where + ": Lebenserwartung nicht zwischen 0 und 120");
+                // Made for a failure only: every row of every period passes in a sound table.
+                const auto where = [&] {
+                    return "§ 14 table " + p->id + (sex == kMen ? " men" : " women") + " age " + std::to_string(age);
+                };
+                if (p->factor[sex][age] || p->expectancy[sex][age]) Fail(where() + ": doppelt angegeben");
+                if (v && !(*v > 0 && *v <= kPerpetual)) Fail(where() + ": Vervielfältiger " + Num(*v) + " nicht über 0 bis 18,6");
+                if (e && !(*e > 0 && *e < 120)) Fail(where() + ": Lebenserwartung nicht zwischen 0 und 120");
                 // a factor beside its life expectancy is the annuity over it (BMF method)
                 if (e && v && std::fabs(Round3(AnnuityFactor(*e)) - *v) > kEps)
-                    Fail(where + ": Vervielfältiger " + Num(*v) + " ist nicht der Kapitalwert für " + Num(*e) + " Jahre");
+                    Fail(where() + ": Vervielfältiger " + Num(*v) + " ist nicht der Kapitalwert für " + Num(*e) + " Jahre");
                 p->factor[sex][age] = v;
                 p->expectancy[sex][age] = e;
             }

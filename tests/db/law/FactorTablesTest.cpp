@@ -65,11 +65,11 @@ TEST(FactorTables, EqualsPublishedAnlage9a) {
     ASSERT_EQ(csv.rows.size(), 102u);
     const auto t = law::VervielfaeltigerTabelle();
     for (const auto& row : csv.rows) {
-        const double printed = std::stod(row[1]);
+        const double printed = std::stod(std::string(row[1]));
         if (row[0] == ">101") {
             EXPECT_DOUBLE_EQ(t[102], printed);
         } else {
-            EXPECT_DOUBLE_EQ(t[std::stoi(row[0])], printed) << row[0] << " years";
+            EXPECT_DOUBLE_EQ(t[std::stoi(std::string(row[0]))], printed) << row[0] << " years";
         }
     }
 }

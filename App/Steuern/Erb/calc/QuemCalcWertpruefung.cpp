@@ -12,18 +12,17 @@ void PruefeWahlen(const Laufeingabe& ein, Hinweissenke& senke) {
     if (!db || !ein.alt->GetObject()) return;
     // A stored choice that is none of its values is no answer: named, and since the value of its
     // record reaches the acquirers' estate, every acquirer's result is provisional.
-    for (const std::string& b : steuercalc::BeschaedigteWahlen(*db, ein.alt->GetObject(), bewertungsform::Feldbezeichnungen()))
+    for (const std::string& b : steuercalc::BeschaedigteWahlen(*db, ein.alt->GetObject(), bewertungsform::Felder()))
         senke.AngabeFehltHinweis(b);
 }
 
 void PruefeWerte(const Laufeingabe& ein, Hinweissenke& senke) {
     PtBase* db = ein.alt->GetDatabase();
     if (!db || !ein.alt->GetObject()) return;
-    for (const std::string& u : steuercalc::UngueltigeWerte(*db, ein.alt->GetObject(), bewertungsform::Feldbezeichnungen()))
-        senke.UngueltigerWert(u);
+    for (const std::string& u : steuercalc::UngueltigeWerte(*db, ein.alt->GetObject(), bewertungsform::Felder())) senke.UngueltigerWert(u);
     // A damaged choice of a record first read by an acquirer's stages is named too (one named
     // before the acquirers is not named twice); such a record's own stage marks its acquirer.
-    for (const std::string& b : steuercalc::BeschaedigteWahlen(*db, ein.alt->GetObject(), bewertungsform::Feldbezeichnungen()))
+    for (const std::string& b : steuercalc::BeschaedigteWahlen(*db, ein.alt->GetObject(), bewertungsform::Felder()))
         senke.AngabeFehltHinweis(b);
 }
 

@@ -58,7 +58,7 @@ void CPalvornCalcDocument::Rechne(SchenkStErklAlternative* alt, const std::strin
     }
     // Values no entry can hold give no result, as in the inheritance run.
     if (PtBase* db = alt->GetDatabase(); db && alt->GetObject())
-        m_UngueltigeWerte = steuercalc::UngueltigeWerte(*db, alt->GetObject(), bewertungsform::Feldbezeichnungen());
+        m_UngueltigeWerte = steuercalc::UngueltigeWerte(*db, alt->GetObject(), bewertungsform::Felder());
     if (!m_UngueltigeWerte.empty()) {
         m_bLesefehler = true;
         std::vector<steuercalc::Blattzeile> zeilen;
@@ -72,7 +72,7 @@ void CPalvornCalcDocument::Rechne(SchenkStErklAlternative* alt, const std::strin
     }
     // A stored choice that is none of its values is no answer: named, and the tax provisional.
     if (PtBase* db = alt->GetDatabase(); db && alt->GetObject())
-        for (const std::string& b : steuercalc::BeschaedigteWahlen(*db, alt->GetObject(), bewertungsform::Feldbezeichnungen())) {
+        for (const std::string& b : steuercalc::BeschaedigteWahlen(*db, alt->GetObject(), bewertungsform::Felder())) {
             gelesen.vorlaeufig = true;
             gelesen.hinweise.push_back(steuercalc::Textzeile(steuercalc::BlattText::FehlendeAngabe, steuercalc::Zeilenformat::Standard, b));
         }

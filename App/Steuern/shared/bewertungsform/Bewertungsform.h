@@ -46,7 +46,8 @@ class MapBase;
 
 namespace steuercalc {
 struct Wertfeld;
-}
+struct Feldverzeichnis;
+}  // namespace steuercalc
 
 namespace bewertungsform {
 
@@ -353,6 +354,10 @@ const std::vector<steuercalc::Wertfeld>& Wertfelder();
 // The same followed by every other field of the forms that stores a value (dates, amounts also
 // below 0, computed figures), as NurName: what the value check names a stored value by.
 const std::vector<steuercalc::Wertfeld>& Feldbezeichnungen();
+// Both for the checks of a computation (steuercalc::UngueltigeWerte, BeschaedigteWahlen): the
+// fields of one class made when a record of it is checked, Feldbezeichnungen() only to name a
+// finding.
+const steuercalc::Feldverzeichnis& Felder();
 
 // The form of the window: a label and an item per field, pages as the table has them.
 bool BaueFormular(const Form& form, CNFormBase& ziel, std::string& fehler, int modulArt = 0);

@@ -37,7 +37,7 @@ struct Tabellen {
     std::vector<std::string> fehler;
 };
 
-bool TarifZahl(const std::string& cell, double& out) {
+bool TarifZahl(std::string_view cell, double& out) {
     std::optional<double> v;
     if (!law::internal::ParseNumber(cell, v) || !v) return false;
     out = *v;
@@ -146,7 +146,7 @@ void LeseTarif(Tabellen& t) {
             continue;
         }
         int b = static_cast<int>(band);
-        Tarif& ta = t.tarif[r[cTab]];
+        Tarif& ta = t.tarif[std::string(r[cTab])];
         ta.dm = r[cW] == "DM";
         bool ok = true;
         if (b < 6)
@@ -160,7 +160,7 @@ void LeseTarif(Tabellen& t) {
         if (!ok)
             t.fehler.push_back(zeile + ": Wert ungültig");
         else
-            gesehen[r[cTab]][b] = true;
+            gesehen[std::string(r[cTab])][b] = true;
     }
     for (auto& [name, ta] : t.tarif) {
         bool vollstaendig = true;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -496,7 +497,7 @@ void BewertungsfelderPruefen(MapBase& satz, const Bewertungsfelder& felder, Must
 // The negative amounts of fields that cannot be negative, in the objects in memory. A declaration
 // holds a million objects of a few record classes: the fields to look at are found once per
 // class (a record class names itself by one text), and a record's name only for a finding.
-void NegativeBetraege(PtBase& db, const std::vector<Wertfeld>& bewertung, std::vector<UngueltigerWertEingabe>& out) {
+void NegativeBetraege(PtBase& db, const Feldverzeichnis& bewertung, std::vector<UngueltigerWertEingabe>& out) {
     std::unordered_map<const char*, std::vector<const kordavel::MemberDef*>> jeKlasse;
     std::unordered_map<const char*, Bewertungsfelder> bewertungJeKlasse;
     db.ForEachObject([&](PtObject* o) {
@@ -514,7 +515,7 @@ void NegativeBetraege(PtBase& db, const std::vector<Wertfeld>& bewertung, std::v
             if (it == jeKlasse.end()) it = jeKlasse.emplace(text, NieNegativeFelder(text)).first;
             felder = &it->second;
             auto b = bewertungJeKlasse.find(text);
-            if (b == bewertungJeKlasse.end()) b = bewertungJeKlasse.emplace(text, FelderDerKlasse(bewertung, text)).first;
+            if (b == bewertungJeKlasse.end()) b = bewertungJeKlasse.emplace(text, FelderDerKlasse(bewertung.derKlasse(text), text)).first;
             if (!b->second.empty()) {
                 auto muster = [&] {
                     UngueltigerWertEingabe m;
@@ -624,7 +625,7 @@ std::vector<std::string> UngueltigeBewertungswerte(MapBase& satz, const std::vec
     return out;
 }
 
-std::vector<std::string> BeschaedigteWahlen(PtBase& db, const PtObject* root, const std::vector<Wertfeld>& felder) {
+std::vector<std::string> BeschaedigteWahlen(PtBase& db, const PtObject* root, const Feldverzeichnis& verzeichnis) {
     std::vector<std::string> out;
     if (!root) return out;
     struct Fund {
@@ -652,6 +653,7 @@ std::vector<std::string> BeschaedigteWahlen(PtBase& db, const PtObject* root, co
         }
         for (const kordavel::MemberDef* m : it->second) {
             if (m->wahl->lies(*satz)) continue;
+            const std::vector<Wertfeld>& felder = verzeichnis.alle();
             const Wertfeld* w = Bewertungsfeld(felder, text, m->name);
             const Wertfeld* art = w ? w : Bewertungssatz(felder, text);
             std::string wo = art ? (art->beschreibung ? art->beschreibung(*satz) : art->satz) : std::string();
@@ -669,7 +671,7 @@ std::vector<std::string> BeschaedigteWahlen(PtBase& db, const PtObject* root, co
     return out;
 }
 
-std::vector<std::string> UngueltigeWerte(PtBase& db, const PtObject* root, const std::vector<Wertfeld>& felder) {
+std::vector<std::string> UngueltigeWerte(PtBase& db, const PtObject* root, const Feldverzeichnis& felder) {
     std::vector<std::string> out;
     if (!root) return out;
     // A record a set names (a bank balance among the generic asset lines) is named so.
@@ -678,7 +680,7 @@ std::vector<std::string> UngueltigeWerte(PtBase& db, const PtObject* root, const
         return e;
     };
     for (const StUngueltigesObjekt& u : StUngueltigeWerte(db, root)) {
-        out.push_back(UngueltigerWertText(benannt(Eingabe(db, u)), felder));
+        out.push_back(UngueltigerWertText(benannt(Eingabe(db, u)), felder.alle()));
     }
     std::vector<UngueltigerWertEingabe> negativ;
     NegativeBetraege(db, felder, negativ);
@@ -686,8 +688,41 @@ std::vector<std::string> UngueltigeWerte(PtBase& db, const PtObject* root, const
     // Only what the root reaches: another declaration in the same file is not this one's.
     const std::unordered_set<PtOid> reached = StErreichbareObjekte(db, *root);
     for (const UngueltigerWertEingabe& e : negativ)
-        if (reached.count(e.oid) && out.size() < 20) out.push_back(UngueltigerWertText(benannt(e), felder));
+        if (reached.count(e.oid) && out.size() < 20) out.push_back(UngueltigerWertText(benannt(e), felder.alle()));
     return out;
+}
+
+namespace {
+
+// The lists of `felder` as the checks read them: each class's fields taken from it when first asked for.
+struct VerzeichnisAusListe {
+    explicit VerzeichnisAusListe(const std::vector<Wertfeld>& felder)
+        : verzeichnis{[this](const std::string& klasse) -> const std::vector<Wertfeld>& {
+                          auto [it, neu] = jeKlasse.try_emplace(klasse);
+                          if (neu)
+                              for (const Wertfeld& w : liste)
+                                  if (w.klasse == klasse) it->second.push_back(w);
+                          return it->second;
+                      },
+                      [this]() -> const std::vector<Wertfeld>& { return liste; }},
+          liste(felder) {}
+    VerzeichnisAusListe(const VerzeichnisAusListe&) = delete;
+    VerzeichnisAusListe& operator=(const VerzeichnisAusListe&) = delete;
+    Feldverzeichnis verzeichnis;
+    const std::vector<Wertfeld>& liste;
+    std::map<std::string, std::vector<Wertfeld>> jeKlasse;
+};
+
+}  // namespace
+
+std::vector<std::string> UngueltigeWerte(PtBase& db, const PtObject* root, const std::vector<Wertfeld>& felder) {
+    VerzeichnisAusListe v(felder);
+    return UngueltigeWerte(db, root, v.verzeichnis);
+}
+
+std::vector<std::string> BeschaedigteWahlen(PtBase& db, const PtObject* root, const std::vector<Wertfeld>& felder) {
+    VerzeichnisAusListe v(felder);
+    return BeschaedigteWahlen(db, root, v.verzeichnis);
 }
 
 }  // namespace steuercalc

@@ -83,14 +83,26 @@ bool NieNegativ(double R::*feld) {
 // share that cannot be. `oid`: the record's number in the lines.
 std::vector<std::string> UngueltigeBewertungswerte(MapBase& satz, const std::vector<Wertfeld>& felder, unsigned long long oid = 0);
 
+// The fields of the valuation forms as the checks below read them: `derKlasse`, the fields of
+// `alle` of one record class, in their order (a NurName one among them is not checked); `alle`,
+// every field with its labels, asked for only to name a finding. A run checks the
+// classes it has in memory and mostly finds nothing to name: neither list is made for all forms
+// before it is needed (bewertungsform::Felder).
+struct Feldverzeichnis {
+    std::function<const std::vector<Wertfeld>&(const std::string& klasse)> derKlasse;
+    std::function<const std::vector<Wertfeld>&()> alle;
+};
+
 // The lines for every such value in the records of `db` in memory that `root` reaches (at most
 // 20); empty when there is none. `felder`: the fields of the valuation forms, each value of which
 // is checked against what its field takes, and named by the form's labels.
+std::vector<std::string> UngueltigeWerte(PtBase& db, const PtObject* root, const Feldverzeichnis& felder);
 std::vector<std::string> UngueltigeWerte(PtBase& db, const PtObject* root, const std::vector<Wertfeld>& felder = {});
 // The stored choices (a valuation form's choice rows) of the records in memory that `root`
 // reaches whose word is none of the choice's values, each named with its record and its field as
 // the forms label them: "Grundstück ... (Nummer 12), Ermittlung des Bodenwerts: beschädigter Wert
 // 3 (...)". A computation names each as a missing entry and its result is provisional.
+std::vector<std::string> BeschaedigteWahlen(PtBase& db, const PtObject* root, const Feldverzeichnis& felder);
 std::vector<std::string> BeschaedigteWahlen(PtBase& db, const PtObject* root, const std::vector<Wertfeld>& felder = {});
 
 }  // namespace steuercalc

@@ -219,10 +219,10 @@ class Gesetzestabellen : public ::testing::TestWithParam<Fall> {
 protected:
     static void SetUpTestSuite() {
         s_Tmp = new kvtest::TempDir("kvgesetz");
-        // The names of the valuation forms' fields, which every computation's check of the
-        // stored values reads: built from the forms alone (no table), once here for every child
-        // instead of once in each.
-        bewertungsform::Feldbezeichnungen();
+        // The valuation forms' fields, which every computation's check of the stored values
+        // reads a record class at a time, and their names: built from the forms alone (no
+        // table), once here for every child instead of once in each.
+        for (const steuercalc::Wertfeld& w : bewertungsform::Feldbezeichnungen()) bewertungsform::Felder().derKlasse(w.klasse);
         fflush(nullptr);
         const pid_t pid = fork();
         if (pid == 0) _exit(BaueBeispiele(s_Tmp->Path()));

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include "BewertungsFensterFixture.h"
@@ -419,6 +420,43 @@ TEST_F(BewertungsFensterTest, DamagedStoredValuesAreNamedAsTheUserSeesThem) {
         const std::string t = steuercalc::UngueltigerWertText(e, bewertungsform::Feldbezeichnungen());
         EXPECT_NE(t.find(f.zeile), std::string::npos) << t;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A computation's checks read the valuation fields a record class at a time
+// (bewertungsform::Felder), each class's part made when a record of it is checked: every class's
+// part holds that class's fields of the whole list, in its order and alike in every respect, and
+// a finding is named from the whole list of names.
+std::string Beschreibe(const steuercalc::Wertfeld& w) {
+    std::ostringstream o;
+    o << w.klasse << "|" << w.feld << "|" << w.satz << "|" << w.bezeichnung << "|" << static_cast<int>(w.art) << "|" << w.bereich.min << "|"
+      << w.bereich.max << "|" << w.bereich.ganz << "|" << w.bereich.leerErlaubt << "|" << (w.bereich.was ? w.bereich.was : "") << "|"
+      << w.nenner << "|" << static_cast<bool>(w.beschreibung);
+    return o.str();
+}
+
+TEST(WertfelderJeKlasse, EachClassReadsItsPartOfTheWholeList) {
+    const steuercalc::Feldverzeichnis& felder = bewertungsform::Felder();
+    EXPECT_EQ(&felder.alle(), &bewertungsform::Feldbezeichnungen());
+    std::set<std::string> klassen;
+    for (const steuercalc::Wertfeld& w : bewertungsform::Feldbezeichnungen()) klassen.insert(w.klasse);
+    klassen.insert("KeineKlasseDerFormen");
+    ASSERT_GT(klassen.size(), 10u);
+    size_t gesamt = 0;
+    for (const std::string& k : klassen) {
+        std::vector<std::string> erwartet, gelesen;
+        for (const steuercalc::Wertfeld& w : bewertungsform::Wertfelder())
+            if (w.klasse == k) erwartet.push_back(Beschreibe(w));
+        for (const steuercalc::Wertfeld& w : felder.derKlasse(k)) gelesen.push_back(Beschreibe(w));
+        EXPECT_EQ(gelesen, erwartet) << k;
+        // Asked again, the same list.
+        EXPECT_EQ(&felder.derKlasse(k), &felder.derKlasse(k)) << k;
+        gesamt += gelesen.size();
+    }
+    EXPECT_EQ(gesamt, bewertungsform::Wertfelder().size());
 }
 
 }  // namespace
