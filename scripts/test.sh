@@ -97,6 +97,11 @@ if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
     # The tree is built with clang where it is installed: unoptimised and instrumented, it compiles
     # this code in a little over half the processor time gcc takes. KV_ASAN_CXX names another
     # compiler; a tree set up with another one starts afresh.
+    # Tried and not taken (cold, two rounds, no gain beyond the load's spread): batches of 48
+    # (whole targets do not compile: a helper of one test file hides another file's); the
+    # precompiled headers' inline functions emitted once (-fpch-codegen: the heaviest test batch
+    # defines 0.7 % fewer symbols); the sanitizer's checks as calls (outline instrumentation).
+    # clang gets -fpch-instantiate-templates from CMake already.
     asan_bauen() {
         local cxx
         cxx=${KV_ASAN_CXX:-$(command -v clang++ || command -v g++)}
