@@ -206,7 +206,10 @@ def declared_name(stmt, with_body):
             return None
         if len(s) > 2 and s[2][0] == "=":
             return [((s[1][0], s[1][1]), "Typ")]
-        return None
+        # `using a::b;` brings b into this scope for every file after it in a batch: where
+        # another file keeps a b of its own, the two clash.
+        n = ident_before(s, {";"})
+        return [(n, "Using")] if n else None
     if first == "typedef":
         n = ident_before(s, {";"})
         return [(n, "Typ")] if n else None
@@ -279,11 +282,14 @@ def file_locals(path):
                 continue
             # A type a source file defines is its own in effect, even outside an anonymous
             # namespace (a second definition elsewhere breaks the one-definition rule).
-            if scope.local or is_static or (kind == "Variable" and is_const) or (kind == "Typ" and defines):
+            if scope.local or is_static or (kind == "Variable" and is_const) or (kind == "Typ" and defines) or kind == "Using":
                 # An alias is declared again harmlessly by an identical declaration in the same
                 # namespace; anything else of the same name is a clash.
                 alias = words[0] in ("using", "typedef", "namespace") and "=" in words or words[0] == "typedef"
                 same = scope.path + " " + " ".join(words) if alias else None
+                # The same entity brought in by two files, in whatever namespace, is no clash.
+                if kind == "Using":
+                    same = " ".join(words)
                 result.append((n[0], kind, n[1], same))
 
     while i < len(toks):

@@ -13,11 +13,11 @@ namespace {
 namespace F = FormIds::NEUGRUNDSTUECK;
 
 // The marks and the kind each stands for (m_ArtDesGrundstuecks, written to disk).
-struct Art {
+struct Grundstuecksart {
     int id;
     int code;
 };
-constexpr Art kArten[] = {{F::Unbebaut, 1}, {F::Bebaut, 16}, {F::ImBau, 256}, {F::Erbbaurecht, 4096}};
+constexpr Grundstuecksart kArten[] = {{F::Unbebaut, 1}, {F::Bebaut, 16}, {F::ImBau, 256}, {F::Erbbaurecht, 4096}};
 
 // The window names the law the new plot is valued by, from the declaration's reference date
 // (none: the newest law): the rules of the buildings changed in 2009, 2016, 2023 and 2025.
@@ -53,7 +53,7 @@ std::vector<int> ERBSNKNeuAuswahlFenster::GetGebundeneIds() const {
 }
 
 int ERBSNKNeuAuswahlFenster::GetArt() const {
-    for (const Art& a : kArten)
+    for (const Grundstuecksart& a : kArten)
         if (GetFormItemCheck(a.id)) return a.code;
     return -1;
 }
@@ -70,7 +70,7 @@ BOOL ERBSNKNeuAuswahlFenster::OnInitDialog() {
         // A farm's dwelling part stands on its land: it is never an undeveloped plot.
         ShowFormItem(F::Unbebaut, 0);
     }
-    for (const Art& a : kArten) SetFormItemCheck(a.id, a.code == art ? 1 : 0);
+    for (const Grundstuecksart& a : kArten) SetFormItemCheck(a.id, a.code == art ? 1 : 0);
     return r;
 }
 

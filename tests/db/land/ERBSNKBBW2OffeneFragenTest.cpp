@@ -22,7 +22,7 @@
 // their own.
 namespace offene_fragen {
 
-using antwort::Antwort;
+using benvar::JaNein::Antwort;
 constexpr int kNeu = antwort::kStandNullIstOffen, kAlt = antwort::kStandNullIstNein;
 
 // ---- the stand of the heritable building right -------------------------------------------------

@@ -33,7 +33,6 @@ using namespace steuerlisten;
 
 namespace {
 
-using Zeile = Posten;
 using Liste = Postenliste;
 
 // The ten row lists: [0] by inheritance, [1] other acquisition.

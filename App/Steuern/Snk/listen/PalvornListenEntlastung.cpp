@@ -36,7 +36,6 @@ using steuerlisten::Subliste;
 
 namespace {
 
-using Zeile = steuerlisten::Posten;
 using Liste = steuerlisten::Postenliste;
 
 struct Listen {
@@ -220,7 +219,7 @@ struct Sammler {
             return true;
         }
         const int rc = alt.m_objSetNutzAuflagen.ForEach([&](ERBSNKWkBezuege& b) {
-            const Zeile z{b.m_Bezeichnung.Str(), 0, b.m_Kapitalwert};
+            const steuerlisten::Posten z{b.m_Bezeichnung.Str(), 0, b.m_Kapitalwert};
             if (b.m_nSchuldenzusammenhang == 1) {
                 l.nutzung.push_back(z);
                 if (p25 && antwort::Ja<&ERBSNKWkBezuege::m_bStundung>(b)) l.nutzungP25.push_back(z);

@@ -12,7 +12,7 @@ using steuercalc::BlattText;
 
 namespace {
 
-bool HatHinweis(const std::vector<steuercalc::Blattzeile>& hinweise, BlattText t) {
+bool HatBlatthinweis(const std::vector<steuercalc::Blattzeile>& hinweise, BlattText t) {
     for (const auto& h : hinweise)
         if (h.text == t) return true;
     return false;
@@ -49,7 +49,7 @@ TEST_P(VermietetStufe, FavouredValue) {
     // Nothing is ever divided by an area not entered.
     for (const auto& z : r.zeilen) EXPECT_EQ(z.Beschriftung().find("/ 0 ="), std::string::npos) << z.Beschriftung();
     EXPECT_EQ(r.abschnitt, f.abschnitt) << f.rechnung;
-    EXPECT_EQ(HatHinweis(r.hinweise, BlattText::NegativeFlaecheVermietet), f.hinweis) << f.rechnung;
+    EXPECT_EQ(HatBlatthinweis(r.hinweise, BlattText::NegativeFlaecheVermietet), f.hinweis) << f.rechnung;
     if (f.abschnitt) {
         // The plot's line, then the working with the favoured value in the third cell.
         ASSERT_EQ(r.zeilen.size(), 2u);
@@ -184,7 +184,7 @@ TEST_P(GrundbesitzSummeStufe, ExemptionAndDebts) {
     EXPECT_DOUBLE_EQ(r.befreiung, f.befreiung) << f.rechnung;
     EXPECT_DOUBLE_EQ(r.schuldenAbzug, f.schuldenAbzug) << f.rechnung;
     EXPECT_DOUBLE_EQ(r.schulden, f.schuldenNachher) << f.rechnung;
-    EXPECT_EQ(HatHinweis(r.hinweise, BlattText::NachlassteilungZuViel), f.zuViel) << f.rechnung;
+    EXPECT_EQ(HatBlatthinweis(r.hinweise, BlattText::NachlassteilungZuViel), f.zuViel) << f.rechnung;
 }
 
 const SummeFall kSumme[] = {

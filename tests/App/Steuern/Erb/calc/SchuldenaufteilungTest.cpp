@@ -168,15 +168,15 @@ protected:
     }
 };
 
-struct Stichtag {
+struct StichtagFall {
     const char* name;
     int jahr, monat, tag;
     double pauschbetrag;     // § 10 Abs. 5 Nr. 3 Satz 2: 10.300, from 2025 15.000
     const char* vorschrift;  // "" the earlier rule
 };
-const Stichtag kStichtage[] = {{"Am28Dezember2020", 2020, 12, 28, 10300, ""},
-                               {"Am1Maerz2021", 2021, 3, 1, 10300, "§ 10 Abs. 6 S. 5-10 ErbStG"},
-                               {"Am1Januar2025", 2025, 1, 1, 15000, "§ 10 Abs. 6a S. 3-8 ErbStG"}};
+const StichtagFall kStichtage[] = {{"Am28Dezember2020", 2020, 12, 28, 10300, ""},
+                                   {"Am1Maerz2021", 2021, 3, 1, 10300, "§ 10 Abs. 6 S. 5-10 ErbStG"},
+                                   {"Am1Januar2025", 2025, 1, 1, 15000, "§ 10 Abs. 6a S. 3-8 ErbStG"}};
 
 std::string Zahl(double v) {
     std::string s = std::to_string(static_cast<long long>(v < 0 ? -v : v));
@@ -184,7 +184,7 @@ std::string Zahl(double v) {
     return (v < 0 ? "-" : "") + s;
 }
 
-class Familienheimfall : public Aufteilung, public testing::WithParamInterface<Stichtag> {};
+class Familienheimfall : public Aufteilung, public testing::WithParamInterface<StichtagFall> {};
 
 // 1. Child sole heir: the parents' house 500.000 (200 m², exempt whole, § 13 Abs. 1 Nr. 4c), a
 //    bank balance of 500.000 and an estate loan of 100.000 tied to no asset.
@@ -194,7 +194,7 @@ class Familienheimfall : public Aufteilung, public testing::WithParamInterface<S
 //    2025: 1.000.000 − 65.000 − 500.000 = 435.000 − 400.000 = 35.000 × 7 % = 2.450.
 //    28.12.2020: the loan whole: 1.000.000 − 110.300 − 500.000 = 389.700 below the allowance: 0.
 TEST_P(Familienheimfall, EstateLoanPartOnTheHomeNotDeductible) {
-    const Stichtag& t = GetParam();
+    const StichtagFall& t = GetParam();
     Datum(t.jahr, t.monat, t.tag);
     Erbe("Kind", "Anna", 1, 1, 1);
     Familienheim("Elternhaus Kassel", 500000, 0);
@@ -218,9 +218,9 @@ TEST_P(Familienheimfall, EstateLoanPartOnTheHomeNotDeductible) {
     EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), stpfl > 0 ? Zahl(stpfl * 0.07) : "0") << t.name;
 }
 INSTANTIATE_TEST_SUITE_P(Calc, Familienheimfall, testing::ValuesIn(kStichtage),
-                         [](const testing::TestParamInfo<Stichtag>& i) { return std::string(i.param.name); });
+                         [](const testing::TestParamInfo<StichtagFall>& i) { return std::string(i.param.name); });
 
-class Betriebsfall : public Aufteilung, public testing::WithParamInterface<Stichtag> {};
+class Betriebsfall : public Aufteilung, public testing::WithParamInterface<StichtagFall> {};
 
 // 2. Child sole heir: business assets 2.000.000 (favoured whole), a bank balance of 2.000.000 and
 //    an income tax debt of the deceased of 100.000.
@@ -233,7 +233,7 @@ class Betriebsfall : public Aufteilung, public testing::WithParamInterface<Stich
 //    = 333.317.
 //    28.12.2020: 110.300; 2.114.700 − 400.000 = 1.714.700 × 19 % = 325.793.
 TEST_P(Betriebsfall, TaxDebtPartOnTheBusinessOnlyInTheRatioAfterRelief) {
-    const Stichtag& t = GetParam();
+    const StichtagFall& t = GetParam();
     Datum(t.jahr, t.monat, t.tag);
     OhneVerkaufUndAbzug(Erbe("Kind", "Anna", 1, 1, 1));
     Betrieb(2000000);
@@ -255,9 +255,9 @@ TEST_P(Betriebsfall, TaxDebtPartOnTheBusinessOnlyInTheRatioAfterRelief) {
     EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), Zahl(std::floor(gerundet * 0.19))) << t.name;
 }
 INSTANTIATE_TEST_SUITE_P(Calc, Betriebsfall, testing::ValuesIn(kStichtage),
-                         [](const testing::TestParamInfo<Stichtag>& i) { return std::string(i.param.name); });
+                         [](const testing::TestParamInfo<StichtagFall>& i) { return std::string(i.param.name); });
 
-class Beidesfall : public Aufteilung, public testing::WithParamInterface<Stichtag> {};
+class Beidesfall : public Aufteilung, public testing::WithParamInterface<StichtagFall> {};
 
 // 3. Both: the house 500.000 (exempt whole), business assets 2.000.000 (as in 2.), a bank balance
 //    of 500.000; an estate loan of 60.000 and a tax debt of 40.000, 100.000 tied to no asset.
@@ -270,7 +270,7 @@ class Beidesfall : public Aufteilung, public testing::WithParamInterface<Stichta
 //    2025: 100.000 + 15.000 − 75.832 = 39.168; 685.832 − 400.000 = 285.832 → 285.800 × 11 % = 31.438.
 //    28.12.2020: 110.300; 614.700 − 400.000 = 214.700 × 11 % = 23.617.
 TEST_P(Beidesfall, HomeAndBusinessEachTheirPart) {
-    const Stichtag& t = GetParam();
+    const StichtagFall& t = GetParam();
     Datum(t.jahr, t.monat, t.tag);
     OhneVerkaufUndAbzug(Erbe("Kind", "Anna", 1, 1, 1));
     Familienheim("Elternhaus Kassel", 500000, 0);
@@ -297,7 +297,7 @@ TEST_P(Beidesfall, HomeAndBusinessEachTheirPart) {
     EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), Zahl(std::floor(gerundet * 0.11))) << t.name;
 }
 INSTANTIATE_TEST_SUITE_P(Calc, Beidesfall, testing::ValuesIn(kStichtage),
-                         [](const testing::TestParamInfo<Stichtag>& i) { return std::string(i.param.name); });
+                         [](const testing::TestParamInfo<StichtagFall>& i) { return std::string(i.param.name); });
 
 // The debts of the home entered on its annex are tied to it, whatever the loan's connection code
 // says: a loan of 100.000 entered there as the home's own leaves nothing to spread (the sheet of
