@@ -367,12 +367,12 @@ TEST_F(RecordMachinery, MapsOverLoadedRecordsReadNoFlagsUntilAsked) {
     EXPECT_EQ(root.m_objSetLeaves.ForEach([&](TRLeaf& l) { sum += l.m_nNummer; }), 0);
     EXPECT_EQ(sum, 6);
     EXPECT_EQ(StFlagsDecoded(), before) << "the maps read flags nobody asked for";
-    TRLeaf* second = nullptr;
-    ASSERT_EQ(root.m_objSetLeaves.Get(second, 1), 0);
-    ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->GetGetippteNullFlag(&second->m_Wert), kMemberFlagGetippteNull);
-    EXPECT_EQ(second->GetFlagDb(0, FT_INT, 1), 20);
-    root.m_objSetLeaves.Unget(second);
+    {
+        auto second = root.m_objSetLeaves.Fetch(1);
+        ASSERT_TRUE(second);
+        EXPECT_EQ(second->GetGetippteNullFlag(&second->m_Wert), kMemberFlagGetippteNull);
+        EXPECT_EQ(second->GetFlagDb(0, FT_INT, 1), 20);
+    }
     EXPECT_GT(StFlagsDecoded(), before);
 }
 

@@ -145,19 +145,17 @@ TEST_F(PlotRecord, ATreeLoadKeepsTheBuildingsEmptySpecialCasesAsTheirBytes) {
     constexpr int kMitWert = 3, kUngueltig = 7;
     {
         ERBSNKBBW2 plot(&m_Db);
-        ERBSNKGebaeude* g = nullptr;
-        ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
-        ASSERT_NE(g, nullptr);
-        ASSERT_EQ(g->m_objSetERBSNKGebaeudeSonderfall.GetNum(), ERBSNKGebaeude::kSonderfaelle);
-        for (int k = 0; k < ERBSNKGebaeude::kSonderfaelle; ++k) {
-            ERBSNKGebaeudeSonderfall* f = nullptr;
-            ASSERT_EQ(g->m_objSetERBSNKGebaeudeSonderfall.Get(f, k), 0);
-            ASSERT_NE(f, nullptr);
-            if (k == kMitWert) f->m_GebaeudewertBZP = 12345;
-            faelle.push_back(f->GetObject()->GetOid());
-            g->m_objSetERBSNKGebaeudeSonderfall.Unget(f);
+        {
+            auto g = plot.m_objSetERBSNKGebaeude.Fetch(0);
+            ASSERT_TRUE(g);
+            ASSERT_EQ(g->m_objSetERBSNKGebaeudeSonderfall.GetNum(), ERBSNKGebaeude::kSonderfaelle);
+            for (int k = 0; k < ERBSNKGebaeude::kSonderfaelle; ++k) {
+                auto f = g->m_objSetERBSNKGebaeudeSonderfall.Fetch(k);
+                ASSERT_TRUE(f);
+                if (k == kMitWert) f->m_GebaeudewertBZP = 12345;
+                faelle.push_back(f->GetObject()->GetOid());
+            }
         }
-        plot.m_objSetERBSNKGebaeude.Unget(g);
         plotOid = SaveAsRoot(plot);
     }
     // An amount beyond any entry, written past the record's setters (a damaged or foreign file).
