@@ -28,6 +28,27 @@ struct Anteil {
     double sonstigerErwerb = 0;
 };
 
+// A share only stored (no record over it in memory), as read from its objects: its acquirer's id
+// and its amounts. `OhneErwerber` where it has no extension (no acquirer); `NurAlsSatz` where its
+// extension is not in memory as the share's first sub-object (then only its record says whose it is).
+enum class GespeicherteLage { Gelesen, OhneErwerber, NurAlsSatz };
+struct GespeicherterAnteil {
+    PtOid erwerber = 0;
+    Anteil anteil;
+};
+GespeicherteLage LiesGespeichert(const StFormularDimension* objekt, GespeicherterAnteil& out) {
+    const PtOid exId = objekt->FirstChildOid();
+    if (!exId) return GespeicherteLage::OhneErwerber;
+    PtBase* db = objekt->GetBase();
+    const StFormularDimension* ex = db ? AsDimension(db->FindInMemory(exId)) : nullptr;
+    if (!ex || ex->IsDeleted() || ex->GetDimensionIndex() != 0) return GespeicherteLage::NurAlsSatz;
+    quemcalc::Anteilstelle stelle;
+    stelle.objekt = objekt;
+    out.erwerber = ex->FirstOnDemandOid(1);
+    out.anteil = Anteil{stelle.Anteilwert(), stelle.SonstigerErwerb()};
+    return GespeicherteLage::Gelesen;
+}
+
 // The acquirer's share in the item of a record, looked up among the item's shares (the run's
 // index of shares is made per acquirer in the loop, not yet in the pre-pass). A share that is
 // only stored names its acquirer in its extension's object: compared by id, without making a
@@ -49,15 +70,12 @@ std::optional<Anteil> AnteilVon(CQuemCalcDocument& d, ERBErben& e, ERBVermoegens
         }
         if (!map && !objekt) continue;  // a marked element
         if (!map && erbeObjekt) {
-            const PtOid exId = objekt->FirstChildOid();
-            if (!exId) continue;  // no extension: no acquirer
-            PtBase* db = objekt->GetBase();
-            const StFormularDimension* ex = db ? AsDimension(db->FindInMemory(exId)) : nullptr;
-            if (ex && !ex->IsDeleted() && ex->GetDimensionIndex() == 0) {
-                if (ex->FirstOnDemandOid(1) != erbeObjekt->GetOid()) continue;
-                quemcalc::Anteilstelle stelle;
-                stelle.objekt = objekt;
-                return Anteil{stelle.Anteilwert(), stelle.SonstigerErwerb()};
+            GespeicherterAnteil g;
+            const GespeicherteLage lage = LiesGespeichert(objekt, g);
+            if (lage == GespeicherteLage::OhneErwerber) continue;
+            if (lage == GespeicherteLage::Gelesen) {
+                if (g.erwerber != erbeObjekt->GetOid()) continue;
+                return g.anteil;
             }
         }
         // The share's record says whose it is.
@@ -107,17 +125,14 @@ void LiesHoefe(const quemcalc::Laufeingabe& ein, quemcalc::HoefeVorab& v) {
                     v.einzeln = true;
                     return;
                 }
-                const PtOid exId = objekt->FirstChildOid();
-                if (!exId) continue;  // no extension: no acquirer
-                PtBase* db = objekt->GetBase();
-                const StFormularDimension* ex = db ? AsDimension(db->FindInMemory(exId)) : nullptr;
-                if (!ex || ex->IsDeleted() || ex->GetDimensionIndex() != 0) {
+                GespeicherterAnteil g;
+                const GespeicherteLage lage = LiesGespeichert(objekt, g);
+                if (lage == GespeicherteLage::OhneErwerber) continue;
+                if (lage == GespeicherteLage::NurAlsSatz) {
                     v.einzeln = true;
                     return;
                 }
-                quemcalc::Anteilstelle stelle;
-                stelle.objekt = objekt;
-                v.anteile.push_back({ex->FirstOnDemandOid(1), stelle.Anteilwert(), stelle.SonstigerErwerb()});
+                v.anteile.push_back({g.erwerber, g.anteil.anteilwert, g.anteil.sonstigerErwerb});
             }
         }
         hof.bis = static_cast<uint32_t>(v.anteile.size());
