@@ -459,40 +459,44 @@ void PtBase::LoadOwnedTree(PtObject* root) {
         position = from;
         next = from;
         PtOid last = from - 1;  // the last row read in this round
-        Status st = m_pStorage->ScanObjects(
-            from,
-            [&](PtOid oid, uint16_t cls, const char* data, size_t size) {
-                position = oid;
-                if (oid > next) {
-                    // Ids the scan passed without a row are absent or damaged: read on first use.
-                    pending.ClearRange(next, oid);
-                    next = pending.Next(oid);
-                }
-                if (next == IdBits::kNone) return false;  // nothing more ahead
-                if (next - oid > kGap) {
-                    stoppedEarly = true;  // far ahead: seek there
-                    return false;
-                }
-                last = oid;
-                if (oid < next) return true;
-                pending.Clear(oid);
-                --outstanding;
-                if (m_Cache.Size() + outstanding > reservedFor + reservedFor / 2) {
-                    reservedFor = m_Cache.Size() + outstanding;
-                    m_Cache.Reserve(reservedFor);
-                }
-                if (g_NichtsHaltend && g_NichtsHaltend(cls, data, size)) {
-                    if (!behalten) behalten = &WorkStateOf<Aufgeschobene>(&kAufgeschobene);
-                    behalten->Behalte(oid, cls, data, size);
-                    next = pending.Next(oid + 1);
-                    return true;
-                }
-                if (!arena && ++materialized > kArenaFrom) arena = &m_Arena;
-                if (PtObject* o = Materialize(oid, cls, data, size, arena)) expand(o);
+        auto row = [&](PtOid oid, uint16_t cls, const char* data, size_t size) {
+            position = oid;
+            if (oid > next) {
+                // Ids the scan passed without a row are absent or damaged: read on first use.
+                pending.ClearRange(next, oid);
+                next = pending.Next(oid);
+            }
+            if (next == IdBits::kNone) return false;  // nothing more ahead
+            if (next - oid > kGap) {
+                stoppedEarly = true;  // far ahead: seek there
+                return false;
+            }
+            last = oid;
+            if (oid < next) return true;
+            pending.Clear(oid);
+            --outstanding;
+            if (m_Cache.Size() + outstanding > reservedFor + reservedFor / 2) {
+                reservedFor = m_Cache.Size() + outstanding;
+                m_Cache.Reserve(reservedFor);
+            }
+            if (g_NichtsHaltend && g_NichtsHaltend(cls, data, size)) {
+                if (!behalten) behalten = &WorkStateOf<Aufgeschobene>(&kAufgeschobene);
+                behalten->Behalte(oid, cls, data, size);
                 next = pending.Next(oid + 1);
                 return true;
+            }
+            if (!arena && ++materialized > kArenaFrom) arena = &m_Arena;
+            if (PtObject* o = Materialize(oid, cls, data, size, arena)) expand(o);
+            next = pending.Next(oid + 1);
+            return true;
+        };
+        // Called for each record read: a plain function, into which the step above is compiled.
+        Status st = m_pStorage->ScanObjects(
+            from,
+            [](void* c, PtOid oid, uint16_t cls, const char* data, size_t size) -> bool {
+                return (*static_cast<decltype(row)*>(c))(oid, cls, data, size);
             },
-            supported);
+            &row, supported);
         position = 0;
         if (!supported || !st.ok()) {
             if (!st.ok()) m_LastError = st;

@@ -445,7 +445,7 @@ public:
         EndReadTxn();
     }
 
-    Status ScanObjects(PtOid from, const std::function<bool(PtOid, uint16_t, const char*, size_t)>& fn, bool& supported) override {
+    Status ScanObjects(PtOid from, ScanRow row, void* context, bool& supported) override {
         supported = true;
         if (!m_db) return Status::Error(kOdbNotOpen, "Die Datenbank ist nicht geöffnet.");
         Stmt& s = Cached(m_Scan, "SELECT oid, cls, data FROM objects WHERE oid >= ?1 ORDER BY oid");
@@ -461,7 +461,7 @@ public:
                 m_bDamageSeen = true;
                 continue;
             }
-            if (!fn(oid, cls, data, size)) {
+            if (!row(context, oid, cls, data, size)) {
                 rc = SQLITE_DONE;
                 break;
             }

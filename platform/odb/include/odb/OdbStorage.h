@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "benvar/Status.h"
@@ -61,14 +62,29 @@ public:
     // Reads many objects in one pass (ids ascending); `found` is called for each stored one.
     virtual benvar::Status ReadObjects(const std::vector<PtOid>& oids,
                                        const std::function<void(PtOid, uint16_t, const char*, size_t)>& found) = 0;
-    // Reads the objects from id `from` on in id order, handing each intact one to `fn` until it
+    // One record of a scan, handed on with the caller's `context`; false stops the scan.
+    using ScanRow = bool (*)(void* context, PtOid oid, uint16_t classId, const char* data, size_t size);
+    // Reads the objects from id `from` on in id order, handing each intact one to `row` until it
     // returns false: one statement for a whole stretch of the file. A damaged record is left out
     // here (reading it alone reports it). A storage without it sets `supported` to false, and the caller reads by id instead.
-    virtual benvar::Status ScanObjects(PtOid from, const std::function<bool(PtOid, uint16_t, const char*, size_t)>& fn, bool& supported) {
+    // A plain function: a load calls it for each of a declaration's records.
+    virtual benvar::Status ScanObjects(PtOid from, ScanRow row, void* context, bool& supported) {
         (void)from;
-        (void)fn;
+        (void)row;
+        (void)context;
         supported = false;
         return benvar::Status::Ok();
+    }
+    // The same with any callable, for tools and tests.
+    template <class Fn>
+    benvar::Status ScanObjects(PtOid from, Fn&& fn, bool& supported) {
+        using F = std::remove_reference_t<Fn>;
+        return ScanObjects(
+            from,
+            [](void* c, PtOid oid, uint16_t classId, const char* data, size_t size) -> bool {
+                return (*static_cast<F*>(c))(oid, classId, data, size);
+            },
+            const_cast<void*>(static_cast<const void*>(&fn)), supported);
     }
     // A read transaction over many reads (a whole declaration loaded at once): one lock for all
     // instead of one per statement. Calls nest; a write transaction begun meanwhile ends the
