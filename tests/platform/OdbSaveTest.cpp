@@ -380,8 +380,9 @@ TEST_F(OdbSaveTest, AStoredRecordIsItsBytesThenTheChecksumOfIdClassAndBytes) {
     EXPECT_EQ(stored, expected);
 }
 
-// Short records are summed in one pass with their id and class in front, long ones in two: the
-// sum is the same either way, and each record reads back. Lengths on both sides of the limit.
+// The id and class in front are summed apart from the record's bytes: the sum is that of all
+// of them in one, at every length, and each record reads back. Lengths from none to far beyond
+// a page.
 class OdbRecordLengthTest : public OdbSaveTest, public ::testing::WithParamInterface<size_t> {};
 
 TEST_P(OdbRecordLengthTest, EveryLengthCarriesTheChecksumOfIdClassAndBytesAndReadsBack) {
