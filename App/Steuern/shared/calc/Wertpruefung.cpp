@@ -390,12 +390,20 @@ UngueltigerWertEingabe Eingabe(PtBase& db, const StUngueltigesObjekt& u) {
 // forms do not name.
 std::vector<const kordavel::MemberDef*> NieNegativeFelder(const std::string& klasse) {
     std::vector<const kordavel::MemberDef*> felder;
+    // The class's rows of the table first (as Feld reads it): most classes have none, and a
+    // farm's hundreds of members are then not looked up in the whole table one by one.
+    const std::string wie = klasse == "ERBSNKVorschenk" ? "ERBVorschenk" : klasse;
+    std::vector<const Feldbezeichnung*> eigene;
+    for (const Feldbezeichnung& f : kFelder)
+        if (wie == f.klasse) eigene.push_back(&f);
+    if (std::none_of(eigene.begin(), eigene.end(), [](const Feldbezeichnung* f) { return f->nichtNegativ; })) return felder;
     const kordavel::LayoutEntry* l = Satz(klasse) ? kordavel::FindLayout(klasse.c_str()) : nullptr;
     if (!l) return felder;
     for (const kordavel::MemberDef& m : l->layout().members) {
         if (m.kind != kordavel::MemberKind::kBETRAG) continue;
-        const Feldbezeichnung* f = Feld(klasse, m.name);
-        if (f && f->nichtNegativ) felder.push_back(&m);
+        // The first row of the member's name, as Feld finds it.
+        auto f = std::find_if(eigene.begin(), eigene.end(), [&m](const Feldbezeichnung* e) { return std::strcmp(e->feld, m.name) == 0; });
+        if (f != eigene.end() && (*f)->nichtNegativ) felder.push_back(&m);
     }
     return felder;
 }
