@@ -870,12 +870,21 @@ bool StFormularDimension::FindeUngueltigenWert(UngueltigerWert& out) const {
     }
     const ValueBlock* b = Block();
     if (!b) return false;
-    // Slots lie by kind, then index; a value without a slot is zero, which is valid.
+    // Slots lie by kind, then index; a value without a slot is zero, which is valid. Most objects
+    // hold a handful of slots: a plain walk, each number read here (AsDouble is a call of the
+    // library's interface, this check runs for every object in memory).
     for (const Slot* s = b->Slots(); s != b->Slots() + b->nValues; ++s) {
         const auto kind = static_cast<SlotKind>(s->key >> 29);
-        const int index = static_cast<int>(s->key & kMaxSlotIndex);
-        if (kind == kDate && datum(index, DateFromBits(SlotValue(*s)))) return true;
-        if ((kind == kBetrag || kind == kProzent) && zahl(kind, index, AsDouble(SlotValue(*s)))) return true;
+        if (kind == kDate) {
+            if (SlotValue(*s) != 0 && datum(static_cast<int>(s->key & kMaxSlotIndex), DateFromBits(SlotValue(*s)))) return true;
+        } else if (kind == kBetrag || kind == kProzent) {
+            double x;
+            const uint64_t bits = SlotValue(*s);
+            std::memcpy(&x, &bits, sizeof x);
+            // An amount in the amount range is a finite number; a percentage only needs to be one.
+            if (kind == kBetrag ? !(x >= -kBetragMax && x <= kBetragMax) : !std::isfinite(x))
+                return zahl(kind, static_cast<int>(s->key & kMaxSlotIndex), x);
+        }
     }
     return false;
 }
