@@ -2,7 +2,9 @@
 // sides, the forest, the other areas and the entered individual yield values.
 #include "LaFoBetriebswert.h"
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 
 #include "ERBSNKRunden.h"
 
@@ -89,6 +91,13 @@ double UebrigeFlaechenwert(const FlaechenAltEingabe& e) {
            e.weihnachtsbaeumeZupacht * 100 * 133 + e.mutterschafe * 10;
 }
 
+bool OhneFlaechen(const Nutzungslinie& u) {
+    // By bits: a zero of the other sign is an area as entered, valued by the line's rule.
+    auto null = [](double x) { return std::bit_cast<std::uint64_t>(x) == 0; };
+    return null(u.eigen) && null(u.zupacht) && null(u.verpachtet) && null(u.andere) && null(u.eigenEMZ) && null(u.zupachtEMZ) &&
+           null(u.verpachtetEMZ);
+}
+
 BetriebswertErgebnis Betriebswert(const BetriebswertEingabe& e) {
     BetriebswertErgebnis r;
     if (e.eingegeben) {
@@ -98,7 +107,9 @@ BetriebswertErgebnis Betriebswert(const BetriebswertEingabe& e) {
     int gruppe = 0;
     r.linien.reserve(e.linien.size());
     for (const Nutzungslinie& u : e.linien) {
-        const double w = Linienwert(u, e.weinbaugebiet[gruppe]);
+        // Most of a farm's lines have no area: each rule gives them exactly 0 (rates and splits
+        // are not negative), without its roundings.
+        const double w = OhneFlaechen(u) ? 0.0 : Linienwert(u, e.weinbaugebiet[gruppe]);
         r.linien.push_back(w);
         r.nutzungen += w;
         if (u.art == 5) gruppe = 1;  // the lines after the first bottled-wine line: second area

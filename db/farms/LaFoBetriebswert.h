@@ -37,6 +37,9 @@ double Einzelertragswert(const Nutzungslinie& u, double satz);
 // One line by its kind: farmland at 0.35 euros per yield index point, hops at 57 euros per Ar,
 // the others at their rate; a kind outside 0-13 adds nothing.
 double Linienwert(const Nutzungslinie& u, int weinbaugebiet);
+// Whether the line has no area nor yield index points at all (each +0): its value is then 0
+// whatever its kind, split and growing area.
+bool OhneFlaechen(const Nutzungslinie& u);
 
 // Forest (§ 142 Abs. 2 Nr. 2): the value entered, or the areas at their rates per Ar.
 struct ForstAltEingabe {

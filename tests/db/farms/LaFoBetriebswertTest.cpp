@@ -4,6 +4,8 @@
 // and the holder's share of leased land. 1 ha = 100 Ar; "down" is rounding down to whole euros.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -105,6 +107,53 @@ const LinienFall kLinienFaelle[] = {
 class AltLinienwert : public ::testing::TestWithParam<LinienFall> {};
 TEST_P(AltLinienwert, ByKindOfUse) { EXPECT_DOUBLE_EQ(lafo::Linienwert(GetParam().linie, GetParam().gebiet), GetParam().wert); }
 INSTANTIATE_TEST_SUITE_P(Cases, AltLinienwert, ::testing::ValuesIn(kLinienFaelle), [](const auto& i) { return std::string(i.param.name); });
+
+// A line without any area or yield index points is worth exactly +0 under every kind's rule,
+// whatever its split, its leased components and its growing area: the operating part takes 0 for
+// it without the rule. A zero of the other sign is an area as entered and goes through the rule.
+TEST(AltLinienwert, WithoutAreasExactlyZeroUnderEveryRule) {
+    int geprueft = 0;
+    for (int art = 0; art <= 15; ++art)
+        for (int gebiet : {0, 1, 2, 3, 6, 9, 13})
+            for (bool komponenten : {false, true}) {
+                lafo::Nutzungslinie u;
+                u.art = art;
+                u.standard = {74, 7, 14, 5};
+                for (size_t i = 0; i < 4; ++i) {
+                    u.zugepachtet.gesetzt[i] = u.verpachtetAnteile.gesetzt[i] = komponenten;
+                    u.zugepachtet.manuell[i] = u.verpachtetAnteile.manuell[i] = komponenten ? 10.0 * static_cast<double>(i) : 0.0;
+                }
+                ASSERT_TRUE(lafo::OhneFlaechen(u));
+                const double w = lafo::Linienwert(u, gebiet);
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(w), 0u) << art << " " << gebiet;
+                ++geprueft;
+            }
+    EXPECT_EQ(geprueft, 16 * 7 * 2);
+    // Any area, also a zero of the other sign, is no line without areas.
+    double lafo::Nutzungslinie::*flaechen[] = {
+        &lafo::Nutzungslinie::eigen,    &lafo::Nutzungslinie::zupacht,    &lafo::Nutzungslinie::verpachtet,   &lafo::Nutzungslinie::andere,
+        &lafo::Nutzungslinie::eigenEMZ, &lafo::Nutzungslinie::zupachtEMZ, &lafo::Nutzungslinie::verpachtetEMZ};
+    for (auto f : flaechen)
+        for (double wert : {-0.0, 0.5}) {
+            lafo::Nutzungslinie u;
+            u.*f = wert;
+            EXPECT_FALSE(lafo::OhneFlaechen(u));
+        }
+    // The operating part of empty lines and one farmland line (100 yield index points x 0.35):
+    // the same as the lines valued one by one.
+    lafo::BetriebswertEingabe e;
+    for (int art : {0, 1, 2, 3, 4, 5, 13}) {
+        lafo::Nutzungslinie u;
+        u.art = art;
+        e.linien.push_back(u);
+    }
+    e.linien[0].eigenEMZ = 100;
+    const lafo::BetriebswertErgebnis r = lafo::Betriebswert(e);
+    ASSERT_EQ(r.linien.size(), e.linien.size());
+    for (size_t i = 0; i < e.linien.size(); ++i)
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(r.linien[i]), std::bit_cast<std::uint64_t>(lafo::Linienwert(e.linien[i], 0))) << i;
+    EXPECT_DOUBLE_EQ(r.nutzungen, 35);
+}
 
 // ---------------------------------------------------------------- forest and other areas
 
