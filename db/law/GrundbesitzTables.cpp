@@ -2,10 +2,10 @@
 // that fails answers "not available" with its name, never a default.
 #include "law/GrundbesitzTables.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <optional>
 
 #include "law/LawPeriod.h"
@@ -17,6 +17,10 @@ namespace law {
 namespace {
 
 using internal::Csv;
+
+// A table of values by (years, rate x 10): one sorted list instead of a tree node per value
+// (2200 values, each an allocation, loaded by every computing process).
+using RateList = std::vector<std::pair<std::pair<int, int>, double>>;
 
 struct GrundTableSet {
     // Anlage 23: rows >=60, 40-59, 20-39, <20; three columns; the days the table serves.
@@ -31,8 +35,8 @@ struct GrundTableSet {
     std::array<std::vector<std::pair<double, double>>, 2> teil2;
     // § 148 Abs. 3: from years -> percent, descending.
     std::vector<std::pair<int, double>> p148;
-    // Anlage 21 / 26: (years, rate x 10) -> value.
-    std::map<std::pair<int, int>, double> a21, a26;
+    // Anlage 21 / 26: (years, rate x 10) -> value, ascending by key, each key once.
+    RateList a21, a26;
     std::vector<std::string> errors;
 };
 
@@ -130,7 +134,7 @@ bool Zahlen(const char* file, const Csv& csv, size_t i, size_t first, std::vecto
     return true;
 }
 
-void LoadRates(const char* file, std::map<std::pair<int, int>, double>& out, std::vector<std::string>& errors) {
+void LoadRates(const char* file, RateList& out, std::vector<std::string>& errors) {
     Csv csv;
     if (!GrundLoad(file, csv, errors)) return;
     // "zins_5.5_pct": the rate of each column after the first.
@@ -146,6 +150,7 @@ void LoadRates(const char* file, std::map<std::pair<int, int>, double>& out, std
         rates[c] = *rate;
     }
     const size_t vorher = errors.size();
+    out.reserve(csv.rows.size() * (csv.header.size() - 1));
     for (size_t i = 0; i < csv.rows.size(); ++i) {
         const auto& row = csv.rows[i];
         const auto n = GrundNumber(row[0]);
@@ -154,8 +159,19 @@ void LoadRates(const char* file, std::map<std::pair<int, int>, double>& out, std
             continue;
         }
         for (size_t c = 1; c < csv.header.size(); ++c)
-            if (const auto v = GrundNumber(row[c])) out[{static_cast<int>(*n), static_cast<int>(std::lround(rates[c] * 10))}] = *v;
+            if (const auto v = GrundNumber(row[c]))
+                out.push_back({{static_cast<int>(*n), static_cast<int>(std::lround(rates[c] * 10))}, *v});
     }
+    // A key given twice holds its last value, as it would when each value replaced the one before.
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    size_t einmal = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (einmal > 0 && out[einmal - 1].first == out[i].first)
+            out[einmal - 1].second = out[i].second;
+        else
+            out[einmal++] = out[i];
+    }
+    out.resize(einmal);
     if (errors.size() == vorher && out.size() != 1100) errors.push_back(std::string(file) + ": unvollständig");
 }
 
@@ -230,9 +246,11 @@ const GrundTableSet& TheGrund() {
 TableValue GrundFound(double v) { return TableValue{true, v, {}}; }
 TableValue GrundMissing(std::string what) { return TableValue{false, 0.0, std::move(what)}; }
 
-TableValue GrundRate(const std::map<std::pair<int, int>, double>& m, const char* name, int jahre, double zins) {
-    const auto it = m.find({jahre, static_cast<int>(std::lround(zins * 10))});
-    if (it == m.end()) return GrundMissing(std::string(name) + ": kein Wert für " + std::to_string(jahre) + " Jahre");
+TableValue GrundRate(const RateList& m, const char* name, int jahre, double zins) {
+    const std::pair<int, int> schluessel{jahre, static_cast<int>(std::lround(zins * 10))};
+    const auto it = std::lower_bound(m.begin(), m.end(), schluessel, [](const auto& e, const auto& k) { return e.first < k; });
+    if (it == m.end() || it->first != schluessel)
+        return GrundMissing(std::string(name) + ": kein Wert für " + std::to_string(jahre) + " Jahre");
     return GrundFound(it->second);
 }
 

@@ -13,33 +13,33 @@ namespace law::internal {
 
 namespace {
 
-// The cells of one row, as views of `line`; from the first cell that holds a double quote on,
-// each cell is made without its quotes in `unquoted` (rare: a name with a comma).
-std::vector<std::string_view> SplitRow(std::string_view line, std::deque<std::string>& unquoted) {
-    size_t n = 1;
-    bool quoted = false;
-    for (const char c : line) {
-        if (c == '"')
-            quoted = !quoted;
-        else if (c == ',' && !quoted)
-            ++n;
-    }
-    std::vector<std::string_view> cells;
-    cells.reserve(n);
+// Appends the cells of one row to `cells` and returns how many: views of `line`, also for a cell
+// in double quotes that holds no other quote (the usual quoted cell: a name with a comma). From
+// the first cell that is neither on, each cell is made a character at a time in `unquoted`
+// (rare: doubled quotes, or a quote inside a cell).
+size_t SplitRow(std::string_view line, std::vector<std::string_view>& cells, std::forward_list<std::string>& unquoted) {
+    const size_t vorher = cells.size();
     size_t start = 0;
     for (;;) {
-        if (start < line.size() && line[start] == '"') break;
+        if (start < line.size() && line[start] == '"') {
+            const size_t zu = line.find('"', start + 1);
+            if (zu == std::string_view::npos || (zu + 1 < line.size() && line[zu + 1] != ',')) break;
+            cells.push_back(line.substr(start + 1, zu - start - 1));
+            if (zu + 1 == line.size()) return cells.size() - vorher;
+            start = zu + 2;
+            continue;
+        }
         const size_t end = line.find_first_of(",\"", start);
         if (end != std::string_view::npos && line[end] == '"') break;
         cells.push_back(line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) return cells;
+        if (end == std::string_view::npos) return cells.size() - vorher;
         start = end + 1;
     }
-    // From the first cell that holds a double quote on, a character at a time.
+    // From the first such cell on, a character at a time.
     std::string cell;
-    quoted = false;
+    bool quoted = false;
     auto fertig = [&] {
-        cells.push_back(unquoted.emplace_back(std::move(cell)));
+        cells.push_back(unquoted.emplace_front(std::move(cell)));
         cell.clear();
     };
     for (size_t i = start; i < line.size(); ++i) {
@@ -62,7 +62,7 @@ std::vector<std::string_view> SplitRow(std::string_view line, std::deque<std::st
         }
     }
     fertig();
-    return cells;
+    return cells.size() - vorher;
 }
 
 std::map<std::string, std::string, std::less<>>& Ersatz() {
@@ -90,8 +90,8 @@ int Csv::Column(std::string_view name) const {
 bool ParseCsv(std::string_view text, Csv& out, std::string& error) {
     out = Csv{};
     const size_t zeilen = static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
-    out.rows.reserve(zeilen);
     out.lines.reserve(zeilen);
+    std::vector<std::string_view>& zellen = out.rows.m_zellen;
     int lineNo = 0;
     while (!text.empty()) {
         const size_t end = text.find('\n');
@@ -100,17 +100,21 @@ bool ParseCsv(std::string_view text, Csv& out, std::string& error) {
         ++lineNo;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty() || line.front() == '#') continue;
-        auto cells = SplitRow(line, out.unquoted);
+        const size_t vorher = zellen.size();
+        const size_t n = SplitRow(line, zellen, out.unquoted);
         if (out.header.empty()) {
-            out.header.assign(cells.begin(), cells.end());
+            out.header.assign(zellen.begin() + static_cast<std::ptrdiff_t>(vorher), zellen.end());
+            zellen.clear();
+            out.rows.m_breite = n;
+            zellen.reserve(n * zeilen);
             continue;
         }
-        if (cells.size() != out.header.size()) {
-            error = "Zeile " + std::to_string(lineNo) + ": " + std::to_string(cells.size()) + " Spalten statt " +
-                    std::to_string(out.header.size()) + " wie in der Kopfzeile";
+        if (n != out.header.size()) {
+            zellen.resize(vorher);
+            error = "Zeile " + std::to_string(lineNo) + ": " + std::to_string(n) + " Spalten statt " + std::to_string(out.header.size()) +
+                    " wie in der Kopfzeile";
             return false;
         }
-        out.rows.push_back(std::move(cells));
         out.lines.push_back(lineNo);
     }
     if (out.header.empty()) {

@@ -2,24 +2,63 @@
 // decimal separator, double quotes around cells that hold commas, empty cell = value not given.
 #pragma once
 
-#include <deque>
+#include <cstddef>
+#include <forward_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace law::internal {
 
+struct Csv;
+bool ParseCsv(std::string_view text, Csv& out, std::string& error);
+
+// The rows of a table, each `breite` cells of one flat list: a row is a view of its cells. One
+// list for the table instead of one per row: under the address checker each allocation costs
+// as much as parsing a row.
+class CsvZeilen {
+public:
+    using Zeile = std::span<const std::string_view>;
+    class Iterator {
+    public:
+        Iterator(const std::string_view* p, size_t breite) : m_p(p), m_breite(breite) {}
+        Zeile operator*() const { return {m_p, m_breite}; }
+        Iterator& operator++() {
+            m_p += m_breite;
+            return *this;
+        }
+        bool operator==(const Iterator& o) const { return m_p == o.m_p; }
+
+    private:
+        const std::string_view* m_p;
+        size_t m_breite;
+    };
+
+    size_t size() const { return m_breite ? m_zellen.size() / m_breite : 0; }
+    bool empty() const { return m_zellen.empty(); }
+    Zeile operator[](size_t i) const { return {m_zellen.data() + i * m_breite, m_breite}; }
+    Iterator begin() const { return {m_zellen.data(), m_breite}; }
+    Iterator end() const { return {m_zellen.data() + m_zellen.size(), m_breite}; }
+
+private:
+    friend bool ParseCsv(std::string_view text, Csv& out, std::string& error);
+    size_t m_breite = 0;
+    std::vector<std::string_view> m_zellen;
+};
+
 // The cells are views of the parsed text (which outlives the Csv: the embedded tables, or the
-// text of a reading function's caller) or, for a cell whose quotes are taken out, of `unquoted`.
+// text of a reading function's caller) or, for a cell whose doubled quotes are made single, of
+// `unquoted`.
 // Every computing process reads all tables, and the test programs start many such processes: a
 // view per cell instead of a string per cell. Moved, never copied (the views would point into the
 // copied-from table's cells).
 struct Csv {
     std::vector<std::string> header;
-    std::vector<std::vector<std::string_view>> rows;  // each row has header.size() cells
-    std::vector<int> lines;                           // source line of each row, for messages
-    std::deque<std::string> unquoted;                 // cells that held double quotes, without them
+    CsvZeilen rows;                           // each row has header.size() cells
+    std::vector<int> lines;                   // source line of each row, for messages
+    std::forward_list<std::string> unquoted;  // cells whose doubled quotes are made single
 
     Csv() = default;
     Csv(Csv&&) = default;

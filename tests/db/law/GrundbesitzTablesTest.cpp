@@ -54,4 +54,40 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Anlage25Teil2, ::testing::ValuesIn(kTeil2), [](
 
 TEST(GrundbesitzTabellen, LadenOhneFehler) { EXPECT_TRUE(law::GrundbesitzTableErrors().empty()); }
 
+// Anlage 21 BewG (multiplier: present value of 1 a year, (1 - q^-n) / i with q = 1 + i) and
+// Anlage 26 BewG (discount factor q^-n), each rounded as the law prints it; a term or rate the
+// tables do not hold has no value.
+struct Zinswert {
+    bool anlage21;
+    int jahre;
+    double zins;
+    double erwartet;  // -1: no value
+    const char* rechnung;
+};
+const Zinswert kZinswerte[] = {
+    {true, 50, 5.0, 18.26, "(1 - 1.05^-50) / 0.05 = (1 - 0.087204) / 0.05 = 18.2559"},
+    {true, 50, 3.5, 23.46, "1.035^50 = 5.5849; (1 - 0.179053) / 0.035 = 23.4556"},
+    {true, 1, 3.0, 0.97, "1 / 1.03 = 0.9709"},
+    {true, 1, 8.0, 0.93, "1 / 1.08 = 0.9259"},
+    {false, 10, 5.0, 0.6139, "1.05^-10 = 0.613913"},
+    {false, 10, 3.0, 0.7441, "1.03^-10 = 0.744094"},
+    {false, 10, 8.0, 0.4632, "1.08^-10 = 0.463193"},
+    {true, 50, 5.2, -1, "no column for 5.2 %"},
+    {true, 101, 5.0, -1, "no row beyond 100 years"},
+    {false, 0, 5.0, -1, "no row for 0 years"},
+};
+
+TEST(GrundbesitzTabellen, Anlage21Und26NachLaufzeitUndZins) {
+    for (const Zinswert& z : kZinswerte) {
+        const law::TableValue v = z.anlage21 ? law::Anlage21(z.jahre, z.zins) : law::Anlage26(z.jahre, z.zins);
+        EXPECT_EQ(v.found, z.erwartet >= 0) << z.rechnung << ": " << v.missing;
+        if (z.erwartet >= 0) {
+            EXPECT_DOUBLE_EQ(v.value, z.erwartet) << z.rechnung;
+        } else {
+            EXPECT_NE(v.missing.find(z.anlage21 ? "Anlage 21 BewG: kein Wert für " : "Anlage 26 BewG: kein Wert für "), std::string::npos)
+                << v.missing;
+        }
+    }
+}
+
 }  // namespace
