@@ -7,8 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,6 +37,32 @@ extern "C" int InitDBDLL();
 namespace {
 
 namespace fs = std::filesystem;
+
+// Each case's child runs both computations, and the loader binds each library function they
+// call at its first call: in every one of the 180 children afresh, each binding writing a page
+// the child then copies from this process (about a fifth of the program's processor time under
+// the address checker). Bound all at once when the program starts (the loader's LD_BIND_NOW),
+// the children inherit the bindings: the program starts itself again with it, before anything
+// else runs. Where that start fails, the cases run as they are.
+__attribute__((constructor)) void BindeBeimStart() {
+    if (std::getenv("LD_BIND_NOW")) return;
+    std::ifstream cmdline("/proc/self/cmdline", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(cmdline)), std::istreambuf_iterator<char>());
+    std::vector<std::string> teile;
+    for (size_t start = 0; start < text.size();) {
+        const size_t ende = text.find('\0', start);
+        teile.push_back(text.substr(start, ende - start));
+        if (ende == std::string::npos) break;
+        start = ende + 1;
+    }
+    if (teile.empty()) return;
+    std::vector<char*> argv;
+    for (std::string& t : teile) argv.push_back(t.data());
+    argv.push_back(nullptr);
+    if (setenv("LD_BIND_NOW", "1", 1) != 0) return;
+    execv("/proc/self/exe", argv.data());
+    unsetenv("LD_BIND_NOW");
+}
 
 enum class Schaden { ZelleZuviel, ZelleZuwenig, KeineZahl, Leer };
 
@@ -268,6 +296,13 @@ TEST_P(Gesetzestabellen, BeschaedigteTabelleWirdBenanntUndMarkiertDasErgebnis) {
     ASSERT_TRUE(WIFEXITED(status)) << "the program ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0) << "\n"
                                    << bericht.str();
     EXPECT_EQ(WEXITSTATUS(status), kRichtig) << "first step that went wrong (see Schritt); line " << zeileNr << "\n" << bericht.str();
+}
+
+// The program runs as started again with every binding made at its start (see BindeBeimStart).
+TEST(GesetzestabellenStart, AlleBindungenBeimStart) {
+    const char* jetzt = std::getenv("LD_BIND_NOW");
+    ASSERT_NE(jetzt, nullptr);
+    EXPECT_STREQ(jetzt, "1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Gesetzestabellen, ::testing::ValuesIn(Faelle()), [](const auto& i) { return Name(i.param); });
