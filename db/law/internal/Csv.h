@@ -49,8 +49,8 @@ private:
 };
 
 // The cells are views of the parsed text (which outlives the Csv: the embedded tables, or the
-// text of a reading function's caller) or, for a cell whose doubled quotes are made single, of
-// `unquoted`.
+// text of a reading function's caller) or, for a cell read a character at a time (doubled quotes,
+// a quote inside a cell, and the cells after it in its row), of `unquoted`.
 // Every computing process reads all tables, and the test programs start many such processes: a
 // view per cell instead of a string per cell. Moved, never copied (the views would point into the
 // copied-from table's cells).
@@ -58,7 +58,7 @@ struct Csv {
     std::vector<std::string> header;
     CsvZeilen rows;                           // each row has header.size() cells
     std::vector<int> lines;                   // source line of each row, for messages
-    std::forward_list<std::string> unquoted;  // cells whose doubled quotes are made single
+    std::forward_list<std::string> unquoted;  // cells read a character at a time
 
     Csv() = default;
     Csv(Csv&&) = default;
