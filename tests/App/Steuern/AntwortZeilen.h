@@ -119,6 +119,25 @@ struct Formular {
     std::function<void(CNFormWidget& fenster, const Tun& tun)> oeffneAus;
 };
 
+// While the table only reads what forms show or open (the marks and locks of the search for a
+// field's boxes, the marks an older word shows, the items a question opens by the clicks and as
+// stored) and while it prints a form (drawn from its model, not from its widgets), the windows it
+// opens are not painted: nothing looks at pixels then, and a box is one of Qt's buttons, checked
+// or not, whatever word the model holds, so an older word paints as a worked row does. The forms
+// are painted where the rows are worked (Pruefe). They are built, shown, laid out, clicked and
+// turned with the keys as ever.
+inline int& UngemaltTiefe() {
+    static int tiefe = 0;
+    return tiefe;
+}
+inline bool Ungemalt() { return UngemaltTiefe() > 0; }
+struct OhneMalen {
+    OhneMalen() { ++UngemaltTiefe(); }
+    ~OhneMalen() { --UngemaltTiefe(); }
+    OhneMalen(const OhneMalen&) = delete;
+    OhneMalen& operator=(const OhneMalen&) = delete;
+};
+
 // The form opened as the program opens it and printed: the boxes `ids` as the print shows them
 // (DruckMarken); none for a form without a print of its own, or with nothing to print. `gezeigt`: the marks of the boxes as
 // the form shows them, taken on each of its pages before the print.
@@ -128,6 +147,8 @@ inline std::map<int, int> Gedruckt(const Formular& formular, const std::vector<i
     if (!formular.drucke) return marken;
     // A file of this process: the tables may run side by side.
     const std::string pdf = ::testing::TempDir() + "antwort_druck_" + std::to_string(::getpid()) + ".pdf";
+    // The print draws the form from its model, not from the widgets shown (OhneMalen).
+    const OhneMalen ohneMalen;
     formular.bearbeite(
         [&](CNFormBase& form, CNFormWidget& widget) {
             if (gezeigt) JedeSeite(form, widget, [&] { Marken(form, widget, *gezeigt); });
@@ -182,23 +203,6 @@ struct Suche {
     std::map<std::tuple<std::string, std::vector<int>, std::string>, Gezeigt> gezeigt;
     std::string zuletzt;                               // the form opened (or taken as shown) last
     const std::vector<Formular>* formulare = nullptr;  // the table's forms (none: each alone)
-};
-
-// While the table only reads what forms show (the marks and locks of the search for a field's
-// boxes, the open items of a stored word), the windows it opens are not painted: nothing looks
-// at pixels then, and the forms are painted where the rows are worked (Pruefe, the print's form)
-// and where older words are shown. They are built, shown, laid out and turned with the keys as
-// ever.
-inline int& UngemaltTiefe() {
-    static int tiefe = 0;
-    return tiefe;
-}
-inline bool Ungemalt() { return UngemaltTiefe() > 0; }
-struct OhneMalen {
-    OhneMalen() { ++UngemaltTiefe(); }
-    ~OhneMalen() { --UngemaltTiefe(); }
-    OhneMalen(const OhneMalen&) = delete;
-    OhneMalen& operator=(const OhneMalen&) = delete;
 };
 
 // The form opened as the program opens it with the words the record's fields hold now (stored
@@ -408,6 +412,8 @@ std::set<size_t> PruefeZeilen(const std::vector<Feld<R>>& felder, const std::vec
         std::set<size_t> abhaengig;
         formular.bearbeite(
             [&](CNFormBase& form, CNFormWidget& widget) {
+                // The rows are worked in a painted window (only the readings go unpainted).
+                EXPECT_TRUE(widget.window()->updatesEnabled()) << wo.front() << ": the form is not painted";
                 // Each box of the group: its mark.
                 auto stand = [&] {
                     std::map<int, int> s;
@@ -593,8 +599,12 @@ void PruefeAlteWorte(const std::vector<Feld<R>>& felder, const std::vector<Zeile
         std::map<std::string, Antwort> gelesen;
         for (const Feld<R>& f : felder) gelesen[f.name] = f.lies(*satz);
         std::map<int, int> marken;
-        formular.bearbeite([&](CNFormBase& form, CNFormWidget& widget) { JedeSeite(form, widget, [&] { Marken(form, widget, marken); }); },
-                           false);
+        {
+            // Only read (OhneMalen).
+            const OhneMalen ohneMalen;
+            formular.bearbeite(
+                [&](CNFormBase& form, CNFormWidget& widget) { JedeSeite(form, widget, [&] { Marken(form, widget, marken); }); }, false);
+        }
         for (const Zeile& z : zeilen) {
             if (z.formular != formular.name) continue;
             const Feld<R>& f = *feldVon(z);

@@ -111,28 +111,32 @@ const Folge* PruefeFolgen(const std::vector<Feld<R>>& felder, const Feld<R>& fel
     std::string frage;
     std::map<int, bool> nachJa, nachNein;
     lege(0);
-    formular.bearbeite(
-        [&](CNFormBase& form, CNFormWidget& widget) {
-            frage = ItemName(form, zeile.ja);
-            Druecke(widget, zeile.ja, wo);
-            nachJa = Freigaben(form);
-            Druecke(widget, mark ? zeile.ja : zeile.nein, wo);
-            nachNein = Freigaben(form);
-            for (const auto& [id, an] : nachJa) {
-                if (id == zeile.ja || id == zeile.nein) continue;
-                if (an && !nachNein[id]) ja.insert(ItemName(form, id));
-                if (!an && nachNein[id]) nein.insert(ItemName(form, id));
-            }
-            // "ja" again: every item it opens takes typed text.
-            Druecke(widget, zeile.ja, wo);
-            for (const auto& [id, an] : nachJa) {
-                if (id == zeile.ja || id == zeile.nein || !an || nachNein[id]) continue;
-                EXPECT_TRUE(form.IsFormItemEnabled(id)) << wo << ": " << ItemName(form, id) << " closed after \"ja\" again";
-                const CNItemBase* item = form.FindItem(id);
-                if (item && item->GetKind() == CNItemKind::Edit) TippeIn(form, widget, id, wo + ", " + ItemName(form, id));
-            }
-        },
-        false);
+    // Only read and typed into (OhneMalen): the row is painted where it is worked (Pruefe).
+    {
+        const OhneMalen ohneMalen;
+        formular.bearbeite(
+            [&](CNFormBase& form, CNFormWidget& widget) {
+                frage = ItemName(form, zeile.ja);
+                Druecke(widget, zeile.ja, wo);
+                nachJa = Freigaben(form);
+                Druecke(widget, mark ? zeile.ja : zeile.nein, wo);
+                nachNein = Freigaben(form);
+                for (const auto& [id, an] : nachJa) {
+                    if (id == zeile.ja || id == zeile.nein) continue;
+                    if (an && !nachNein[id]) ja.insert(ItemName(form, id));
+                    if (!an && nachNein[id]) nein.insert(ItemName(form, id));
+                }
+                // "ja" again: every item it opens takes typed text.
+                Druecke(widget, zeile.ja, wo);
+                for (const auto& [id, an] : nachJa) {
+                    if (id == zeile.ja || id == zeile.nein || !an || nachNein[id]) continue;
+                    EXPECT_TRUE(form.IsFormItemEnabled(id)) << wo << ": " << ItemName(form, id) << " closed after \"ja\" again";
+                    const CNItemBase* item = form.FindItem(id);
+                    if (item && item->GetKind() == CNItemKind::Edit) TippeIn(form, widget, id, wo + ", " + ItemName(form, id));
+                }
+            },
+            false);
+    }
     // Stored "ja" and stored "nein": the form opens showing the same items open as the clicks
     // left; not answered, the items of either answer are closed (or named in the table).
     for (const int wort : {0, static_cast<int>(benvar::JaNein::Ja), neinWort}) {
