@@ -138,11 +138,12 @@ struct OhneMalen {
     OhneMalen& operator=(const OhneMalen&) = delete;
 };
 
-// The form opened as the program opens it and printed: the boxes `ids` as the print shows them
-// (DruckMarken); none for a form without a print of its own, or with nothing to print. `gezeigt`: the marks of the boxes as
-// the form shows them, taken on each of its pages before the print.
-inline std::map<int, int> Gedruckt(const Formular& formular, const std::vector<int>& ids, const std::string& wo,
-                                   std::map<int, int>* gezeigt = nullptr) {
+// The form opened as the program opens it and printed: the boxes `ids` (none: every check box
+// and radio of the form) as the print shows them (DruckMarken); none for a form without a print
+// of its own, or with nothing to print. `gezeigt`: the marks of the boxes as the form shows them,
+// taken on each of its pages before the print (and in `gesperrt` those it shows locked).
+inline std::map<int, int> Gedruckt(const Formular& formular, const std::vector<int>* ids, const std::string& wo,
+                                   std::map<int, int>* gezeigt, std::set<int>* gesperrt = nullptr) {
     std::map<int, int> marken;
     if (!formular.drucke) return marken;
     // A file of this process: the tables may run side by side.
@@ -151,15 +152,22 @@ inline std::map<int, int> Gedruckt(const Formular& formular, const std::vector<i
     const OhneMalen ohneMalen;
     formular.bearbeite(
         [&](CNFormBase& form, CNFormWidget& widget) {
-            if (gezeigt) JedeSeite(form, widget, [&] { Marken(form, widget, *gezeigt); });
+            if (gezeigt) JedeSeite(form, widget, [&] { Marken(form, widget, *gezeigt, gesperrt); });
+            std::vector<int> alle;
+            if (!ids)
+                for (const auto& item : form.Items())
+                    if (item->GetKind() == CNItemKind::Check || item->GetKind() == CNItemKind::Radio) alle.push_back(item->GetItemID());
             std::remove(pdf.c_str());
             std::string fehler;
             ASSERT_TRUE(formular.drucke(widget, pdf, fehler)) << wo << ": not printed: " << fehler;
-            marken = DruckMarken(form, pdf, ids);
+            marken = DruckMarken(form, pdf, ids ? *ids : alle);
         },
         false);
     std::remove(pdf.c_str());
     return marken;
+}
+inline std::map<int, int> Gedruckt(const Formular& formular, const std::vector<int>& ids, const std::string& wo) {
+    return Gedruckt(formular, &ids, wo, nullptr);
 }
 
 // The boxes of a field on a form: of a pair its "ja" and its "nein" box; of a mark its box.
@@ -729,14 +737,7 @@ void OhneAntwort(const std::vector<Feld<R>>& felder, const Ziel<R>& ziel, const 
         if (!f.drucke) continue;
         SCOPED_TRACE(f.name + ", gedruckt");
         std::map<int, int> gezeigt;
-        std::vector<int> ids;
-        f.bearbeite(
-            [&](CNFormBase& form, CNFormWidget&) {
-                for (const auto& item : form.Items())
-                    if (item->GetKind() == CNItemKind::Check || item->GetKind() == CNItemKind::Radio) ids.push_back(item->GetItemID());
-            },
-            false);
-        const std::map<int, int> druck = Gedruckt(f, ids, f.name, &gezeigt);
+        const std::map<int, int> druck = Gedruckt(f, nullptr, f.name, &gezeigt);
         for (const auto& [id, mark] : gezeigt) {
             const auto d = druck.find(id);
             if (d != druck.end()) {

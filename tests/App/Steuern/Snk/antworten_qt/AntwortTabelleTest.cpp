@@ -686,17 +686,10 @@ void AntwortTabelleTest::NeuGedruckt(const std::vector<Formular>& formulare) {
     for (const Formular& f : formulare) {
         if (!f.drucke) continue;
         SCOPED_TRACE(f.name + ", neu gedruckt");
-        std::vector<int> ids;
+        // The boxes it shows locked, read on each page of the form opened for the print.
+        std::map<int, int> gezeigt;
         std::set<int> gesperrt;
-        f.bearbeite(
-            [&](CNFormBase& form, CNFormWidget& widget) {
-                for (const auto& item : form.Items())
-                    if (item->GetKind() == CNItemKind::Check || item->GetKind() == CNItemKind::Radio) ids.push_back(item->GetItemID());
-                std::map<int, int> marken;
-                antwortzeilen::JedeSeite(form, widget, [&] { antwortzeilen::Marken(form, widget, marken, &gesperrt); });
-            },
-            false);
-        for (const auto& [id, mark] : antwortzeilen::Gedruckt(f, ids, f.name)) {
+        for (const auto& [id, mark] : antwortzeilen::Gedruckt(f, nullptr, f.name, &gezeigt, &gesperrt)) {
             if (!mark || gesperrt.count(id) || id == F::Tagesdatum) continue;
             ADD_FAILURE() << f.name << ": the box " << id << " prints an answer nobody gave";
         }
