@@ -218,6 +218,8 @@ function(kv_testprogramm_anmelden ziel)
         set(art sanitizer)
     endif()
     kv_testprogramm_pch(${ziel})
+    # Every test program can write its parameterised tests as tables (tests/support/Tabellentest.h).
+    target_link_libraries(${ziel} PRIVATE kv_tabellentest)
     set(teile 1)
     if(arg_TEILE)
         set(teile ${arg_TEILE})

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Faelle.h"
+#include "Tabellentest.h"
 #include "ambrel/FormFile.h"
 #include "benvar/CTBetrag.h"
 #include "dervint/TDX.h"
@@ -37,7 +38,7 @@ struct BetragEingabe {
 
 class BetragBereichTest : public ::testing::TestWithParam<BetragEingabe> {};
 
-TEST_P(BetragBereichTest, GrosseBetraege) {
+KV_TEST_P(BetragBereichTest, GrosseBetraege) {
     const BetragEingabe& c = GetParam();
     for (int id : {1, 2}) {
         ScriptedUi ui;
@@ -66,13 +67,13 @@ TEST_P(BetragBereichTest, GrosseBetraege) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, BetragBereichTest,
-                         ::testing::Values(BetragEingabe{"Hoechstbetrag", "999.999.999.999,99", true, 999999999999.99},
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, BetragBereichTest,
+                            kvtest::Values(BetragEingabe{"Hoechstbetrag", "999.999.999.999,99", true, 999999999999.99},
                                            BetragEingabe{"NegativerHoechstbetrag", "-999.999.999.999,99", true, -999999999999.99},
                                            BetragEingabe{"EinCentDarueber", "1.000.000.000.000,00", false, 0},
                                            BetragEingabe{"Riesig", "99999999999999999999", false, 0},
                                            BetragEingabe{"NegativRiesig", "-5.000.000.000.000,00", false, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                            [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BetragBereich, Grenzen) {
     EXPECT_TRUE(IstBetragImBereich(kBetragMax));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Faelle.h"
+#include "Tabellentest.h"
 #include "odb/ChunkList.h"
 
 namespace {
@@ -28,7 +29,7 @@ struct Step {
 
 class ChunkListTest : public ::testing::TestWithParam<Step> {};
 
-TEST_P(ChunkListTest, BehavesLikeAVector) {
+KV_TEST_P(ChunkListTest, BehavesLikeAVector) {
     const Step s = GetParam();
     ChunkList<std::intptr_t> list;
     std::vector<std::intptr_t> want;
@@ -57,10 +58,10 @@ TEST_P(ChunkListTest, BehavesLikeAVector) {
     ExpectSame(list, {42});
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, ChunkListTest,
-                         ::testing::Values(Step{"Empty", 0, 0, 0}, Step{"OneChunk", 100, 50, 10}, Step{"ExactlyAChunk", 2048, 2048, 1},
+KV_INSTANTIATE_TEST_SUITE_P(Steps, ChunkListTest,
+                            kvtest::Values(Step{"Empty", 0, 0, 0}, Step{"OneChunk", 100, 50, 10}, Step{"ExactlyAChunk", 2048, 2048, 1},
                                            Step{"CutAtABorder", 5000, 4096, 3000}, Step{"CutInsideAChunk", 9000, 2049, 5000},
                                            Step{"CutToNothing", 3000, 0, 2500}, Step{"KeepMoreThanThere", 10, 20, 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                            [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Faelle.h"
+#include "Tabellentest.h"
 #include "ambrel/FormFile.h"
 #include "dervint/TDX.h"
 #include "dervint/TDialog.h"
@@ -48,7 +49,7 @@ struct Eingabe {
 
 class EingabeMeldungTest : public ::testing::TestWithParam<Eingabe> {};
 
-TEST_P(EingabeMeldungTest, RefusedWithGermanMessage) {
+KV_TEST_P(EingabeMeldungTest, RefusedWithGermanMessage) {
     const Eingabe& c = GetParam();
     ScriptedUi ui;
     UiService::Set(&ui);
@@ -72,9 +73,9 @@ TEST_P(EingabeMeldungTest, RefusedWithGermanMessage) {
     EXPECT_EQ(f.m_Datum, PtDate(2020, 1, 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KV_INSTANTIATE_TEST_SUITE_P(
     Faelle, EingabeMeldungTest,
-    ::testing::Values(
+    kvtest::Values(
         Eingabe{"BetragMitBuchstaben", 1, "12a",
                 "Die Eingabe „12a“ ist keine gültige Zahl. Bitte geben Sie eine Zahl ein, zum Beispiel 1.234,56."},
         Eingabe{"BetragFalschGruppiert", 1, "1.23,4",

@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "odb/OdbStorage.h"
 
@@ -150,13 +151,13 @@ void Verdirb(const std::string& p) {
 
 class OdbCleanCloseFall : public OdbCleanClose, public ::testing::WithParamInterface<Fall> {};
 
-TEST_P(OdbCleanCloseFall, OnlyAFileNotClosedCleanlyIsCheckedWhole) {
+KV_TEST_P(OdbCleanCloseFall, OnlyAFileNotClosedCleanlyIsCheckedWhole) {
     GetParam().danach(m_Path);
     EXPECT_EQ(OpensWithFullCheck(), GetParam().ganzGeprueft);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, OdbCleanCloseFall, ::testing::ValuesIn(kFaelle),
-                         [](const auto& info) { return std::string(info.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, OdbCleanCloseFall, kvtest::ValuesIn(kFaelle),
+                            [](const auto& info) { return std::string(info.param.name); });
 
 // A session that only reads writes nothing, not even the mark: the file keeps its bytes, and
 // whatever the open found is what the next open finds.

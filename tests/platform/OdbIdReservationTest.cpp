@@ -16,6 +16,7 @@
 
 #include "Faelle.h"
 #include "FaultyStorage.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "odb/PtBase.h"
 
@@ -140,7 +141,7 @@ protected:
     std::string m_Dir, m_Path;
 };
 
-TEST_P(OdbIdReservationTest, ASessionAfterACrashNeverReusesASavedId) {
+KV_TEST_P(OdbIdReservationTest, ASessionAfterACrashNeverReusesASavedId) {
     ASSERT_TRUE(s_Absturz->fehler.empty()) << s_Absturz->fehler;
     // The crashed session's folder as it left it (the file and whatever lies beside it).
     for (const auto& e : std::filesystem::directory_iterator(s_Absturz->tmp.Path()))
@@ -175,11 +176,11 @@ TEST_P(OdbIdReservationTest, ASessionAfterACrashNeverReusesASavedId) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Counter, OdbIdReservationTest,
-                         ::testing::Values(CounterCase{"AsLeft", nullptr},
+KV_INSTANTIATE_TEST_SUITE_P(Counter, OdbIdReservationTest,
+                            kvtest::Values(CounterCase{"AsLeft", nullptr},
                                            CounterCase{"Missing", "DELETE FROM meta WHERE key = 'next_oid'"},
                                            CounterCase{"Behind", "UPDATE meta SET value = '2' WHERE key = 'next_oid'"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                            [](const auto& info) { return std::string(info.param.name); });
 
 // A session whose reservation failed: the ids it hands out meanwhile are reserved with its save
 // when nobody took them in between, and never saved over what another session wrote under them.

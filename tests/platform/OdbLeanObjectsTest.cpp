@@ -18,6 +18,7 @@
 #include "Faelle.h"
 #include "FaultyStorage.h"
 #include "ObjektBytes.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "odb/OidMap.h"
 #include "odb/PtBase.h"
@@ -335,7 +336,7 @@ class StoreListTest : public ::testing::TestWithParam<StoreListCase> {};
 // A save through the store list whose write fails keeps the queued objects of that file in the
 // list and writes nothing of them; the next save writes them all and empties the list. A
 // deletion in a file with nothing queued is part of the save.
-TEST_P(StoreListTest, AFailedSaveKeepsTheListAndTheNextWritesAll) {
+KV_TEST_P(StoreListTest, AFailedSaveKeepsTheListAndTheNextWritesAll) {
     kvtest::TempDir tmp("kvlist");
     const std::string dir = tmp.Path();
     SteuernStoreList* list = GetGlobalStoreList();
@@ -398,8 +399,8 @@ TEST_P(StoreListTest, AFailedSaveKeepsTheListAndTheNextWritesAll) {
     EXPECT_EQ(other.Get(doomed), nullptr) << "the deletion was saved";
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, StoreListTest, ::testing::Values(StoreListCase{"OneFile", false}, StoreListCase{"TwoFiles", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Files, StoreListTest, kvtest::Values(StoreListCase{"OneFile", false}, StoreListCase{"TwoFiles", true}),
+                            [](const auto& info) { return std::string(info.param.name); });
 
 // A run over a project that is only read takes back what it queued: the objects queued after a
 // count go off the list (the earlier ones stay queued), and read anew they hold what the file

@@ -16,6 +16,7 @@
 
 #include "Faelle.h"
 #include "FaultyStorage.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "odb/OidMap.h"
 #include "odb/PtBase.h"
@@ -89,9 +90,9 @@ void AgreesWithTheStandardMap(const OidMapCase& c) {
     for (const auto& [oid, v] : reference) ASSERT_EQ(moved.Find(oid), v);
 }
 
-TEST_P(OidMapTest, AgreesWithTheStandardMap) { AgreesWithTheStandardMap<OidMap<int>>(GetParam()); }
-TEST_P(OidMapTest, PagesAgreeWithTheStandardMap) { AgreesWithTheStandardMap<OidPages<int>>(GetParam()); }
-TEST_P(OidMapTest, InOrderAgreesWithTheStandardMap) { AgreesWithTheStandardMap<OidMap<int, true>>(GetParam()); }
+KV_TEST_P(OidMapTest, AgreesWithTheStandardMap) { AgreesWithTheStandardMap<OidMap<int>>(GetParam()); }
+KV_TEST_P(OidMapTest, PagesAgreeWithTheStandardMap) { AgreesWithTheStandardMap<OidPages<int>>(GetParam()); }
+KV_TEST_P(OidMapTest, InOrderAgreesWithTheStandardMap) { AgreesWithTheStandardMap<OidMap<int, true>>(GetParam()); }
 
 // The open maps of a set: ids mostly rising (new elements), some taken out near the end (a read
 // walk letting go) or anywhere (a deletion), now and then one out of order. Whatever the mix,
@@ -163,11 +164,11 @@ TEST(OidMapInOrderTest, RisingIdsAndAnyOtherOrderAgreeWithTheStandardMap) {
 }
 
 // Dense ranges fill the table and make long runs; erasing often moves entries back into holes.
-INSTANTIATE_TEST_SUITE_P(Operations, OidMapTest,
-                         ::testing::Values(OidMapCase{"DenseIdsFewErasures", 20000, 3000, 7},
+KV_INSTANTIATE_TEST_SUITE_P(Operations, OidMapTest,
+                            kvtest::Values(OidMapCase{"DenseIdsFewErasures", 20000, 3000, 7},
                                            OidMapCase{"DenseIdsManyErasures", 20000, 500, 2}, OidMapCase{"SparseIds", 5000, 1000000, 3},
                                            OidMapCase{"ExtremeIds", 2000, std::numeric_limits<PtOid>::max(), 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                            [](const auto& info) { return std::string(info.param.name); });
 
 // Ids a fixed step apart (a heir's shares among the other objects), dense runs and ids beyond
 // 32 bits: every one is found, erasing half leaves the other half, and the map walks them in
@@ -181,7 +182,7 @@ struct OidStepCase {
 
 class OidMapStepTest : public ::testing::TestWithParam<OidStepCase> {};
 
-TEST_P(OidMapStepTest, FindsEraseAndWalksStepsApart) {
+KV_TEST_P(OidMapStepTest, FindsEraseAndWalksStepsApart) {
     const OidStepCase& c = GetParam();
     OidMap<int> map;
     std::vector<int> values(static_cast<size_t>(c.count));
@@ -202,12 +203,12 @@ TEST_P(OidMapStepTest, FindsEraseAndWalksStepsApart) {
     for (size_t k = 0; k < order.size(); ++k) EXPECT_EQ(order[k], idOf(static_cast<int>(2 * k + 1)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, OidMapStepTest,
-                         ::testing::Values(OidStepCase{"Dense", 1, 1, 50000}, OidStepCase{"StepOfHundred", 7, 100, 30000},
+KV_INSTANTIATE_TEST_SUITE_P(Steps, OidMapStepTest,
+                            kvtest::Values(OidStepCase{"Dense", 1, 1, 50000}, OidStepCase{"StepOfHundred", 7, 100, 30000},
                                            OidStepCase{"StepOfPowerOfTwo", 3, 4096, 20000}, OidStepCase{"StepOfATableSize", 0, 4093, 3000},
                                            OidStepCase{"BeyondThirtyTwoBits", (PtOid{1} << 40) + 5, (PtOid{1} << 32) + 1, 20000},
                                            OidStepCase{"NegativeIds", -1000000, 3, 20000}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                            [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OidMapTest, EmptyMapHoldsNothingAndRefusesNone) {
     OidMap<int> map;

@@ -16,6 +16,7 @@
 
 #include "FaultyStorage.h"
 #include "KindEnde.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "odb/PtBase.h"
 
@@ -120,7 +121,7 @@ const SchutzFall kSchutz[] = {
 
 class SchreibschutzTest : public OdbReadOnlyFileTest, public ::testing::WithParamInterface<SchutzFall> {};
 
-TEST_P(SchreibschutzTest, OpensForReadingWithTheReasonAndRefusesEverySave) {
+KV_TEST_P(SchreibschutzTest, OpensForReadingWithTheReasonAndRefusesEverySave) {
     const SchutzFall& f = GetParam();
     ASSERT_EQ(chmod(m_Path.c_str(), f.datei), 0);
     ASSERT_EQ(chmod(m_Dir.c_str(), f.ordner), 0);
@@ -138,8 +139,8 @@ TEST_P(SchreibschutzTest, OpensForReadingWithTheReasonAndRefusesEverySave) {
     EXPECT_EQ(WEXITSTATUS(status), kAllesRichtig) << "first step that went wrong (see Schritt)";
     EXPECT_EQ(ReadOnlyBytes(m_Path), vorher) << "the file is as it was";
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SchreibschutzTest, ::testing::ValuesIn(kSchutz),
-                         [](const ::testing::TestParamInfo<SchutzFall>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchreibschutzTest, kvtest::ValuesIn(kSchutz),
+                            [](const ::testing::TestParamInfo<SchutzFall>& i) { return std::string(i.param.name); });
 
 // The storage seam says "write-protected" at the open for writing: the same session in process.
 TEST_F(OdbReadOnlyFileTest, StorageSeamOpensForReading) {

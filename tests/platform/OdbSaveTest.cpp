@@ -18,6 +18,7 @@
 
 #include "Faelle.h"
 #include "FaultyStorage.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "odb/Archive.h"
 #include "odb/OidMap.h"
@@ -188,7 +189,7 @@ std::string TextFor(int i) {
     return "Anteil " + std::to_string(i) + std::string(static_cast<size_t>(i % 40), 'x');
 }
 
-TEST_P(OdbSaveManyTest, EveryRecordArrivesWhateverTheOrder) {
+KV_TEST_P(OdbSaveManyTest, EveryRecordArrivesWhateverTheOrder) {
     const int n = GetParam().count;
     std::vector<PtOid> ids;
     {
@@ -218,11 +219,11 @@ TEST_P(OdbSaveManyTest, EveryRecordArrivesWhateverTheOrder) {
     EXPECT_EQ(db.ListObjects(kClassLink).size(), static_cast<size_t>(n)) << "each record once";
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, OdbSaveManyTest,
-                         ::testing::Values(ManyCase{"One", 1}, ManyCase{"OneShortOfARun", 31}, ManyCase{"OneRun", 32},
+KV_INSTANTIATE_TEST_SUITE_P(Counts, OdbSaveManyTest,
+                            kvtest::Values(ManyCase{"One", 1}, ManyCase{"OneShortOfARun", 31}, ManyCase{"OneRun", 32},
                                            ManyCase{"OneRunAndOne", 33}, ManyCase{"ManyRunsAndARest", 1000},
                                            ManyCase{"MoreIdsThanOneSortDigit", 5000}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                            [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OdbSaveTest, AFailedWriteInTheMiddleOfManyKeepsTheOldFileAndTheNextSaveWritesAll) {
     PtOid first = 0;
@@ -385,7 +386,7 @@ TEST_F(OdbSaveTest, AStoredRecordIsItsBytesThenTheChecksumOfIdClassAndBytes) {
 // a page.
 class OdbRecordLengthTest : public OdbSaveTest, public ::testing::WithParamInterface<size_t> {};
 
-TEST_P(OdbRecordLengthTest, EveryLengthCarriesTheChecksumOfIdClassAndBytesAndReadsBack) {
+KV_TEST_P(OdbRecordLengthTest, EveryLengthCarriesTheChecksumOfIdClassAndBytesAndReadsBack) {
     const std::string text(GetParam(), 'x');
     PtOid oid = 0;
     {
@@ -417,8 +418,8 @@ TEST_P(OdbRecordLengthTest, EveryLengthCarriesTheChecksumOfIdClassAndBytesAndRea
 
 // Body length (text length, its one or two length bytes and the count of references) 2, 3, 240,
 // 241 and far beyond.
-INSTANTIATE_TEST_SUITE_P(Lengths, OdbRecordLengthTest, ::testing::Values(size_t{0}, size_t{1}, size_t{237}, size_t{238}, size_t{5000}),
-                         [](const auto& i) { return "Bytes" + std::to_string(i.param); });
+KV_INSTANTIATE_TEST_SUITE_P(Lengths, OdbRecordLengthTest, kvtest::Values(size_t{0}, size_t{1}, size_t{237}, size_t{238}, size_t{5000}),
+                            [](const auto& i) { return "Bytes" + std::to_string(i.param); });
 
 // Sorting (id, value) pairs by id, against the standard sort, over the id ranges that take each
 // way through it.
@@ -430,7 +431,7 @@ struct SortCase {
 };
 class OidSortTest : public ::testing::TestWithParam<SortCase> {};
 
-TEST_P(OidSortTest, SortsLikeTheStandardSort) {
+KV_TEST_P(OidSortTest, SortsLikeTheStandardSort) {
     const SortCase& c = GetParam();
     std::mt19937_64 rng(c.count * 31 + 7);
     std::uniform_int_distribution<PtOid> id(c.low, c.high);
@@ -452,14 +453,14 @@ TEST_P(OidSortTest, SortsLikeTheStandardSort) {
     EXPECT_EQ(values(pairs), values(expected)) << "every pair once";
 }
 
-INSTANTIATE_TEST_SUITE_P(Ranges, OidSortTest,
-                         ::testing::Values(SortCase{"Empty", 0, 1, 10, false}, SortCase{"Few", 100, 1, 1000, false},
+KV_INSTANTIATE_TEST_SUITE_P(Ranges, OidSortTest,
+                            kvtest::Values(SortCase{"Empty", 0, 1, 10, false}, SortCase{"Few", 100, 1, 1000, false},
                                            SortCase{"BlockIds", 50000, 1, 3000000, false}, SortCase{"OneDigitOnly", 3000, 1, 2047, false},
                                            SortCase{"AlreadyInOrder", 5000, 1, 100000, true},
                                            SortCase{"HighestRadixId", 5000, (PtOid{1} << 33) - 5000, (PtOid{1} << 33) - 1, false},
                                            SortCase{"BeyondTheRadix", 5000, PtOid{1} << 33, PtOid{1} << 40, false},
                                            SortCase{"Negative", 5000, -100000, 100000, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                            [](const auto& info) { return std::string(info.param.name); });
 
 // The encoder, against bytes worked out by hand (little-endian, variable-length counts).
 TEST(OdbWriterTest, WritesTheDocumentedBytes) {

@@ -14,6 +14,7 @@
 
 #include "Faelle.h"
 #include "FaultyStorage.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "odb/PtBase.h"
 
@@ -90,7 +91,7 @@ struct CommitFault {
 
 class OdbCommitFaultTest : public OdbFaultTest, public ::testing::WithParamInterface<CommitFault> {};
 
-TEST_P(OdbCommitFaultTest, FailedSaveChangesNothingAndTheNextSaveWritesAll) {
+KV_TEST_P(OdbCommitFaultTest, FailedSaveChangesNothingAndTheNextSaveWritesAll) {
     const CommitFault& c = GetParam();
     const PtOid oid = MakeFileWithNote();
     ScopedFaultyStorage faults;
@@ -124,7 +125,7 @@ TEST_P(OdbCommitFaultTest, FailedSaveChangesNothingAndTheNextSaveWritesAll) {
 // A delete is kept for the next save after a failed one, unless the caller gives its change up
 // whole and takes the delete back: then the object is present again and no later save removes
 // it. A delete that a save carried out, or of an object never saved, is not taken back.
-TEST_P(OdbCommitFaultTest, DeleteTakenBackAfterAFailedSaveStaysInTheFile) {
+KV_TEST_P(OdbCommitFaultTest, DeleteTakenBackAfterAFailedSaveStaysInTheFile) {
     const CommitFault& c = GetParam();
     const PtOid oid = MakeFileWithNote();
     ScopedFaultyStorage faults;
@@ -163,13 +164,13 @@ TEST_P(OdbCommitFaultTest, DeleteTakenBackAfterAFailedSaveStaysInTheFile) {
     EXPECT_EQ(NoteText(addedOid), "<fehlt>");
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, OdbCommitFaultTest,
-                         ::testing::Values(CommitFault{"BusyAtBegin", StorageOp::kBegin, kOdbBusy},
+KV_INSTANTIATE_TEST_SUITE_P(Faults, OdbCommitFaultTest,
+                            kvtest::Values(CommitFault{"BusyAtBegin", StorageOp::kBegin, kOdbBusy},
                                            CommitFault{"DiskFullOnWrite", StorageOp::kWrite, kOdbDiskFull},
                                            CommitFault{"IoErrorOnCounter", StorageOp::kWriteMeta, kOdbIoError},
                                            CommitFault{"CommitFails", StorageOp::kCommit, kOdbIoError},
                                            CommitFault{"DiskFullAtCommit", StorageOp::kCommit, kOdbDiskFull}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                            [](const auto& info) { return std::string(info.param.name); });
 
 struct ReadFault {
     const char* name;
@@ -178,7 +179,7 @@ struct ReadFault {
 
 class OdbReadFaultTest : public OdbFaultTest, public ::testing::WithParamInterface<ReadFault> {};
 
-TEST_P(OdbReadFaultTest, FailedReadIsAnErrorNotAnAbsentObject) {
+KV_TEST_P(OdbReadFaultTest, FailedReadIsAnErrorNotAnAbsentObject) {
     const PtOid oid = MakeFileWithNote();
     ScopedFaultyStorage faults;
     PtBase db;
@@ -189,10 +190,10 @@ TEST_P(OdbReadFaultTest, FailedReadIsAnErrorNotAnAbsentObject) {
     EXPECT_NE(db.GetAs<Note>(oid), nullptr) << "read again once the storage answers";
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, OdbReadFaultTest,
-                         ::testing::Values(ReadFault{"IoError", kOdbIoError}, ReadFault{"Busy", kOdbBusy},
+KV_INSTANTIATE_TEST_SUITE_P(Faults, OdbReadFaultTest,
+                            kvtest::Values(ReadFault{"IoError", kOdbIoError}, ReadFault{"Busy", kOdbBusy},
                                            ReadFault{"Damaged", kOdbDamaged}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                            [](const auto& info) { return std::string(info.param.name); });
 
 // The rows of the lock table for `resource`, read past the database layer.
 int LockRows(const std::string& path, const std::string& resource) {
@@ -212,7 +213,7 @@ int LockRows(const std::string& path, const std::string& resource) {
 // Taking a lock reads anew what another database saved. When that read fails, the lock is
 // refused with the read error and given back, and the save counts as not seen: the next lock
 // reads it. Locking with the old copy would let the next save undo the other's change.
-TEST_P(OdbReadFaultTest, LockThatCannotReadAnewIsRefusedAndGivenBack) {
+KV_TEST_P(OdbReadFaultTest, LockThatCannotReadAnewIsRefusedAndGivenBack) {
     const PtOid oid = MakeFileWithNote();
     ScopedFaultyStorage faults;
     PtBase db;
@@ -274,7 +275,7 @@ struct IdText {
 
 class ParseIdTest : public ::testing::TestWithParam<IdText> {};
 
-TEST_P(ParseIdTest, ReadsOnlyPlainNumbers) {
+KV_TEST_P(ParseIdTest, ReadsOnlyPlainNumbers) {
     int64_t v = -1;
     EXPECT_EQ(ParseId(GetParam().text, v), GetParam().ok);
     if (GetParam().ok) {
@@ -282,16 +283,16 @@ TEST_P(ParseIdTest, ReadsOnlyPlainNumbers) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ParseIdTest,
-                         ::testing::Values(IdText{"Plain", "4097", true, 4097}, IdText{"Zero", "0", true, 0}, IdText{"Empty", "", false, 0},
+KV_INSTANTIATE_TEST_SUITE_P(Texts, ParseIdTest,
+                            kvtest::Values(IdText{"Plain", "4097", true, 4097}, IdText{"Zero", "0", true, 0}, IdText{"Empty", "", false, 0},
                                            IdText{"TrailingLetter", "12x", false, 0}, IdText{"LeadingSpace", " 12", false, 0},
                                            IdText{"Overflow", "99999999999999999999", false, 0}, IdText{"FlippedDigit", "1:3", false, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                            [](const auto& info) { return std::string(info.param.name); });
 
 // A flipped digit in a stored counter: the file is refused as damaged, and left as it is.
 class OdbDamagedMetaTest : public OdbFaultTest, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(OdbDamagedMetaTest, DamagedCounterRefusesTheFile) {
+KV_TEST_P(OdbDamagedMetaTest, DamagedCounterRefusesTheFile) {
     MakeFileWithNote();
     {
         sqlite3* raw = nullptr;
@@ -312,7 +313,7 @@ TEST_P(OdbDamagedMetaTest, DamagedCounterRefusesTheFile) {
     EXPECT_TRUE(Bytes(m_Path) == before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, OdbDamagedMetaTest, ::testing::Values("commit_seq", "next_oid", "root:note"), [](const auto& info) {
+KV_INSTANTIATE_TEST_SUITE_P(Keys, OdbDamagedMetaTest, kvtest::Values("commit_seq", "next_oid", "root:note"), [](const auto& info) {
     std::string n = info.param;
     for (char& ch : n)
         if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
@@ -349,7 +350,7 @@ struct Refusal {
 
 class OdbRefusedFileTest : public OdbFaultTest, public ::testing::WithParamInterface<Refusal> {};
 
-TEST_P(OdbRefusedFileTest, RefusalLeavesTheFileFreeAndTheRepairedFileOpensAndSaves) {
+KV_TEST_P(OdbRefusedFileTest, RefusalLeavesTheFileFreeAndTheRepairedFileOpensAndSaves) {
     const Refusal& c = GetParam();
     const PtOid oid = MakeFileWithNote();
     std::string good;
@@ -379,12 +380,12 @@ TEST_P(OdbRefusedFileTest, RefusalLeavesTheFileFreeAndTheRepairedFileOpensAndSav
     EXPECT_EQ(NoteText(oid), "neu");
 }
 
-INSTANTIATE_TEST_SUITE_P(Checks, OdbRefusedFileTest,
-                         ::testing::Values(Refusal{"ForeignFormat", "format", "andere-datenbank", kOdbForeignDatabase},
+KV_INSTANTIATE_TEST_SUITE_P(Checks, OdbRefusedFileTest,
+                            kvtest::Values(Refusal{"ForeignFormat", "format", "andere-datenbank", kOdbForeignDatabase},
                                            Refusal{"UnknownVersion", "schema_version", "99", kOdbUnknownVersion},
                                            Refusal{"DamagedCounter", "commit_seq", "1:3", kOdbDamaged},
                                            Refusal{"DamagedRoot", "root:note", "-", kOdbDamaged}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                            [](const auto& info) { return std::string(info.param.name); });
 
 // Another connection holds the file for writing while the database opens: the open reports
 // the file busy after the wait, holds nothing, and succeeds once the file is free.
@@ -461,7 +462,7 @@ struct ByteDamage {
 
 class OdbByteDamageTest : public OdbFaultTest, public ::testing::WithParamInterface<ByteDamage> {};
 
-TEST_P(OdbByteDamageTest, DamageIsFoundAndTheFileStaysAsItIs) {
+KV_TEST_P(OdbByteDamageTest, DamageIsFoundAndTheFileStaysAsItIs) {
     const ByteDamage& c = GetParam();
     PtOid oid = 0;
     {
@@ -504,11 +505,11 @@ TEST_P(OdbByteDamageTest, DamageIsFoundAndTheFileStaysAsItIs) {
     EXPECT_TRUE(Bytes(m_Path) == bytes) << "nothing was written into the damaged file";
 }
 
-INSTANTIATE_TEST_SUITE_P(Bytes, OdbByteDamageTest,
-                         ::testing::Values(ByteDamage{"RecordText", "Sparbuch-Kennung-4711", 9, 'X', true},
+KV_INSTANTIATE_TEST_SUITE_P(Bytes, OdbByteDamageTest,
+                            kvtest::Values(ByteDamage{"RecordText", "Sparbuch-Kennung-4711", 9, 'X', true},
                                            ByteDamage{"TableDefinition", "cls INTEGER NOT NULL", 0, 'd', false},
                                            ByteDamage{"MetaCounter", "commit_seq1", 10, ':', false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                            [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OdbFaultTest, RecordWrittenWithoutChecksumStillOpens) {
     const PtOid oid = MakeFileWithNote();

@@ -18,6 +18,7 @@
 #include "Faelle.h"
 #include "FaultyStorage.h"
 #include "ObjektBytes.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "odb/OidMap.h"
 #include "odb/PtBase.h"
@@ -461,7 +462,7 @@ class ValueBlockTest : public ::testing::TestWithParam<ValueCase> {};
 
 // Random writes of every kind, overwrites included: every read, and the bytes written, are those
 // of the arrays; an object read back from those bytes reads and writes the same again.
-TEST_P(ValueBlockTest, ReadsAndWritesAsTheArrays) {
+KV_TEST_P(ValueBlockTest, ReadsAndWritesAsTheArrays) {
     const ValueCase& c = GetParam();
     std::mt19937 rng(7);
     std::uniform_int_distribution<int> kind(0, 6), index(0, c.maxIndex), value(-3, 3);
@@ -599,14 +600,14 @@ TEST_P(ValueBlockTest, ReadsAndWritesAsTheArrays) {
     EXPECT_EQ(ObjektBytes(back), expected) << "a zero below the last index is not held, yet written again";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ValueBlockTest,
-                         ::testing::Values(ValueCase{"FewSlots", 12, 3, false}, ValueCase{"ManyIndices", 3000, 200, true},
+KV_INSTANTIATE_TEST_SUITE_P(Cases, ValueBlockTest,
+                            kvtest::Values(ValueCase{"FewSlots", 12, 3, false}, ValueCase{"ManyIndices", 3000, 200, true},
                                            ValueCase{"ZerosAndEmptyTexts", 400, 30, true}, ValueCase{"SparseHighIndices", 60, 100000, true},
                                            // Stores: a record's values at once (overwrites within one batch
                                            // included), into an empty block and into one already holding slots.
                                            ValueCase{"BatchesOfARecord", 400, 30, true, 20},
                                            ValueCase{"OneLargeBatch", 3000, 200, true, 3000}, ValueCase{"BatchesOfOne", 200, 10, true, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                            [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ValueBlockTest, ZerosAtTheEndKeepTheLengthWrittenAndRead) {
     // Amounts [0, 0, 5, 0]: four stored, one held; the file's bytes come back unchanged.

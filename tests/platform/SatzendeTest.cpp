@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "Tabellentest.h"
 #include "benvar/Satzende.h"
 
 namespace {
@@ -27,7 +28,7 @@ const Satzfall kSatzfaelle[] = {
 
 class SatzendeTest : public ::testing::TestWithParam<Satzfall> {};
 
-TEST_P(SatzendeTest, EndsWithOneFullStop) { EXPECT_EQ(benvar::MitPunkt(GetParam().text), GetParam().erwartet); }
-INSTANTIATE_TEST_SUITE_P(Faelle, SatzendeTest, ::testing::ValuesIn(kSatzfaelle), [](const auto& i) { return std::string(i.param.name); });
+KV_TEST_P(SatzendeTest, EndsWithOneFullStop) { EXPECT_EQ(benvar::MitPunkt(GetParam().text), GetParam().erwartet); }
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SatzendeTest, kvtest::ValuesIn(kSatzfaelle), [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

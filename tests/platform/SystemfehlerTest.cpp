@@ -9,6 +9,7 @@
 #include <string>
 
 #include "FileSizeLimit.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "benvar/Systemfehler.h"
 #include "odb/PtBase.h"
@@ -44,11 +45,11 @@ const Ursache kUrsachen[] = {
 };
 class SystemfehlerTest : public ::testing::TestWithParam<Ursache> {};
 
-TEST_P(SystemfehlerTest, NamesTheCauseInGerman) {
+KV_TEST_P(SystemfehlerTest, NamesTheCauseInGerman) {
     const Ursache& u = GetParam();
     EXPECT_EQ(benvar::Systemfehler(u.errnum, u.systemText), u.text);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SystemfehlerTest, ::testing::ValuesIn(kUrsachen), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SystemfehlerTest, kvtest::ValuesIn(kUrsachen), [](const auto& i) { return std::string(i.param.name); });
 
 // A record of its own, so that the file grows with each save.
 constexpr uint16_t kClassBlock = 64041;

@@ -11,6 +11,7 @@
 #include "ERBSNKGrundstueck.h"
 #include "Faelle.h"
 #include "GespeichertesWort.h"
+#include "Tabellentest.h"
 #include "db/DbTestSupport.h"
 
 namespace {
@@ -33,7 +34,7 @@ struct Rhk2009Case {
 };
 KV_PRINT_CASE_BY_NAME(Rhk2009Case)
 class Rhk2009 : public ::testing::TestWithParam<Rhk2009Case> {};
-TEST_P(Rhk2009, WeightedRateOfTheCostRow) {
+KV_TEST_P(Rhk2009, WeightedRateOfTheCostRow) {
     const Rhk2009Case& c = GetParam();
     ERBSNKGebaeude g;
     EfhMerkmale(g);
@@ -45,28 +46,28 @@ TEST_P(Rhk2009, WeightedRateOfTheCostRow) {
     EXPECT_EQ(g.m_bTabellenwertFehlt, c.fehlt);
     EXPECT_EQ(g.m_bEingabeUngueltig, c.ungueltig);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, Rhk2009,
-                         ::testing::Values(
-                             // The weighted rate is not cut to whole euros (Anlage 24 prescribes no rounding).
-                             // 1.11, 1975 = class 3, earlier issue (710, 770, 900): (2 x 900 + 4 x 770 + 2 x 710) / 8 = 787.5
-                             Rhk2009Case{"efh1975_2010", 1, 1, 1975, PtDate(2010, 6, 15), 787.5, false, false},
-                             // later issue (780, 840, 990): 6 900 / 8 = 862.5
-                             Rhk2009Case{"efh1975_2012", 1, 1, 1975, PtDate(2012, 1, 2), 862.5, false, false},
-                             Rhk2009Case{"efh1975_emptyDate", 1, 1, 1975, PtDate(), 862.5, false, false},
-                             // 2.11 later issue, class 5 (970, 1010, 1100): (2 x 1 100 + 4 x 1 010 + 2 x 970) / 8 = 1 022.5
-                             Rhk2009Case{"untypedAsFlat_2015", 0, 0, 2005, PtDate(2015, 3, 1), 1022.5, false, false},
-                             // 3.11 of the earlier issue is not among the known rows: no rate, reported
-                             Rhk2009Case{"mixedUse2010_missing", 4, 0, 1975, PtDate(2010, 6, 15), 0, true, false},
-                             Rhk2009Case{"typeOutsideTable", 40, 0, 1975, PtDate(2012, 6, 15), 0, false, true},
-                             // A word that is none of the building types (0xFFFF; 47, one past the last type) is
-                             // no type: no rate, named as invalid, never read as a flat or a house.
-                             Rhk2009Case{"damagedTypeWord", 0xFFFF, 1, 1975, PtDate(2012, 6, 15), 0, false, true},
-                             Rhk2009Case{"typeWordPastTheLast", 47, 1, 1975, PtDate(2012, 6, 15), 0, false, true},
-                             Rhk2009Case{"houseSubtype7", 1, 7, 1975, PtDate(2012, 6, 15), 0, false, true},
-                             Rhk2009Case{"noYearOfCompletion", 1, 1, 0, PtDate(2012, 6, 15), 0, false, false},
-                             // small garage, single rate 320 (later issue)
-                             Rhk2009Case{"smallGarage2012", 33, 0, 1990, PtDate(2012, 6, 15), 320, false, false}),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Cases, Rhk2009,
+                            kvtest::Values(
+                                // The weighted rate is not cut to whole euros (Anlage 24 prescribes no rounding).
+                                // 1.11, 1975 = class 3, earlier issue (710, 770, 900): (2 x 900 + 4 x 770 + 2 x 710) / 8 = 787.5
+                                Rhk2009Case{"efh1975_2010", 1, 1, 1975, PtDate(2010, 6, 15), 787.5, false, false},
+                                // later issue (780, 840, 990): 6 900 / 8 = 862.5
+                                Rhk2009Case{"efh1975_2012", 1, 1, 1975, PtDate(2012, 1, 2), 862.5, false, false},
+                                Rhk2009Case{"efh1975_emptyDate", 1, 1, 1975, PtDate(), 862.5, false, false},
+                                // 2.11 later issue, class 5 (970, 1010, 1100): (2 x 1 100 + 4 x 1 010 + 2 x 970) / 8 = 1 022.5
+                                Rhk2009Case{"untypedAsFlat_2015", 0, 0, 2005, PtDate(2015, 3, 1), 1022.5, false, false},
+                                // 3.11 of the earlier issue is not among the known rows: no rate, reported
+                                Rhk2009Case{"mixedUse2010_missing", 4, 0, 1975, PtDate(2010, 6, 15), 0, true, false},
+                                Rhk2009Case{"typeOutsideTable", 40, 0, 1975, PtDate(2012, 6, 15), 0, false, true},
+                                // A word that is none of the building types (0xFFFF; 47, one past the last type) is
+                                // no type: no rate, named as invalid, never read as a flat or a house.
+                                Rhk2009Case{"damagedTypeWord", 0xFFFF, 1, 1975, PtDate(2012, 6, 15), 0, false, true},
+                                Rhk2009Case{"typeWordPastTheLast", 47, 1, 1975, PtDate(2012, 6, 15), 0, false, true},
+                                Rhk2009Case{"houseSubtype7", 1, 7, 1975, PtDate(2012, 6, 15), 0, false, true},
+                                Rhk2009Case{"noYearOfCompletion", 1, 1, 0, PtDate(2012, 6, 15), 0, false, false},
+                                // small garage, single rate 320 (later issue)
+                                Rhk2009Case{"smallGarage2012", 33, 0, 1990, PtDate(2012, 6, 15), 320, false, false}),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 TEST(Baujahrgruppe, ClassBoundaries) {
     EXPECT_EQ(ERBSNKGebaeude::Baujahrgruppe(1945), 0);
@@ -86,7 +87,7 @@ struct Rnd2009Case {
 };
 KV_PRINT_CASE_BY_NAME(Rnd2009Case)
 class Rnd2009 : public ::testing::TestWithParam<Rnd2009Case> {};
-TEST_P(Rnd2009, RemainingUsefulLife) {
+KV_TEST_P(Rnd2009, RemainingUsefulLife) {
     const Rnd2009Case& c = GetParam();
     ERBSNKGebaeude g;
     kvtest::Setze(g.m_ArtDerBebauung, c.art);
@@ -99,8 +100,8 @@ TEST_P(Rnd2009, RemainingUsefulLife) {
     }
     EXPECT_EQ(g.GetRestnutzungsdauer2009(PtDate(2010, 6, 1)), c.rest);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, Rnd2009,
-                         ::testing::Values(Rnd2009Case{"points16_age45_variant1", 1, 1965, 455, 0, 48},
+KV_INSTANTIATE_TEST_SUITE_P(Cases, Rnd2009,
+                            kvtest::Values(Rnd2009Case{"points16_age45_variant1", 1, 1965, 455, 0, 48},
                                            Rnd2009Case{"points12_age25_lifeLessAge", 1, 1985, 449, 0, 55},
                                            // type 4: life 70, age 60 -> 10, raised to 30 % of 70 = 21 (§ 185 Abs. 3 Satz 5 BewG)
                                            Rnd2009Case{"minimum30Percent", 4, 1950, 0, 0, 21},
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Rnd2009,
                                            Rnd2009Case{"untypedModernised", 0, 1965, 449, 0, 43},
                                            // completed after the valuation year: age 0, not a longer life
                                            Rnd2009Case{"completedAfterValuation", 1, 2012, 0, 0, 80}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                            [](const auto& i) { return std::string(i.param.name); });
 
 TEST(Sachwert2009, HouseWithGarageAndCarport) {
     ERBSNKGebaeude g;
@@ -244,7 +245,7 @@ struct Rhk2016Case {
 };
 KV_PRINT_CASE_BY_NAME(Rhk2016Case)
 class Rhk2016 : public ::testing::TestWithParam<Rhk2016Case> {};
-TEST_P(Rhk2016, RateOfTheType) {
+KV_TEST_P(Rhk2016, RateOfTheType) {
     const Rhk2016Case& c = GetParam();
     ERBSNKGebaeude g;
     kvtest::Setze(g.m_ArtDerBebauung, c.art);
@@ -253,46 +254,46 @@ TEST_P(Rhk2016, RateOfTheType) {
     EXPECT_EQ(g.ErmittleRegelherstellungskosten2016(), 0);
     EXPECT_DOUBLE_EQ(g.m_Regelherstellungskosten, c.rate);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, Rhk2016,
-                         ::testing::Values(
-                             // 1.01 (655, 725, 835, 1005, 1260); weights level 2: 0.05, level 3: 0.67, level 4: 0.22, level 5: 0.06
-                             // 36.25 + 559.45 + 221.1 + 75.6 = 892.4 (Anlage 24 Teil III rounds nothing)
-                             Rhk2016Case{"house_weighted", 1, 1, {16, 16, 1, 1, 16, 256, 16, 16, 2, 0, 0, 0}, 892.4},
-                             // features 7 and 8 unrated: level 3 0.58: 36.25 + 484.3 + 221.1 = 741.65 (not scaled back)
-                             Rhk2016Case{"house_twoUnrated", 1, 1, {16, 16, 1, 1, 16, 256, 16, 0, 0, 0, 0, 0}, 741.65},
-                             // The building type decides the row: the same features for a detached two-family
-                             // house (type 2, 1.011: 688, 761, 877, 1055, 1323): 0.05 x 761 + 0.67 x 877
-                             // + 0.22 x 1 055 + 0.06 x 1 323 = 38.05 + 587.59 + 232.1 + 79.38 = 937.12
-                             Rhk2016Case{"twoFamilyHouse_weighted", 2, 1, {16, 16, 1, 1, 16, 256, 16, 16, 2, 0, 0, 0}, 937.12},
-                             // A feature whose word is none of the levels counts at none: feature 9 (level 5,
-                             // weight 0.06) as 0xFFFF or as 3 (level 5's word + 1): 36.25 + 559.45 + 221.1 = 816.8
-                             Rhk2016Case{"house_damagedLevelWord", 1, 1, {16, 16, 1, 1, 16, 256, 16, 16, 0xFFFF, 0, 0, 0}, 816.8},
-                             Rhk2016Case{"house_levelWordPlusOne", 1, 1, {16, 16, 1, 1, 16, 256, 16, 16, 3, 0, 0, 0}, 816.8},
-                             // A damaged type word is no type: no rate (named as invalid by the valuation)
-                             Rhk2016Case{"damagedTypeWord", 0xFFFF, 1, {16, 16, 1, 1, 16, 256, 16, 16, 2, 0, 0, 0}, 0},
-                             // Non-residential types: the mean of the levels of the features rated (Anlage 24
-                             // Teil II/III BewG 2016). 5.3 = 655, 730, 930, 1520, 1900.
-                             // ten features at level 3: 10 x 930 / 10 = 930 (the level's own cost)
-                             Rhk2016Case{"bank_tenMedium", 9, 0, {16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 0, 0}, 930},
-                             // nine rated at level 3, the tenth left open: 9 x 930 / 9 = 930
-                             Rhk2016Case{"bank_nineMedium", 9, 0, {16, 16, 16, 16, 16, 16, 16, 16, 16, 0, 0, 0}, 930},
-                             // ten at level 5: 10 x 1 900 / 10 = 1 900
-                             Rhk2016Case{"bank_tenLevel5", 9, 0, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 0, 0}, 1900},
-                             // 3 x 730 + 4 x 930 + 3 x 1 520 = 10 470 / 10 = 1 047
-                             Rhk2016Case{"bank_tenMixed", 9, 0, {256, 256, 256, 16, 16, 16, 16, 1, 1, 1, 0, 0}, 1047},
-                             // 6.1 = 735, 815, 1040, 1685, 1900: 735 + 2 x 815 + 4 x 1 040 + 2 x 1 685 + 1 900
-                             // = 11 795 / 10 = 1 179.5 (not rounded)
-                             Rhk2016Case{"office_allFiveLevels", 10, 0, {4, 256, 256, 16, 16, 16, 16, 1, 1, 2, 0, 0}, 1179.5},
-                             // 14.2 (480, 480, 480, 655, 780), features 1-6, three rated at level 4: 655
-                             Rhk2016Case{"multiStoreyGarage_threeRated", 29, 0, {0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0}, 655},
-                             Rhk2016Case{"garage_level5", 28, 0, {2, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16}, 780},
-                             Rhk2016Case{"ridingHall_allMedium", 45, 0, {16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16}, 235},
-                             // (10 x 245 + 2 x 350) / 12 = 262.5
-                             Rhk2016Case{"farmHall_mixed", 46, 0, {16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 2, 2}, 262.5},
-                             Rhk2016Case{"carport_fixed", 32, 0, {16}, 190}, Rhk2016Case{"rentalBlock_none", 5, 0, {16, 16, 16}, 0},
-                             // 4.2 level 3 = 765, all nine features: 1.00 x 765
-                             Rhk2016Case{"flat_subtype2", 6, 2, {16, 16, 16, 16, 16, 16, 16, 16, 16, 0, 0, 0}, 765}),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Cases, Rhk2016,
+                            kvtest::Values(
+                                // 1.01 (655, 725, 835, 1005, 1260); weights level 2: 0.05, level 3: 0.67, level 4: 0.22, level 5: 0.06
+                                // 36.25 + 559.45 + 221.1 + 75.6 = 892.4 (Anlage 24 Teil III rounds nothing)
+                                Rhk2016Case{"house_weighted", 1, 1, {16, 16, 1, 1, 16, 256, 16, 16, 2, 0, 0, 0}, 892.4},
+                                // features 7 and 8 unrated: level 3 0.58: 36.25 + 484.3 + 221.1 = 741.65 (not scaled back)
+                                Rhk2016Case{"house_twoUnrated", 1, 1, {16, 16, 1, 1, 16, 256, 16, 0, 0, 0, 0, 0}, 741.65},
+                                // The building type decides the row: the same features for a detached two-family
+                                // house (type 2, 1.011: 688, 761, 877, 1055, 1323): 0.05 x 761 + 0.67 x 877
+                                // + 0.22 x 1 055 + 0.06 x 1 323 = 38.05 + 587.59 + 232.1 + 79.38 = 937.12
+                                Rhk2016Case{"twoFamilyHouse_weighted", 2, 1, {16, 16, 1, 1, 16, 256, 16, 16, 2, 0, 0, 0}, 937.12},
+                                // A feature whose word is none of the levels counts at none: feature 9 (level 5,
+                                // weight 0.06) as 0xFFFF or as 3 (level 5's word + 1): 36.25 + 559.45 + 221.1 = 816.8
+                                Rhk2016Case{"house_damagedLevelWord", 1, 1, {16, 16, 1, 1, 16, 256, 16, 16, 0xFFFF, 0, 0, 0}, 816.8},
+                                Rhk2016Case{"house_levelWordPlusOne", 1, 1, {16, 16, 1, 1, 16, 256, 16, 16, 3, 0, 0, 0}, 816.8},
+                                // A damaged type word is no type: no rate (named as invalid by the valuation)
+                                Rhk2016Case{"damagedTypeWord", 0xFFFF, 1, {16, 16, 1, 1, 16, 256, 16, 16, 2, 0, 0, 0}, 0},
+                                // Non-residential types: the mean of the levels of the features rated (Anlage 24
+                                // Teil II/III BewG 2016). 5.3 = 655, 730, 930, 1520, 1900.
+                                // ten features at level 3: 10 x 930 / 10 = 930 (the level's own cost)
+                                Rhk2016Case{"bank_tenMedium", 9, 0, {16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 0, 0}, 930},
+                                // nine rated at level 3, the tenth left open: 9 x 930 / 9 = 930
+                                Rhk2016Case{"bank_nineMedium", 9, 0, {16, 16, 16, 16, 16, 16, 16, 16, 16, 0, 0, 0}, 930},
+                                // ten at level 5: 10 x 1 900 / 10 = 1 900
+                                Rhk2016Case{"bank_tenLevel5", 9, 0, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 0, 0}, 1900},
+                                // 3 x 730 + 4 x 930 + 3 x 1 520 = 10 470 / 10 = 1 047
+                                Rhk2016Case{"bank_tenMixed", 9, 0, {256, 256, 256, 16, 16, 16, 16, 1, 1, 1, 0, 0}, 1047},
+                                // 6.1 = 735, 815, 1040, 1685, 1900: 735 + 2 x 815 + 4 x 1 040 + 2 x 1 685 + 1 900
+                                // = 11 795 / 10 = 1 179.5 (not rounded)
+                                Rhk2016Case{"office_allFiveLevels", 10, 0, {4, 256, 256, 16, 16, 16, 16, 1, 1, 2, 0, 0}, 1179.5},
+                                // 14.2 (480, 480, 480, 655, 780), features 1-6, three rated at level 4: 655
+                                Rhk2016Case{"multiStoreyGarage_threeRated", 29, 0, {0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0}, 655},
+                                Rhk2016Case{"garage_level5", 28, 0, {2, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16}, 780},
+                                Rhk2016Case{"ridingHall_allMedium", 45, 0, {16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16}, 235},
+                                // (10 x 245 + 2 x 350) / 12 = 262.5
+                                Rhk2016Case{"farmHall_mixed", 46, 0, {16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 2, 2}, 262.5},
+                                Rhk2016Case{"carport_fixed", 32, 0, {16}, 190}, Rhk2016Case{"rentalBlock_none", 5, 0, {16, 16, 16}, 0},
+                                // 4.2 level 3 = 765, all nine features: 1.00 x 765
+                                Rhk2016Case{"flat_subtype2", 6, 2, {16, 16, 16, 16, 16, 16, 16, 16, 16, 0, 0, 0}, 765}),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // The garage part of a non-residential building takes the mean of the building's levels the same
 // way: ten features at level 3 give row 14.1 level 3 = 245 (10 x 245 / 10), not 10 x 245 / 9 = 272.
@@ -313,7 +314,7 @@ struct IndexCase {
 };
 KV_PRINT_CASE_BY_NAME(IndexCase)
 class Baupreisindex : public ::testing::TestWithParam<IndexCase> {};
-TEST_P(Baupreisindex, ByYearOfTheValuationDate) {
+KV_TEST_P(Baupreisindex, ByYearOfTheValuationDate) {
     const IndexCase& c = GetParam();
     ERBSNKGebaeude g;
     EXPECT_NEAR(g.GetBaupreisindex(c.d, 1), c.wohnen, 1e-12);
@@ -321,8 +322,8 @@ TEST_P(Baupreisindex, ByYearOfTheValuationDate) {
     EXPECT_EQ(!g.m_Hinweise.empty(), c.hinweis);
     EXPECT_EQ(g.m_bTabellenwertFehlt, c.fehlt);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, Baupreisindex,
-                         ::testing::Values(IndexCase{"y2010_firstRow", PtDate(2010, 5, 5), 1.111, 1.114, false, false},
+KV_INSTANTIATE_TEST_SUITE_P(Cases, Baupreisindex,
+                            kvtest::Values(IndexCase{"y2010_firstRow", PtDate(2010, 5, 5), 1.111, 1.114, false, false},
                                            IndexCase{"end2016", PtDate(2016, 12, 31), 1.111, 1.114, false, false},
                                            IndexCase{"start2017", PtDate(2017, 1, 1), 1.134, 1.137, false, false},
                                            IndexCase{"y2018", PtDate(2018, 5, 10), 1.168, 1.174, false, false},
@@ -337,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Baupreisindex,
                                            IndexCase{"y2027_afterLastHeld", PtDate(2027, 1, 2), 1.891, 1.929, true, true},
                                            // an empty date takes the newest on purpose
                                            IndexCase{"emptyDate", PtDate(), 1.891, 1.929, true, false}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // Points 2016: 191 = bits 0,1,2,3,4,5,7 = 4+2+2+2+4+2+2 = 18; 31 = bits 0..4 = 14; 63 = 16.
 struct Rnd2016Case {
@@ -346,7 +347,7 @@ struct Rnd2016Case {
 };
 KV_PRINT_CASE_BY_NAME(Rnd2016Case)
 class Rnd2016 : public ::testing::TestWithParam<Rnd2016Case> {};
-TEST_P(Rnd2016, RemainingUsefulLife) {
+KV_TEST_P(Rnd2016, RemainingUsefulLife) {
     const Rnd2016Case& c = GetParam();
     ERBSNKGebaeude g;
     kvtest::Setze(g.m_ArtDerBebauung, c.art);
@@ -354,11 +355,11 @@ TEST_P(Rnd2016, RemainingUsefulLife) {
     g.m_Modernisierung = c.modernisierung;
     EXPECT_EQ(g.GetRestnutzungsdauer2016(PtDate(2020, 6, 1)), c.rest);
 }
-INSTANTIATE_TEST_SUITE_P(
+KV_INSTANTIATE_TEST_SUITE_P(
     Cases, Rnd2016,
-    ::testing::Values(Rnd2016Case{"points18_age4_noTable", 1, 2016, 191, 66}, Rnd2016Case{"points18_age12", 1, 2008, 191, 62},
-                      Rnd2016Case{"points14_age49_life50", 13, 1971, 31, 28}, Rnd2016Case{"points14_age50_life50", 13, 1970, 31, 27},
-                      Rnd2016Case{"garage_age7_life60", 28, 2013, 63, 53}, Rnd2016Case{"old_minimum21", 1, 1900, 0, 21}),
+    kvtest::Values(Rnd2016Case{"points18_age4_noTable", 1, 2016, 191, 66}, Rnd2016Case{"points18_age12", 1, 2008, 191, 62},
+                   Rnd2016Case{"points14_age49_life50", 13, 1971, 31, 28}, Rnd2016Case{"points14_age50_life50", 13, 1970, 31, 27},
+                   Rnd2016Case{"garage_age7_life60", 28, 2013, 63, 53}, Rnd2016Case{"old_minimum21", 1, 1900, 0, 21}),
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST(Sachwert2016, HouseWithGarageAndCarport) {
@@ -402,7 +403,7 @@ struct OhneAusstattungCase {
 };
 KV_PRINT_CASE_BY_NAME(OhneAusstattungCase)
 class OhneAusstattung : public ::testing::TestWithParam<OhneAusstattungCase> {};
-TEST_P(OhneAusstattung, EmptySheetIsNamedNotCountedAsZero) {
+KV_TEST_P(OhneAusstattung, EmptySheetIsNamedNotCountedAsZero) {
     const OhneAusstattungCase& c = GetParam();
     ERBSNKGebaeude g;
     kvtest::Setze(g.m_ArtDerBebauung, 1);
@@ -420,11 +421,11 @@ TEST_P(OhneAusstattung, EmptySheetIsNamedNotCountedAsZero) {
         EXPECT_TRUE(g.m_bTabellenwertFehlt);
     }
 }
-INSTANTIATE_TEST_SUITE_P(Cases, OhneAusstattung,
-                         ::testing::Values(OhneAusstattungCase{"rules2016_empty", true, 0, 0, true},
+KV_INSTANTIATE_TEST_SUITE_P(Cases, OhneAusstattung,
+                            kvtest::Values(OhneAusstattungCase{"rules2016_empty", true, 0, 0, true},
                                            OhneAusstattungCase{"rules2016_costByHand", true, 1000, 105120, false},
                                            OhneAusstattungCase{"rules2009_empty", false, 0, 0, true}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                            [](const auto& i) { return std::string(i.param.name); });
 
 struct Abbruch2016Case {
     const char* name;
@@ -435,7 +436,7 @@ struct Abbruch2016Case {
 };
 KV_PRINT_CASE_BY_NAME(Abbruch2016Case)
 class Abbruch2016 : public ::testing::TestWithParam<Abbruch2016Case> {};
-TEST_P(Abbruch2016, AgeReduction) {
+KV_TEST_P(Abbruch2016, AgeReduction) {
     const Abbruch2016Case& c = GetParam();
     ERBSNKGebaeude g;
     kvtest::Setze(g.m_ArtDerBebauung, 1);
@@ -449,16 +450,16 @@ TEST_P(Abbruch2016, AgeReduction) {
     g.GetRestnutzungsdauer2016(d);
     EXPECT_DOUBLE_EQ(g.GetGebaeudeSachwert2016(d, 0, 0), c.wert);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, Abbruch2016,
-                         ::testing::Values(  // life 70, age 30: 30 / 70 of 127 200 = 54 514.2857 (not rounded)
-                             Abbruch2016Case{"noObligation", 1990, false, 0, 127200 - 127200.0 * 30 / 70},
-                             // demolition 2030: life 2030 - 1990 = 40, 30 / 40 = 75 % beyond the 70 % cap: 95 400
-                             Abbruch2016Case{"demolition2030", 1990, true, 2030, 127200 - 95400},
-                             // age 80 > 70 % of 70: capped at 70 %: 89 040
-                             Abbruch2016Case{"oldCapped", 1940, false, 0, 127200 - 89040},
-                             // obligation without a date: treated as none, the cap holds
-                             Abbruch2016Case{"obligationWithoutDate", 1940, true, 0, 127200 - 89040}),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Cases, Abbruch2016,
+                            kvtest::Values(  // life 70, age 30: 30 / 70 of 127 200 = 54 514.2857 (not rounded)
+                                Abbruch2016Case{"noObligation", 1990, false, 0, 127200 - 127200.0 * 30 / 70},
+                                // demolition 2030: life 2030 - 1990 = 40, 30 / 40 = 75 % beyond the 70 % cap: 95 400
+                                Abbruch2016Case{"demolition2030", 1990, true, 2030, 127200 - 95400},
+                                // age 80 > 70 % of 70: capped at 70 %: 89 040
+                                Abbruch2016Case{"oldCapped", 1940, false, 0, 127200 - 89040},
+                                // obligation without a date: treated as none, the cap holds
+                                Abbruch2016Case{"obligationWithoutDate", 1940, true, 0, 127200 - 89040}),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // Outdoor facilities
@@ -472,28 +473,28 @@ struct AussenCase {
 };
 KV_PRINT_CASE_BY_NAME(AussenCase)
 class Aussenanlage : public ::testing::TestWithParam<AussenCase> {};
-TEST_P(Aussenanlage, ValueAfterAgeReduction) {
+KV_TEST_P(Aussenanlage, ValueAfterAgeReduction) {
     const AussenCase& c = GetParam();
     const AussenanlageWert w = BerechneAussenanlage(c.art, c.baujahr, c.groesse, 2010, c.r2016, c.index);
     EXPECT_DOUBLE_EQ(w.restwert, c.restwert);
     EXPECT_TRUE(w.fehler.empty());
 }
-INSTANTIATE_TEST_SUITE_P(Cases, Aussenanlage,
-                         ::testing::Values(  // pool 190 x 60 = 11 400; 20 / 30 > 0.6: 6 840 off
-                             AussenCase{"pool2009_capped", 27, 1990, 60, false, 0, 4560},
-                             // pool 200 x 60 = 12 000; 20 / 30 below 0.7: 8 000 off
-                             AussenCase{"pool2016_linear", 27, 1990, 60, true, 1.0, 4000},
-                             // wall 65 x 100 = 6 500, 20 / 40 = 50 %
-                             AussenCase{"wall2009_half", 1, 1990, 100, false, 0, 3250},
-                             // wall 2016: 70 x 1.168 = 81.76 (not cut, § 190 Abs. 2); x 100 = 8 176; 50 %
-                             AussenCase{"wall2016_indexed", 1, 1990, 100, true, 1.168, 4088},
-                             // the reduction is not rounded up (§ 190 BewG): 8 176, age 13 / 40 = 32.5 % = 2 657.20 off
-                             AussenCase{"wall2016_reductionExact", 1, 1997, 100, true, 1.168, 5518.8},
-                             AussenCase{"wallOld2009", 1, 1900, 100, false, 0, 2600},   // 60 % off
-                             AussenCase{"wallOld2016", 1, 1900, 100, true, 1.0, 2100},  // 70 off: 7 000 x 0.3
-                             AussenCase{"emptyRow", 0, 1990, 500, false, 0, 0},
-                             AussenCase{"builtLater_noGain", 1, 2015, 100, false, 0, 6500}),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Cases, Aussenanlage,
+                            kvtest::Values(  // pool 190 x 60 = 11 400; 20 / 30 > 0.6: 6 840 off
+                                AussenCase{"pool2009_capped", 27, 1990, 60, false, 0, 4560},
+                                // pool 200 x 60 = 12 000; 20 / 30 below 0.7: 8 000 off
+                                AussenCase{"pool2016_linear", 27, 1990, 60, true, 1.0, 4000},
+                                // wall 65 x 100 = 6 500, 20 / 40 = 50 %
+                                AussenCase{"wall2009_half", 1, 1990, 100, false, 0, 3250},
+                                // wall 2016: 70 x 1.168 = 81.76 (not cut, § 190 Abs. 2); x 100 = 8 176; 50 %
+                                AussenCase{"wall2016_indexed", 1, 1990, 100, true, 1.168, 4088},
+                                // the reduction is not rounded up (§ 190 BewG): 8 176, age 13 / 40 = 32.5 % = 2 657.20 off
+                                AussenCase{"wall2016_reductionExact", 1, 1997, 100, true, 1.168, 5518.8},
+                                AussenCase{"wallOld2009", 1, 1900, 100, false, 0, 2600},   // 60 % off
+                                AussenCase{"wallOld2016", 1, 1900, 100, true, 1.0, 2100},  // 70 off: 7 000 x 0.3
+                                AussenCase{"emptyRow", 0, 1990, 500, false, 0, 0},
+                                AussenCase{"builtLater_noGain", 1, 2015, 100, false, 0, 6500}),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 TEST(Aussenanlage, KindOutsideTheTableIsRefused) {
     const AussenanlageWert w = BerechneAussenanlage(30, 1990, 10, 2010, false, 0);
@@ -518,7 +519,7 @@ struct BodenCase {
 };
 KV_PRINT_CASE_BY_NAME(BodenCase)
 class Bodenwert : public TempDbTest, public ::testing::WithParamInterface<BodenCase> {};
-TEST_P(Bodenwert, LandValueOfThePart) {
+KV_TEST_P(Bodenwert, LandValueOfThePart) {
     const BodenCase& c = GetParam();
     ERBSNKGrundstueck gs(&m_Db);
     gs.m_wKorrektur.SetzeGespeichertesWort(c.korrektur);
@@ -535,26 +536,26 @@ TEST_P(Bodenwert, LandValueOfThePart) {
     EXPECT_NEAR(gs.m_BodenwertUngerundet, c.ungerundet, 1e-6);
     EXPECT_TRUE(gs.m_Fehler.empty());
 }
-INSTANTIATE_TEST_SUITE_P(Cases, Bodenwert,
-                         ::testing::Values(  // GFZ 1.2 -> 0.6 x 1.0954 + 0.24 + 0.2 = 1.0973 -> 1.10; 0.8 -> 0.8967 -> 0.90
-                                             // (the coefficients to two places, as published); 300 x 1.10 / 0.90 =
-                                             // 366.666..., not cut (§ 179 BewG); x 500 = 183 333.33, not cut
-                             BodenCase{"gfz_2009", 1, 500, 300, 0, 0, PtDate(2009, 1, 1), 500 * (300 * 1.1 / 0.9), 500 * (300 * 1.1 / 0.9)},
-                             BodenCase{"gfz_empty", 1, 500, 300, 0, 0, PtDate(), 500 * (300 * 1.1 / 0.9), 500 * (300 * 1.1 / 0.9)},
-                             // x 0.8 (§ 145 Abs. 3 a.F.) = 146 666.67
-                             BodenCase{"gfz_2008", 1, 500, 300, 0, 0, PtDate(2008, 12, 31), 500 * (300 * 1.1 / 0.9) * 0.8,
-                                       500 * (300 * 1.1 / 0.9)},
-                             BodenCase{"manual_2010", 4, 500, 300, 100000, 0, PtDate(2010, 1, 1), 100000, 100000},
-                             BodenCase{"manual_2005", 4, 500, 300, 100000, 0, PtDate(2005, 1, 1), 100000, 125000},
-                             BodenCase{"size_2010", 2, 800, 120, 0, 0.95, PtDate(2010, 1, 1), 91200, 91200},
-                             BodenCase{"size_2005", 2, 800, 120, 0, 0.95, PtDate(2005, 1, 1), 72960, 91200},
-                             BodenCase{"plain_2010", 0, 500, 250, 0, 0, PtDate(2010, 1, 1), 125000, 125000},
-                             BodenCase{"plain_2005", 7, 500, 250, 0, 0, PtDate(2005, 1, 1), 100000, 125000},
-                             // a standard land value typed as zero (0.0001) enters as stored: 500 x 0.0001 = 0.05
-                             BodenCase{"typedZero_small", 0, 500, 0.0001, 0, 0, PtDate(2010, 1, 1), 0.05, 0.05},
-                             BodenCase{"typedZero_large", 0, 20000, 0.0001, 0, 0, PtDate(2010, 1, 1), 2, 2},
-                             BodenCase{"area0", 1, 0, 300, 0, 0, PtDate(2010, 1, 1), 0, 0}),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(
+    Cases, Bodenwert,
+    kvtest::Values(  // GFZ 1.2 -> 0.6 x 1.0954 + 0.24 + 0.2 = 1.0973 -> 1.10; 0.8 -> 0.8967 -> 0.90
+                     // (the coefficients to two places, as published); 300 x 1.10 / 0.90 =
+                     // 366.666..., not cut (§ 179 BewG); x 500 = 183 333.33, not cut
+        BodenCase{"gfz_2009", 1, 500, 300, 0, 0, PtDate(2009, 1, 1), 500 * (300 * 1.1 / 0.9), 500 * (300 * 1.1 / 0.9)},
+        BodenCase{"gfz_empty", 1, 500, 300, 0, 0, PtDate(), 500 * (300 * 1.1 / 0.9), 500 * (300 * 1.1 / 0.9)},
+        // x 0.8 (§ 145 Abs. 3 a.F.) = 146 666.67
+        BodenCase{"gfz_2008", 1, 500, 300, 0, 0, PtDate(2008, 12, 31), 500 * (300 * 1.1 / 0.9) * 0.8, 500 * (300 * 1.1 / 0.9)},
+        BodenCase{"manual_2010", 4, 500, 300, 100000, 0, PtDate(2010, 1, 1), 100000, 100000},
+        BodenCase{"manual_2005", 4, 500, 300, 100000, 0, PtDate(2005, 1, 1), 100000, 125000},
+        BodenCase{"size_2010", 2, 800, 120, 0, 0.95, PtDate(2010, 1, 1), 91200, 91200},
+        BodenCase{"size_2005", 2, 800, 120, 0, 0.95, PtDate(2005, 1, 1), 72960, 91200},
+        BodenCase{"plain_2010", 0, 500, 250, 0, 0, PtDate(2010, 1, 1), 125000, 125000},
+        BodenCase{"plain_2005", 7, 500, 250, 0, 0, PtDate(2005, 1, 1), 100000, 125000},
+        // a standard land value typed as zero (0.0001) enters as stored: 500 x 0.0001 = 0.05
+        BodenCase{"typedZero_small", 0, 500, 0.0001, 0, 0, PtDate(2010, 1, 1), 0.05, 0.05},
+        BodenCase{"typedZero_large", 0, 20000, 0.0001, 0, 0, PtDate(2010, 1, 1), 2, 2},
+        BodenCase{"area0", 1, 0, 300, 0, 0, PtDate(2010, 1, 1), 0, 0}),
+    [](const auto& i) { return std::string(i.param.name); });
 
 class BodenwertFehler : public TempDbTest {};
 TEST_F(BodenwertFehler, CoefficientsByHandAreRoundedAndAZeroReferenceIsRefused) {

@@ -12,6 +12,7 @@
 #include "ERBSNKGrundstueck.h"
 #include "Faelle.h"
 #include "GespeichertesWort.h"
+#include "Tabellentest.h"
 #include "db/DbTestSupport.h"
 
 namespace {
@@ -37,7 +38,7 @@ struct AbweichungCase {
 };
 KV_PRINT_CASE_BY_NAME(AbweichungCase)
 class MietAbweichung : public ::testing::TestWithParam<AbweichungCase> {};
-TEST_P(MietAbweichung, UsualRentWhenAgreedDeviatesByMoreThanTwentyPercent) {
+KV_TEST_P(MietAbweichung, UsualRentWhenAgreedDeviatesByMoreThanTwentyPercent) {
     const AbweichungCase& c = GetParam();
     ERBSNKGebaeude g;
     g.m_GaragenMonatsmiete = 1000;
@@ -47,22 +48,22 @@ TEST_P(MietAbweichung, UsualRentWhenAgreedDeviatesByMoreThanTwentyPercent) {
     EXPECT_DOUBLE_EQ(g.m_SummeMieteA1, 1000);
     EXPECT_DOUBLE_EQ(g.m_SummeMieteLEU1, c.vereinbart);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, MietAbweichung,
-                         ::testing::Values(  // 790 = 79 %: 21 % below, more than 20 %: the usual 1,000
-                             AbweichungCase{"r2007_79pct_usual", Mietregel::R2007, 790, 1000},
-                             // 800 = 80 %: exactly 20 % below, not more: the agreed 800 stands
-                             AbweichungCase{"r2007_80pct_agreed", Mietregel::R2007, 800, 800},
-                             // 1,200 = 120 %: exactly 20 % above: the agreed 1,200 stands
-                             AbweichungCase{"r2007_120pct_agreed", Mietregel::R2007, 1200, 1200},
-                             // 1,210 = 121 %: 21 % above: the usual 1,000
-                             AbweichungCase{"r2007_121pct_usual", Mietregel::R2007, 1210, 1000},
-                             // 1,500 = 150 %: far above: the usual 1,000
-                             AbweichungCase{"r2007_150pct_usual", Mietregel::R2007, 1500, 1000},
-                             AbweichungCase{"r2009_79pct_usual", Mietregel::R2009, 790, 1000},
-                             AbweichungCase{"r2009_80pct_agreed", Mietregel::R2009, 800, 800},
-                             AbweichungCase{"r2009_120pct_agreed", Mietregel::R2009, 1200, 1200},
-                             AbweichungCase{"r2009_121pct_usual", Mietregel::R2009, 1210, 1000}),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Cases, MietAbweichung,
+                            kvtest::Values(  // 790 = 79 %: 21 % below, more than 20 %: the usual 1,000
+                                AbweichungCase{"r2007_79pct_usual", Mietregel::R2007, 790, 1000},
+                                // 800 = 80 %: exactly 20 % below, not more: the agreed 800 stands
+                                AbweichungCase{"r2007_80pct_agreed", Mietregel::R2007, 800, 800},
+                                // 1,200 = 120 %: exactly 20 % above: the agreed 1,200 stands
+                                AbweichungCase{"r2007_120pct_agreed", Mietregel::R2007, 1200, 1200},
+                                // 1,210 = 121 %: 21 % above: the usual 1,000
+                                AbweichungCase{"r2007_121pct_usual", Mietregel::R2007, 1210, 1000},
+                                // 1,500 = 150 %: far above: the usual 1,000
+                                AbweichungCase{"r2007_150pct_usual", Mietregel::R2007, 1500, 1000},
+                                AbweichungCase{"r2009_79pct_usual", Mietregel::R2009, 790, 1000},
+                                AbweichungCase{"r2009_80pct_agreed", Mietregel::R2009, 800, 800},
+                                AbweichungCase{"r2009_120pct_agreed", Mietregel::R2009, 1200, 1200},
+                                AbweichungCase{"r2009_121pct_usual", Mietregel::R2009, 1210, 1000}),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // A room under the 2007 rules: its usual rent is its area times the usual rent per m2
 // (100 m2 x 10 = 1,000); an agreed 1,250 (125 %) gives way to it, an agreed 1,150 (115 %) stands.
@@ -84,7 +85,7 @@ TEST_F(Rooms2007, RoomRentAboveTheBandGivesWayToTheUsualRent) {
 }
 
 class Miete2009 : public ::testing::TestWithParam<MietCase> {};
-TEST_P(Miete2009, AgreedRentWithinEightyToHundredTwentyPercent) {
+KV_TEST_P(Miete2009, AgreedRentWithinEightyToHundredTwentyPercent) {
     const MietCase& c = GetParam();
     ERBSNKGebaeude g;
     g.m_TiefgaragenMonatsmiete = c.ueblich;
@@ -94,8 +95,8 @@ TEST_P(Miete2009, AgreedRentWithinEightyToHundredTwentyPercent) {
     EXPECT_DOUBLE_EQ(g.m_SummeMieteLEU1, c.vereinbart) << "the agreed total keeps its decimals";
     EXPECT_DOUBLE_EQ(g.GetAvgJahresmiete2007(), c.avg * 12);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, Miete2009,
-                         ::testing::Values(MietCase{"agreed799_9_below80_applies1000", 1000, 799.9, 1000},
+KV_INSTANTIATE_TEST_SUITE_P(Cases, Miete2009,
+                            kvtest::Values(MietCase{"agreed799_9_below80_applies1000", 1000, 799.9, 1000},
                                            // 800 - 799.9995 = 0.0005 <= 0.001: the agreed rent stands as agreed (no
                                            // rent is rounded, § 186 Abs. 1 BewG)
                                            MietCase{"agreed799_9995_withinTolerance", 1000, 799.9995, 799.9995},
@@ -103,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Miete2009,
                                            MietCase{"agreed1200_01_above120_applies1000", 1000, 1200.01, 1000},
                                            MietCase{"usual0_agreed500_applies500", 0, 500, 500},
                                            MietCase{"agreed1234_99_keepsItsCents", 1234.99, 1234.99, 1234.99}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                            [](const auto& i) { return std::string(i.param.name); });
 
 class Rooms : public TempDbTest {
 protected:
@@ -257,21 +258,21 @@ struct MonateCase {
 };
 KV_PRINT_CASE_BY_NAME(MonateCase)
 class ErwerbMonate : public ::testing::TestWithParam<MonateCase> {};
-TEST_P(ErwerbMonate, WholeMonthsOfOwnership) {
+KV_TEST_P(ErwerbMonate, WholeMonthsOfOwnership) {
     const MonateCase& c = GetParam();
     ERBSNKGebaeude g;
     g.m_ZeitpunktErwerb = c.erwerb;
     g.Berechnen(c.stichtag);
     EXPECT_EQ(g.m_MietermittlungMonate, c.monate);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, ErwerbMonate,
-                         ::testing::Values(  // d = acquisition - 1 day; 12 x years + months, less 1 when the day is smaller
-                             MonateCase{"d14_3_2005_to14_3_2006", PtDate(2005, 3, 15), PtDate(2006, 3, 14), 12},
-                             MonateCase{"d14_3_2005_to13_3_2006", PtDate(2005, 3, 15), PtDate(2006, 3, 13), 11},
-                             MonateCase{"d31_12_2004_to1_1_2006", PtDate(2005, 1, 1), PtDate(2006, 1, 1), 12},
-                             MonateCase{"emptyAcquisition", PtDate(), PtDate(2006, 1, 1), 0},
-                             MonateCase{"acquisitionOnValuationDate", PtDate(2006, 1, 1), PtDate(2006, 1, 1), 0}),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Cases, ErwerbMonate,
+                            kvtest::Values(  // d = acquisition - 1 day; 12 x years + months, less 1 when the day is smaller
+                                MonateCase{"d14_3_2005_to14_3_2006", PtDate(2005, 3, 15), PtDate(2006, 3, 14), 12},
+                                MonateCase{"d14_3_2005_to13_3_2006", PtDate(2005, 3, 15), PtDate(2006, 3, 13), 11},
+                                MonateCase{"d31_12_2004_to1_1_2006", PtDate(2005, 1, 1), PtDate(2006, 1, 1), 12},
+                                MonateCase{"emptyAcquisition", PtDate(), PtDate(2006, 1, 1), 0},
+                                MonateCase{"acquisitionOnValuationDate", PtDate(2006, 1, 1), PtDate(2006, 1, 1), 0}),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 struct JahresmieteCase {
     const char* name;
@@ -282,7 +283,7 @@ struct JahresmieteCase {
 };
 KV_PRINT_CASE_BY_NAME(JahresmieteCase)
 class AvgJahresmiete : public ::testing::TestWithParam<JahresmieteCase> {};
-TEST_P(AvgJahresmiete, OlderRules) {
+KV_TEST_P(AvgJahresmiete, OlderRules) {
     const JahresmieteCase& c = GetParam();
     ERBSNKGebaeude g;
     g.m_SummeMieteF1 = 10000;
@@ -293,14 +294,14 @@ TEST_P(AvgJahresmiete, OlderRules) {
     g.m_MietermittlungMonate = c.monate;
     EXPECT_DOUBLE_EQ(g.GetAvgJahresmiete(), c.erwartet);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, AvgJahresmiete,
-                         ::testing::Values(JahresmieteCase{"year1Only", false, false, 0, 0, 12000},
+KV_INSTANTIATE_TEST_SUITE_P(Cases, AvgJahresmiete,
+                            kvtest::Values(JahresmieteCase{"year1Only", false, false, 0, 0, 12000},
                                            JahresmieteCase{"sameAllThreeYears", true, true, 0, 0, 12000},  // 36 000 / 3
                                            JahresmieteCase{"owned18Months", false, false, 18, 0, 8000},    // 12 000 x 12 / 18
                                            // year 3 = year 2 (0): the divisor grows, 12 000 / 2
                                            JahresmieteCase{"year3SameAsEmptyYear2", false, true, 0, 0, 6000},
                                            JahresmieteCase{"year2Filled", false, false, 0, 9001, 10500.5}),  // 21 001 / 2, not rounded
-                         [](const auto& i) { return std::string(i.param.name); });
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // § 146 Abs. 4 BewG a.F.: 12.5 x annual rent less 0.5 % per year (at most 25 %), at least 9.375 x.
 struct AltwertCase {
@@ -312,7 +313,7 @@ struct AltwertCase {
 };
 KV_PRINT_CASE_BY_NAME(AltwertCase)
 class Altwert : public ::testing::TestWithParam<AltwertCase> {};
-TEST_P(Altwert, OlderLawBuildingValue) {
+KV_TEST_P(Altwert, OlderLawBuildingValue) {
     const AltwertCase& c = GetParam();
     ERBSNKGebaeude g;
     g.m_AvgMonatsmiete = 1000;  // 2007 rules: annual rent 12 000, rent value 150 000, minimum 112 500
@@ -322,14 +323,14 @@ TEST_P(Altwert, OlderLawBuildingValue) {
     EXPECT_DOUBLE_EQ(g.GetGebaeudeWert(PtDate(2008, 7, 1)), c.wert);
     EXPECT_DOUBLE_EQ(g.m_Mindestwert, 112500);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, Altwert,
-                         ::testing::Values(  // age 28: 14 % of 150 000 = 21 000, value 129 000
-                             AltwertCase{"age28", 1980, false, 0, 129000},
-                             // age 58: capped 25 % = 37 500, 112 500 = minimum value
-                             AltwertCase{"age58capped", 1950, false, 0, 112500},
-                             // age 30 less 40 years of extension: 0, no reduction
-                             AltwertCase{"extendedLife", 1978, true, 40, 150000}),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Cases, Altwert,
+                            kvtest::Values(  // age 28: 14 % of 150 000 = 21 000, value 129 000
+                                AltwertCase{"age28", 1980, false, 0, 129000},
+                                // age 58: capped 25 % = 37 500, 112 500 = minimum value
+                                AltwertCase{"age58capped", 1950, false, 0, 112500},
+                                // age 30 less 40 years of extension: 0, no reduction
+                                AltwertCase{"extendedLife", 1978, true, 40, 150000}),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 TEST(Altwert2006, DateDecidesWhichRentCounts) {
     ERBSNKGebaeude g;
@@ -352,7 +353,7 @@ struct JahrestagCase {
 };
 KV_PRINT_CASE_BY_NAME(JahrestagCase)
 class AlterJahrestag : public ::testing::TestWithParam<JahrestagCase> {};
-TEST_P(AlterJahrestag, CompletedYearsSinceOccupation) {
+KV_TEST_P(AlterJahrestag, CompletedYearsSinceOccupation) {
     const JahrestagCase& c = GetParam();
     ERBSNKGebaeude g;
     g.m_AvgMonatsmiete = 1000;
@@ -360,18 +361,18 @@ TEST_P(AlterJahrestag, CompletedYearsSinceOccupation) {
     EXPECT_DOUBLE_EQ(g.GetGebaeudeWert(c.stichtag), c.wert);
     EXPECT_EQ(g.m_AlterJahre, c.jahre);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, AlterJahrestag,
-                         ::testing::Values(  // 01.07.1980 to 30.06.2008: 27 years; 13.5 % of 150,000 = 20,250; 129,750
-                             JahrestagCase{"dayBefore28th", PtDate(1980, 7, 1), PtDate(2008, 6, 30), 27, 129750},
-                             // on 01.07.2008 the 28th year is completed: 14 % = 21,000; 129,000
-                             JahrestagCase{"on28th", PtDate(1980, 7, 1), PtDate(2008, 7, 1), 28, 129000},
-                             JahrestagCase{"dayAfter28th", PtDate(1980, 7, 1), PtDate(2008, 7, 2), 28, 129000},
-                             // ready 15.12.2007, valued 02.01.2008: no year completed, no reduction (not 1 calendar year)
-                             JahrestagCase{"acrossNewYear", PtDate(2007, 12, 15), PtDate(2008, 1, 2), 0, 150000},
-                             // 29.02.2000 to 28.02.2007: 6 years; 3 % = 4,500; 145,500
-                             JahrestagCase{"leapDayBefore", PtDate(2000, 2, 29), PtDate(2007, 2, 28), 6, 145500},
-                             // 01.03.2007: the 7th year is completed; 3.5 % = 5,250; 144,750
-                             JahrestagCase{"leapDayOnFirstOfMarch", PtDate(2000, 2, 29), PtDate(2007, 3, 1), 7, 144750}),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Cases, AlterJahrestag,
+                            kvtest::Values(  // 01.07.1980 to 30.06.2008: 27 years; 13.5 % of 150,000 = 20,250; 129,750
+                                JahrestagCase{"dayBefore28th", PtDate(1980, 7, 1), PtDate(2008, 6, 30), 27, 129750},
+                                // on 01.07.2008 the 28th year is completed: 14 % = 21,000; 129,000
+                                JahrestagCase{"on28th", PtDate(1980, 7, 1), PtDate(2008, 7, 1), 28, 129000},
+                                JahrestagCase{"dayAfter28th", PtDate(1980, 7, 1), PtDate(2008, 7, 2), 28, 129000},
+                                // ready 15.12.2007, valued 02.01.2008: no year completed, no reduction (not 1 calendar year)
+                                JahrestagCase{"acrossNewYear", PtDate(2007, 12, 15), PtDate(2008, 1, 2), 0, 150000},
+                                // 29.02.2000 to 28.02.2007: 6 years; 3 % = 4,500; 145,500
+                                JahrestagCase{"leapDayBefore", PtDate(2000, 2, 29), PtDate(2007, 2, 28), 6, 145500},
+                                // 01.03.2007: the 7th year is completed; 3.5 % = 5,250; 144,750
+                                JahrestagCase{"leapDayOnFirstOfMarch", PtDate(2000, 2, 29), PtDate(2007, 3, 1), 7, 144750}),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

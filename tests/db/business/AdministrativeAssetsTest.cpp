@@ -5,6 +5,7 @@
 #include "ERBSNKJungesVerwVermoegen.h"
 #include "ERBSNKVerwVerm.h"
 #include "Faelle.h"
+#include "Tabellentest.h"
 #include "db/DbTestSupport.h"
 
 namespace {
@@ -28,7 +29,7 @@ const SummeCase kSummeCases[] = {
 
 class ColumnTotal : public TempDbTest, public ::testing::WithParamInterface<SummeCase> {};
 
-TEST_P(ColumnTotal, SumsTheCategoryLines) {
+KV_TEST_P(ColumnTotal, SumsTheCategoryLines) {
     const SummeCase& c = GetParam();
     PtOid oid = 0;
     {
@@ -49,7 +50,7 @@ TEST_P(ColumnTotal, SumsTheCategoryLines) {
     EXPECT_DOUBLE_EQ(back.m_SummeVerwVerm, c.summe);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ColumnTotal, ::testing::ValuesIn(kSummeCases), kvtest::ByName());
+KV_INSTANTIATE_TEST_SUITE_P(Cases, ColumnTotal, kvtest::ValuesIn(kSummeCases), kvtest::ByName());
 
 class AdministrativeAssets : public TempDbTest {};
 

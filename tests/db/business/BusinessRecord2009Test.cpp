@@ -18,6 +18,7 @@
 #include "Faelle.h"
 #include "FaultyStorage.h"
 #include "GespeichertesWort.h"
+#include "Tabellentest.h"
 #include "tolvane/DataList.h"
 #include "tolvane/SteuernStoreList.h"
 
@@ -391,7 +392,7 @@ const VersionCase kVersionCases[] = {
 
 class BV2009Version : public TempDbTest, public ::testing::WithParamInterface<VersionCase> {};
 
-TEST_P(BV2009Version, MatchesTheReferenceForms) {
+KV_TEST_P(BV2009Version, MatchesTheReferenceForms) {
     const VersionCase& c = GetParam();
     ERBSNKBV2009 bv(&m_Db);
     bv.m_Version = c.version;
@@ -399,7 +400,7 @@ TEST_P(BV2009Version, MatchesTheReferenceForms) {
     EXPECT_EQ(bv.MatchFormular_7_2016(), c.match7_2016);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BV2009Version, ::testing::ValuesIn(kVersionCases), kvtest::ByName());
+KV_INSTANTIATE_TEST_SUITE_P(Cases, BV2009Version, kvtest::ValuesIn(kVersionCases), kvtest::ByName());
 
 // ---------------------------------------------------------------- relief deduction
 
@@ -428,14 +429,14 @@ const ReliefCase kReliefCases[] = {
 
 class BV2009Relief : public ::testing::TestWithParam<ReliefCase> {};
 
-TEST_P(BV2009Relief, TaxableRemainder) {
+KV_TEST_P(BV2009Relief, TaxableRemainder) {
     const ReliefCase& c = GetParam();
     double out = -1;
     EXPECT_EQ(CalcVerschonungsabschlag(c.wert, c.ausgenommen, c.art, out), 0);
     EXPECT_NEAR(out, c.steuerpflichtig, 1e-6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BV2009Relief, ::testing::ValuesIn(kReliefCases), kvtest::ByName());
+KV_INSTANTIATE_TEST_SUITE_P(Cases, BV2009Relief, kvtest::ValuesIn(kReliefCases), kvtest::ByName());
 
 // ---------------------------------------------------------------- share sales
 
@@ -455,7 +456,7 @@ const SaleCase kSaleCases[] = {
 
 class BV2009Sale : public TempDbTest, public ::testing::WithParamInterface<SaleCase> {};
 
-TEST_P(BV2009Sale, PriceInPercentOfTheNominalValue) {
+KV_TEST_P(BV2009Sale, PriceInPercentOfTheNominalValue) {
     const SaleCase& c = GetParam();
     ERBSNKVerkauf v(&m_Db);
     v.m_Nennwert = c.nennwert;
@@ -464,7 +465,7 @@ TEST_P(BV2009Sale, PriceInPercentOfTheNominalValue) {
     EXPECT_DOUBLE_EQ(v.m_PreisvH, c.preisvH);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BV2009Sale, ::testing::ValuesIn(kSaleCases), kvtest::ByName());
+KV_INSTANTIATE_TEST_SUITE_P(Cases, BV2009Sale, kvtest::ValuesIn(kSaleCases), kvtest::ByName());
 
 TEST_F(BV2009Record, SalePercentageFollowsOnlyBerechnenAndAttach) {
     ERBSNKVerkauf v(&m_Db);

@@ -13,6 +13,7 @@
 #include "ERBSNKBV2009.h"
 #include "Faelle.h"
 #include "GespeichertesWort.h"
+#include "Tabellentest.h"
 #include "tolvane/SteuernStoreList.h"
 
 namespace {
@@ -97,7 +98,7 @@ const MethodCase kMethodCases[] = {
 
 class BV2009Method : public BV2009Valuation, public ::testing::WithParamInterface<MethodCase> {};
 
-TEST_P(BV2009Method, ValueByMethodWithMinimumValue) {
+KV_TEST_P(BV2009Method, ValueByMethodWithMinimumValue) {
     const MethodCase& c = GetParam();
     ERBSNKBV2009& bv = Neu(c.version, c.art, c.methode, c.ertragswert, c.substanzwert);
     bv.m_GutachtenErmittlung = c.gutachtenErmittlung;
@@ -110,7 +111,7 @@ TEST_P(BV2009Method, ValueByMethodWithMinimumValue) {
     EXPECT_DOUBLE_EQ(bv.m_AnzusGemeinerWert, c.wert);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BV2009Method, ::testing::ValuesIn(kMethodCases), kvtest::ByName());
+KV_INSTANTIATE_TEST_SUITE_P(Cases, BV2009Method, kvtest::ValuesIn(kMethodCases), kvtest::ByName());
 
 TEST_F(BV2009Valuation, SalesValueMovesToTheMemberOfTheKind) {
     ERBSNKBV2009& bv = Neu(kForm2012, 1, 1);
@@ -155,7 +156,7 @@ const KapGCase kKapGCases[] = {
 
 class BV2009KapG : public BV2009Valuation, public ::testing::WithParamInterface<KapGCase> {};
 
-TEST_P(BV2009KapG, HoldingValueHandedToTheItem) {
+KV_TEST_P(BV2009KapG, HoldingValueHandedToTheItem) {
     const KapGCase& c = GetParam();
     ERBSNKBV2009& bv = Neu(c.version, 4, c.methode, -1, c.substanzwert);
     bv.m_Nennkapital = 50000;
@@ -174,7 +175,7 @@ TEST_P(BV2009KapG, HoldingValueHandedToTheItem) {
     EXPECT_DOUBLE_EQ(ItemWert(bv), c.gesamt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BV2009KapG, ::testing::ValuesIn(kKapGCases), kvtest::ByName());
+KV_INSTANTIATE_TEST_SUITE_P(Cases, BV2009KapG, kvtest::ValuesIn(kKapGCases), kvtest::ByName());
 
 TEST_F(BV2009Valuation, CorporationWithoutCapitalLeavesTheHoldingAtZero) {
     ERBSNKBV2009& bv = Neu(kForm2012, 4, 1);
@@ -397,7 +398,7 @@ const QuoteCase kQuoteCases[] = {
 
 class BV2009Quote : public BV2009Valuation, public ::testing::WithParamInterface<QuoteCase> {};
 
-TEST_P(BV2009Quote, QuotaAtTheReliefThresholds) {
+KV_TEST_P(BV2009Quote, QuotaAtTheReliefThresholds) {
     const QuoteCase& c = GetParam();
     ERBSNKBV2009& bv = Neu(kForm7_2016, 1, 1);
     bv.m_AnzusGemeinerWert = c.wert;
@@ -410,7 +411,7 @@ TEST_P(BV2009Quote, QuotaAtTheReliefThresholds) {
     EXPECT_TRUE(std::isfinite(bv.m_QuoteBezugswert));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BV2009Quote, ::testing::ValuesIn(kQuoteCases), kvtest::ByName());
+KV_INSTANTIATE_TEST_SUITE_P(Cases, BV2009Quote, kvtest::ValuesIn(kQuoteCases), kvtest::ByName());
 
 // A business valued at 0 with administrative assets of 35.999.000, for every kind that has
 // quotas and for both forms with financial means. The assets are booked where the kind's quota
@@ -432,7 +433,7 @@ const NullBasisCase kNullBasisCases[] = {
 
 class BV2009NullBasis : public BV2009Valuation, public ::testing::WithParamInterface<NullBasisCase> {};
 
-TEST_P(BV2009NullBasis, QuotaOnAValueOfZeroIsOneNotTheAssetsThemselves) {
+KV_TEST_P(BV2009NullBasis, QuotaOnAValueOfZeroIsOneNotTheAssetsThemselves) {
     const NullBasisCase& c = GetParam();
     ERBSNKBV2009& bv = Neu(c.version, c.art, 1);  // from sales, nothing entered: value 0
     bv.m_objERBSNKVerwVerm[c.art == 2 ? 1 : 0].m_Wertpapiere = 35999000;
@@ -448,7 +449,7 @@ TEST_P(BV2009NullBasis, QuotaOnAValueOfZeroIsOneNotTheAssetsThemselves) {
     EXPECT_DOUBLE_EQ(bv.m_QuoteVerwvermGesamt, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BV2009NullBasis, ::testing::ValuesIn(kNullBasisCases), kvtest::ByName());
+KV_INSTANTIATE_TEST_SUITE_P(Cases, BV2009NullBasis, kvtest::ValuesIn(kNullBasisCases), kvtest::ByName());
 
 TEST_F(BV2009Valuation, PayrollAverageCountsTypedZeros) {
     // Years 100, a typed zero, empty, 200, 300: sum 600 over four years = 150, plus the
@@ -633,12 +634,12 @@ const RestCase kRestCases[] = {
 
 class BV2009Rest : public ::testing::TestWithParam<RestCase> {};
 
-TEST_P(BV2009Rest, RemainingValueOfFinancialMeans) {
+KV_TEST_P(BV2009Rest, RemainingValueOfFinancialMeans) {
     const RestCase& c = GetParam();
     EXPECT_DOUBLE_EQ(ERBSNKBV2009::BerechnenVerbleibenderWertDerFinanzmittel(c.F, c.J, c.S, c.W, c.sockel), c.rest);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BV2009Rest, ::testing::ValuesIn(kRestCases), kvtest::ByName());
+KV_INSTANTIATE_TEST_SUITE_P(Cases, BV2009Rest, kvtest::ValuesIn(kRestCases), kvtest::ByName());
 
 TEST(BV2009Beguenstigt, FavouredAssetsByHand) {
     // W 1000000, A 200000: V 200000, no debts, N 200000, H ⌈0.1 × 800000⌉ = 80000,
@@ -695,7 +696,7 @@ const RegelnCase kRegelnCases[] = {
 
 class BV2009Regeln : public BV2009Valuation, public ::testing::WithParamInterface<RegelnCase> {};
 
-TEST_P(BV2009Regeln, FinancialMeansAndQuotasByTheRulesOfTheDate) {
+KV_TEST_P(BV2009Regeln, FinancialMeansAndQuotasByTheRulesOfTheDate) {
     const RegelnCase& c = GetParam();
     ERBSNKBV2009& bv = Neu(c.version, 1, 1);
     bv.m_VerkaufGWGewerbebetrieb = 5000000;
@@ -718,7 +719,7 @@ TEST_P(BV2009Regeln, FinancialMeansAndQuotasByTheRulesOfTheDate) {
     EXPECT_DOUBLE_EQ(bv.m_VerwvermSchulden, 500000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BV2009Regeln, ::testing::ValuesIn(kRegelnCases), kvtest::ByName());
+KV_INSTANTIATE_TEST_SUITE_P(Cases, BV2009Regeln, kvtest::ValuesIn(kRegelnCases), kvtest::ByName());
 
 // The rules of the law periods: the 2009 law up to 6.6.2013, the financial means of 2013 up to
 // 30.6.2016, the 2016 law after it; setting the same rules again asks for no new computation.

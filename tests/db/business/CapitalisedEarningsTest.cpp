@@ -9,6 +9,7 @@
 
 #include "ERBSNKEW2009.h"
 #include "Faelle.h"
+#include "Tabellentest.h"
 #include "db/DbTestSupport.h"
 #include "law/ErtragswertTables.h"
 
@@ -50,7 +51,7 @@ const WjCase kWjCases[] = {
 
 class FinancialYear : public TempDbTest, public ::testing::WithParamInterface<WjCase> {};
 
-TEST_P(FinancialYear, CorrectionsAndThirtyPercentCharge) {
+KV_TEST_P(FinancialYear, CorrectionsAndThirtyPercentCharge) {
     const WjCase& c = GetParam();
     ERBSNKEW2009Wj wj(&m_Db);
     wj.m_Jahr = 2015;  // changes no result
@@ -77,7 +78,7 @@ TEST_P(FinancialYear, CorrectionsAndThirtyPercentCharge) {
     EXPECT_NEAR(wj.m_Betriebsergebnis, c.ergebnis, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FinancialYear, ::testing::ValuesIn(kWjCases), kvtest::ByName());
+KV_INSTANTIATE_TEST_SUITE_P(Cases, FinancialYear, kvtest::ValuesIn(kWjCases), kvtest::ByName());
 
 TEST(FinancialYearBare, WithoutObjectEveryStorageOperationAnswersMinusOne) {
     ERBSNKEW2009Wj wj;
@@ -115,7 +116,7 @@ const ZinsCase kZinsCases[] = {
 
 class BaseRate : public TempDbTest, public ::testing::WithParamInterface<ZinsCase> {};
 
-TEST_P(BaseRate, ByYearOfTheValuationDateWithItsFactor) {
+KV_TEST_P(BaseRate, ByYearOfTheValuationDateWithItsFactor) {
     const ZinsCase& c = GetParam();
     ERBSNKEW2009 ew(&m_Db);
     ew.m_Basiszins = 7.77;  // an entered rate is overwritten
@@ -127,7 +128,7 @@ TEST_P(BaseRate, ByYearOfTheValuationDateWithItsFactor) {
     EXPECT_NEAR(ew.m_Kapitalisierungszinssatz, c.zinssatz, 1e-12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Years, BaseRate, ::testing::ValuesIn(kZinsCases), kvtest::ByName());
+KV_INSTANTIATE_TEST_SUITE_P(Years, BaseRate, kvtest::ValuesIn(kZinsCases), kvtest::ByName());
 
 // The valuation date decides the factor, not the user's choice: 13.75 for every valuation date
 // after 31.12.2015 (§ 203 Abs. 1 BewG 2016 with § 205 Abs. 11 BewG), before that the factor of
@@ -153,7 +154,7 @@ const StichtagCase kStichtagCases[] = {
 
 class FactorByValuationDate : public TempDbTest, public ::testing::WithParamInterface<StichtagCase> {};
 
-TEST_P(FactorByValuationDate, DateDecidesNotTheChoice) {
+KV_TEST_P(FactorByValuationDate, DateDecidesNotTheChoice) {
     const StichtagCase& c = GetParam();
     ERBSNKEW2009 ew(&m_Db);
     ew.m_objERBSNKEW2009Wj[0].m_Ausgangswert = 100000;
@@ -167,7 +168,7 @@ TEST_P(FactorByValuationDate, DateDecidesNotTheChoice) {
     EXPECT_EQ(!ew.m_HinweisKapitalisierungsfaktor.empty(), c.hinweis) << ew.m_HinweisKapitalisierungsfaktor;
 }
 
-INSTANTIATE_TEST_SUITE_P(Dates, FactorByValuationDate, ::testing::ValuesIn(kStichtagCases), kvtest::ByName());
+KV_INSTANTIATE_TEST_SUITE_P(Dates, FactorByValuationDate, kvtest::ValuesIn(kStichtagCases), kvtest::ByName());
 
 // What a capitalised value rests on by valuation date: before 2009 no base rate of the method
 // was published (the option cases of Art. 3 ErbStRG), so the substitute 1.1 rests on a figure we
@@ -197,7 +198,7 @@ const BefundCase kBefundCases[] = {
 
 class BaseRateBasis : public TempDbTest, public ::testing::WithParamInterface<BefundCase> {};
 
-TEST_P(BaseRateBasis, MissingFigureAndNoteOnTheChoice) {
+KV_TEST_P(BaseRateBasis, MissingFigureAndNoteOnTheChoice) {
     const BefundCase& c = GetParam();
     ERBSNKEW2009 ew(&m_Db);
     ew.m_bKapitalisierungsfaktor2016 = c.faktor2016 ? 1 : 0;
@@ -217,7 +218,7 @@ TEST_P(BaseRateBasis, MissingFigureAndNoteOnTheChoice) {
     EXPECT_DOUBLE_EQ(ew.m_Basiszins, soll);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dates, BaseRateBasis, ::testing::ValuesIn(kBefundCases), kvtest::ByName());
+KV_INSTANTIATE_TEST_SUITE_P(Dates, BaseRateBasis, kvtest::ValuesIn(kBefundCases), kvtest::ByName());
 
 TEST(BaseRateTable, PublishedFiguresAndNothingInvented) {
     EXPECT_FALSE(law::Basiszins(2008).found);
@@ -292,7 +293,7 @@ const EwCase kEwCases[] = {
 
 class CapitalisedEarnings : public TempDbTest, public ::testing::WithParamInterface<EwCase> {};
 
-TEST_P(CapitalisedEarnings, AverageFactorAndValue) {
+KV_TEST_P(CapitalisedEarnings, AverageFactorAndValue) {
     const EwCase& c = GetParam();
     ERBSNKEW2009 ew(&m_Db);
     for (int i = 0; i < 3; ++i) {
@@ -327,7 +328,7 @@ TEST_P(CapitalisedEarnings, AverageFactorAndValue) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CapitalisedEarnings, ::testing::ValuesIn(kEwCases), kvtest::ByName());
+KV_INSTANTIATE_TEST_SUITE_P(Cases, CapitalisedEarnings, kvtest::ValuesIn(kEwCases), kvtest::ByName());
 
 class CapitalisedEarningsRecord : public TempDbTest {};
 

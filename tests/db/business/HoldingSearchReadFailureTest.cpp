@@ -14,6 +14,7 @@
 #include "ERBSNKSW2009.h"
 #include "Faelle.h"
 #include "FaultyStorage.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ protected:
     PtOid m_B = 0;
 };
 
-TEST_P(StatementSearchReadFailure, UnreadableHoldingIsNeitherFoundNorNotFound) {
+KV_TEST_P(StatementSearchReadFailure, UnreadableHoldingIsNeitherFoundNorNotFound) {
     kvtest::ScopedFaultyStorage faults;
     Reopen();
     faults.FailRecord(m_B, GetParam().code);
@@ -99,7 +100,7 @@ TEST_P(StatementSearchReadFailure, UnreadableHoldingIsNeitherFoundNorNotFound) {
     EXPECT_EQ(e.SearchFor(&a, nullptr), ERBSNKSt12::kNichtGefunden);  // holdings point one way
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, StatementSearchReadFailure, ::testing::ValuesIn(kFaults), FaultName);
+KV_INSTANTIATE_TEST_SUITE_P(Faults, StatementSearchReadFailure, kvtest::ValuesIn(kFaults), FaultName);
 
 // 2009 law. The stored chain: A's net asset value holds the partnership B, B's holds the
 // corporation C; A's also holds the corporation E. B cannot be read.
@@ -136,7 +137,7 @@ protected:
     PtOid m_B = 0;
 };
 
-TEST_P(NetAssetSearchReadFailure, UnreadableHoldingIsNeitherFoundNorNotFound) {
+KV_TEST_P(NetAssetSearchReadFailure, UnreadableHoldingIsNeitherFoundNorNotFound) {
     kvtest::ScopedFaultyStorage faults;
     Reopen();
     faults.FailRecord(m_B, GetParam().code);
@@ -157,6 +158,6 @@ TEST_P(NetAssetSearchReadFailure, UnreadableHoldingIsNeitherFoundNorNotFound) {
     EXPECT_EQ(c.m_pobjERBSNKSW2009->SearchFor(&a), ERBSNKSW2009::kNichtGefunden);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, NetAssetSearchReadFailure, ::testing::ValuesIn(kFaults), FaultName);
+KV_INSTANTIATE_TEST_SUITE_P(Faults, NetAssetSearchReadFailure, kvtest::ValuesIn(kFaults), FaultName);
 
 }  // namespace

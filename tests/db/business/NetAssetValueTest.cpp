@@ -11,6 +11,7 @@
 #include "Faelle.h"
 #include "FaultyStorage.h"
 #include "GespeichertesWort.h"
+#include "Tabellentest.h"
 #include "db/DbTestSupport.h"
 
 namespace {
@@ -169,7 +170,7 @@ const TageCase kTageCases[] = {
 
 class CarryForward : public TempDbTest, public ::testing::WithParamInterface<TageCase> {};
 
-TEST_P(CarryForward, DaysToTheValuationDate) {
+KV_TEST_P(CarryForward, DaysToTheValuationDate) {
     const TageCase& c = GetParam();
     ERBSNKSW2009 sw(&m_Db);
     sw.m_GewinnVerlust = 36000;
@@ -183,7 +184,7 @@ TEST_P(CarryForward, DaysToTheValuationDate) {
     EXPECT_DOUBLE_EQ(sw.m_KorGewinnVerlustZ99, c.korrektur);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CarryForward, ::testing::ValuesIn(kTageCases), kvtest::ByName());
+KV_INSTANTIATE_TEST_SUITE_P(Cases, CarryForward, kvtest::ValuesIn(kTageCases), kvtest::ByName());
 
 // 40 days x 1000 / 360 = 111.11 -> 111 (commercial rounding).
 TEST_F(NetAssetValue, CorrectionRoundedCommercially) {

@@ -7,6 +7,7 @@
 
 #include "ERBAnteilPruefung.h"
 #include "Faelle.h"
+#include "Tabellentest.h"
 
 namespace {
 using erbanteil::Eingabe;
@@ -47,7 +48,7 @@ const Fall kFaelle[] = {
 
 class AnteilPruefungTest : public ::testing::TestWithParam<Fall> {};
 
-TEST_P(AnteilPruefungTest, ShareAgainstTheRest) {
+KV_TEST_P(AnteilPruefungTest, ShareAgainstTheRest) {
     const Fall& f = GetParam();
     Eingabe e;
     e.wert = f.V;
@@ -73,7 +74,7 @@ TEST_P(AnteilPruefungTest, ShareAgainstTheRest) {
     EXPECT_NEAR(r.sonstiger, f.sonstiger, 1e-9);
     EXPECT_TRUE(std::isfinite(r.anteilprozent) && std::isfinite(r.anteilwert) && std::isfinite(r.sonstiger));
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, AnteilPruefungTest, ::testing::ValuesIn(kFaelle), FallName());
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, AnteilPruefungTest, kvtest::ValuesIn(kFaelle), FallName());
 
 TEST(AnteilPruefung, InputThatIsNoNumberIsRefused) {
     Eingabe e;

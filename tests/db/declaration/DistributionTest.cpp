@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Faelle.h"
+#include "Tabellentest.h"
 #include "db/DbTestSupport.h"
 #include "tolvane/SteuernStoreList.h"
 
@@ -64,7 +65,7 @@ const DivisionCase kDivisionCases[] = {
 
 class DivisionTest : public ItemDbTest, public ::testing::WithParamInterface<DivisionCase> {};
 
-TEST_P(DivisionTest, DividesItemAmongHeirs) {
+KV_TEST_P(DivisionTest, DividesItemAmongHeirs) {
     const DivisionCase& c = GetParam();
     ERBVermoegensgegenstand* item = Item("Bankguthaben", c.value);
     std::vector<ERBErben*> heirs;
@@ -102,7 +103,7 @@ TEST_P(DivisionTest, DividesItemAmongHeirs) {
     EXPECT_EQ(item->m_objSetERBAnteil.GetNum(), shares) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DivisionTest, ::testing::ValuesIn(kDivisionCases), kvtest::ByName());
+KV_INSTANTIATE_TEST_SUITE_P(Cases, DivisionTest, kvtest::ValuesIn(kDivisionCases), kvtest::ByName());
 
 // UpdateErwerberanteil: an existing share is removed only when numerator and denominator are
 // both 0 and the share is not fixed; a missing share is made only when both are non-zero.
@@ -128,7 +129,7 @@ const UpdateCase kUpdateCases[] = {
 
 class UpdateShareTest : public ItemDbTest, public ::testing::WithParamInterface<UpdateCase> {};
 
-TEST_P(UpdateShareTest, FollowsHeirQuota) {
+KV_TEST_P(UpdateShareTest, FollowsHeirQuota) {
     const UpdateCase& c = GetParam();
     ERBVermoegensgegenstand* item = Item("Hausrat", 1000.0);
     ERBErben* heir = Heir("Erbe", 1, 2);
@@ -158,7 +159,7 @@ TEST_P(UpdateShareTest, FollowsHeirQuota) {
     EXPECT_EQ(CheckLinks({item}), c.hasShare ? 1 : 0) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UpdateShareTest, ::testing::ValuesIn(kUpdateCases), kvtest::ByName());
+KV_INSTANTIATE_TEST_SUITE_P(Cases, UpdateShareTest, kvtest::ValuesIn(kUpdateCases), kvtest::ByName());
 
 // How a heir takes part: 2 by quota (difference below 0.001 percentage points), 1 otherwise.
 struct KindCase {
@@ -178,7 +179,7 @@ const KindCase kKindCases[] = {
 
 class ShareKindTest : public ItemDbTest, public ::testing::WithParamInterface<KindCase> {};
 
-TEST_P(ShareKindTest, TellsQuotaFromOtherAcquisition) {
+KV_TEST_P(ShareKindTest, TellsQuotaFromOtherAcquisition) {
     const KindCase& c = GetParam();
     ERBVermoegensgegenstand* item = Item("Wertpapiere", 900.0);
     ERBErben* heir = Heir("Erbe", 1, 3);
@@ -196,7 +197,7 @@ TEST_P(ShareKindTest, TellsQuotaFromOtherAcquisition) {
     EXPECT_DOUBLE_EQ(value, 0.0) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ShareKindTest, ::testing::ValuesIn(kKindCases), kvtest::ByName());
+KV_INSTANTIATE_TEST_SUITE_P(Cases, ShareKindTest, kvtest::ValuesIn(kKindCases), kvtest::ByName());
 
 TEST_F(ItemDbTest, ItemWithoutSharesOnlyResetsItsBase) {
     ERBVermoegensgegenstand* item = Item("Leer", 250.0);
@@ -294,7 +295,7 @@ const ContractAtZeroCase kContractAtZeroCases[] = {
 
 class ContractAtZeroTest : public ItemDbTest, public ::testing::WithParamInterface<ContractAtZeroCase> {};
 
-TEST_P(ContractAtZeroTest, ContractShareTakesEachLaterValueWhole) {
+KV_TEST_P(ContractAtZeroTest, ContractShareTakesEachLaterValueWhole) {
     const ContractAtZeroCase& c = GetParam();
     ERBVermoegensgegenstand* item = Item("Lebensversicherung", c.startValue);
     std::vector<ERBErben*> heirs;
@@ -327,7 +328,7 @@ TEST_P(ContractAtZeroTest, ContractShareTakesEachLaterValueWhole) {
     EXPECT_EQ(CheckLinks({item}), 1) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ContractAtZeroTest, ::testing::ValuesIn(kContractAtZeroCases), kvtest::ByName());
+KV_INSTANTIATE_TEST_SUITE_P(Cases, ContractAtZeroTest, kvtest::ValuesIn(kContractAtZeroCases), kvtest::ByName());
 
 // A share fixed apart from the quota stays fixed while its item is worth 0 for a while (a
 // valuation recomputed while its data are incomplete), also across a save and a new opening:
@@ -358,7 +359,7 @@ const FixedAtZeroCase kFixedAtZeroCases[] = {
 
 class FixedAtZeroTest : public ItemDbTest, public ::testing::WithParamInterface<FixedAtZeroCase> {};
 
-TEST_P(FixedAtZeroTest, FixedShareSurvivesAValueOfZero) {
+KV_TEST_P(FixedAtZeroTest, FixedShareSurvivesAValueOfZero) {
     const FixedAtZeroCase& c = GetParam();
     ERBVermoegensgegenstand* item = Item("Grundbesitzwert", c.value);
     std::vector<ERBErben*> heirs;
@@ -428,6 +429,6 @@ TEST_P(FixedAtZeroTest, FixedShareSurvivesAValueOfZero) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FixedAtZeroTest, ::testing::ValuesIn(kFixedAtZeroCases), kvtest::ByName());
+KV_INSTANTIATE_TEST_SUITE_P(Cases, FixedAtZeroTest, kvtest::ValuesIn(kFixedAtZeroCases), kvtest::ByName());
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "ERBStErklAlternative.h"
 #include "ERBVermoegensgegenstand.h"
 #include "ERBVerteilungsLauf.h"
+#include "Tabellentest.h"
 #include "db/DbTestSupport.h"
 #include "odb/LoadArena.h"
 
@@ -170,7 +171,7 @@ void Recompute(ERBStErklAlternative& alt, Order order, bool divide, bool remove)
 
 class DivisionPassTest : public TempDbTest, public ::testing::WithParamInterface<unsigned> {};
 
-TEST_P(DivisionPassTest, PassGivesTheStepByStepResults) {
+KV_TEST_P(DivisionPassTest, PassGivesTheStepByStepResults) {
     for (bool remove : {false, true}) {
         for (bool divide : {false, true}) {
             ERBStErklAlternative stepwise(&m_Db);
@@ -194,7 +195,7 @@ TEST_P(DivisionPassTest, PassGivesTheStepByStepResults) {
 // A loaded declaration's shares have no maps until walked: the end of a pass reads their values
 // from their objects and makes none for them. On the same saved declarations, loaded anew for
 // each order, the pass gives the step-by-step results and stores the same heirs' amounts.
-TEST_P(DivisionPassTest, PassOverALoadedDeclarationGivesTheStepByStepResults) {
+KV_TEST_P(DivisionPassTest, PassOverALoadedDeclarationGivesTheStepByStepResults) {
     for (bool remove : {false, true}) {
         for (bool divide : {false, true}) {
             SCOPED_TRACE(std::string("seed ") + std::to_string(GetParam()) + (divide ? " divide+calc" : " calc") +
@@ -238,7 +239,7 @@ TEST_P(DivisionPassTest, PassOverALoadedDeclarationGivesTheStepByStepResults) {
 // the pass's end only the heirs of fixed shares and of contracts for a third party: the others'
 // acquisitions take nothing from the item's value. The amounts, kept and stored, are those of
 // setting each value and dividing the item step by step, where every heir is recomputed.
-TEST_P(DivisionPassTest, NewValuesInAPassGiveTheStepByStepResults) {
+KV_TEST_P(DivisionPassTest, NewValuesInAPassGiveTheStepByStepResults) {
     ERBStErklAlternative stepwise(&m_Db);
     ERBStErklAlternative pass(&m_Db);
     Build(stepwise, GetParam());
@@ -274,7 +275,7 @@ TEST_P(DivisionPassTest, NewValuesInAPassGiveTheStepByStepResults) {
 // are all by quota, and whose heirs the pass has noted, in the shares' objects without maps; the
 // others over the maps. Against setting each value and dividing the item step by step over the
 // maps, on the same saved declaration loaded anew: the same amounts, kept, stored and saved.
-TEST_P(DivisionPassTest, NewValuesInAPassOverALoadedDeclarationGiveTheStepByStepResults) {
+KV_TEST_P(DivisionPassTest, NewValuesInAPassOverALoadedDeclarationGiveTheStepByStepResults) {
     const std::string path = m_Dir + "/werte.kvdb";
     {
         PtBase db;
@@ -340,14 +341,14 @@ TEST_P(DivisionPassTest, NewValuesInAPassOverALoadedDeclarationGiveTheStepByStep
     RecordProperty("AnteileOhneKarte", static_cast<int>(ohneKarte));
 }
 
-INSTANTIATE_TEST_SUITE_P(RandomDeclarations, DivisionPassTest, ::testing::Range(1u, 41u),
-                         [](const auto& i) { return "Saat" + std::to_string(i.param); });
+KV_INSTANTIATE_TEST_SUITE_P(RandomDeclarations, DivisionPassTest, ::testing::Range(1u, 41u),
+                            [](const auto& i) { return "Saat" + std::to_string(i.param); });
 
 // Past its first records, a division makes its shares, their extensions and maps in large
 // regions of the file's arena. The same declarations give the same amounts there as on the heap,
 // also with shares and items removed; they are saved and read back alike, and the maps may
 // outlive the file's close.
-TEST_P(DivisionPassTest, SharesInLargeRegionsGiveTheSameAmounts) {
+KV_TEST_P(DivisionPassTest, SharesInLargeRegionsGiveTheSameAmounts) {
     const std::string regionPath = m_Dir + "/regionen.kvdb";
     PtBase regionDb;
     ASSERT_TRUE(regionDb.Open(regionPath).ok());

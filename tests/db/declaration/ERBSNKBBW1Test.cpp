@@ -7,6 +7,7 @@
 #include "ERBSNKBBW1.h"
 #include "ERBSNKErwerber.h"
 #include "Faelle.h"
+#include "Tabellentest.h"
 #include "db/DbTestSupport.h"
 
 namespace {
@@ -60,7 +61,7 @@ struct MatchCase {
 
 class ErwerberMatch : public TempDbTest, public ::testing::WithParamInterface<MatchCase> {};
 
-TEST_P(ErwerberMatch, UpdateOrAppend) {
+KV_TEST_P(ErwerberMatch, UpdateOrAppend) {
     const MatchCase& c = GetParam();
     ERBSNKBBW1 head(&m_Db);
     ERBSNKErwerber vorhanden(&m_Db);
@@ -87,14 +88,14 @@ TEST_P(ErwerberMatch, UpdateOrAppend) {
     head.m_objSetERBSNKErwerber.Unget(e);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ErwerberMatch,
-                         ::testing::Values(MatchCase{"SameClientNumber", 7, 7, "Other", PtDate(1999, 1, 1), 1},
+KV_INSTANTIATE_TEST_SUITE_P(Cases, ErwerberMatch,
+                            kvtest::Values(MatchCase{"SameClientNumber", 7, 7, "Other", PtDate(1999, 1, 1), 1},
                                            MatchCase{"ClientNumberAgainstNone", 0, 7, "Ida", PtDate(1970, 2, 3), 2},
                                            MatchCase{"NoneAgainstClientNumber", 7, 0, "Ida", PtDate(1970, 2, 3), 2},
                                            MatchCase{"SamePersonWithoutNumber", 0, 0, "Ida", PtDate(1970, 2, 3), 1},
                                            MatchCase{"OtherFirstName", 0, 0, "Iris", PtDate(1970, 2, 3), 2},
                                            MatchCase{"OtherBirthday", 0, 0, "Ida", PtDate(1970, 2, 4), 2}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace
 
@@ -115,7 +116,7 @@ struct ZuordnungCase {
 
 class ErwerberZuordnen : public TempDbTest, public ::testing::WithParamInterface<ZuordnungCase> {};
 
-TEST_P(ErwerberZuordnen, OneAcquirerOrNone) {
+KV_TEST_P(ErwerberZuordnen, OneAcquirerOrNone) {
     const ZuordnungCase& c = GetParam();
     ERBSNKBBW1 head(&m_Db);
     auto fuege = [&](long id, const char* vorname, PtDate geb) {
@@ -137,16 +138,17 @@ TEST_P(ErwerberZuordnen, OneAcquirerOrNone) {
     EXPECT_EQ(z.m_Hinweis.empty(), c.art != ErwerberZuordnung::Mehrdeutig);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ErwerberZuordnen,
-                         ::testing::Values(
-                             // the client number decides, whatever the name data say
-                             ZuordnungCase{"Mandantennummer", 7, "Anders", PtDate(1999, 9, 9), false, ErwerberZuordnung::Gefunden, 2},
-                             ZuordnungCase{"NameUndGeburtstag", 0, "Ida", PtDate(1980, 5, 6), false, ErwerberZuordnung::Gefunden, 1},
-                             // two heirs of one name each find their own row, not the first of that name
-                             ZuordnungCase{"GleicherNameErsteZeile", 0, "Ida", PtDate(1970, 2, 3), false, ErwerberZuordnung::Gefunden, 0},
-                             ZuordnungCase{"NummerUnbekanntNameGilt", 9, "Ida", PtDate(1980, 5, 6), false, ErwerberZuordnung::Gefunden, 1},
-                             ZuordnungCase{"AndererGeburtstag", 0, "Ida", PtDate(1990, 1, 1), false, ErwerberZuordnung::Keiner, -1},
-                             ZuordnungCase{"Mehrdeutig", 0, "Ida", PtDate(1970, 2, 3), true, ErwerberZuordnung::Mehrdeutig, -1}),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(
+    Cases, ErwerberZuordnen,
+    kvtest::Values(
+        // the client number decides, whatever the name data say
+        ZuordnungCase{"Mandantennummer", 7, "Anders", PtDate(1999, 9, 9), false, ErwerberZuordnung::Gefunden, 2},
+        ZuordnungCase{"NameUndGeburtstag", 0, "Ida", PtDate(1980, 5, 6), false, ErwerberZuordnung::Gefunden, 1},
+        // two heirs of one name each find their own row, not the first of that name
+        ZuordnungCase{"GleicherNameErsteZeile", 0, "Ida", PtDate(1970, 2, 3), false, ErwerberZuordnung::Gefunden, 0},
+        ZuordnungCase{"NummerUnbekanntNameGilt", 9, "Ida", PtDate(1980, 5, 6), false, ErwerberZuordnung::Gefunden, 1},
+        ZuordnungCase{"AndererGeburtstag", 0, "Ida", PtDate(1990, 1, 1), false, ErwerberZuordnung::Keiner, -1},
+        ZuordnungCase{"Mehrdeutig", 0, "Ida", PtDate(1970, 2, 3), true, ErwerberZuordnung::Mehrdeutig, -1}),
+    [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "ERBStErklAlternative.h"
 #include "ERBVerteilungsLauf.h"
 #include "Erwerbsanteile.h"
+#include "Tabellentest.h"
 #include "db/DbTestSupport.h"
 #include "support/FaultyStorage.h"
 
@@ -190,7 +191,7 @@ protected:
 
 class ErwerbsanteileFaelle : public ErwerbsanteileTest, public ::testing::WithParamInterface<ErwerbFall> {};
 
-TEST_P(ErwerbsanteileFaelle, TakesTheRowsOrNothing) {
+KV_TEST_P(ErwerbsanteileFaelle, TakesTheRowsOrNothing) {
     const ErwerbFall& f = GetParam();
     ERBStErklAlternative alt(&m_Db);
     Baue(alt);
@@ -227,8 +228,8 @@ TEST_P(ErwerbsanteileFaelle, TakesTheRowsOrNothing) {
     Save();
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, ErwerbsanteileFaelle, ::testing::ValuesIn(kErwerbFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, ErwerbsanteileFaelle, kvtest::ValuesIn(kErwerbFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // A record the change would read that cannot be read refuses the change before anything is
 // changed: C's own share, another heir's share in the item of the row, and a share of that heir
@@ -241,7 +242,7 @@ struct ErwerbLesefall {
 
 class ErwerbsanteileLesefehler : public ErwerbsanteileTest, public ::testing::WithParamInterface<ErwerbLesefall> {};
 
-TEST_P(ErwerbsanteileLesefehler, UnreadableRecordChangesNothing) {
+KV_TEST_P(ErwerbsanteileLesefehler, UnreadableRecordChangesNothing) {
     PtOid altOid = 0, kaputt = 0;
     {
         ERBStErklAlternative alt(&m_Db);
@@ -274,10 +275,10 @@ TEST_P(ErwerbsanteileLesefehler, UnreadableRecordChangesNothing) {
     EXPECT_EQ(Lies(alt, *c).anteile.at("Haus").at("C"), 60000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, ErwerbsanteileLesefehler,
-                         ::testing::Values(ErwerbLesefall{"EigenerAnteil", "C", "Konto"}, ErwerbLesefall{"AnteilImGegenstand", "A", "Haus"},
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, ErwerbsanteileLesefehler,
+                            kvtest::Values(ErwerbLesefall{"EigenerAnteil", "C", "Konto"}, ErwerbLesefall{"AnteilImGegenstand", "A", "Haus"},
                                            ErwerbLesefall{"AnteilDesErbenAnderswo", "B", "Hausrat"}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // Many rows in one change: every heir's shares are walked a bounded number of times in all, not
 // once per row (row by row that grows with rows × shares). C takes a legacy in each of the

@@ -14,6 +14,7 @@
 #include "ERBStErklAlternative.h"
 #include "Faelle.h"
 #include "FaultyStorage.h"
+#include "Tabellentest.h"
 #include "db/DbTestSupport.h"
 
 namespace {
@@ -222,7 +223,7 @@ protected:
 // Berger's new 100 % share, each worth the whole 50,000, and report success.) Once the share
 // reads again, Berger holds the one share, 100 % of 50,000, and takes 50,000 by the contract;
 // Adler takes nothing of it.
-TEST_P(ContractReadFailureTest, ContractRemovesNoShareWhileAnotherHeirsShareCannotBeRead) {
+KV_TEST_P(ContractReadFailureTest, ContractRemovesNoShareWhileAnotherHeirsShareCannotBeRead) {
     kvtest::ScopedFaultyStorage faults;
     Reopen();
     auto alt = Oeffne();
@@ -265,7 +266,7 @@ TEST_P(ContractReadFailureTest, ContractRemovesNoShareWhileAnotherHeirsShareCann
 // 100 % of 50,000, with no share by quota made beside it. (It used to keep that share fixed at
 // 50,000, give Adler a new share worth (50,000 − 50,000) × 50 / 50 = 0 and report success.) Once
 // the share reads again, the farm is divided by quota: 50,000 × 50 / 100 = 25,000 each.
-TEST_P(ContractReadFailureTest, LiftedContractKeepsItsShareWhileTheHeirsOtherShareCannotBeRead) {
+KV_TEST_P(ContractReadFailureTest, LiftedContractKeepsItsShareWhileTheHeirsOtherShareCannotBeRead) {
     {
         Reopen();
         auto alt = Oeffne();
@@ -301,9 +302,9 @@ TEST_P(ContractReadFailureTest, LiftedContractKeepsItsShareWhileTheHeirsOtherSha
     EXPECT_EQ(adler->m_objSetERBAnteil.GetNum(), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, ContractReadFailureTest,
-                         ::testing::Values(AlternativeReadFault{"BusyRead", kOdbBusy}, AlternativeReadFault{"IoErrorOnRead", kOdbIoError},
+KV_INSTANTIATE_TEST_SUITE_P(Faults, ContractReadFailureTest,
+                            kvtest::Values(AlternativeReadFault{"BusyRead", kOdbBusy}, AlternativeReadFault{"IoErrorOnRead", kOdbIoError},
                                            AlternativeReadFault{"DamagedRecord", kOdbDamaged}),
-                         kvtest::ByName());
+                            kvtest::ByName());
 
 }  // namespace

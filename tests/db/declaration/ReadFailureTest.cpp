@@ -7,6 +7,7 @@
 #include "ERBStErklAlternative.h"
 #include "Faelle.h"
 #include "FaultyStorage.h"
+#include "Tabellentest.h"
 #include "db/DbTestSupport.h"
 
 namespace {
@@ -51,7 +52,7 @@ protected:
     int m_nEintraege = 0;  // entries of the whole list, read without faults
 };
 
-TEST_P(ReadFailureTest, DataListIsRefusedNotShortened) {
+KV_TEST_P(ReadFailureTest, DataListIsRefusedNotShortened) {
     kvtest::ScopedFaultyStorage faults;
     auto alt = OpenFaulty(faults);
     SteuernDatenListe list;
@@ -68,7 +69,7 @@ TEST_P(ReadFailureTest, DataListIsRefusedNotShortened) {
     EXPECT_EQ(again.GetCount(), m_nEintraege);
 }
 
-TEST_P(ReadFailureTest, SingleReferenceIsNotEmpty) {
+KV_TEST_P(ReadFailureTest, SingleReferenceIsNotEmpty) {
     kvtest::ScopedFaultyStorage faults;
     auto alt = OpenFaulty(faults);
     ERBSt1* st1 = alt->m_pobjERBSt1;
@@ -96,7 +97,7 @@ TEST_P(ReadFailureTest, SingleReferenceIsNotEmpty) {
 
 // The gross value with the asset lines summed from their items: a line's item that cannot be
 // read fails it with the read error, never counts as 0.
-TEST_P(ReadFailureTest, AssetLineThatCannotBeReadFailsTheGrossValue) {
+KV_TEST_P(ReadFailureTest, AssetLineThatCannotBeReadFailsTheGrossValue) {
     PtOid itemOid = 0;
     {
         ERBStErklAlternative alt(dynamic_cast<StSteuerErklaerungsAlternative*>(m_Db.Get(m_Oid)));
@@ -126,9 +127,9 @@ TEST_P(ReadFailureTest, AssetLineThatCannotBeReadFailsTheGrossValue) {
     EXPECT_DOUBLE_EQ(gesamt, 7000);  // the bank line 5,000 + the cash item 2,000
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, ReadFailureTest,
-                         ::testing::Values(DeclarationReadFault{"BusyRead", kOdbBusy}, DeclarationReadFault{"IoErrorOnRead", kOdbIoError},
+KV_INSTANTIATE_TEST_SUITE_P(Faults, ReadFailureTest,
+                            kvtest::Values(DeclarationReadFault{"BusyRead", kOdbBusy}, DeclarationReadFault{"IoErrorOnRead", kOdbIoError},
                                            DeclarationReadFault{"DamagedRecord", kOdbDamaged}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                            [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

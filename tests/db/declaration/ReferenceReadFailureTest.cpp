@@ -17,6 +17,7 @@
 #include "Faelle.h"
 #include "FaultyStorage.h"
 #include "GespeichertesWort.h"
+#include "Tabellentest.h"
 #include "db/DbTestSupport.h"
 
 namespace {
@@ -134,7 +135,7 @@ protected:
     int m_Anteile = 0;
 };
 
-TEST_P(ReferenceReadFailureTest, HoldCarriesTheReadError) {
+KV_TEST_P(ReferenceReadFailureTest, HoldCarriesTheReadError) {
     kvtest::ScopedFaultyStorage faults;
     auto alt = OeffneMitFehler(faults, m_Kosten);
     auto held = alt->m_pobjERBSt1->m_odErbfallkosten.Fetch();
@@ -155,7 +156,7 @@ TEST_P(ReferenceReadFailureTest, HoldCarriesTheReadError) {
 
 // Funeral costs of 20,000 are more than the lump sum of 10,300 (§ 10 Abs. 5 Nr. 3 ErbStG): the
 // item takes 20,000, but only when it can be read.
-TEST_P(ReferenceReadFailureTest, FuneralCostsAreNotWrittenFromAFailedRead) {
+KV_TEST_P(ReferenceReadFailureTest, FuneralCostsAreNotWrittenFromAFailedRead) {
     kvtest::ScopedFaultyStorage faults;
     auto alt = OeffneMitFehler(faults, m_Kosten);
     ERBSt1* st1 = alt->m_pobjERBSt1;
@@ -179,7 +180,7 @@ TEST_P(ReferenceReadFailureTest, FuneralCostsAreNotWrittenFromAFailedRead) {
 }
 
 // The farm's own value (80,000) goes to its item (50,000) only when the item can be read.
-TEST_P(ReferenceReadFailureTest, FarmValueIsNotHandedToAnUnreadableItem) {
+KV_TEST_P(ReferenceReadFailureTest, FarmValueIsNotHandedToAnUnreadableItem) {
     kvtest::ScopedFaultyStorage faults;
     auto alt = OeffneMitFehler(faults, m_Hof);
     ERBLaFo* hof = Erstes<ERBLaFo>(alt->m_objSetERBLaFo);
@@ -205,7 +206,7 @@ TEST_P(ReferenceReadFailureTest, FarmValueIsNotHandedToAnUnreadableItem) {
 }
 
 // The claim's value goes to its item only when the item can be read; the record says why not.
-TEST_P(ReferenceReadFailureTest, ClaimReportsItsUnreadableItem) {
+KV_TEST_P(ReferenceReadFailureTest, ClaimReportsItsUnreadableItem) {
     kvtest::ScopedFaultyStorage faults;
     auto alt = OeffneMitFehler(faults, m_Forderung);
     ERBSNKKapFord* forderung = Erstes<ERBSNKKapFord>(alt->m_objSetERBKapFord);
@@ -223,7 +224,7 @@ TEST_P(ReferenceReadFailureTest, ClaimReportsItsUnreadableItem) {
 
 // An heir's other acquisitions are summed from its shares' items: an unreadable item fails the
 // sum, the heir keeps its figures.
-TEST_P(ReferenceReadFailureTest, OtherAcquisitionsAreNotSummedWithoutAnItem) {
+KV_TEST_P(ReferenceReadFailureTest, OtherAcquisitionsAreNotSummedWithoutAnItem) {
     kvtest::ScopedFaultyStorage faults;
     auto alt = OeffneMitFehler(faults, m_Kosten);
     ERBErben* erbe = Erstes<ERBErben>(alt->m_objSetERBErben);
@@ -240,7 +241,7 @@ TEST_P(ReferenceReadFailureTest, OtherAcquisitionsAreNotSummedWithoutAnItem) {
 }
 
 // Removing the heir needs every share's item: with one unreadable nothing is removed.
-TEST_P(ReferenceReadFailureTest, HeirWithAnUnreadableItemIsNotRemoved) {
+KV_TEST_P(ReferenceReadFailureTest, HeirWithAnUnreadableItemIsNotRemoved) {
     kvtest::ScopedFaultyStorage faults;
     auto alt = OeffneMitFehler(faults, m_Kosten);
     ERBErben* erbe = Erstes<ERBErben>(alt->m_objSetERBErben);
@@ -264,7 +265,7 @@ TEST_P(ReferenceReadFailureTest, HeirWithAnUnreadableItemIsNotRemoved) {
 
 // An item divides its value only when it can read the heirs of its shares; else the shares keep
 // their values (the heir holds the whole funeral-cost item: 10,300).
-TEST_P(ReferenceReadFailureTest, DivisionWithAnUnreadableHeirKeepsTheShares) {
+KV_TEST_P(ReferenceReadFailureTest, DivisionWithAnUnreadableHeirKeepsTheShares) {
     kvtest::ScopedFaultyStorage faults;
     auto alt = OeffneMitFehler(faults, m_Erbe);
     ERBVermoegensgegenstand* kosten = nullptr;
@@ -287,7 +288,7 @@ TEST_P(ReferenceReadFailureTest, DivisionWithAnUnreadableHeirKeepsTheShares) {
 
 // Dividing an item again while the heir's share in it cannot be read makes no second share for
 // the heir beside it.
-TEST_P(ReferenceReadFailureTest, DivisionMakesNoSecondShare) {
+KV_TEST_P(ReferenceReadFailureTest, DivisionMakesNoSecondShare) {
     kvtest::ScopedFaultyStorage faults;
     auto alt = OeffneMitFehler(faults, m_HofAnteil);
     ERBLaFo* hof = Erstes<ERBLaFo>(alt->m_objSetERBLaFo);
@@ -307,7 +308,7 @@ TEST_P(ReferenceReadFailureTest, DivisionMakesNoSecondShare) {
 
 // A contract for a third party leaves the heir one share at 100 %: with the heir's share
 // unreadable no share is removed and none is made.
-TEST_P(ReferenceReadFailureTest, ContractForAThirdPartyChangesNoShareWhenOneCannotBeRead) {
+KV_TEST_P(ReferenceReadFailureTest, ContractForAThirdPartyChangesNoShareWhenOneCannotBeRead) {
     kvtest::ScopedFaultyStorage faults;
     auto alt = OeffneMitFehler(faults, m_HofAnteil);
     ERBErben* erbe = Erstes<ERBErben>(alt->m_objSetERBErben);
@@ -333,7 +334,7 @@ TEST_P(ReferenceReadFailureTest, ContractForAThirdPartyChangesNoShareWhenOneCann
 
 // Whether the heir holds a share in the farm item (1/1 of 50,000: a share by quota, answer 2)
 // is no "no share" while that share cannot be read.
-TEST_P(ReferenceReadFailureTest, ShareQuestionReportsAnUnreadableShare) {
+KV_TEST_P(ReferenceReadFailureTest, ShareQuestionReportsAnUnreadableShare) {
     kvtest::ScopedFaultyStorage faults;
     auto alt = OeffneMitFehler(faults, m_HofAnteil);
     ERBErben* erbe = Erstes<ERBErben>(alt->m_objSetERBErben);
@@ -356,7 +357,7 @@ TEST_P(ReferenceReadFailureTest, ShareQuestionReportsAnUnreadableShare) {
 
 // Removing the plot's share needs the heir's other shares read: with the farm share unreadable
 // the heir walk cannot tell where the plot's share stands, so nothing is removed at either end.
-TEST_P(ReferenceReadFailureTest, ShareIsNotRemovedPastAnUnreadableShare) {
+KV_TEST_P(ReferenceReadFailureTest, ShareIsNotRemovedPastAnUnreadableShare) {
     kvtest::ScopedFaultyStorage faults;
     auto alt = OeffneMitFehler(faults, m_HofAnteil);
     ERBErben* erbe = Erstes<ERBErben>(alt->m_objSetERBErben);
@@ -405,7 +406,7 @@ TEST_P(ReferenceReadFailureTest, ShareIsNotRemovedPastAnUnreadableShare) {
 
 // Dividing the farm item (50,000) between Berger and a second heir, 1/2 each, needs both heirs:
 // with the second unreadable, Berger's share keeps its 100 % and nothing is stored.
-TEST_P(ReferenceReadFailureTest, DivisionWithOneUnreadableHeirChangesNoShare) {
+KV_TEST_P(ReferenceReadFailureTest, DivisionWithOneUnreadableHeirChangesNoShare) {
     PtOid zweiter = 0;
     {
         Reopen();
@@ -455,7 +456,7 @@ TEST_P(ReferenceReadFailureTest, DivisionWithOneUnreadableHeirChangesNoShare) {
 }
 
 // The fee-basis list of separately valued items is never handed on incomplete.
-TEST_P(ReferenceReadFailureTest, FeeBasisListIsRefusedNotShortened) {
+KV_TEST_P(ReferenceReadFailureTest, FeeBasisListIsRefusedNotShortened) {
     kvtest::ScopedFaultyStorage faults;
     auto alt = OeffneMitFehler(faults, m_Grundstueck);
     std::vector<ERBVermoegensgegenstand*> items;
@@ -473,7 +474,7 @@ TEST_P(ReferenceReadFailureTest, FeeBasisListIsRefusedNotShortened) {
 // A 2009 business valued by the base-value rule at 70,000 hands that value to its item (here the
 // farm's, holding 50,000) only when the item can be read; else the valuation is not done and says
 // why, and the item keeps 50,000.
-TEST_P(ReferenceReadFailureTest, BusinessValueIsNotHandedToAnUnreadableItem) {
+KV_TEST_P(ReferenceReadFailureTest, BusinessValueIsNotHandedToAnUnreadableItem) {
     kvtest::ScopedFaultyStorage faults;
     Reopen();
     auto alt = Oeffne();
@@ -514,7 +515,7 @@ TEST_P(ReferenceReadFailureTest, BusinessValueIsNotHandedToAnUnreadableItem) {
 // A share whose extension (its heir and item) cannot be read is not a share of nobody: the walks
 // over it fail with the read error instead of handing out the share without its extension, and
 // the item is not recomputed without it. Once the extension reads again, so does the share.
-TEST_P(ReferenceReadFailureTest, ShareWithAnUnreadableExtensionIsNotAShareOfNobody) {
+KV_TEST_P(ReferenceReadFailureTest, ShareWithAnUnreadableExtensionIsNotAShareOfNobody) {
     PtOid ex = 0;
     {
         ERBAnteil share(dynamic_cast<StFormularDimension*>(m_Db.Get(m_HofAnteil)), 1);
@@ -567,7 +568,7 @@ TEST_P(ReferenceReadFailureTest, ShareWithAnUnreadableExtensionIsNotAShareOfNobo
 // be stored beside the unreadable one, and whatever was typed into it lost at the next opening,
 // which finds the old one first. The record says so, its set reports it as unreadable, and a
 // store leaves the file's parts as they are.
-TEST_P(ReferenceReadFailureTest, UnreadableEmbeddedPartIsNotMadeAnew) {
+KV_TEST_P(ReferenceReadFailureTest, UnreadableEmbeddedPartIsNotMadeAnew) {
     PtOid betriebOid = 0, teil = 0;
     int index = -1;
     {
@@ -626,7 +627,7 @@ TEST_P(ReferenceReadFailureTest, UnreadableEmbeddedPartIsNotMadeAnew) {
 // A record whose owned records cannot all be read is not deleted: it stays in its set, where it
 // used to leave the set while it and what it owns stayed in the file with nothing referring to
 // them, and the delete reported success.
-TEST_P(ReferenceReadFailureTest, SetDeleteOfARecordWithAnUnreadablePartDeletesNothing) {
+KV_TEST_P(ReferenceReadFailureTest, SetDeleteOfARecordWithAnUnreadablePartDeletesNothing) {
     kvtest::ScopedFaultyStorage faults;
     auto alt = OeffneMitFehler(faults, m_HofAnteil);
     ERBErben* erbe = Erstes<ERBErben>(alt->m_objSetERBErben);  // reads the heir, not its shares
@@ -657,9 +658,9 @@ TEST_P(ReferenceReadFailureTest, SetDeleteOfARecordWithAnUnreadablePartDeletesNo
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, ReferenceReadFailureTest,
-                         ::testing::Values(ReadFault{"BusyRead", kOdbBusy}, ReadFault{"IoErrorOnRead", kOdbIoError},
+KV_INSTANTIATE_TEST_SUITE_P(Faults, ReferenceReadFailureTest,
+                            kvtest::Values(ReadFault{"BusyRead", kOdbBusy}, ReadFault{"IoErrorOnRead", kOdbIoError},
                                            ReadFault{"DamagedRecord", kOdbDamaged}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                            [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "ERBAnteilEx.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVerteilungsLauf.h"
+#include "Tabellentest.h"
 #include "db/DbTestSupport.h"
 
 namespace {
@@ -180,7 +181,7 @@ TEST_F(SingleEditStart, TheDeclarationDividesAsWorkedByHand) {
 }
 
 // The edit on its own (its own pass), and inside a pass the caller hands in and ends later.
-TEST_P(SingleEditTest, GivesTheSharesWorkedByHandInItsOwnPassAndInTheCallers) {
+KV_TEST_P(SingleEditTest, GivesTheSharesWorkedByHandInItsOwnPassAndInTheCallers) {
     const EditFall& f = GetParam();
     for (bool callersPass : {false, true}) {
         ERBStErklAlternative alt(&m_Db);
@@ -227,6 +228,6 @@ TEST_P(SingleEditTest, GivesTheSharesWorkedByHandInItsOwnPassAndInTheCallers) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, SingleEditTest, ::testing::ValuesIn(kEditFaelle), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SingleEditTest, kvtest::ValuesIn(kEditFaelle), [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "ERBAnteilEx.h"
 #include "ERBStErklAlternative.h"
+#include "Tabellentest.h"
 #include "Vermoegenszeilen.h"
 #include "db/DbTestSupport.h"
 
@@ -153,7 +154,7 @@ protected:
     }
 };
 
-TEST_P(VermoegenszeilenTest, TakesTheRowsOrNothing) {
+KV_TEST_P(VermoegenszeilenTest, TakesTheRowsOrNothing) {
     const ZeilenFall& f = GetParam();
     ERBStErklAlternative alt(&m_Db);
     Baue(alt, f.start);
@@ -193,8 +194,8 @@ TEST_P(VermoegenszeilenTest, TakesTheRowsOrNothing) {
     Save();
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, VermoegenszeilenTest, ::testing::ValuesIn(kZeilenFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, VermoegenszeilenTest, kvtest::ValuesIn(kZeilenFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace
 

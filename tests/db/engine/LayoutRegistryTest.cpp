@@ -18,6 +18,7 @@
 
 #include "ERBErben.h"
 #include "ERBSNKBBW20b.h"
+#include "Tabellentest.h"
 #include "TestRecords.h"
 #include "TextDiff.h"
 #include "db/DbTestSupport.h"
@@ -181,7 +182,7 @@ bool StoreEmpties(const LayoutEntry& e, const char* member) {
 
 class EveryLayout : public TempDbTest, public ::testing::WithParamInterface<LayoutEntry> {};
 
-TEST_P(EveryLayout, TypedIndicesAreUniquePerSlotSpace) {
+KV_TEST_P(EveryLayout, TypedIndicesAreUniquePerSlotSpace) {
     std::map<std::pair<std::string, int>, std::string> seen;
     for (const MemberDef& d : GetParam().layout().members) {
         auto [it, fresh] = seen.emplace(std::make_pair(std::string(SlotSpace(d.kind)), d.index), d.name);
@@ -192,7 +193,7 @@ TEST_P(EveryLayout, TypedIndicesAreUniquePerSlotSpace) {
 
 // Every layout is finished: a load reads each scalar once, in the order the object keeps the
 // values (each kind of value together, by index).
-TEST_P(EveryLayout, LoadsItsScalarsInOnePass) {
+KV_TEST_P(EveryLayout, LoadsItsScalarsInOnePass) {
     const kordavel::MapLayout& l = GetParam().layout();
     ASSERT_TRUE(l.finished);
     std::vector<uint16_t> scalars;
@@ -217,7 +218,7 @@ TEST_P(EveryLayout, LoadsItsScalarsInOnePass) {
     }
 }
 
-TEST_P(EveryLayout, EveryMemberSurvivesStoreSaveAndReopen) {
+KV_TEST_P(EveryLayout, EveryMemberSurvivesStoreSaveAndReopen) {
     const LayoutEntry& e = GetParam();
     const auto& members = e.layout().members;
     std::map<std::string, int> setCounts;
@@ -294,7 +295,7 @@ TEST_P(EveryLayout, EveryMemberSurvivesStoreSaveAndReopen) {
     }
 }
 
-TEST_P(EveryLayout, InfiniteAndNaNAmountsAreNeverStored) {
+KV_TEST_P(EveryLayout, InfiniteAndNaNAmountsAreNeverStored) {
     const LayoutEntry& e = GetParam();
     const double bad[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
                           -std::numeric_limits<double>::infinity()};
@@ -321,7 +322,7 @@ TEST_P(EveryLayout, InfiniteAndNaNAmountsAreNeverStored) {
 }
 
 // A record's traits reach its registry entry, and the set a store empties is one of its owned sets.
-TEST_P(EveryLayout, TraitsNameOwnedSetsOfTheRecord) {
+KV_TEST_P(EveryLayout, TraitsNameOwnedSetsOfTheRecord) {
     const LayoutEntry& e = GetParam();
     if (!e.traits.storeEmpties) return;
     bool found = false;
@@ -335,7 +336,7 @@ TEST_P(EveryLayout, TraitsNameOwnedSetsOfTheRecord) {
 // stand in which 0 is no answer (the acquirer's is later: his application has words of its own,
 // and 0 is open there too; so is the farm dwelling's, whose spatial connection its forms asked
 // only later).
-TEST_P(EveryLayout, ANewRecordAnswersNothing) {
+KV_TEST_P(EveryLayout, ANewRecordAnswersNothing) {
     const LayoutEntry& e = GetParam();
     std::unique_ptr<MapBase> rec(e.create(&m_Db));
     ASSERT_NE(rec->GetObject(), nullptr);
@@ -357,7 +358,7 @@ TEST_P(EveryLayout, ANewRecordAnswersNothing) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Records, EveryLayout, ::testing::ValuesIn(kordavel::Layouts()), NameOf);
+KV_INSTANTIATE_TEST_SUITE_P(Records, EveryLayout, kvtest::ValuesIn(kordavel::Layouts()), NameOf);
 
 struct OhneTraits {};
 struct MitTraits {

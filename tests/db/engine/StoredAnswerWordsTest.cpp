@@ -11,6 +11,7 @@
 #include "ERBSNKRaum.h"
 #include "ERBSt1.h"
 #include "GespeichertesWort.h"
+#include "Tabellentest.h"
 #include "db/DbTestSupport.h"
 #include "engine/Antwort.h"
 
@@ -42,7 +43,7 @@ bool GleicheBytes(const G& g, int wort) {
 
 class StoredAnswerWords : public TempDbTest, public ::testing::WithParamInterface<std::tuple<AltesWort, int>> {};
 
-TEST_P(StoredAnswerWords, ReadBackUnchangedAndReadAsBefore) {
+KV_TEST_P(StoredAnswerWords, ReadBackUnchangedAndReadAsBefore) {
     const auto& [w, stand] = GetParam();
     {
         ERBErben erbe(&m_Db);
@@ -114,12 +115,12 @@ TEST_P(StoredAnswerWords, ReadBackUnchangedAndReadAsBefore) {
     EXPECT_EQ(antwort::Ja<&ERBSNKRaum::m_Wohnzwecke>(raum), w.wortLesart != kN);
 }
 
-INSTANTIATE_TEST_SUITE_P(Worte, StoredAnswerWords,
-                         ::testing::Combine(::testing::ValuesIn(kWorte),
-                                            ::testing::Values(antwort::kStandNullIstNein, antwort::kStandNullIstOffen)),
-                         [](const auto& i) {
-                             return "Wort" + std::to_string(std::get<0>(i.param).wort) + "_Stand" + std::to_string(std::get<1>(i.param));
-                         });
+KV_INSTANTIATE_TEST_SUITE_P(Worte, StoredAnswerWords,
+                            ::testing::Combine(::testing::ValuesIn(kWorte),
+                                               ::testing::Values(antwort::kStandNullIstNein, antwort::kStandNullIstOffen)),
+                            [](const auto& i) {
+                                return "Wort" + std::to_string(std::get<0>(i.param).wort) + "_Stand" + std::to_string(std::get<1>(i.param));
+                            });
 
 // What the named setters write is what the forms have always written.
 TEST(StoredAnswerSetters, WriteTheWordsOfTheForms) {

@@ -24,6 +24,7 @@
 #include "ERBVersFb.h"
 #include "GespeichertesWort.h"
 #include "SchenkPerson.h"
+#include "Tabellentest.h"
 #include "db/DbTestSupport.h"
 #include "engine/Antwort.h"
 #include "engine/Wahl.h"
@@ -130,7 +131,7 @@ const FruehereMarke kMarken[] = {
 // writes; 0x10001 a word beyond 16 bits whose low half is 1 (only a 32-bit member holds it).
 const int kMarkWorte[] = {0, 1, 2, 16, 17, 256, 0xFFFF, 0x10001};
 
-TEST_P(StoredMarks, TickedByOneAloneAsTheBoxShowsIt) {
+KV_TEST_P(StoredMarks, TickedByOneAloneAsTheBoxShowsIt) {
     const auto& [marke, wort] = GetParam();
     const int gespeichert = marke.breit ? wort : wort & 0xFFFF;  // a 16-bit member holds its low half
     const MarkGelesen g = marke.lauf(*this, wort);
@@ -141,13 +142,13 @@ TEST_P(StoredMarks, TickedByOneAloneAsTheBoxShowsIt) {
     EXPECT_EQ(g.tuer, box) << marke.name << " word " << wort;
 }
 
-INSTANTIATE_TEST_SUITE_P(AlleMarken, StoredMarks, ::testing::Combine(::testing::ValuesIn(kMarken), ::testing::ValuesIn(kMarkWorte)),
-                         [](const auto& i) {
-                             std::string n = std::get<0>(i.param).name;
-                             for (char& c : n)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return n + "_" + std::to_string(std::get<1>(i.param));
-                         });
+KV_INSTANTIATE_TEST_SUITE_P(AlleMarken, StoredMarks, ::testing::Combine(::testing::ValuesIn(kMarken), ::testing::ValuesIn(kMarkWorte)),
+                            [](const auto& i) {
+                                std::string n = std::get<0>(i.param).name;
+                                for (char& c : n)
+                                    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                                return n + "_" + std::to_string(std::get<1>(i.param));
+                            });
 
 // The radio groups stored in one word: each value the form writes is read as that value; any
 // other word (a 16, a 2, a damaged word) names none, in the record and after the round trip.
@@ -163,7 +164,7 @@ const WahlWort kWahlWorteEinesWorts[] = {
 
 class StoredChoices : public TempDbTest, public ::testing::WithParamInterface<WahlWort> {};
 
-TEST_P(StoredChoices, NamedValuesOnlyAndAnyOtherWordNamesNone) {
+KV_TEST_P(StoredChoices, NamedValuesOnlyAndAnyOtherWordNamesNone) {
     const WahlWort& c = GetParam();
     using gespeichert::Bezugsende;
     using gespeichert::Tilgungsart;
@@ -197,8 +198,8 @@ TEST_P(StoredChoices, NamedValuesOnlyAndAnyOtherWordNamesNone) {
     EXPECT_EQ(wahl::Lies(k.m_bTilgungsart).has_value(), c.summe || c.raten);
 }
 
-INSTANTIATE_TEST_SUITE_P(Worte, StoredChoices, ::testing::ValuesIn(kWahlWorteEinesWorts),
-                         [](const auto& i) { return "Wort" + std::to_string(i.param.wort); });
+KV_INSTANTIATE_TEST_SUITE_P(Worte, StoredChoices, kvtest::ValuesIn(kWahlWorteEinesWorts),
+                            [](const auto& i) { return "Wort" + std::to_string(i.param.wort); });
 
 // A claim whose repayment word names neither way is named as damaged and its value provisional,
 // never valued as repaid in one sum or by instalments; the same claim repaid in one sum names

@@ -15,6 +15,7 @@
 #include "FaultyStorage.h"
 #include "GespeichertesWort.h"
 #include "PlotPartsFake.h"
+#include "Tabellentest.h"
 #include "db/DbTestSupport.h"
 #include "law/internal/EmbeddedData.h"
 
@@ -30,7 +31,7 @@ struct SplitCase {
 KV_PRINT_CASE_BY_NAME(SplitCase)
 class FarmUseSplit : public ::testing::TestWithParam<SplitCase> {};
 // A line is built with kind 0 and no area (51, 23, 19, 7); a kind outside 0-13 keeps that split.
-TEST_P(FarmUseSplit, ByKindAndArea) {
+KV_TEST_P(FarmUseSplit, ByKindAndArea) {
     ERBSNKNutzungenPacht u(static_cast<StFormularDimension*>(nullptr), 1);
     const SplitCase& c = GetParam();
     u.m_nNutzungsart = c.art;
@@ -40,15 +41,14 @@ TEST_P(FarmUseSplit, ByKindAndArea) {
     EXPECT_EQ(u.Berechnen(), 1);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(u.m_ProzentAnteil[i], c.p[i]) << i;
 }
-INSTANTIATE_TEST_SUITE_P(
+KV_INSTANTIATE_TEST_SUITE_P(
     Rows, FarmUseSplit,
-    ::testing::Values(SplitCase{"Below25", 0, 20, 4.99, 0, {51, 23, 19, 7}}, SplitCase{"Exactly25", 0, 20, 5, 0, {58, 18, 19, 5}},
-                      SplitCase{"Exactly50", 0, 50, 0, 0, {58, 18, 19, 5}}, SplitCase{"Above50", 0, 50.5, 0, 0, {64, 17, 14, 5}},
-                      SplitCase{"LeasedOutDoesNotCount", 0, 10, 0, 30, {51, 23, 19, 7}},
-                      SplitCase{"WineTwoHectares", 3, 2, 0, 0, {75, 11, 14, 0}}, SplitCase{"WineAboveTwo", 3, 2.5, 0, 0, {77, 10, 13, 0}},
-                      SplitCase{"HeatedGlass", 9, 100, 0, 0, {3, 9, 64, 24}},
-                      SplitCase{"UnknownKindKeepsSplit", 14, 5, 0, 0, {51, 23, 19, 7}},
-                      SplitCase{"NegativeKindKeepsSplit", -1, 5, 0, 0, {51, 23, 19, 7}}),
+    kvtest::Values(SplitCase{"Below25", 0, 20, 4.99, 0, {51, 23, 19, 7}}, SplitCase{"Exactly25", 0, 20, 5, 0, {58, 18, 19, 5}},
+                   SplitCase{"Exactly50", 0, 50, 0, 0, {58, 18, 19, 5}}, SplitCase{"Above50", 0, 50.5, 0, 0, {64, 17, 14, 5}},
+                   SplitCase{"LeasedOutDoesNotCount", 0, 10, 0, 30, {51, 23, 19, 7}},
+                   SplitCase{"WineTwoHectares", 3, 2, 0, 0, {75, 11, 14, 0}}, SplitCase{"WineAboveTwo", 3, 2.5, 0, 0, {77, 10, 13, 0}},
+                   SplitCase{"HeatedGlass", 9, 100, 0, 0, {3, 9, 64, 24}}, SplitCase{"UnknownKindKeepsSplit", 14, 5, 0, 0, {51, 23, 19, 7}},
+                   SplitCase{"NegativeKindKeepsSplit", -1, 5, 0, 0, {51, 23, 19, 7}}),
     [](const auto& i) { return std::string(i.param.name); });
 
 class Farm : public ItemDbTest {};
@@ -388,7 +388,7 @@ struct Bbw20RundungCase {
 };
 KV_PRINT_CASE_BY_NAME(Bbw20RundungCase)
 class FarmRounding : public ::testing::TestWithParam<Bbw20RundungCase> {};
-TEST_P(FarmRounding, Paragraph139) {
+KV_TEST_P(FarmRounding, Paragraph139) {
     ERBSNKBBW20 farm;
     kvtest::Setze(farm.m_Verpachtet, 1);
     farm.m_Betriebswert = GetParam().wert;
@@ -397,11 +397,11 @@ TEST_P(FarmRounding, Paragraph139) {
     farm.Berechnen(d);
     EXPECT_DOUBLE_EQ(farm.m_Grundbesitzwert, GetParam().erwartet);
 }
-INSTANTIATE_TEST_SUITE_P(Periods, FarmRounding,
-                         ::testing::Values(Bbw20RundungCase{"Year2001Thousand", PtDate(2001, 6, 1), 1999, 0, 1000},
+KV_INSTANTIATE_TEST_SUITE_P(Periods, FarmRounding,
+                            kvtest::Values(Bbw20RundungCase{"Year2001Thousand", PtDate(2001, 6, 1), 1999, 0, 1000},
                                            Bbw20RundungCase{"Year2002FiveHundred", PtDate(2002, 6, 1), 1999, 0, 1500},
                                            Bbw20RundungCase{"ManualRounded", PtDate(2005, 1, 1), 1999, 1234, 1000}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // Heritable building right (2007 law), dwelling sum 100,000 (§ 148 Abs. 4 BewG: building 80,000,
 // land 20,000), 12 years left, so the remaining-term table of § 148 Abs. 3 gives the right 50 %:
@@ -424,7 +424,7 @@ struct SplitFarmCase {
 };
 KV_PRINT_CASE_BY_NAME(SplitFarmCase)
 class FarmRightSplit : public ::testing::TestWithParam<SplitFarmCase> {};
-TEST_P(FarmRightSplit, DwellingPart) {
+KV_TEST_P(FarmRightSplit, DwellingPart) {
     const SplitFarmCase& c = GetParam();
     ERBSNKBBW20 farm;
     farm.m_ArtDesGrundstuecks.Setze(gespeichert::WohnteilArt::ErbbaurechtOderFremderGrund);
@@ -445,8 +445,8 @@ TEST_P(FarmRightSplit, DwellingPart) {
     farm.Berechnen(stichtag);
     EXPECT_DOUBLE_EQ(farm.m_GrundbesitzwertWohnteil, c.erwartet);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, FarmRightSplit,
-                         ::testing::Values(SplitFarmCase{"RightSideFull", 4096, PtDate(2008, 1, 1), 1, 100, 0, 0, 80000},
+KV_INSTANTIATE_TEST_SUITE_P(Cases, FarmRightSplit,
+                            kvtest::Values(SplitFarmCase{"RightSideFull", 4096, PtDate(2008, 1, 1), 1, 100, 0, 0, 80000},
                                            SplitFarmCase{"LandSideFull", 8192, PtDate(2008, 1, 1), 1, 100, 0, 0, 20000},
                                            SplitFarmCase{"RightSideShareNotGiven", 4096, PtDate(2008, 1, 1), 1, 0, 0, 0, 80000},
                                            SplitFarmCase{"LandSideShareNotGiven", 8192, PtDate(2008, 1, 1), 1, 0, 0, 0, 20000},
@@ -458,7 +458,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FarmRightSplit,
                                            SplitFarmCase{"RightSideNothingGiven", 4096, PtDate(2008, 1, 1), 0, 0, 0, 0, 0},
                                            SplitFarmCase{"LandSideNothingGiven", 8192, PtDate(2008, 1, 1), 0, 0, 0, 0, 20000},
                                            SplitFarmCase{"NoSplitBefore2007", 4096, PtDate(2006, 12, 31), 1, 0, 0, 0, 100000}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // A split that rests on the remaining-term table of § 148 Abs. 3 BewG cannot be made without it:
 // with the table unreadable the farm says so and has no value (in a process of its own: the law

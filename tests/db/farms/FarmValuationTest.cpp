@@ -21,6 +21,7 @@
 #include "Faelle.h"
 #include "FaultyStorage.h"
 #include "GespeichertesWort.h"
+#include "Tabellentest.h"
 #include "law/LaFoTables.h"
 
 namespace {
@@ -141,7 +142,7 @@ const KlasseFall kKlassen[] = {
 
 class FarmKlasse : public FarmValuation, public ::testing::WithParamInterface<KlasseFall> {};
 
-TEST_P(FarmKlasse, FormAndSize) {
+KV_TEST_P(FarmKlasse, FormAndSize) {
     const KlasseFall& c = GetParam();
     ERBSNKBBW202009& f = Neu();
     f.m_Bundesland.SetzeGespeichertesWort(2);
@@ -157,7 +158,7 @@ TEST_P(FarmKlasse, FormAndSize) {
     EXPECT_EQ(f.m_Betriebsgroesse, c.groesse);
 }
 
-INSTANTIATE_TEST_SUITE_P(Oberbayern, FarmKlasse, ::testing::ValuesIn(kKlassen), [](const auto& i) {
+KV_INSTANTIATE_TEST_SUITE_P(Oberbayern, FarmKlasse, kvtest::ValuesIn(kKlassen), [](const auto& i) {
     std::string n = i.param.name;
     for (char& ch : n)
         if (ch == ' ') ch = '_';
@@ -352,7 +353,7 @@ struct GemeinerWertFall {
     double gemeinerWert, betriebsteil;
 };
 class FarmGemeinerWert : public FarmValuation, public ::testing::WithParamInterface<GemeinerWertFall> {};
-TEST_P(FarmGemeinerWert, OnlyALowerValue) {
+KV_TEST_P(FarmGemeinerWert, OnlyALowerValue) {
     ERBSNKBBW202009& f = Neu();
     SonstigeNutzungen(f);
     f.m_GemeinerwertWirtschaftsteil = GetParam().gemeinerWert;
@@ -360,10 +361,10 @@ TEST_P(FarmGemeinerWert, OnlyALowerValue) {
     f.BerechnenBetriebsteil();
     EXPECT_DOUBLE_EQ(f.m_GrundbesitzwertBetriebsteil, GetParam().betriebsteil);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, FarmGemeinerWert,
-                         ::testing::Values(GemeinerWertFall{"Niedriger", 100000, 100000}, GemeinerWertFall{"Hoeher", 200000, 157714},
+KV_INSTANTIATE_TEST_SUITE_P(Cases, FarmGemeinerWert,
+                            kvtest::Values(GemeinerWertFall{"Niedriger", 100000, 100000}, GemeinerWertFall{"Hoeher", 200000, 157714},
                                            GemeinerWertFall{"Null", 0, 157714}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                            [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(FarmValuation, PartnersPart) {
     ERBSNKBBW202009& f = Neu();
@@ -427,7 +428,7 @@ struct PartnerFall {
 };
 KV_PRINT_CASE_BY_NAME(PartnerFall)
 class FarmPartner : public FarmValuation, public ::testing::WithParamInterface<PartnerFall> {};
-TEST_P(FarmPartner, GetsItsShareOfTheFarmPart) {
+KV_TEST_P(FarmPartner, GetsItsShareOfTheFarmPart) {
     const PartnerFall& c = GetParam();
     ERBSNKBBW202009& f = Neu();
     f.m_Bundesland.SetzeGespeichertesWort(2);
@@ -448,10 +449,10 @@ TEST_P(FarmPartner, GetsItsShareOfTheFarmPart) {
     EXPECT_NEAR(f.m_WertAnteilGesellschafter, c.anteil, 1e-6);
     EXPECT_DOUBLE_EQ(f.m_GrundbesitzwertBetriebsteil, c.erwartet);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, FarmPartner,
-                         ::testing::Values(PartnerFall{"MinimumValueDecides", 10, 0, 0, 62496, 31248, 31248},
+KV_INSTANTIATE_TEST_SUITE_P(Cases, FarmPartner,
+                            kvtest::Values(PartnerFall{"MinimumValueDecides", 10, 0, 0, 62496, 31248, 31248},
                                            PartnerFall{"EarningsValueDecides", 250, 100, 1500000, 702150, 888522, 351075}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // ---------------------------------------------------------------- simplified method
 
@@ -480,7 +481,7 @@ const VereinfachtFall kVereinfacht[] = {
 };
 
 class FarmVereinfacht : public FarmValuation, public ::testing::WithParamInterface<VereinfachtFall> {};
-TEST_P(FarmVereinfacht, ValueByRatesPerHectare) {
+KV_TEST_P(FarmVereinfacht, ValueByRatesPerHectare) {
     const VereinfachtFall& c = GetParam();
     ERBSNKBBW202009& f = Neu();
     f.m_ArtDesBetriebs.SetzeGespeichertesWort(4);
@@ -496,8 +497,8 @@ TEST_P(FarmVereinfacht, ValueByRatesPerHectare) {
     EXPECT_NEAR(f.m_GrundbesitzwertBetriebsteil, c.wert, 1e-6);
     EXPECT_NEAR(f.m_Grundbesitzwert, c.wert, 1e-6);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, FarmVereinfacht, ::testing::ValuesIn(kVereinfacht),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Cases, FarmVereinfacht, kvtest::ValuesIn(kVereinfacht),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // A zero the user typed is kept as 0.0001; the valuation reads it as no area, no head count and
 // no amount, in either method: the value is that of an empty field.
@@ -517,7 +518,7 @@ const GetippteNullFall kGetippteNull[] = {
     {"RegelGemeinerWert", 1, &ERBSNKBBW202009::m_GemeinerwertWirtschaftsteil},
 };
 class FarmGetippteNull : public FarmValuation, public ::testing::WithParamInterface<GetippteNullFall> {};
-TEST_P(FarmGetippteNull, CountsAsAnEmptyField) {
+KV_TEST_P(FarmGetippteNull, CountsAsAnEmptyField) {
     const GetippteNullFall& c = GetParam();
     double wert[2] = {};
     for (int getippt = 0; getippt < 2; ++getippt) {
@@ -534,8 +535,8 @@ TEST_P(FarmGetippteNull, CountsAsAnEmptyField) {
     EXPECT_NE(wert[0], 0);
     EXPECT_DOUBLE_EQ(wert[1], wert[0]);
 }
-INSTANTIATE_TEST_SUITE_P(Felder, FarmGetippteNull, ::testing::ValuesIn(kGetippteNull),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Felder, FarmGetippteNull, kvtest::ValuesIn(kGetippteNull),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(FarmValuation, RegionNames) {
     ERBSNKBBW202009& f = Neu();
@@ -626,7 +627,7 @@ const WohnFall kWohnen[] = {
 };
 
 class FarmWohnung : public FarmValuation, public ::testing::WithParamInterface<WohnFall> {};
-TEST_P(FarmWohnung, DwellingValues) {
+KV_TEST_P(FarmWohnung, DwellingValues) {
     const WohnFall& c = GetParam();
     ERBSNKBBW202009& f = Neu();
     f.m_ArtDesBetriebs.SetzeGespeichertesWort(0);  // no farm part: the dwellings alone
@@ -643,7 +644,7 @@ TEST_P(FarmWohnung, DwellingValues) {
     EXPECT_DOUBLE_EQ(f.m_WohnteilVerbindlichkeiten, c.plot.w.verbindlichkeiten[1]);
     EXPECT_EQ(plots.bewertet, c.bewertet);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, FarmWohnung, ::testing::ValuesIn(kWohnen), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Cases, FarmWohnung, kvtest::ValuesIn(kWohnen), [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(FarmValuation, ManualValueAndKindsWithoutFarmPart) {
     ERBSNKBBW202009& f = Neu();

@@ -6,6 +6,7 @@
 
 #include "ERBLaFo.h"
 #include "Faelle.h"
+#include "Tabellentest.h"
 #include "db/DbTestSupport.h"
 #include "tolvane/DataList.h"
 #include "tolvane/SteuernStoreList.h"
@@ -30,7 +31,7 @@ const FarmCase kFarmCases[] = {
 
 class FarmHandOverTest : public ItemDbTest, public ::testing::WithParamInterface<FarmCase> {};
 
-TEST_P(FarmHandOverTest, PassesValueToItem) {
+KV_TEST_P(FarmHandOverTest, PassesValueToItem) {
     const FarmCase& c = GetParam();
     ERBVermoegensgegenstand* item = Item("LaFo-Vermögen - Hof Brandt", 0.0);
     ERBErben* heirs[] = {Heir("A", 1, 2), Heir("B", 1, 4), Heir("C", 1, 4)};
@@ -48,7 +49,7 @@ TEST_P(FarmHandOverTest, PassesValueToItem) {
     EXPECT_FALSE(GetGlobalStoreList()->Contains(farm.GetObject()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FarmHandOverTest, ::testing::ValuesIn(kFarmCases), kvtest::ByName());
+KV_INSTANTIATE_TEST_SUITE_P(Cases, FarmHandOverTest, kvtest::ValuesIn(kFarmCases), kvtest::ByName());
 
 // Without an item, or over an object kind that has no on-demand references, nothing changes.
 TEST_F(ItemDbTest, FarmWithoutItemChangesNothing) {

@@ -13,6 +13,7 @@
 #include "ERBSNKBBW202009.h"
 #include "GespeichertesWort.h"
 #include "LaFoBetriebsteil.h"
+#include "Tabellentest.h"
 #include "law/LaFoTables.h"
 
 namespace {
@@ -51,7 +52,7 @@ const StufenDeckungFall kStufenDeckung[] = {
     {"ViehNachGruppen", true, 0, 0, 0, 0, 10, 2, 10, 1000, 0, 0, 12700, 372, 11250, 24322},
 };
 class StufeDeckung : public ::testing::TestWithParam<StufenDeckungFall> {};
-TEST_P(StufeDeckung, MarginsByGroup) {
+KV_TEST_P(StufeDeckung, MarginsByGroup) {
     const StufenDeckungFall& c = GetParam();
     lafo::DeckungsbeitragEingabe e;
     e.acker[0] = c.weizen;
@@ -71,7 +72,7 @@ TEST_P(StufeDeckung, MarginsByGroup) {
     EXPECT_DOUBLE_EQ(d.veredlung, c.veredlung);
     EXPECT_DOUBLE_EQ(d.summe, c.summe);
 }
-INSTANTIATE_TEST_SUITE_P(Oberbayern, StufeDeckung, ::testing::ValuesIn(kStufenDeckung), StufenFallName<StufenDeckungFall>);
+KV_INSTANTIATE_TEST_SUITE_P(Oberbayern, StufeDeckung, kvtest::ValuesIn(kStufenDeckung), StufenFallName<StufenDeckungFall>);
 
 // ---------------------------------------------------------------- 3.-4. farm form and size class
 
@@ -99,7 +100,7 @@ const StufenKlasseStufeFall kStufenKlasseStufe[] = {
     {"Ueber 100 EGE", 120001.2, 0, 0, 0, 0, 0, 2},      // 100.001 units: large
 };
 class StufeKlasse : public ::testing::TestWithParam<StufenKlasseStufeFall> {};
-TEST_P(StufeKlasse, FormAndSize) {
+KV_TEST_P(StufeKlasse, FormAndSize) {
     const StufenKlasseStufeFall& c = GetParam();
     lafo::Deckungsbeitraege d;
     d.acker = c.acker;
@@ -112,7 +113,7 @@ TEST_P(StufeKlasse, FormAndSize) {
     EXPECT_EQ(k.form, c.form);
     EXPECT_EQ(k.groesse, c.groesse);
 }
-INSTANTIATE_TEST_SUITE_P(Anlage14, StufeKlasse, ::testing::ValuesIn(kStufenKlasseStufe), [](const auto& i) {
+KV_INSTANTIATE_TEST_SUITE_P(Anlage14, StufeKlasse, kvtest::ValuesIn(kStufenKlasseStufe), [](const auto& i) {
     std::string n = i.param.name;
     for (char& ch : n)
         if (ch == ' ') ch = '_';
@@ -141,7 +142,7 @@ const StufenLandFall kStufenLand[] = {
     {"VeredlungKleinVerschuldet", 3, 0, -942, 330, 334, 1, 1, 20000, -17522, 6138, 6212, 0},
 };
 class StufeLand : public ::testing::TestWithParam<StufenLandFall> {};
-TEST_P(StufeLand, EarningsAndMinimumValue) {
+KV_TEST_P(StufeLand, EarningsAndMinimumValue) {
     const StufenLandFall& c = GetParam();
     const law::LaFoRegion region = law::LaFoRegionsdaten(2, 0);
     ASSERT_TRUE(region.found);
@@ -152,7 +153,7 @@ TEST_P(StufeLand, EarningsAndMinimumValue) {
     const lafo::Nutzungswert n = lafo::Landnutzung({c.eigen, c.selbst, c.schulden}, region, {c.form, c.groesse});
     StufeNutzungPruefen(n, c.ertrag, c.boden, c.besatz, c.mindest);
 }
-INSTANTIATE_TEST_SUITE_P(Oberbayern, StufeLand, ::testing::ValuesIn(kStufenLand), StufenFallName<StufenLandFall>);
+KV_INSTANTIATE_TEST_SUITE_P(Oberbayern, StufeLand, kvtest::ValuesIn(kStufenLand), StufenFallName<StufenLandFall>);
 
 // ---------------------------------------------------------------- 6. forestry (Anlagen 15, 15a)
 
@@ -180,7 +181,7 @@ const StufenForstFall kStufenForst[] = {
     {"UebrigeFlaecheSelbstBewirtschaftet", 2, 0, 0, 0, 0, 0, 2, 2, 409, 200, 0, 200, true},
 };
 class StufeForst : public ::testing::TestWithParam<StufenForstFall> {};
-TEST_P(StufeForst, ByTreeGroupYieldAndAgeClass) {
+KV_TEST_P(StufeForst, ByTreeGroupYieldAndAgeClass) {
     const StufenForstFall& c = GetParam();
     lafo::ForstEingabe e;
     e.eigenflaeche = c.eigenflaeche;
@@ -195,7 +196,7 @@ TEST_P(StufeForst, ByTreeGroupYieldAndAgeClass) {
     StufeNutzungPruefen(n, c.ertrag, c.boden, c.besatz, c.mindest);
     EXPECT_EQ(!n.fehlt.empty(), c.fehlt) << n.fehlt;
 }
-INSTANTIATE_TEST_SUITE_P(Cases, StufeForst, ::testing::ValuesIn(kStufenForst), StufenFallName<StufenForstFall>);
+KV_INSTANTIATE_TEST_SUITE_P(Cases, StufeForst, kvtest::ValuesIn(kStufenForst), StufenFallName<StufenForstFall>);
 
 // ---------------------------------------------------------------- 7. wine, horticulture, special uses
 
@@ -221,12 +222,12 @@ const StufenTabelleFall kStufenTabelle[] = {
     {"OhneEigenflaeche", 0, 0, {{LaFoNutzung::Hopfen, 1, 1}}, 0, 0, 0, 0},
 };
 class StufeTabelle : public ::testing::TestWithParam<StufenTabelleFall> {};
-TEST_P(StufeTabelle, RatesPerHectare) {
+KV_TEST_P(StufeTabelle, RatesPerHectare) {
     const StufenTabelleFall& c = GetParam();
     const lafo::Nutzungswert n = lafo::Tabellennutzung(c.eigenflaeche, c.zeilen.data(), c.zeilen.size(), c.schulden);
     StufeNutzungPruefen(n, c.ertrag, c.boden, c.besatz, c.mindest);
 }
-INSTANTIATE_TEST_SUITE_P(Anlagen16bis18, StufeTabelle, ::testing::ValuesIn(kStufenTabelle), StufenFallName<StufenTabelleFall>);
+KV_INSTANTIATE_TEST_SUITE_P(Anlagen16bis18, StufeTabelle, kvtest::ValuesIn(kStufenTabelle), StufenFallName<StufenTabelleFall>);
 
 // ---------------------------------------------------------------- 8.-10. other uses, ancillary businesses, other land
 
@@ -243,14 +244,14 @@ const StufenEinzelFall kStufenSonstige[] = {
     {"Verschuldet", 1500, 3, 500, 50000, 27900, 9541, 9300, 0},
 };
 class StufeSonstige : public ::testing::TestWithParam<StufenEinzelFall> {};
-TEST_P(StufeSonstige, EnteredEarningsAndStockCapital) {
+KV_TEST_P(StufeSonstige, EnteredEarningsAndStockCapital) {
     const StufenEinzelFall& c = GetParam();
     lafo::SonstigeEingabe e;
     e.nutzungen[3] = {c.reingewinn, c.flaeche, c.besatz};
     e.schulden = c.schulden;
     StufeNutzungPruefen(lafo::SonstigeNutzungen(e), c.ertrag, c.boden, c.besatzWert, c.mindest);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, StufeSonstige, ::testing::ValuesIn(kStufenSonstige), StufenFallName<StufenEinzelFall>);
+KV_INSTANTIATE_TEST_SUITE_P(Cases, StufeSonstige, kvtest::ValuesIn(kStufenSonstige), StufenFallName<StufenEinzelFall>);
 
 // Ancillary businesses: no land of their own, so no land value; an area given is not read.
 const StufenEinzelFall kStufenNeben[] = {
@@ -259,14 +260,14 @@ const StufenEinzelFall kStufenNeben[] = {
     {"Verschuldet", 2000, 0, 1000, 20000, 37200, 0, 18600, 0},
 };
 class StufeNeben : public ::testing::TestWithParam<StufenEinzelFall> {};
-TEST_P(StufeNeben, NoLandOfTheirOwn) {
+KV_TEST_P(StufeNeben, NoLandOfTheirOwn) {
     const StufenEinzelFall& c = GetParam();
     lafo::NebenbetriebeEingabe e;
     e.betriebe[0] = {c.reingewinn, c.flaeche, c.besatz};
     e.schulden = c.schulden;
     StufeNutzungPruefen(lafo::Nebenbetriebe(e), c.ertrag, c.boden, c.besatzWert, c.mindest);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, StufeNeben, ::testing::ValuesIn(kStufenNeben), StufenFallName<StufenEinzelFall>);
+KV_INSTANTIATE_TEST_SUITE_P(Cases, StufeNeben, kvtest::ValuesIn(kStufenNeben), StufenFallName<StufenEinzelFall>);
 
 // Quarry land 270 earnings / 136 lease price per ha; poorest land 5.40 both (§ 163 Abs. 9).
 struct StufenUebrigeFall {
@@ -282,7 +283,7 @@ const StufenUebrigeFall kStufenUebrige[] = {
     {"HalberHektarVerschuldet", 0.5, 0, 2000, 2511, 1264, 0, 0},
 };
 class StufeUebrige : public ::testing::TestWithParam<StufenUebrigeFall> {};
-TEST_P(StufeUebrige, QuarryAndPoorestLand) {
+KV_TEST_P(StufeUebrige, QuarryAndPoorestLand) {
     const StufenUebrigeFall& c = GetParam();
     const lafo::UebrigeFlaechen u = lafo::AbbauUndGeringstland({c.abbau, c.geringst, c.schulden});
     EXPECT_DOUBLE_EQ(u.ertragAbbau, c.ertragAbbau);
@@ -291,7 +292,7 @@ TEST_P(StufeUebrige, QuarryAndPoorestLand) {
     EXPECT_DOUBLE_EQ(u.bodenGeringst, c.geringstWert);
     EXPECT_DOUBLE_EQ(u.mindest, c.mindest);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, StufeUebrige, ::testing::ValuesIn(kStufenUebrige), StufenFallName<StufenUebrigeFall>);
+KV_INSTANTIATE_TEST_SUITE_P(Cases, StufeUebrige, kvtest::ValuesIn(kStufenUebrige), StufenFallName<StufenUebrigeFall>);
 
 // ---------------------------------------------------------------- 11. totals
 
@@ -330,15 +331,15 @@ const StufenWirtschaftsteilFall kStufenWirtschaftsteil[] = {
     {"NegativerErtragswert", -5000, 0, 0, 0},                  // the minimum value 0 holds
 };
 class StufeWirtschaftsteil : public ::testing::TestWithParam<StufenWirtschaftsteilFall> {};
-TEST_P(StufeWirtschaftsteil, LargerOfTheTwoOrALowerFairValue) {
+KV_TEST_P(StufeWirtschaftsteil, LargerOfTheTwoOrALowerFairValue) {
     const StufenWirtschaftsteilFall& c = GetParam();
     lafo::Summen s;
     s.wirtschaftswert = c.wirtschaftswert;
     s.mindestwert = c.mindestwert;
     EXPECT_DOUBLE_EQ(lafo::Wirtschaftsteil(s, c.gemeiner), c.wert);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, StufeWirtschaftsteil, ::testing::ValuesIn(kStufenWirtschaftsteil),
-                         StufenFallName<StufenWirtschaftsteilFall>);
+KV_INSTANTIATE_TEST_SUITE_P(Cases, StufeWirtschaftsteil, kvtest::ValuesIn(kStufenWirtschaftsteil),
+                            StufenFallName<StufenWirtschaftsteilFall>);
 
 // ---------------------------------------------------------------- 13. partner's part (§ 168 Abs. 4)
 
@@ -367,7 +368,7 @@ const StufenGesellschafterFall kStufenGesellschafter[] = {
     {"OhneBodenUndBesatz", 1, 2, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5000, true, 0, 5000},
 };
 class StufeGesellschafter : public ::testing::TestWithParam<StufenGesellschafterFall> {};
-TEST_P(StufeGesellschafter, ShareOfTheFarmPart) {
+KV_TEST_P(StufeGesellschafter, ShareOfTheFarmPart) {
     const StufenGesellschafterFall& c = GetParam();
     lafo::GesellschafterEingabe e;
     e.zaehler = c.zaehler;
@@ -390,7 +391,7 @@ TEST_P(StufeGesellschafter, ShareOfTheFarmPart) {
     EXPECT_DOUBLE_EQ(g.wirtschaftsteil, c.ergebnis);
     EXPECT_DOUBLE_EQ(g.basis, c.angewandt ? c.wirtschaftsteil : 0);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, StufeGesellschafter, ::testing::ValuesIn(kStufenGesellschafter), StufenFallName<StufenGesellschafterFall>);
+KV_INSTANTIATE_TEST_SUITE_P(Cases, StufeGesellschafter, kvtest::ValuesIn(kStufenGesellschafter), StufenFallName<StufenGesellschafterFall>);
 
 // ---------------------------------------------------------------- the whole farm part
 
@@ -445,7 +446,7 @@ const StufenVereinfachtStufeFall kStufenVereinfachtStufe[] = {
     {"UnbekannteRegion", 7, 10, 0, 0, 0, false, 2, 0, 0, 0, 0, 0, true},
 };
 class StufeVereinfacht : public ::testing::TestWithParam<StufenVereinfachtStufeFall> {};
-TEST_P(StufeVereinfacht, RatesPerHectare) {
+KV_TEST_P(StufeVereinfacht, RatesPerHectare) {
     const StufenVereinfachtStufeFall& c = GetParam();
     lafo::VereinfachtEingabe e;
     e.land = 2;
@@ -466,8 +467,8 @@ TEST_P(StufeVereinfacht, RatesPerHectare) {
     EXPECT_NEAR(r.gesamt, c.gesamt, 1e-6);
     EXPECT_EQ(!r.fehlt.empty(), c.fehlt) << r.fehlt;
 }
-INSTANTIATE_TEST_SUITE_P(Oberbayern, StufeVereinfacht, ::testing::ValuesIn(kStufenVereinfachtStufe),
-                         StufenFallName<StufenVereinfachtStufeFall>);
+KV_INSTANTIATE_TEST_SUITE_P(Oberbayern, StufeVereinfacht, kvtest::ValuesIn(kStufenVereinfachtStufe),
+                            StufenFallName<StufenVereinfachtStufeFall>);
 
 // The rate per hectare the form shows is the one of this valuation: a farm that no longer has
 // arable or grassland shows none, not the rate of an earlier valuation.

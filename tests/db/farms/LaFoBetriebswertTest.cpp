@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "LaFoBetriebswert.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -31,15 +32,15 @@ const PachtanteilFall kPachtanteilFaelle[] = {
     {"OhneFlaeche", 0, true, true, true, true, 0, 0},  // a side without area has no share
 };
 class AltPachtanteil : public ::testing::TestWithParam<PachtanteilFall> {};
-TEST_P(AltPachtanteil, ComponentsThatCountForTheHolder) {
+KV_TEST_P(AltPachtanteil, ComponentsThatCountForTheHolder) {
     const PachtanteilFall& c = GetParam();
     lafo::Pachtkomponenten k;
     k.gesetzt = {c.g0, c.g1, c.g2, c.g3};
     k.manuell[2] = c.manuell2;
     EXPECT_DOUBLE_EQ(lafo::Pachtanteil(c.flaeche, k, {74, 7, 14, 5}), c.prozent);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, AltPachtanteil, ::testing::ValuesIn(kPachtanteilFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Cases, AltPachtanteil, kvtest::ValuesIn(kPachtanteilFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // ---------------------------------------------------------------- rates per Ar
 
@@ -67,8 +68,8 @@ const SatzFall kSatzFaelle[] = {
     {"KeineArt", 14, 0, 0},
 };
 class AltSatz : public ::testing::TestWithParam<SatzFall> {};
-TEST_P(AltSatz, Paragraph142) { EXPECT_DOUBLE_EQ(lafo::SatzJeAr(GetParam().art, GetParam().gebiet), GetParam().satz); }
-INSTANTIATE_TEST_SUITE_P(Cases, AltSatz, ::testing::ValuesIn(kSatzFaelle), [](const auto& i) { return std::string(i.param.name); });
+KV_TEST_P(AltSatz, Paragraph142) { EXPECT_DOUBLE_EQ(lafo::SatzJeAr(GetParam().art, GetParam().gebiet), GetParam().satz); }
+KV_INSTANTIATE_TEST_SUITE_P(Cases, AltSatz, kvtest::ValuesIn(kSatzFaelle), [](const auto& i) { return std::string(i.param.name); });
 
 // ---------------------------------------------------------------- one use line
 
@@ -105,8 +106,8 @@ const LinienFall kLinienFaelle[] = {
     {"KeineArt", AltLinie(14, 1, 1, 100, 100, 100), 0, 0},
 };
 class AltLinienwert : public ::testing::TestWithParam<LinienFall> {};
-TEST_P(AltLinienwert, ByKindOfUse) { EXPECT_DOUBLE_EQ(lafo::Linienwert(GetParam().linie, GetParam().gebiet), GetParam().wert); }
-INSTANTIATE_TEST_SUITE_P(Cases, AltLinienwert, ::testing::ValuesIn(kLinienFaelle), [](const auto& i) { return std::string(i.param.name); });
+KV_TEST_P(AltLinienwert, ByKindOfUse) { EXPECT_DOUBLE_EQ(lafo::Linienwert(GetParam().linie, GetParam().gebiet), GetParam().wert); }
+KV_INSTANTIATE_TEST_SUITE_P(Cases, AltLinienwert, kvtest::ValuesIn(kLinienFaelle), [](const auto& i) { return std::string(i.param.name); });
 
 // A line without any area or yield index points is worth exactly +0 under every kind's rule,
 // whatever its split, its leased components and its growing area: the operating part takes 0 for
@@ -172,8 +173,8 @@ const ForstAltFall kForstAltFaelle[] = {
     {"AlteBestaende", {0, 0, 0, 1, 1, 1, 1, 0.5}, 5013},
 };
 class AltForst : public ::testing::TestWithParam<ForstAltFall> {};
-TEST_P(AltForst, EnteredOrByArea) { EXPECT_DOUBLE_EQ(lafo::Forstwert(GetParam().e), GetParam().wert); }
-INSTANTIATE_TEST_SUITE_P(Cases, AltForst, ::testing::ValuesIn(kForstAltFaelle), [](const auto& i) { return std::string(i.param.name); });
+KV_TEST_P(AltForst, EnteredOrByArea) { EXPECT_DOUBLE_EQ(lafo::Forstwert(GetParam().e), GetParam().wert); }
+KV_INSTANTIATE_TEST_SUITE_P(Cases, AltForst, kvtest::ValuesIn(kForstAltFaelle), [](const auto& i) { return std::string(i.param.name); });
 
 // Poorest land 10 ha x 100 x 0.26 = 260; quarry land 1 ha x 100 x 5 = 500; Christmas trees 0.5 ha
 // own and 0.1 ha leased in x 100 x 133 = 6650 + 1330; 20 ewes x 10 = 200: 8940

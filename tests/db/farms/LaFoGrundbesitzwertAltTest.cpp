@@ -7,6 +7,7 @@
 #include <string>
 
 #include "LaFoGrundbesitzwertAlt.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -29,14 +30,14 @@ const GebaeudeanteilFall kGebaeudeanteilFaelle[] = {
     {"NichtsAngegeben", 0, 0, 0, 0, 0},
 };
 class AltGebaeudeanteil : public ::testing::TestWithParam<GebaeudeanteilFall> {};
-TEST_P(AltGebaeudeanteil, ShareOfTheRight) {
+KV_TEST_P(AltGebaeudeanteil, ShareOfTheRight) {
     const GebaeudeanteilFall& c = GetParam();
     EXPECT_DOUBLE_EQ(lafo::GebaeudeanteilRecht(
                          {benvar::JaNein::Lies(benvar::JaNein::Lesart::Wort, c.entschaedigung), c.prozent, c.zaehler, c.nenner, 0.5}),
                      c.f);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, AltGebaeudeanteil, ::testing::ValuesIn(kGebaeudeanteilFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Cases, AltGebaeudeanteil, kvtest::ValuesIn(kGebaeudeanteilFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // Dwelling value 100,000: building 80,000 and land 20,000.
 struct AufteilungFall {
@@ -61,15 +62,15 @@ const AufteilungFall kAufteilungFaelle[] = {
     {"GrundMindestwert", false, 130000, 0, 0, 0, 30000, 6000},
 };
 class AltAufteilung : public ::testing::TestWithParam<AufteilungFall> {};
-TEST_P(AltAufteilung, RightAndEncumberedLand) {
+KV_TEST_P(AltAufteilung, RightAndEncumberedLand) {
     const AufteilungFall& c = GetParam();
     const lafo::ErbbaurechtAufteilung a = lafo::ErbbaurechtAufteilen(
         {c.rechtSeite, 100000, c.mindestwert, 0.8, c.f, benvar::JaNein::Lies(benvar::JaNein::Lesart::Wort, c.entschaedigung), c.prozent});
     EXPECT_DOUBLE_EQ(a.basis, c.basis);
     EXPECT_DOUBLE_EQ(a.wert, c.wert);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, AltAufteilung, ::testing::ValuesIn(kAufteilungFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Cases, AltAufteilung, kvtest::ValuesIn(kAufteilungFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // § 139 BewG: 1,000 + 500 + 499 = 1,999 down to 1,500 euros, or 1,000 Deutsche Mark; a value
 // entered by hand (1,234) replaces the sum and is rounded the same way.
@@ -85,12 +86,12 @@ const RundungAltFall kRundungAltFaelle[] = {
     {"VonHand", 1234, false, 1000},
 };
 class AltGrundbesitzwert : public ::testing::TestWithParam<RundungAltFall> {};
-TEST_P(AltGrundbesitzwert, Paragraph139) {
+KV_TEST_P(AltGrundbesitzwert, Paragraph139) {
     const RundungAltFall& c = GetParam();
     EXPECT_DOUBLE_EQ(lafo::GrundbesitzwertAlt(1000, 500, 499, c.manuell, c.dm), c.wert);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, AltGrundbesitzwert, ::testing::ValuesIn(kRundungAltFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Cases, AltGrundbesitzwert, kvtest::ValuesIn(kRundungAltFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 struct GegenstandAltFall {
     const char* name;
@@ -109,11 +110,11 @@ const GegenstandAltFall kGegenstandAltFaelle[] = {
     {"Negativ", -5000, false, 0, 0, 1, 1, 0},                                 // never a debt of the estate
 };
 class AltGegenstand : public ::testing::TestWithParam<GegenstandAltFall> {};
-TEST_P(AltGegenstand, ValueForTheEstateItem) {
+KV_TEST_P(AltGegenstand, ValueForTheEstateItem) {
     const GegenstandAltFall& c = GetParam();
     EXPECT_DOUBLE_EQ(lafo::GegenstandswertAlt({c.grundbesitzwert, c.gemeiner, c.verkehrswert, c.manuell, c.zaehler, c.nenner}), c.wert);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, AltGegenstand, ::testing::ValuesIn(kGegenstandAltFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Cases, AltGegenstand, kvtest::ValuesIn(kGegenstandAltFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "LaFoWohnteil.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ const WohnteilStufeFall kWohnteilStufe[] = {
     {"OhneBebauteFlaeche", 100000, 1, 1, 0, 0, true, false, 0, 0, 1000, 0, false, 10, -1000, 0, -150, 0},
 };
 class WohnteilStufe : public ::testing::TestWithParam<WohnteilStufeFall> {};
-TEST_P(WohnteilStufe, OnePlot) {
+KV_TEST_P(WohnteilStufe, OnePlot) {
     const WohnteilStufeFall& c = GetParam();
     lafo::WohnungEingabe e;
     e.plot.wert = c.wert;
@@ -60,8 +61,8 @@ TEST_P(WohnteilStufe, OnePlot) {
     EXPECT_DOUBLE_EQ(w.schuldenBetriebswohnungen, c.schulden0);
     EXPECT_DOUBLE_EQ(w.schuldenWohnteil, c.schulden1);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, WohnteilStufe, ::testing::ValuesIn(kWohnteilStufe),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Cases, WohnteilStufe, kvtest::ValuesIn(kWohnteilStufe),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // Two plots summed, then § 168 Abs. 1: 20000 + 180000 - 3000 - 1700 from the first plot and
 // 90000 + 50000 from the second, with a farm part of 100000: 435300; a value entered by hand
@@ -93,8 +94,8 @@ const AnteilStufeFall kAnteilStufe[] = {
     {"OhneAnteil", 100001, {}, 100001},
 };
 class AnteilStufe : public ::testing::TestWithParam<AnteilStufeFall> {};
-TEST_P(AnteilStufe, NotRounded) { EXPECT_DOUBLE_EQ(lafo::AnteilWert(GetParam().wert, GetParam().anteil), GetParam().ergebnis); }
-INSTANTIATE_TEST_SUITE_P(Cases, AnteilStufe, ::testing::ValuesIn(kAnteilStufe), [](const auto& i) { return std::string(i.param.name); });
+KV_TEST_P(AnteilStufe, NotRounded) { EXPECT_DOUBLE_EQ(lafo::AnteilWert(GetParam().wert, GetParam().anteil), GetParam().ergebnis); }
+KV_INSTANTIATE_TEST_SUITE_P(Cases, AnteilStufe, kvtest::ValuesIn(kAnteilStufe), [](const auto& i) { return std::string(i.param.name); });
 
 // The administrative assets' quota of a farm is measured against its operating part (§ 168
 // Abs. 1 Nr. 1 BewG), not against a property value that holds the dwellings too. Single assets
@@ -112,10 +113,10 @@ const QuoteFall kQuote[] = {
     {"NichtsBekannt", 0, 0, 0, 0},
 };
 class QuoteStufe : public ::testing::TestWithParam<QuoteFall> {};
-TEST_P(QuoteStufe, SingleAssets) {
+KV_TEST_P(QuoteStufe, SingleAssets) {
     const QuoteFall& f = GetParam();
     EXPECT_DOUBLE_EQ(lafo::QuoteEinzelwirtschaftsgueter(20000, f.beguenstigt, f.wirtschaftsteil, f.grundbesitzwert), f.quote);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, QuoteStufe, ::testing::ValuesIn(kQuote), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Cases, QuoteStufe, kvtest::ValuesIn(kQuote), [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "ERBSNKLaFoGebaeude.h"
 #include "ERBSNKRaum.h"
 #include "GespeichertesWort.h"
+#include "Tabellentest.h"
 
 namespace offene_wohnteil_fragen {
 
@@ -41,7 +42,7 @@ const VerbindungFall kVerbindung[] = {
 
 class Verbindung : public ItemDbTest, public ::testing::WithParamInterface<VerbindungFall> {};
 
-TEST_P(Verbindung, StoredReopenedAndValued) {
+KV_TEST_P(Verbindung, StoredReopenedAndValued) {
     const VerbindungFall& c = GetParam();
     PtOid farmOid = 0;
     {
@@ -97,7 +98,7 @@ TEST_P(Verbindung, StoredReopenedAndValued) {
     f.Berechnen(stichtag, true);
     EXPECT_TRUE(f.m_OffeneFragen.empty());
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, Verbindung, ::testing::ValuesIn(kVerbindung), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, Verbindung, kvtest::ValuesIn(kVerbindung), [](const auto& i) { return std::string(i.param.name); });
 
 // An older-law farm made now, valued on 1.3.2008 (rules from 2007): its dwelling part (the farm's
 // own dwelling record, building 1) has one room of 100 m² at 10 EUR a month: 1.000 a month,
@@ -149,7 +150,7 @@ const ZuschlagFall kWohnteilZuschlag[] = {
 
 class Zuschlag : public AltHof, public ::testing::WithParamInterface<ZuschlagFall> {};
 
-TEST_P(Zuschlag, ValuedAndNamedByTheDwellingsStand) {
+KV_TEST_P(Zuschlag, ValuedAndNamedByTheDwellingsStand) {
     const ZuschlagFall& c = GetParam();
     ERBSNKBBW20& f = Hof();
     ERBSNKBBW20b& d = f.m_objERBSNKBBW20b;
@@ -171,7 +172,7 @@ TEST_P(Zuschlag, ValuedAndNamedByTheDwellingsStand) {
         EXPECT_TRUE(f.m_ZuschlagOffen.empty());
     }
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, Zuschlag, ::testing::ValuesIn(kWohnteilZuschlag), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, Zuschlag, kvtest::ValuesIn(kWohnteilZuschlag), [](const auto& i) { return std::string(i.param.name); });
 
 // The same dwelling as a heritable building right on the holder's side, the right ending on
 // 1.3.2030: 22 years left, under 40, so the table gives the right 70 % of the building value
@@ -196,7 +197,7 @@ const EntschaedigungFall kWohnteilEntschaedigung[] = {
 
 class Entschaedigung : public AltHof, public ::testing::WithParamInterface<EntschaedigungFall> {};
 
-TEST_P(Entschaedigung, SplitAndNamedByTheRightsStand) {
+KV_TEST_P(Entschaedigung, SplitAndNamedByTheRightsStand) {
     const EntschaedigungFall& c = GetParam();
     ERBSNKBBW20& f = Hof();
     f.m_ArtDesGrundstuecks.Setze(gespeichert::WohnteilArt::ErbbaurechtOderFremderGrund);
@@ -217,8 +218,8 @@ TEST_P(Entschaedigung, SplitAndNamedByTheRightsStand) {
     f.Berechnen(m_Stichtag);
     EXPECT_FALSE(f.m_EntschaedigungOffen);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, Entschaedigung, ::testing::ValuesIn(kWohnteilEntschaedigung),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, Entschaedigung, kvtest::ValuesIn(kWohnteilEntschaedigung),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // The spatial connection of an older-law dwelling with the farmstead (§ 143 Abs. 2 and 3 BewG
 // a.F.), which the forms ask only from the dwelling's stand kStandVerbindungOffen on. The same
@@ -252,7 +253,7 @@ const RaeumlichFall kRaeumlich[] = {
 
 class Raeumlich : public AltHof, public ::testing::WithParamInterface<RaeumlichFall> {};
 
-TEST_P(Raeumlich, ValuedAndNamedByTheDwellingsStand) {
+KV_TEST_P(Raeumlich, ValuedAndNamedByTheDwellingsStand) {
     const RaeumlichFall& c = GetParam();
     ERBSNKBBW20& f = Hof();
     ERBSNKBBW20b& d = f.m_objERBSNKBBW20b;
@@ -277,7 +278,7 @@ TEST_P(Raeumlich, ValuedAndNamedByTheDwellingsStand) {
                   "\"Räumlich mit der Hofstelle verbunden\" (Einlageblatt land- und forstw. Grundbesitzwert, 1. Gebäude, Seite "
                   "\"Wohnteil\"; § 143 Abs. 2 und 3 BewG a.F.)");
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, Raeumlich, ::testing::ValuesIn(kRaeumlich), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, Raeumlich, kvtest::ValuesIn(kRaeumlich), [](const auto& i) { return std::string(i.param.name); });
 
 // Where the answer changes nothing it is not asked for: a dwelling without rent whose plot is
 // no larger than five times its built-up area (no reduction of a value, no area to cap), and

@@ -14,6 +14,7 @@
 #include "GespeicherteCodes.h"
 #include "GespeichertesWort.h"
 #include "PlotPartsFake.h"
+#include "Tabellentest.h"
 #include "db/DbTestSupport.h"
 #include "law/Bebaut2023Tables.h"
 #include "law/GrundbesitzTables.h"
@@ -65,20 +66,20 @@ struct KostenCase {
 };
 KV_PRINT_CASE_BY_NAME(KostenCase)
 class PlotBewirtschaftung : public ::testing::TestWithParam<KostenCase> {};
-TEST_P(PlotBewirtschaftung, Anlage23) {
+KV_TEST_P(PlotBewirtschaftung, Anlage23) {
     ERBSNKBBW2 plot;
     plot.m_Restnutzungsdauer = GetParam().rnd;
     kvtest::Setze(plot.m_Grundstuecksart, GetParam().art);
     EXPECT_EQ(plot.GetBewirtschaftungskosten2009(PtDate()), GetParam().prozent);
 }
-INSTANTIATE_TEST_SUITE_P(Rows, PlotBewirtschaftung,
-                         ::testing::Values(KostenCase{"Rnd60FirstRow", 60, 2, 21}, KostenCase{"Rnd59SecondRow", 59, 2, 23},
+KV_INSTANTIATE_TEST_SUITE_P(Rows, PlotBewirtschaftung,
+                            kvtest::Values(KostenCase{"Rnd60FirstRow", 60, 2, 21}, KostenCase{"Rnd59SecondRow", 59, 2, 23},
                                            KostenCase{"Rnd40SecondRow", 40, 2, 23}, KostenCase{"Rnd39ThirdRow", 39, 2, 27},
                                            KostenCase{"Rnd20ThirdRow", 20, 2, 27}, KostenCase{"Rnd19FourthRow", 19, 2, 29},
                                            KostenCase{"Rnd0FourthRow", 0, 2, 29}, KostenCase{"Kind4SecondColumn", 39, 4, 24},
                                            KostenCase{"Kind5ThirdColumn", 39, 5, 22}, KostenCase{"Kind32ThirdColumn", 60, 32, 18},
                                            KostenCase{"Kind0FirstColumn", 19, 0, 29}, KostenCase{"Kind3FirstColumn", 59, 3, 23}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // Anlage 25 BewG: each bound belongs to the lower row or column.
 struct WertzahlCase {
@@ -87,21 +88,21 @@ struct WertzahlCase {
 };
 KV_PRINT_CASE_BY_NAME(WertzahlCase)
 class PlotWertzahl : public ::testing::TestWithParam<WertzahlCase> {};
-TEST_P(PlotWertzahl, Anlage25) {
+KV_TEST_P(PlotWertzahl, Anlage25) {
     ERBSNKBBW2 plot;
     const WertzahlCase& c = GetParam();
     EXPECT_DOUBLE_EQ(plot.GetWertzahl2009(c.x, c.b), c.w2009);
     EXPECT_DOUBLE_EQ(plot.GetWertzahl2016(c.x, c.b), c.w2016);
 }
-INSTANTIATE_TEST_SUITE_P(Limits, PlotWertzahl,
-                         ::testing::Values(WertzahlCase{"Row0Col0", 50000, 15, 1.0, 1.0},
+KV_INSTANTIATE_TEST_SUITE_P(Limits, PlotWertzahl,
+                            kvtest::Values(WertzahlCase{"Row0Col0", 50000, 15, 1.0, 1.0},
                                            WertzahlCase{"JustAboveFiftyThousandIsRow1", 50000.01, 15, 0.9, 0.8},
                                            WertzahlCase{"JustAboveFifteenIsCol1", 50000, 15.01, 1.1, 1.1},
                                            WertzahlCase{"AboveFiveHundredIsCol9", 50000, 500.01, 1.4, 1.5},
                                            WertzahlCase{"FiveHundredIsCol8", 50000, 500, 1.3, 1.4},
                                            WertzahlCase{"AboveHalfMillionIsRow7", 500000.01, 200, 0.6, 0.7},
                                            WertzahlCase{"HalfMillionIsRow6", 500000, 15, 0.4, 0.5}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // § 148 Abs. 3 BewG, remaining term of the right -> holder's percent.
 TEST(PlotErbbaurecht2007, GebaeudeanteilByRemainingTerm) {
@@ -128,7 +129,7 @@ struct SatzCase {
 };
 KV_PRINT_CASE_BY_NAME(SatzCase)
 class PlotLiegenschaftszins : public ::testing::TestWithParam<SatzCase> {};
-TEST_P(PlotLiegenschaftszins, Default) {
+KV_TEST_P(PlotLiegenschaftszins, Default) {
     Plot p;
     const SatzCase& c = GetParam();
     kvtest::Setze(p.plot.m_Grundstuecksart, c.art);
@@ -140,12 +141,12 @@ TEST_P(PlotLiegenschaftszins, Default) {
     EXPECT_DOUBLE_EQ(p.plot.m_LiegenschaftszinssatzErbbaurecht,
                      c.manuell != 0 ? (c.art == 4 ? (c.gewerbe <= 50 ? 5.5 : 6.0) : c.satz) : c.satz);
 }
-INSTANTIATE_TEST_SUITE_P(Kinds, PlotLiegenschaftszins,
-                         ::testing::Values(SatzCase{"OneFamily", 1, 0, 0, 3.0}, SatzCase{"Rental", 2, 0, 0, 5.0},
+KV_INSTANTIATE_TEST_SUITE_P(Kinds, PlotLiegenschaftszins,
+                            kvtest::Values(SatzCase{"OneFamily", 1, 0, 0, 3.0}, SatzCase{"Rental", 2, 0, 0, 5.0},
                                            SatzCase{"Mixed4999", 4, 49.99, 0, 5.5}, SatzCase{"Mixed50", 4, 50, 0, 5.5},
                                            SatzCase{"Mixed5001", 4, 50.01, 0, 6.0}, SatzCase{"KindZero", 0, 0, 0, 6.5},
                                            SatzCase{"Kind32", 32, 0, 0, 6.5}, SatzCase{"ManualRateWins", 4, 10, 4.25, 4.25}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // The older law has no capitalisation rate (§§ 146-148 BewG a.F.): a rate entered for the plot or
 // its right is taken from 2009 on, and for a date before 2009 (1.3.2005, 31.12.2008) stays no
@@ -205,7 +206,7 @@ struct RundungCase {
 };
 KV_PRINT_CASE_BY_NAME(RundungCase)
 class PlotRundung : public ::testing::TestWithParam<RundungCase> {};
-TEST_P(PlotRundung, ByLawPeriod) {
+KV_TEST_P(PlotRundung, ByLawPeriod) {
     Plot p;
     p.teile.land = {FakeLand{GetParam().wert, 1000}};
     kvtest::Setze(p.plot.m_ArtDesGrundstuecks, 1);
@@ -214,14 +215,14 @@ TEST_P(PlotRundung, ByLawPeriod) {
     EXPECT_DOUBLE_EQ(p.plot.m_GrundstueckswertCalc, GetParam().wert);
     EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, GetParam().erwartet);
 }
-INSTANTIATE_TEST_SUITE_P(Periods, PlotRundung,
-                         ::testing::Values(RundungCase{"Law2009", PtDate(2009, 1, 1), 123456.78, 123456},
+KV_INSTANTIATE_TEST_SUITE_P(Periods, PlotRundung,
+                            kvtest::Values(RundungCase{"Law2009", PtDate(2009, 1, 1), 123456.78, 123456},
                                            RundungCase{"EmptyDateIs2009", PtDate(), 123456.78, 123456},
                                            RundungCase{"Law2007", PtDate(2008, 12, 31), 123456.78, 123000},
                                            RundungCase{"Law2007FiveHundred", PtDate(2007, 1, 1), 123756, 123500},
                                            RundungCase{"Euro2002To2006FiveHundred", PtDate(2005, 6, 1), 123756, 123500},
                                            RundungCase{"MarkBefore2002Thousand", PtDate(2001, 12, 31), 123756, 123000}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                            [](const auto& i) { return std::string(i.param.name); });
 
 TEST(PlotDispatcher, ManualValueReplacesComputedAndIsRounded) {
     Plot p;
@@ -267,7 +268,7 @@ struct WahlWertFall {
 };
 KV_PRINT_CASE_BY_NAME(WahlWertFall)
 class PlotWahlWert : public ::testing::TestWithParam<WahlWertFall> {};
-TEST_P(PlotWahlWert, TheChoicesDecideTheValueAndADamagedWordValuesNothing) {
+KV_TEST_P(PlotWahlWert, TheChoicesDecideTheValueAndADamagedWordValuesNothing) {
     const WahlWertFall& f = GetParam();
     Plot p;
     p.teile.land = {FakeLand{100000, 500}};
@@ -283,15 +284,15 @@ TEST_P(PlotWahlWert, TheChoicesDecideTheValueAndADamagedWordValuesNothing) {
     EXPECT_EQ(kvtest::Wort(p.plot.m_ArtDesGrundstuecks), f.art);
     EXPECT_EQ(kvtest::Wort(p.plot.m_ArtDerBewertung), f.methode);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, PlotWahlWert,
-                         ::testing::Values(WahlWertFall{"unbebaut", 1, 2, false, 100000},
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, PlotWahlWert,
+                            kvtest::Values(WahlWertFall{"unbebaut", 1, 2, false, 100000},
                                            WahlWertFall{"vergleichswert", 16, 2, false, 350000},
                                            WahlWertFall{"vergleichswertNurGebaeude", 16, 2, true, 450000},
                                            WahlWertFall{"imZustandDerBebauung", 256, 2, false, 180000},
                                            WahlWertFall{"artWertPlusEins", 17, 2, false, 0}, WahlWertFall{"artFFFF", 0xFFFF, 2, false, 0},
                                            WahlWertFall{"verfahrenWertPlusEins", 16, 3, false, 0},
                                            WahlWertFall{"verfahrenFFFF", 16, 0xFFFF, false, 0}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // A plot valued as a heritable building right or a building on foreign land whose side is not
 // chosen has no method: the land value is not taken for it, and the open case is named.
@@ -353,7 +354,7 @@ struct UngerundetFall {
 };
 KV_PRINT_CASE_BY_NAME(UngerundetFall)
 class ErtragswertUngerundet : public ::testing::TestWithParam<UngerundetFall> {};
-TEST_P(ErtragswertUngerundet, StepsKeepTheirCents) {
+KV_TEST_P(ErtragswertUngerundet, StepsKeepTheirCents) {
     const UngerundetFall& f = GetParam();
     Plot p;
     p.teile.gebaeude = {FakeGebaeude{.jahresmiete = f.miete, .rnd = f.rnd, .wohnflaeche = 600, .art = 5}};
@@ -368,11 +369,11 @@ TEST_P(ErtragswertUngerundet, StepsKeepTheirCents) {
     EXPECT_NEAR(p.plot.m_Berechnungswert3, f.gebaeudeertragswert, 1e-4);
     EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, f.wert);
 }
-INSTANTIATE_TEST_SUITE_P(
+KV_INSTANTIATE_TEST_SUITE_P(
     Faelle, ErtragswertUngerundet,
-    ::testing::Values(UngerundetFall{"am1_1_2010", PtDate(2010, 1, 1), 10001, 50001, 20, 2500.05, 59816.4728, 109817},
-                      UngerundetFall{"am1_1_2024", PtDate(2024, 1, 1), 60000, 300001, 36, 10500.035, 755030.7699, 1055031},
-                      UngerundetFall{"am1_1_2024Kosten", PtDate(2024, 1, 1), 60001, 300000, 36, 10500, 755051.3642, 1055051}),
+    kvtest::Values(UngerundetFall{"am1_1_2010", PtDate(2010, 1, 1), 10001, 50001, 20, 2500.05, 59816.4728, 109817},
+                   UngerundetFall{"am1_1_2024", PtDate(2024, 1, 1), 60000, 300001, 36, 10500.035, 755030.7699, 1055031},
+                   UngerundetFall{"am1_1_2024Kosten", PtDate(2024, 1, 1), 60001, 300000, 36, 10500, 755051.3642, 1055051}),
     [](const auto& i) { return std::string(i.param.name); });
 
 // Mixed use (§ 188 Abs. 2 BewG, Anlage 23): up to 50 % commercial 5.5 % and the "up to 50 %"
@@ -547,7 +548,7 @@ struct AnlageCase {
 };
 KV_PRINT_CASE_BY_NAME(AnlageCase)
 class PlotAussenanlage : public ::testing::TestWithParam<AnlageCase> {};
-TEST_P(PlotAussenanlage, AgeReduction) {
+KV_TEST_P(PlotAussenanlage, AgeReduction) {
     Plot p;
     const AnlageCase& c = GetParam();
     p.teile.gebaeude = {FakeGebaeude{.sachwert = 1000, .index = 1.0}};
@@ -560,20 +561,21 @@ TEST_P(PlotAussenanlage, AgeReduction) {
     p.plot.Berechnen(d);
     EXPECT_NEAR(p.plot.m_Aussenanlagenwert, c.wert, 1e-6);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, PlotAussenanlage,
-                         ::testing::Values(
-                             // pool (30 years): 20 years = 66.7 %, capped at 60 %: 3,000 - 1,800
-                             AnlageCase{"Pool20Years2009", 27, 1990, 2010, 1200},
-                             // under the 2016 rules the cap is 70 %: 20/30 of 5,000 = 3,333.33, not rounded:
-                             // 5,000 - 3,333.33 = 1,666.67
-                             AnlageCase{"Pool20Years2016", 27, 2000, 2020, 5000.0 / 3}, AnlageCase{"Pool50Years2009", 27, 1960, 2010, 1200},
-                             // 50 years: capped at 70 % of 5,000 = 3,500
-                             AnlageCase{"Pool50Years2016", 27, 1970, 2020, 1500},
-                             // 40-year facility, 10 years: 25 % = 750
-                             AnlageCase{"Other10Years", 1, 2000, 2010, 2250},
-                             // built after the valuation year: age 0, no reduction and no gain
-                             AnlageCase{"BuiltLater", 1, 2015, 2010, 3000}),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Cases, PlotAussenanlage,
+                            kvtest::Values(
+                                // pool (30 years): 20 years = 66.7 %, capped at 60 %: 3,000 - 1,800
+                                AnlageCase{"Pool20Years2009", 27, 1990, 2010, 1200},
+                                // under the 2016 rules the cap is 70 %: 20/30 of 5,000 = 3,333.33, not rounded:
+                                // 5,000 - 3,333.33 = 1,666.67
+                                AnlageCase{"Pool20Years2016", 27, 2000, 2020, 5000.0 / 3},
+                                AnlageCase{"Pool50Years2009", 27, 1960, 2010, 1200},
+                                // 50 years: capped at 70 % of 5,000 = 3,500
+                                AnlageCase{"Pool50Years2016", 27, 1970, 2020, 1500},
+                                // 40-year facility, 10 years: 25 % = 750
+                                AnlageCase{"Other10Years", 1, 2000, 2010, 2250},
+                                // built after the valuation year: age 0, no reduction and no gain
+                                AnlageCase{"BuiltLater", 1, 2015, 2010, 3000}),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // The plot values its outdoor facilities by the formula of a single facility line: with the
 // table's unit prices both give the same value (BewG § 190 Abs. 1; costs of the valuation
@@ -592,7 +594,7 @@ struct GleichCase {
 };
 KV_PRINT_CASE_BY_NAME(GleichCase)
 class PlotAussenanlageGleich : public ::testing::TestWithParam<GleichCase> {};
-TEST_P(PlotAussenanlageGleich, PlotAndSingleLineAgree) {
+KV_TEST_P(PlotAussenanlageGleich, PlotAndSingleLineAgree) {
     const GleichCase& c = GetParam();
     const bool r2016 = c.jahr >= 2016;
     Plot p;
@@ -609,12 +611,12 @@ TEST_P(PlotAussenanlageGleich, PlotAndSingleLineAgree) {
     EXPECT_NEAR(p.plot.m_Aussenanlagenwert, c.wert, 1e-6);
     EXPECT_EQ(p.plot.m_FehlenderTabellenwert.find("Außenanlage") != std::string::npos, !zeile.fehler.empty());
 }
-INSTANTIATE_TEST_SUITE_P(Cases, PlotAussenanlageGleich,
-                         ::testing::Values(GleichCase{"Wall2009", 1, 1990, 100, 2010, 1.0, 3250},
+KV_INSTANTIATE_TEST_SUITE_P(Cases, PlotAussenanlageGleich,
+                            kvtest::Values(GleichCase{"Wall2009", 1, 1990, 100, 2010, 1.0, 3250},
                                            GleichCase{"Pool2009Capped", 27, 1990, 60, 2010, 1.0, 4560},
                                            GleichCase{"Wall2016Indexed", 1, 2007, 100, 2020, 1.168, 5518.8},
                                            GleichCase{"KindOutsideTheTable", 30, 2000, 100, 2010, 1.0, 0}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                            [](const auto& i) { return std::string(i.param.name); });
 
 TEST(PlotSachwert2009, TenPercentRuleAndFactors) {
     // facility 9 % of the buildings: not added; a plot factor wins over a building's ratio.
@@ -653,7 +655,7 @@ struct ImBauFall {
 };
 KV_PRINT_CASE_BY_NAME(ImBauFall)
 class PlotImBau : public ::testing::TestWithParam<ImBauFall> {};
-TEST_P(PlotImBau, BuildingReadyAfterTheDateIsNotValuedAsStanding) {
+KV_TEST_P(PlotImBau, BuildingReadyAfterTheDateIsNotValuedAsStanding) {
     const ImBauFall& f = GetParam();
     Plot p;
     p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 30000, .rnd = 40, .sachwert = 650000, .bezugsfertig = PtDate(2000, 1, 1)},
@@ -677,12 +679,12 @@ TEST_P(PlotImBau, BuildingReadyAfterTheDateIsNotValuedAsStanding) {
         EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, 637500);
     }
 }
-INSTANTIATE_TEST_SUITE_P(
+KV_INSTANTIATE_TEST_SUITE_P(
     Faelle, PlotImBau,
-    ::testing::Values(ImBauFall{"sachwertReadyLater", gespeichert::ArtDerBewertung::Sachwert, PtDate(2018, 3, 1), 650000, true},
-                      ImBauFall{"sachwertReadyOnTheDate", gespeichert::ArtDerBewertung::Sachwert, PtDate(2017, 6, 1), 950000, false},
-                      ImBauFall{"ertragswertReadyLater", gespeichert::ArtDerBewertung::Ertragswert, PtDate(2018, 3, 1), 30000, true},
-                      ImBauFall{"ertragswertReadyOnTheDate", gespeichert::ArtDerBewertung::Ertragswert, PtDate(2017, 6, 1), 50000, false}),
+    kvtest::Values(ImBauFall{"sachwertReadyLater", gespeichert::ArtDerBewertung::Sachwert, PtDate(2018, 3, 1), 650000, true},
+                   ImBauFall{"sachwertReadyOnTheDate", gespeichert::ArtDerBewertung::Sachwert, PtDate(2017, 6, 1), 950000, false},
+                   ImBauFall{"ertragswertReadyLater", gespeichert::ArtDerBewertung::Ertragswert, PtDate(2018, 3, 1), 30000, true},
+                   ImBauFall{"ertragswertReadyOnTheDate", gespeichert::ArtDerBewertung::Ertragswert, PtDate(2017, 6, 1), 50000, false}),
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST(PlotSachwert2016, BandsForOtherKinds) {
@@ -729,7 +731,7 @@ struct MietwohnFall {
 };
 KV_PRINT_CASE_BY_NAME(MietwohnFall)
 class Mietwohngrundstueck2023 : public ::testing::TestWithParam<MietwohnFall> {};
-TEST_P(Mietwohngrundstueck2023, IncomeMethodOnEachSideOfTheChanges) {
+KV_TEST_P(Mietwohngrundstueck2023, IncomeMethodOnEachSideOfTheChanges) {
     const MietwohnFall& f = GetParam();
     Plot p;
     p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 60000, .rnd = f.rnd, .wohnflaeche = 600, .art = 5, .bezugsfertig = PtDate(1988, 1, 1)}};
@@ -748,13 +750,13 @@ TEST_P(Mietwohngrundstueck2023, IncomeMethodOnEachSideOfTheChanges) {
         EXPECT_NE(p.plot.m_FehlenderTabellenwert.find("Verbraucherpreisindex Oktober"), std::string::npos);
     }
 }
-INSTANTIATE_TEST_SUITE_P(Stichtage, Mietwohngrundstueck2023,
-                         ::testing::Values(MietwohnFall{"am31_12_2022", PtDate(2022, 12, 31), 28, 16200, 14.90, 729120, false},
+KV_INSTANTIATE_TEST_SUITE_P(Stichtage, Mietwohngrundstueck2023,
+                            kvtest::Values(MietwohnFall{"am31_12_2022", PtDate(2022, 12, 31), 28, 16200, 14.90, 729120, false},
                                            MietwohnFall{"am1_1_2023", PtDate(2023, 1, 1), 37, 11832, 20.57, 1074830, true},
                                            MietwohnFall{"am1_1_2024", PtDate(2024, 1, 1), 36, 12288, 20.29, 1055031, false},
                                            MietwohnFall{"am1_1_2025", PtDate(2025, 1, 1), 35, 12472, 20.0007, 1040585, true},
                                            MietwohnFall{"am1_1_2026", PtDate(2026, 1, 1), 34, 12776, 19.7007, 1023488, false}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // A plot valued after the last law the program knows (31.12.2026) is provisional even where its
 // value uses no dated table: an unbuilt plot of 1,000 m2 at a land value of 300,000 (§ 179 BewG)
@@ -766,7 +768,7 @@ struct RechtsstandFall {
 };
 KV_PRINT_CASE_BY_NAME(RechtsstandFall)
 class NachRechtsstand : public ::testing::TestWithParam<RechtsstandFall> {};
-TEST_P(NachRechtsstand, UnbuiltPlotIsProvisionalAfterTheKnownLaw) {
+KV_TEST_P(NachRechtsstand, UnbuiltPlotIsProvisionalAfterTheKnownLaw) {
     const RechtsstandFall& f = GetParam();
     Plot p;
     p.teile.land = {FakeLand{300000, 1000}};
@@ -780,11 +782,11 @@ TEST_P(NachRechtsstand, UnbuiltPlotIsProvisionalAfterTheKnownLaw) {
         EXPECT_NE(p.plot.m_FehlenderTabellenwert.find("vorläufig"), std::string::npos) << p.plot.m_FehlenderTabellenwert;
     }
 }
-INSTANTIATE_TEST_SUITE_P(Stichtage, NachRechtsstand,
-                         ::testing::Values(RechtsstandFall{"am31_12_2026", PtDate(2026, 12, 31), false},
+KV_INSTANTIATE_TEST_SUITE_P(Stichtage, NachRechtsstand,
+                            kvtest::Values(RechtsstandFall{"am31_12_2026", PtDate(2026, 12, 31), false},
                                            RechtsstandFall{"am1_1_2027", PtDate(2027, 1, 1), true},
                                            RechtsstandFall{"am1_3_2030", PtDate(2030, 3, 1), true}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // Entries the rules from 2023 need and a plot stored before lacks (the number of dwellings) are
 // named, and the value is provisional; the rent of a mixed-use plot without its split follows
@@ -849,7 +851,7 @@ struct ErbbauFall {
 };
 KV_PRINT_CASE_BY_NAME(ErbbauFall)
 class Erbbaurecht2023 : public ::testing::TestWithParam<ErbbauFall> {};
-TEST_P(Erbbaurecht2023, BothSidesOnTheFirstDay) {
+KV_TEST_P(Erbbaurecht2023, BothSidesOnTheFirstDay) {
     const ErbbauFall& f = GetParam();
     Plot p;
     p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 24000, .rnd = 40, .wohnflaeche = 300, .art = 5, .bezugsfertig = PtDate(1983, 1, 1)}};
@@ -875,13 +877,13 @@ TEST_P(Erbbaurecht2023, BothSidesOnTheFirstDay) {
     EXPECT_EQ(p.plot.m_FehlenderTabellenwert.find("Verbraucherpreisindex Oktober 2022") != std::string::npos, ertragswert)
         << p.plot.m_FehlenderTabellenwert;
 }
-INSTANTIATE_TEST_SUITE_P(Seiten, Erbbaurecht2023,
-                         ::testing::Values(ErbbauFall{"Erbbaurecht", 4096, 0, 0, 277470},
+KV_INSTANTIATE_TEST_SUITE_P(Seiten, Erbbaurecht2023,
+                            kvtest::Values(ErbbauFall{"Erbbaurecht", 4096, 0, 0, 277470},
                                            ErbbauFall{"Erbbaugrundstueck", 8192, 0, 0, 161886},
                                            ErbbauFall{"ErbbaurechtKoeffizient", 4096, 0.85, 0, 373419},
                                            ErbbauFall{"ErbbaugrundstueckKoeffizient", 8192, 0.6, 0, 120000},
                                            ErbbauFall{"ErbbaurechtFaktor", 4096, 0, 1.1, 305217}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // From 2023 the value of either side of a heritable building right is never below 0 (§ 192 Satz
 // 2 BewG, BewG as of June 2026). The plot above with a ground rent of 30,000: holder
@@ -925,7 +927,7 @@ struct ImmerwaehrendFall {
 };
 KV_PRINT_CASE_BY_NAME(ImmerwaehrendFall)
 class ImmerwaehrendesErbbaurecht : public ::testing::TestWithParam<ImmerwaehrendFall> {};
-TEST_P(ImmerwaehrendesErbbaurecht, ReciprocalOfTheRateAndNoDiscountedEnd) {
+KV_TEST_P(ImmerwaehrendesErbbaurecht, ReciprocalOfTheRateAndNoDiscountedEnd) {
     const ImmerwaehrendFall& f = GetParam();
     Plot p;
     p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 24000, .rnd = 40, .wohnflaeche = 300, .art = 5, .bezugsfertig = PtDate(1983, 1, 1)}};
@@ -947,12 +949,12 @@ TEST_P(ImmerwaehrendesErbbaurecht, ReciprocalOfTheRateAndNoDiscountedEnd) {
         EXPECT_DOUBLE_EQ(p.plot.m_GebaeudewertanteilEnde, 0);
     }
 }
-INSTANTIATE_TEST_SUITE_P(Seiten, ImmerwaehrendesErbbaurecht,
-                         ::testing::Values(ImmerwaehrendFall{"Erbbaurecht", 4096, gespeichert::JaNein::Ja, 325031},
+KV_INSTANTIATE_TEST_SUITE_P(Seiten, ImmerwaehrendesErbbaurecht,
+                            kvtest::Values(ImmerwaehrendFall{"Erbbaurecht", 4096, gespeichert::JaNein::Ja, 325031},
                                            ImmerwaehrendFall{"Erbbaugrundstueck", 8192, gespeichert::JaNein::Ja, 114285},
                                            ImmerwaehrendFall{"ErbbaurechtOhneMarke", 4096, 0, 277470},
                                            ImmerwaehrendFall{"ErbbaugrundstueckNein", 8192, gespeichert::JaNein::Nein, 161886}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // § 177 Abs. 2 BewG as of 2023 (BewG as of June 2026): the board's data of the last reference
 // date before the valuation date, not more than three years back; older data only while the

@@ -12,6 +12,7 @@
 #include "GespeicherteCodes.h"
 #include "GespeichertesWort.h"
 #include "PlotPartsFake.h"
+#include "Tabellentest.h"
 #include "db/DbTestSupport.h"
 
 namespace {
@@ -44,7 +45,7 @@ struct GemischtFall {
 };
 KV_PRINT_CASE_BY_NAME(GemischtFall)
 class Gemischt2023 : public ::testing::TestWithParam<GemischtFall> {};
-TEST_P(Gemischt2023, HousingAndOtherUseOnTheirOwnAreas) {
+KV_TEST_P(Gemischt2023, HousingAndOtherUseOnTheirOwnAreas) {
     const GemischtFall& f = GetParam();
     GemischtPlot p;
     p.teile.gebaeude = {FakeGebaeude{.jahresmiete = f.raeumeMiete,
@@ -71,14 +72,14 @@ TEST_P(Gemischt2023, HousingAndOtherUseOnTheirOwnAreas) {
     EXPECT_EQ(p.plot.m_FehlenderTabellenwert.find("Nutzfläche für die Instandhaltungskosten") != std::string::npos, f.flaecheFehlt)
         << p.plot.m_FehlenderTabellenwert;
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, Gemischt2023,
-                         ::testing::Values(GemischtFall{"RaeumeMarkiert", 400, 200, 0, 11676, false, 60000, 24000},
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, Gemischt2023,
+                            kvtest::Values(GemischtFall{"RaeumeMarkiert", 400, 200, 0, 11676, false, 60000, 24000},
                                            GemischtFall{"FlaecheEingetragen", 400, 0, 200, 11676, false, 36000, 0},
                                            // 150 m2 entered: 150 x 13.2 = 1,980; 7,356 + 1,680 + 1,980
                                            GemischtFall{"EingetragenVorRaeumen", 400, 200, 150, 11016, false, 60000, 24000},
                                            // no area of other use at all: named, housing only
                                            GemischtFall{"KeineFlaeche", 400, 0, 0, 9036, true, 36000, 0}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // The whole years a right still runs on the valuation date, its last day included.
 struct LaufzeitFall {
@@ -88,25 +89,25 @@ struct LaufzeitFall {
 };
 KV_PRINT_CASE_BY_NAME(LaufzeitFall)
 class Restlaufzeit : public ::testing::TestWithParam<LaufzeitFall> {};
-TEST_P(Restlaufzeit, WholeYearsTheRightStillRuns) {
+KV_TEST_P(Restlaufzeit, WholeYearsTheRightStillRuns) {
     const LaufzeitFall& f = GetParam();
     ERBSNKErbbaurecht r;
     r.m_ErbbaurechtEndetAm = f.ende;
     EXPECT_EQ(r.CalcRestlaufzeit(f.stichtag), f.jahre);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, Restlaufzeit,
-                         ::testing::Values(  // 1.1.2023 to 31.12.2072: the years 2023 to 2072 in full, 50
-                             LaufzeitFall{"Ende31Dezember", PtDate(2023, 1, 1), PtDate(2072, 12, 31), 50},
-                             // through 1.1.2073: 50 years and one day
-                             LaufzeitFall{"EndeErsterJanuar", PtDate(2023, 1, 1), PtDate(2073, 1, 1), 50},
-                             // 15.3.2023 to 31.12.2030: 7 years and 9.5 months
-                             LaufzeitFall{"ImJahr", PtDate(2023, 3, 15), PtDate(2030, 12, 31), 7},
-                             // 2.1.2023 through 1.1.2024: exactly one year
-                             LaufzeitFall{"GenauEinJahr", PtDate(2023, 1, 2), PtDate(2024, 1, 1), 1},
-                             LaufzeitFall{"KeinGanzesJahr", PtDate(2023, 1, 1), PtDate(2023, 12, 30), 0},
-                             LaufzeitFall{"EndeAmStichtag", PtDate(2023, 1, 1), PtDate(2023, 1, 1), 0},
-                             LaufzeitFall{"OhneEnde", PtDate(2023, 1, 1), PtDate(), 0}),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, Restlaufzeit,
+                            kvtest::Values(  // 1.1.2023 to 31.12.2072: the years 2023 to 2072 in full, 50
+                                LaufzeitFall{"Ende31Dezember", PtDate(2023, 1, 1), PtDate(2072, 12, 31), 50},
+                                // through 1.1.2073: 50 years and one day
+                                LaufzeitFall{"EndeErsterJanuar", PtDate(2023, 1, 1), PtDate(2073, 1, 1), 50},
+                                // 15.3.2023 to 31.12.2030: 7 years and 9.5 months
+                                LaufzeitFall{"ImJahr", PtDate(2023, 3, 15), PtDate(2030, 12, 31), 7},
+                                // 2.1.2023 through 1.1.2024: exactly one year
+                                LaufzeitFall{"GenauEinJahr", PtDate(2023, 1, 2), PtDate(2024, 1, 1), 1},
+                                LaufzeitFall{"KeinGanzesJahr", PtDate(2023, 1, 1), PtDate(2023, 12, 30), 0},
+                                LaufzeitFall{"EndeAmStichtag", PtDate(2023, 1, 1), PtDate(2023, 1, 1), 0},
+                                LaufzeitFall{"OhneEnde", PtDate(2023, 1, 1), PtDate(), 0}),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // The heritable building right of ERBSNKBBW2BewertungTest (Erbbaurecht2023) on 1.1.2023, rate
 // 3.5 %, no step rounded: building income value 239,317.44; at the end 179,936.24 discounted x
@@ -132,7 +133,7 @@ struct ErbbauEntschaedigungFall {
 };
 KV_PRINT_CASE_BY_NAME(ErbbauEntschaedigungFall)
 class ErbbaurechtEntschaedigung : public ::testing::TestWithParam<ErbbauEntschaedigungFall> {};
-TEST_P(ErbbaurechtEntschaedigung, ChoiceShareAndTermAsTheFormSays) {
+KV_TEST_P(ErbbaurechtEntschaedigung, ChoiceShareAndTermAsTheFormSays) {
     const ErbbauEntschaedigungFall& f = GetParam();
     GemischtPlot p;
     p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 24000, .rnd = 40, .wohnflaeche = 300, .art = 5, .bezugsfertig = PtDate(1983, 1, 1)}};
@@ -155,17 +156,17 @@ TEST_P(ErbbaurechtEntschaedigung, ChoiceShareAndTermAsTheFormSays) {
 }
 const PtDate kSilvester(2072, 12, 31);
 const PtDate kNeujahr(2073, 1, 1);
-INSTANTIATE_TEST_SUITE_P(
+KV_INSTANTIATE_TEST_SUITE_P(
     Faelle, ErbbaurechtEntschaedigung,
-    ::testing::Values(ErbbauEntschaedigungFall{"Ende31DezemberInhaber", 4096, kSilvester, J::Nein, 0, 0, 0, 277470},
-                      ErbbauEntschaedigungFall{"Ende31DezemberEigentuemer", 8192, kSilvester, J::Nein, 0, 0, 0, 161886},
-                      ErbbauEntschaedigungFall{"NeinTrotzProzentInhaber", 4096, kNeujahr, J::Nein, 40, 0, 0, 277470},
-                      ErbbauEntschaedigungFall{"NeinTrotzProzentEigentuemer", 8192, kNeujahr, J::Nein, 40, 0, 0, 161886},
-                      ErbbauEntschaedigungFall{"Ja40ProzentInhaber", 4096, kNeujahr, J::Ja, 40, 0, 0, 290361},
-                      ErbbauEntschaedigungFall{"Ja40ProzentEigentuemer", 8192, kNeujahr, J::Ja, 40, 0, 0, 148995},
-                      ErbbauEntschaedigungFall{"JaZweiFuenftelInhaber", 4096, kNeujahr, J::Ja, 0, 2, 5, 290361},
-                      ErbbauEntschaedigungFall{"JaOhneAnteilInhaber", 4096, kNeujahr, J::Ja, 0, 0, 0, 309697},
-                      ErbbauEntschaedigungFall{"JaOhneAnteilEigentuemer", 8192, kNeujahr, J::Ja, 0, 0, 0, 129660}),
+    kvtest::Values(ErbbauEntschaedigungFall{"Ende31DezemberInhaber", 4096, kSilvester, J::Nein, 0, 0, 0, 277470},
+                   ErbbauEntschaedigungFall{"Ende31DezemberEigentuemer", 8192, kSilvester, J::Nein, 0, 0, 0, 161886},
+                   ErbbauEntschaedigungFall{"NeinTrotzProzentInhaber", 4096, kNeujahr, J::Nein, 40, 0, 0, 277470},
+                   ErbbauEntschaedigungFall{"NeinTrotzProzentEigentuemer", 8192, kNeujahr, J::Nein, 40, 0, 0, 161886},
+                   ErbbauEntschaedigungFall{"Ja40ProzentInhaber", 4096, kNeujahr, J::Ja, 40, 0, 0, 290361},
+                   ErbbauEntschaedigungFall{"Ja40ProzentEigentuemer", 8192, kNeujahr, J::Ja, 40, 0, 0, 148995},
+                   ErbbauEntschaedigungFall{"JaZweiFuenftelInhaber", 4096, kNeujahr, J::Ja, 0, 2, 5, 290361},
+                   ErbbauEntschaedigungFall{"JaOhneAnteilInhaber", 4096, kNeujahr, J::Ja, 0, 0, 0, 309697},
+                   ErbbauEntschaedigungFall{"JaOhneAnteilEigentuemer", 8192, kNeujahr, J::Ja, 0, 0, 0, 129660}),
     [](const auto& i) { return std::string(i.param.name); });
 
 // The commercial share of a mixed-use plot from its rooms (§ 188 Abs. 2 BewG: "berechnet nach der
@@ -190,7 +191,7 @@ struct AnteilFall {
 };
 KV_PRINT_CASE_BY_NAME(AnteilFall)
 class GewerbeanteilAusRaeumen : public ::testing::TestWithParam<AnteilFall> {};
-TEST_P(GewerbeanteilAusRaeumen, RatesAndCostsOfTheRoomsShare) {
+KV_TEST_P(GewerbeanteilAusRaeumen, RatesAndCostsOfTheRoomsShare) {
     const AnteilFall& f = GetParam();
     for (const PtDate& d : {PtDate(2010, 7, 1), PtDate(2020, 7, 1)}) {
         SCOPED_TRACE(d.GetYear());
@@ -224,16 +225,16 @@ TEST_P(GewerbeanteilAusRaeumen, RatesAndCostsOfTheRoomsShare) {
             EXPECT_EQ(p.plot.m_FehlenderTabellenwert, "");
     }
 }
-INSTANTIATE_TEST_SUITE_P(
+KV_INSTANTIATE_TEST_SUITE_P(
     Faelle, GewerbeanteilAusRaeumen,
-    ::testing::Values(AnteilFall{"Raeume40Prozent", 300, 200, true, 0, 40, 5.5, 24, 702738, ""},
-                      // 250 of 500 m2: exactly 50 % is "bis zu 50 Prozent"
-                      AnteilFall{"Raeume50Prozent", 250, 250, true, 60, 50, 5.5, 24, 702738, ""},
-                      AnteilFall{"Raeume60ProzentStattGespeicherter0", 200, 300, true, 0, 60, 6.0, 22, 678848, ""},
-                      AnteilFall{"Raeume90ProzentGeschaeftsgrundstueck", 50, 450, true, 0, 90, 6.0, 22, 678848, "§ 181 Abs. 6 BewG"},
-                      AnteilFall{"Raeume10ProzentMietwohngrundstueck", 450, 50, true, 30, 10, 5.5, 24, 702738, "§ 181 Abs. 2, 3 BewG"},
-                      AnteilFall{"OhneAngabeGespeicherteZahl", 500, 0, false, 60, 60, 6.0, 22, 678848, ""},
-                      AnteilFall{"OhneAngabeUndOhneZahl", 500, 0, false, 0, 0, 5.5, 24, 702738, "gewerblicher Anteil"}),
+    kvtest::Values(AnteilFall{"Raeume40Prozent", 300, 200, true, 0, 40, 5.5, 24, 702738, ""},
+                   // 250 of 500 m2: exactly 50 % is "bis zu 50 Prozent"
+                   AnteilFall{"Raeume50Prozent", 250, 250, true, 60, 50, 5.5, 24, 702738, ""},
+                   AnteilFall{"Raeume60ProzentStattGespeicherter0", 200, 300, true, 0, 60, 6.0, 22, 678848, ""},
+                   AnteilFall{"Raeume90ProzentGeschaeftsgrundstueck", 50, 450, true, 0, 90, 6.0, 22, 678848, "§ 181 Abs. 6 BewG"},
+                   AnteilFall{"Raeume10ProzentMietwohngrundstueck", 450, 50, true, 30, 10, 5.5, 24, 702738, "§ 181 Abs. 2, 3 BewG"},
+                   AnteilFall{"OhneAngabeGespeicherteZahl", 500, 0, false, 60, 60, 6.0, 22, 678848, ""},
+                   AnteilFall{"OhneAngabeUndOhneZahl", 500, 0, false, 0, 0, 5.5, 24, 702738, "gewerblicher Anteil"}),
     [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "GespeicherteCodes.h"
 #include "GespeichertesWort.h"
 #include "PlotPartsFake.h"
+#include "Tabellentest.h"
 #include "db/DbTestSupport.h"
 #include "law/Bebaut2023Tables.h"
 
@@ -40,7 +41,7 @@ struct ZinsFall {
 };
 KV_PRINT_CASE_BY_NAME(ZinsFall)
 class PlotZinsNachArt : public ::testing::TestWithParam<ZinsFall> {};
-TEST_P(PlotZinsNachArt, RateOfItsDate) {
+KV_TEST_P(PlotZinsNachArt, RateOfItsDate) {
     const ZinsFall& f = GetParam();
     for (const bool ab2023 : {false, true}) {
         ArtPlot p;
@@ -63,8 +64,8 @@ TEST_P(PlotZinsNachArt, RateOfItsDate) {
         EXPECT_GT(p.plot.m_Grundstueckswert, 0);
     }
 }
-INSTANTIATE_TEST_SUITE_P(Arten, PlotZinsNachArt,
-                         ::testing::Values(ZinsFall{"Einfamilienhaus", GC::Grundstuecksart::EinUndZweifamilienhaus, 0, 3.0, 2.5, true},
+KV_INSTANTIATE_TEST_SUITE_P(Arten, PlotZinsNachArt,
+                            kvtest::Values(ZinsFall{"Einfamilienhaus", GC::Grundstuecksart::EinUndZweifamilienhaus, 0, 3.0, 2.5, true},
                                            ZinsFall{"Mietwohngrundstueck", GC::Grundstuecksart::Mietwohngrundstueck, 0, 5.0, 3.5, false},
                                            ZinsFall{"Wohnungseigentum", GC::Grundstuecksart::Wohnungseigentum, 0, 5.0, 3.5, false},
                                            ZinsFall{"Teileigentum", GC::Grundstuecksart::Teileigentum, 0, 6.5, 6.0, false},
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Arten, PlotZinsNachArt,
                                            ZinsFall{"GemischtBis50", GC::Grundstuecksart::GemischtGenutzt, 50, 5.5, 4.5, false},
                                            ZinsFall{"GemischtUeber50", GC::Grundstuecksart::GemischtGenutzt, 60, 6.0, 5.0, false},
                                            ZinsFall{"SonstigesBebautes", GC::Grundstuecksart::SonstigesBebautes, 0, 5.5, 4.5, true}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // An office plot by the income method: rent 100,000 a year, all of it non-residential, 1,000 m2
 // usable area, an office building (Anlage 24 Teil II group 6: maintenance at 100 %), 30 years
@@ -96,7 +97,7 @@ struct BueroFall {
 };
 KV_PRINT_CASE_BY_NAME(BueroFall)
 class PlotBuero : public ::testing::TestWithParam<BueroFall> {};
-TEST_P(PlotBuero, IncomeMethod) {
+KV_TEST_P(PlotBuero, IncomeMethod) {
     const BueroFall& f = GetParam();
     ArtPlot p;
     p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 100000, .rnd = 30, .art = 10}};
@@ -119,14 +120,13 @@ TEST_P(PlotBuero, IncomeMethod) {
     EXPECT_DOUBLE_EQ(p.plot.m_Vervielfaeltiger, f.vervielfaeltiger);
     EXPECT_EQ(p.plot.m_FehlenderTabellenwert.find("Grundstücksart (§ 181 BewG) nicht angegeben"), std::string::npos);
 }
-INSTANTIATE_TEST_SUITE_P(Stichtage, PlotBuero,
-                         ::testing::Values(BueroFall{"am31_12_2022", PtDate(2022, 12, 31), GC::Grundstuecksart::Geschaeftsgrundstueck,
-                                                     22000, 6.5, 13.06, 1079120},
-                                           BueroFall{"am1_1_2023", PtDate(2023, 1, 1), GC::Grundstuecksart::Geschaeftsgrundstueck, 20200,
-                                                     6.0, 13.76, 1167808},
-                                           BueroFall{"ohneArt2022", PtDate(2022, 12, 31), GC::Grundstuecksart::NichtGesetzt, 0, 0, 0, 0},
-                                           BueroFall{"ohneArt2023", PtDate(2023, 1, 1), GC::Grundstuecksart::NichtGesetzt, 0, 0, 0, 0}),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(
+    Stichtage, PlotBuero,
+    kvtest::Values(BueroFall{"am31_12_2022", PtDate(2022, 12, 31), GC::Grundstuecksart::Geschaeftsgrundstueck, 22000, 6.5, 13.06, 1079120},
+                   BueroFall{"am1_1_2023", PtDate(2023, 1, 1), GC::Grundstuecksart::Geschaeftsgrundstueck, 20200, 6.0, 13.76, 1167808},
+                   BueroFall{"ohneArt2022", PtDate(2022, 12, 31), GC::Grundstuecksart::NichtGesetzt, 0, 0, 0, 0},
+                   BueroFall{"ohneArt2023", PtDate(2023, 1, 1), GC::Grundstuecksart::NichtGesetzt, 0, 0, 0, 0}),
+    [](const auto& i) { return std::string(i.param.name); });
 
 // Where the method needs the kind: the income method unless both rate and costs are entered, the
 // heritable building right and the building on foreign land unless their rate is entered; not
@@ -138,25 +138,25 @@ struct BrauchtFall {
 };
 KV_PRINT_CASE_BY_NAME(BrauchtFall)
 class PlotBrauchtArt : public ::testing::TestWithParam<BrauchtFall> {};
-TEST_P(PlotBrauchtArt, ByMethod) {
+KV_TEST_P(PlotBrauchtArt, ByMethod) {
     const BrauchtFall& f = GetParam();
     EXPECT_EQ(bbw2::BrauchtGrundstuecksart(f.art, f.verfahren, f.sonstige, f.zins, f.kosten, f.erbbauzins), f.braucht);
 }
 namespace GA = GC::ArtDesGrundstuecks;
 namespace GV = GC::ArtDerBewertung;
 namespace GS = GC::SonstigeAngaben;
-INSTANTIATE_TEST_SUITE_P(
+KV_INSTANTIATE_TEST_SUITE_P(
     Verfahren, PlotBrauchtArt,
-    ::testing::Values(BrauchtFall{"Ertragswert", GA::Bebaut, GV::Ertragswert, 0, false, false, false, true},
-                      BrauchtFall{"OhneVervielfaeltiger", GA::Bebaut, GV::OhneVervielfaeltiger, 0, false, false, false, true},
-                      BrauchtFall{"NurZinsEingegeben", GA::Bebaut, GV::Ertragswert, 0, true, false, false, true},
-                      BrauchtFall{"ZinsUndKostenEingegeben", GA::Bebaut, GV::Ertragswert, 0, true, true, false, false},
-                      BrauchtFall{"Sachwert", GA::Bebaut, GV::Sachwert, 0, false, false, false, false},
-                      BrauchtFall{"Vergleichswert", GA::Bebaut, GV::Vergleichswert, 0, false, false, false, false},
-                      BrauchtFall{"Unbebaut", GA::Unbebaut, GV::Ertragswert, 0, false, false, false, false},
-                      BrauchtFall{"Erbbaurecht", GA::ErbbaurechtOderFremderGrund, GV::Sachwert, GS::Erbbaurecht, false, false, false, true},
-                      BrauchtFall{"ErbbauzinsEingegeben", GA::ErbbaurechtOderFremderGrund, GV::Sachwert, GS::Erbbaurecht, false, false,
-                                  true, false}),
+    kvtest::Values(BrauchtFall{"Ertragswert", GA::Bebaut, GV::Ertragswert, 0, false, false, false, true},
+                   BrauchtFall{"OhneVervielfaeltiger", GA::Bebaut, GV::OhneVervielfaeltiger, 0, false, false, false, true},
+                   BrauchtFall{"NurZinsEingegeben", GA::Bebaut, GV::Ertragswert, 0, true, false, false, true},
+                   BrauchtFall{"ZinsUndKostenEingegeben", GA::Bebaut, GV::Ertragswert, 0, true, true, false, false},
+                   BrauchtFall{"Sachwert", GA::Bebaut, GV::Sachwert, 0, false, false, false, false},
+                   BrauchtFall{"Vergleichswert", GA::Bebaut, GV::Vergleichswert, 0, false, false, false, false},
+                   BrauchtFall{"Unbebaut", GA::Unbebaut, GV::Ertragswert, 0, false, false, false, false},
+                   BrauchtFall{"Erbbaurecht", GA::ErbbaurechtOderFremderGrund, GV::Sachwert, GS::Erbbaurecht, false, false, false, true},
+                   BrauchtFall{"ErbbauzinsEingegeben", GA::ErbbaurechtOderFremderGrund, GV::Sachwert, GS::Erbbaurecht, false, false, true,
+                               false}),
     [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

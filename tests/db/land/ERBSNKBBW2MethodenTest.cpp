@@ -12,6 +12,7 @@
 #include "GespeicherteCodes.h"
 #include "GespeichertesWort.h"
 #include "PlotPartsFake.h"
+#include "Tabellentest.h"
 #include "db/DbTestSupport.h"
 
 namespace {
@@ -46,7 +47,7 @@ const AnlagenFall kAnlagen[] = {
     {"Keine", {}, 2010, false, 0, 0, 0, 0, false},
 };
 class PlotMethodeAussenanlagen : public ::testing::TestWithParam<AnlagenFall> {};
-TEST_P(PlotMethodeAussenanlagen, SumOfTheLines) {
+KV_TEST_P(PlotMethodeAussenanlagen, SumOfTheLines) {
     const AnlagenFall& f = GetParam();
     const bbw2::AussenanlagenErgebnis r = bbw2::Aussenanlagen({f.zeilen, f.jahr, f.regeln2016, f.index});
     EXPECT_NEAR(r.wert, f.wert, 1e-6);
@@ -55,8 +56,8 @@ TEST_P(PlotMethodeAussenanlagen, SumOfTheLines) {
     EXPECT_EQ(!r.fehlend.empty(), f.fehlend) << r.fehlend;
     if (f.fehlend) EXPECT_NE(r.fehlend.find("Art 30"), std::string::npos) << r.fehlend;
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, PlotMethodeAussenanlagen, ::testing::ValuesIn(kAnlagen),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, PlotMethodeAussenanlagen, kvtest::ValuesIn(kAnlagen),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // --- Asset value ---
 
@@ -120,7 +121,7 @@ const SachwertFall kSachwert[] = {
     {"Recht2023", 200000, 0, {}, 100000, 0, 1, true, true, true, 0.9, 0, 200000, 0, 300000, 0.9, 270000},
 };
 class PlotMethodeSachwert : public ::testing::TestWithParam<SachwertFall> {};
-TEST_P(PlotMethodeSachwert, Steps) {
+KV_TEST_P(PlotMethodeSachwert, Steps) {
     const SachwertFall& f = GetParam();
     bbw2::SachwertEingabe e;
     e.gebaeude = f.gebaeude;
@@ -144,8 +145,8 @@ TEST_P(PlotMethodeSachwert, Steps) {
     EXPECT_NEAR(r.sachwert, f.sachwert, 1e-4);
     EXPECT_TRUE(r.fehlend.empty()) << r.fehlend;
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, PlotMethodeSachwert, ::testing::ValuesIn(kSachwert),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, PlotMethodeSachwert, kvtest::ValuesIn(kSachwert),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // --- Income value of the 2009 law ---
 
@@ -177,7 +178,7 @@ const ErtragFall kErtrag[] = {
     {"Cent2010", 10001, 0, false, 27, 50001, 5, 12.46, 2700.27, 27, 7300.73, 2500.05, 4800.68, 59816.4728},
 };
 class PlotMethodeErtragswert2009 : public ::testing::TestWithParam<ErtragFall> {};
-TEST_P(PlotMethodeErtragswert2009, Steps) {
+KV_TEST_P(PlotMethodeErtragswert2009, Steps) {
     const ErtragFall& f = GetParam();
     bbw2::Ertragswert2009Eingabe e;
     e.rohertrag = f.rohertrag;
@@ -197,8 +198,8 @@ TEST_P(PlotMethodeErtragswert2009, Steps) {
     EXPECT_DOUBLE_EQ(r.vervielfaeltiger, f.vervielfaeltiger);
     EXPECT_NEAR(r.gebaeudeertragswert, f.gebaeudeertragswert, 1e-4);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, PlotMethodeErtragswert2009, ::testing::ValuesIn(kErtrag),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, PlotMethodeErtragswert2009, kvtest::ValuesIn(kErtrag),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // --- Income value of the older law (§ 146 BewG a.F., 2012 text) ---
 

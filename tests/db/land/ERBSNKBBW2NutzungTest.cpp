@@ -10,6 +10,7 @@
 #include "Faelle.h"
 #include "GespeicherteCodes.h"
 #include "GespeichertesWort.h"
+#include "Tabellentest.h"
 #include "db/DbTestSupport.h"
 
 namespace {
@@ -119,7 +120,7 @@ protected:
     }
 };
 
-TEST_P(MischnutzungRecords, OneValueWhicheverPlaceHoldsTheShop) {
+KV_TEST_P(MischnutzungRecords, OneValueWhicheverPlaceHoldsTheShop) {
     const MischFall& f = GetParam();
     ERBSNKBBW2 plot(&m_Db);
     kvtest::Setze(plot.m_ArtDesGrundstuecks, G::ArtDesGrundstuecks::Bebaut);
@@ -165,7 +166,7 @@ TEST_P(MischnutzungRecords, OneValueWhicheverPlaceHoldsTheShop) {
     if (f.laden == Laden::OhneAngabe)
         EXPECT_NE(plot.m_FehlenderTabellenwert.find("\"Dient Wohnzwecken\""), std::string::npos) << plot.m_FehlenderTabellenwert;
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, MischnutzungRecords, ::testing::ValuesIn(kMischRecords),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, MischnutzungRecords, kvtest::ValuesIn(kMischRecords),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

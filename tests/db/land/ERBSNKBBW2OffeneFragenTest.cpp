@@ -16,6 +16,7 @@
 #include "GespeicherteCodes.h"
 #include "GespeichertesWort.h"
 #include "PlotPartsFake.h"
+#include "Tabellentest.h"
 #include "db/DbTestSupport.h"
 
 // A named namespace: the unity build joins this file with others that have a Plot and cases of
@@ -121,7 +122,7 @@ const FrageFall kZuschlag[] = {
     {"AltJaNein", kAlt, 1, 16, 0, 135000, nullptr},
 };
 class OffenZuschlagAlt : public ::testing::TestWithParam<FrageFall> {};
-TEST_P(OffenZuschlagAlt, OpenAnswersAreNamed) {
+KV_TEST_P(OffenZuschlagAlt, OpenAnswersAreNamed) {
     const FrageFall& f = GetParam();
     OffenerPlot p(f.stand);
     p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 10000, .gebaeudeWert = 112500, .bezugsfertig = PtDate(1985, 1, 1)}};
@@ -141,7 +142,7 @@ TEST_P(OffenZuschlagAlt, OpenAnswersAreNamed) {
     EXPECT_EQ(fehlt.empty(), f.genannt == nullptr) << fehlt;
     EXPECT_EQ(Enthaelt(fehlt, "vorläufig"), f.genannt != nullptr) << fehlt;
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, OffenZuschlagAlt, ::testing::ValuesIn(kZuschlag), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, OffenZuschlagAlt, kvtest::ValuesIn(kZuschlag), [](const auto& i) { return std::string(i.param.name); });
 
 // § 148 BewG a.F. (valuation date 1.3.2005), the holder of a heritable building right on the
 // one-family house above, not housing alone (no surcharge): income value 112.500, land 50.000
@@ -160,7 +161,7 @@ const FrageFall kErbbaurechtFaelle[] = {
     {"AltNull", kAlt, 0, 0, 0, 93500, nullptr},
 };
 class OffenErbbaurechtAlt : public ::testing::TestWithParam<FrageFall> {};
-TEST_P(OffenErbbaurechtAlt, OpenAnswerIsNamed) {
+KV_TEST_P(OffenErbbaurechtAlt, OpenAnswerIsNamed) {
     const FrageFall& f = GetParam();
     OffenerPlot p(f.stand);
     p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 10000, .gebaeudeWert = 112500, .bezugsfertig = PtDate(1985, 1, 1)}};
@@ -181,8 +182,8 @@ TEST_P(OffenErbbaurechtAlt, OpenAnswerIsNamed) {
     EXPECT_EQ(fehlt.empty(), f.genannt == nullptr) << fehlt;
     EXPECT_EQ(Enthaelt(fehlt, "vorläufig"), f.genannt != nullptr) << fehlt;
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, OffenErbbaurechtAlt, ::testing::ValuesIn(kErbbaurechtFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, OffenErbbaurechtAlt, kvtest::ValuesIn(kErbbaurechtFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // § 195 Abs. 2 BewG (valuation date 30.06.2012), a building on foreign land by the income method:
 // annual rent 12.000, 30 years of life left; costs 27 % (Anlage 23, Mietwohngrundstück, 30 years)
@@ -198,7 +199,7 @@ const FrageFall kBeseitigungFaelle[] = {
     {"AltNull", kAlt, 0, 0, 0, 96216, nullptr},
 };
 class OffenBeseitigungspflicht : public ::testing::TestWithParam<FrageFall> {};
-TEST_P(OffenBeseitigungspflicht, OpenAnswerIsNamed) {
+KV_TEST_P(OffenBeseitigungspflicht, OpenAnswerIsNamed) {
     const FrageFall& f = GetParam();
     OffenerPlot p(f.stand);
     p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 12000, .rnd = 30, .bezugsfertig = PtDate(1992, 1, 1)}};
@@ -217,8 +218,8 @@ TEST_P(OffenBeseitigungspflicht, OpenAnswerIsNamed) {
     EXPECT_EQ(Enthaelt(fehlt, f.genannt), f.genannt != nullptr) << fehlt;
     EXPECT_EQ(fehlt.empty(), f.genannt == nullptr) << fehlt;
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, OffenBeseitigungspflicht, ::testing::ValuesIn(kBeseitigungFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, OffenBeseitigungspflicht, kvtest::ValuesIn(kBeseitigungFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // §§ 193, 194 BewG as of 2023 (valuation date 1.1.2023), the heritable building right on a block
 // of flats (ERBSNKBBW2BewertungTest.cpp, ImmerwaehrendesErbbaurecht, has the whole working): land
@@ -237,7 +238,7 @@ const FrageFall kImmerwaehrendFaelle[] = {
     {"AltNull", kAlt, 0, 0, 0, 277470, nullptr},
 };
 class OffenImmerwaehrend : public ::testing::TestWithParam<FrageFall> {};
-TEST_P(OffenImmerwaehrend, OpenAnswerIsNamed) {
+KV_TEST_P(OffenImmerwaehrend, OpenAnswerIsNamed) {
     const FrageFall& f = GetParam();
     OffenerPlot p(f.stand);
     p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 24000, .rnd = 40, .wohnflaeche = 300, .art = 5, .bezugsfertig = PtDate(1983, 1, 1)}};
@@ -262,8 +263,8 @@ TEST_P(OffenImmerwaehrend, OpenAnswerIsNamed) {
         EXPECT_EQ(fehlt.find("Fehlende Angabe"), std::string::npos) << fehlt;
     }
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, OffenImmerwaehrend, ::testing::ValuesIn(kImmerwaehrendFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, OffenImmerwaehrend, kvtest::ValuesIn(kImmerwaehrendFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // § 193 BewG as of 2009 with the 2016 rules (valuation date 30.06.2020; ERBSNKBBW2BewertungTest.cpp,
 // PlotErbbaurecht2016, has the whole working): a warehouse, rate 6,5 %, land 50.000, ground rent
@@ -281,7 +282,7 @@ const FrageFall kEntschaedigungFaelle[] = {
     {"AltNull", kAlt, 0, 0, 0, 76266, nullptr},
 };
 class OffenEntschaedigung : public ::testing::TestWithParam<FrageFall> {};
-TEST_P(OffenEntschaedigung, OpenAnswerIsNamed) {
+KV_TEST_P(OffenEntschaedigung, OpenAnswerIsNamed) {
     const FrageFall& f = GetParam();
     OffenerPlot p(f.stand);
     p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 12000, .rnd = 20, .art = 38, .bezugsfertig = PtDate(2000, 1, 1)}};
@@ -301,7 +302,7 @@ TEST_P(OffenEntschaedigung, OpenAnswerIsNamed) {
     EXPECT_EQ(Enthaelt(fehlt, f.genannt), f.genannt != nullptr) << fehlt;
     EXPECT_EQ(fehlt.empty(), f.genannt == nullptr) << fehlt;
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, OffenEntschaedigung, ::testing::ValuesIn(kEntschaedigungFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, OffenEntschaedigung, kvtest::ValuesIn(kEntschaedigungFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace offene_fragen

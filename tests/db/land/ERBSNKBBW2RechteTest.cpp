@@ -17,6 +17,7 @@
 #include "GespeicherteCodes.h"
 #include "GespeichertesWort.h"
 #include "PlotPartsFake.h"
+#include "Tabellentest.h"
 #include "db/DbTestSupport.h"
 
 namespace {
@@ -459,7 +460,7 @@ struct ZweiterLaufFall {
 };
 KV_PRINT_CASE_BY_NAME(ZweiterLaufFall)
 class ZweiterLauf2023 : public ::testing::TestWithParam<ZweiterLaufFall> {};
-TEST_P(ZweiterLauf2023, KeepsNoBuildingShareAtTheEndOfTheFirstRun) {
+KV_TEST_P(ZweiterLauf2023, KeepsNoBuildingShareAtTheEndOfTheFirstRun) {
     const ZweiterLaufFall& f = GetParam();
     ERBSNKBBW2 plot;
     PlotPartsFake teile;
@@ -487,10 +488,10 @@ TEST_P(ZweiterLauf2023, KeepsNoBuildingShareAtTheEndOfTheFirstRun) {
     EXPECT_DOUBLE_EQ(plot.m_GebaeudewertanteilEnde, 0);
     EXPECT_DOUBLE_EQ(plot.m_Ergebnis.recht.gebaeudewertanteilEnde, 0);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, ZweiterLauf2023,
-                         ::testing::Values(ZweiterLaufFall{"Koeffizient", gespeichert::SonstigeAngaben::Erbbaurecht, 0.85, 0, 373419},
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, ZweiterLauf2023,
+                            kvtest::Values(ZweiterLaufFall{"Koeffizient", gespeichert::SonstigeAngaben::Erbbaurecht, 0.85, 0, 373419},
                                            ZweiterLaufFall{"Beseitigungspflicht", gespeichert::SonstigeAngaben::GebaeudeAufFremdemGrund, 0,
                                                            gespeichert::JaNein::Ja, 309697}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

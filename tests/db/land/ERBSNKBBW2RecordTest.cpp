@@ -18,6 +18,7 @@
 #include "Faelle.h"
 #include "FaultyStorage.h"
 #include "GespeichertesWort.h"
+#include "Tabellentest.h"
 #include "db/DbTestSupport.h"
 #include "tolvane/DataList.h"
 
@@ -376,7 +377,7 @@ KV_PRINT_CASE_BY_NAME(ArtCase)
 
 class PlotKind : public PlotRecord, public ::testing::WithParamInterface<ArtCase> {};
 
-TEST_P(PlotKind, DerivedAtLoadWithoutWriting) {
+KV_TEST_P(PlotKind, DerivedAtLoadWithoutWriting) {
     const ArtCase& c = GetParam();
     StFormularDimension* obj = nullptr;
     {
@@ -397,13 +398,13 @@ TEST_P(PlotKind, DerivedAtLoadWithoutWriting) {
     EXPECT_EQ(kvtest::Wort(again.m_Grundstuecksart), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PlotKind,
-                         ::testing::Values(ArtCase{"SoleOwnershipIsCondominium", 16, 0, 16, 3},
+KV_INSTANTIATE_TEST_SUITE_P(Cases, PlotKind,
+                            kvtest::Values(ArtCase{"SoleOwnershipIsCondominium", 16, 0, 16, 3},
                                            ArtCase{"PartialOwnershipStays32", 16, 0, 32, 32},
                                            ArtCase{"OtherOwnershipLeavesZero", 16, 0, 1, 0},
                                            ArtCase{"UndevelopedPlotUntouched", 1, 0, 16, 0},
                                            ArtCase{"KindAlreadySetUntouched", 16, 2, 16, 2}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // Remaining term: the whole years the right still runs, its last day included.
 struct TermCase {
@@ -415,15 +416,15 @@ KV_PRINT_CASE_BY_NAME(TermCase)
 
 class RightTerm : public ::testing::TestWithParam<TermCase> {};
 
-TEST_P(RightTerm, WholeYears) {
+KV_TEST_P(RightTerm, WholeYears) {
     const TermCase& c = GetParam();
     ERBSNKErbbaurecht r;  // unbound: the term needs only the end date
     r.m_ErbbaurechtEndetAm = c.ende;
     EXPECT_EQ(r.CalcRestlaufzeit(c.stichtag), c.jahre);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RightTerm,
-                         ::testing::Values(TermCase{"FortyAnniversaries", PtDate(2010, 7, 1), PtDate(2050, 7, 1), 40},
+KV_INSTANTIATE_TEST_SUITE_P(Cases, RightTerm,
+                            kvtest::Values(TermCase{"FortyAnniversaries", PtDate(2010, 7, 1), PtDate(2050, 7, 1), 40},
                                            TermCase{"DayBeforeAnniversary", PtDate(2010, 7, 1), PtDate(2050, 6, 30), 40},
                                            TermCase{"DayAfterAnniversary", PtDate(2010, 7, 1), PtDate(2050, 7, 2), 40},
                                            TermCase{"ReferenceOneDayLater", PtDate(2010, 7, 2), PtDate(2050, 7, 1), 40},
@@ -433,7 +434,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RightTerm,
                                            TermCase{"EndBeforeReference", PtDate(2010, 7, 1), PtDate(2001, 7, 1), 0},
                                            TermCase{"EmptyEnd", PtDate(2010, 7, 1), PtDate(), 0},
                                            TermCase{"JuneThirtyToJuneTwentyNine", PtDate(2010, 6, 30), PtDate(2050, 6, 29), 40}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // Compensation 1 with no share, fraction or end date means full compensation.
 struct DefaultCase {
@@ -447,7 +448,7 @@ KV_PRINT_CASE_BY_NAME(DefaultCase)
 
 class RightDefault : public PlotRecord, public ::testing::WithParamInterface<DefaultCase> {};
 
-TEST_P(RightDefault, AtLoad) {
+KV_TEST_P(RightDefault, AtLoad) {
     const DefaultCase& c = GetParam();
     StFormularDimension* obj = nullptr;
     {
@@ -463,14 +464,14 @@ TEST_P(RightDefault, AtLoad) {
     EXPECT_DOUBLE_EQ(r.m_Erbbaurechtanteil, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RightDefault,
-                         ::testing::Values(DefaultCase{"NothingGivenMeansAll", 1, 0, 0, 0, PtDate(), 100},
+KV_INSTANTIATE_TEST_SUITE_P(Cases, RightDefault,
+                            kvtest::Values(DefaultCase{"NothingGivenMeansAll", 1, 0, 0, 0, PtDate(), 100},
                                            DefaultCase{"EndDateGiven", 1, 0, 0, 0, PtDate(2050, 1, 1), 0},
                                            DefaultCase{"FractionGiven", 1, 1, 2, 0, PtDate(), 0},
                                            DefaultCase{"PercentGiven", 1, 0, 0, 40, PtDate(), 40},
                                            DefaultCase{"NoCompensation", 0, 0, 0, 0, PtDate(), 0},
                                            DefaultCase{"CompensationTwo", 2, 0, 0, 0, PtDate(), 0}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace
 
@@ -856,7 +857,7 @@ struct HausFall {
     double regionalfaktor, gebaeude, wert;
 };
 class Einfamilienhaus2023 : public PlotRecord, public ::testing::WithParamInterface<HausFall> {};
-TEST_P(Einfamilienhaus2023, AssetValueOnEachSideOfTheChanges) {
+KV_TEST_P(Einfamilienhaus2023, AssetValueOnEachSideOfTheChanges) {
     const HausFall& f = GetParam();
     ERBSNKBBW2 plot(&m_Db);
     SachwertMitHaus(plot, 1, 1);
@@ -874,12 +875,12 @@ TEST_P(Einfamilienhaus2023, AssetValueOnEachSideOfTheChanges) {
     EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, f.wert);
     EXPECT_TRUE(plot.m_FehlenderTabellenwert.empty()) << plot.m_FehlenderTabellenwert;
 }
-INSTANTIATE_TEST_SUITE_P(Stichtage, Einfamilienhaus2023,
-                         ::testing::Values(HausFall{"am31_12_2022", PtDate(2022, 12, 31), 0, 174233.7 * 23 / 70, 207248},
+KV_INSTANTIATE_TEST_SUITE_P(Stichtage, Einfamilienhaus2023,
+                            kvtest::Values(HausFall{"am31_12_2022", PtDate(2022, 12, 31), 0, 174233.7 * 23 / 70, 207248},
                                            HausFall{"am1_1_2023", PtDate(2023, 1, 1), 0, 81061.92, 293203},
                                            HausFall{"am1_1_2025", PtDate(2025, 1, 1), 0, 84938.92875, 297212},
                                            HausFall{"am1_1_2025Regionalfaktor", PtDate(2025, 1, 1), 1.1, 93432.821625, 305889}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // Plots valued on a date from 2023 follow the rules of their date; what a result needs and the
 // tables do not hold as published is named: the consumer price index of October 2022 for the

@@ -9,6 +9,7 @@
 
 #include "ERBSNKBBW2Stufen.h"
 #include "GespeicherteCodes.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ const GebaeudeFall kGebaeude[] = {
     {"OhneMiete", 0, 40, 0, 20, 0, 0},
 };
 class PlotStufeGebaeude : public ::testing::TestWithParam<GebaeudeFall> {};
-TEST_P(PlotStufeGebaeude, RentWeightedRemainingLife) {
+KV_TEST_P(PlotStufeGebaeude, RentWeightedRemainingLife) {
     const GebaeudeFall& c = GetParam();
     bbw2::GebaeudeSumme s;
     s.Hinzu({c.miete1, c.rnd1, 100, 20, 2400});
@@ -84,7 +85,7 @@ TEST_P(PlotStufeGebaeude, RentWeightedRemainingLife) {
     EXPECT_DOUBLE_EQ(s.nichtwohnflaeche, 50);
     EXPECT_DOUBLE_EQ(s.nichtwohnmiete, 6000);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, PlotStufeGebaeude, ::testing::ValuesIn(kGebaeude), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Cases, PlotStufeGebaeude, kvtest::ValuesIn(kGebaeude), [](const auto& i) { return std::string(i.param.name); });
 
 // § 188 Abs. 2 Satz 1, § 193 Abs. 4 Satz 1 BewG: the rates of the valuation board, where
 // entered, come first; 0 means none entered.
@@ -189,7 +190,7 @@ const VerfahrenFall kVerfahren[] = {
     {"UnbekannteArt", 0, ArtB::Ertragswert, 0, Per::Recht2009, false, Vf::Keins, false},
 };
 class PlotStufeVerfahren : public ::testing::TestWithParam<VerfahrenFall> {};
-TEST_P(PlotStufeVerfahren, ByKindAndPeriod) {
+KV_TEST_P(PlotStufeVerfahren, ByKindAndPeriod) {
     const VerfahrenFall& c = GetParam();
     bbw2::VerfahrenEingabe e;
     e.artDesGrundstuecks = c.art;
@@ -200,8 +201,8 @@ TEST_P(PlotStufeVerfahren, ByKindAndPeriod) {
     EXPECT_EQ(bbw2::VerfahrenWaehlen(e), c.verfahren);
     EXPECT_EQ(bbw2::BodenwertZu70Prozent(e), c.zu70);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, PlotStufeVerfahren, ::testing::ValuesIn(kVerfahren),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Cases, PlotStufeVerfahren, kvtest::ValuesIn(kVerfahren),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // The plot value rounded down by law period (§ 139 BewG a.F.: 500 euros; 1,000 DM before 2002;
 // whole euros under the 2009 law), never below 0 from 2023 unless entered by hand.
@@ -256,7 +257,7 @@ const GegenstandFall kGegenstand[] = {
     {"Negativ", -20000, -20000, 0, false, 0, 1, 1, false, 0, 0, 0, 0},
 };
 class PlotStufeGegenstand : public ::testing::TestWithParam<GegenstandFall> {};
-TEST_P(PlotStufeGegenstand, ValueHandedOn) {
+KV_TEST_P(PlotStufeGegenstand, ValueHandedOn) {
     const GegenstandFall& c = GetParam();
     bbw2::GegenstandEingabe e;
     e.grundstueckswert = c.wert;
@@ -269,8 +270,8 @@ TEST_P(PlotStufeGegenstand, ValueHandedOn) {
     e.kopf = {c.kz, c.kn, c.kprozent};
     EXPECT_DOUBLE_EQ(bbw2::WertFuerGegenstand(e), c.ergebnis);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, PlotStufeGegenstand, ::testing::ValuesIn(kGegenstand),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Cases, PlotStufeGegenstand, kvtest::ValuesIn(kGegenstand),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // Anlage 23 BewG as of 2023: the gross income split between housing and other use.
 TEST(PlotStufeBewirtschaftung2023, GrossIncomeSplit) {
@@ -328,7 +329,7 @@ const Kosten2023Fall kKosten2023[] = {
     {"NichtwohnenOhneFlaeche", 0, 10000, 0, 0, 0, 0, 0, 0, 700, 1},
 };
 class PlotStufeKosten2023 : public ::testing::TestWithParam<Kosten2023Fall> {};
-TEST_P(PlotStufeKosten2023, IndexedAmounts) {
+KV_TEST_P(PlotStufeKosten2023, IndexedAmounts) {
     const Kosten2023Fall& c = GetParam();
     bbw2::Kosten2023Eingabe e;
     e.aufteilung.wohnen = c.wohnen;
@@ -350,8 +351,8 @@ TEST_P(PlotStufeKosten2023, IndexedAmounts) {
     EXPECT_EQ(static_cast<int>(k.fehlend.size()), c.fehlend);
     for (const std::string& f : k.fehlend) EXPECT_NE(f.find("Anlage 23 BewG"), std::string::npos) << f;
 }
-INSTANTIATE_TEST_SUITE_P(Cases, PlotStufeKosten2023, ::testing::ValuesIn(kKosten2023),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Cases, PlotStufeKosten2023, kvtest::ValuesIn(kKosten2023),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // The heritable building right under the 2009 law at 5 % over 50 years: Anlage 21 gives 18,26,
 // Anlage 26 gives 0,0872.

@@ -4,6 +4,7 @@
 // 2018-11.md: the rules from 2016).
 #include <gtest/gtest.h>
 
+#include "Tabellentest.h"
 #include "law/GrundbesitzTables.h"
 
 namespace {
@@ -31,7 +32,7 @@ const GrundbesitzFall kTeil2[] = {
 };
 
 class Anlage25Teil1 : public ::testing::TestWithParam<GrundbesitzFall> {};
-TEST_P(Anlage25Teil1, Wertzahl) {
+KV_TEST_P(Anlage25Teil1, Wertzahl) {
     const GrundbesitzFall& f = GetParam();
     const law::TableValue v = law::Wertzahl(f.fassung, f.sachwert, f.bodenwert);
     EXPECT_EQ(v.found, f.erwartet >= 0) << v.missing;
@@ -39,10 +40,10 @@ TEST_P(Anlage25Teil1, Wertzahl) {
         EXPECT_DOUBLE_EQ(v.value, f.erwartet);
     }
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, Anlage25Teil1, ::testing::ValuesIn(kTeil1), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, Anlage25Teil1, kvtest::ValuesIn(kTeil1), [](const auto& i) { return std::string(i.param.name); });
 
 class Anlage25Teil2 : public ::testing::TestWithParam<GrundbesitzFall> {};
-TEST_P(Anlage25Teil2, Wertzahl) {
+KV_TEST_P(Anlage25Teil2, Wertzahl) {
     const GrundbesitzFall& f = GetParam();
     const law::TableValue v = law::WertzahlTeil2(f.fassung, f.sachwert);
     EXPECT_EQ(v.found, f.erwartet >= 0) << v.missing;
@@ -50,7 +51,7 @@ TEST_P(Anlage25Teil2, Wertzahl) {
         EXPECT_DOUBLE_EQ(v.value, f.erwartet);
     }
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, Anlage25Teil2, ::testing::ValuesIn(kTeil2), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, Anlage25Teil2, kvtest::ValuesIn(kTeil2), [](const auto& i) { return std::string(i.param.name); });
 
 TEST(GrundbesitzTabellen, LadenOhneFehler) { EXPECT_TRUE(law::GrundbesitzTableErrors().empty()); }
 

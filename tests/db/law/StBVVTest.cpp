@@ -4,6 +4,7 @@
 // a date before the states held, which is reported and never filled in, and one after the text.
 #include <gtest/gtest.h>
 
+#include "Tabellentest.h"
 #include "law/StBVV.h"
 
 namespace {
@@ -52,13 +53,13 @@ const GebuehrFall kGebuehren[] = {
 
 class StBVVTabelleA : public ::testing::TestWithParam<GebuehrFall> {};
 
-TEST_P(StBVVTabelleA, VolleGebuehr) {
+KV_TEST_P(StBVVTabelleA, VolleGebuehr) {
     const GebuehrFall& f = GetParam();
     const law::TableValue v = law::StBVVVolleGebuehr(f.wert, f.auftrag);
     ASSERT_TRUE(v.found) << v.missing;
     EXPECT_DOUBLE_EQ(v.value, f.gebuehr) << f.rechnung;
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, StBVVTabelleA, ::testing::ValuesIn(kGebuehren));
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, StBVVTabelleA, kvtest::ValuesIn(kGebuehren));
 
 TEST(StBVV, TabellenGeladen) { EXPECT_EQ(law::StBVVFehler(), ""); }
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "Tabellentest.h"
 #include "law/GrundbesitzTables.h"
 #include "law/IncompleteTables.h"
 #include "law/Zinssaetze.h"
@@ -53,7 +54,7 @@ const ZinsFall kZinsen[] = {
 };
 
 class Zinssatz : public ::testing::TestWithParam<ZinsFall> {};
-TEST_P(Zinssatz, AsTheLawOfTheDatePrintsIt) {
+KV_TEST_P(Zinssatz, AsTheLawOfTheDatePrintsIt) {
     const ZinsFall& f = GetParam();
     SCOPED_TRACE(f.fundstelle);
     const law::TableValue v = f.p188 ? law::Liegenschaftszinssatz(f.art, f.stichtag) : law::Erbbauzinssatz(f.art, f.stichtag);
@@ -67,7 +68,7 @@ TEST_P(Zinssatz, AsTheLawOfTheDatePrintsIt) {
         EXPECT_NE(v.missing.find(f.p188 ? "§ 188 Abs. 2 BewG" : "§ 193 Abs. 4 BewG"), std::string::npos) << v.missing;
     }
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, Zinssatz, ::testing::ValuesIn(kZinsen), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, Zinssatz, kvtest::ValuesIn(kZinsen), [](const auto& i) { return std::string(i.param.name); });
 
 // Anlage 23 BewG as of the ErbStRG (2012 Anlage 23, 2018 Anlage 23, alike): percent of the
 // rent by remaining useful life; column 0 rental dwellings, 1 mixed use up to 50 % commercial,

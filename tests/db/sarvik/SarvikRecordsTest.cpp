@@ -11,6 +11,7 @@
 #include "MandantenSchenkung.h"
 #include "SchenkStErklAlternative.h"
 #include "SchenkungProjekt.h"
+#include "Tabellentest.h"
 #include "db/DbTestSupport.h"
 
 namespace {
@@ -223,7 +224,7 @@ const Summenfall kSummenfaelle[] = {
      {{&SchenkStErklAlternative::m_GewinnbeteiligungKapitalwert, 90000}}},
 };
 
-TEST_P(SarvikSummen, TotalFromTheSets) {
+KV_TEST_P(SarvikSummen, TotalFromTheSets) {
     const Summenfall& f = GetParam();
     SchenkStErklAlternative alt(&m_Db);
     alt.m_SchenkungsDatum = f.datum;
@@ -232,8 +233,8 @@ TEST_P(SarvikSummen, TotalFromTheSets) {
     for (const auto& [member, wert] : f.erwartet) EXPECT_DOUBLE_EQ(alt.*member, wert);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sarvik, SarvikSummen, ::testing::ValuesIn(kSummenfaelle),
-                         [](const ::testing::TestParamInfo<Summenfall>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Sarvik, SarvikSummen, kvtest::ValuesIn(kSummenfaelle),
+                            [](const ::testing::TestParamInfo<Summenfall>& i) { return std::string(i.param.name); });
 
 TEST_F(SarvikRecords, CreditableForeignTaxAndSeparateDeterminations) {
     SchenkStErklAlternative alt(&m_Db);

@@ -12,6 +12,7 @@
 
 #include "Auftrag.h"
 #include "Programmlauf.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 
 namespace {
@@ -74,7 +75,7 @@ const Fall kFaelle[] = {
 
 class AuftragTest : public ::testing::TestWithParam<Fall> {};
 
-TEST_P(AuftragTest, LiestDieAufrufzeile) {
+KV_TEST_P(AuftragTest, LiestDieAufrufzeile) {
     const Fall& f = GetParam();
     std::vector<const char*> argv{"kvjob"};
     argv.insert(argv.end(), f.args.begin(), f.args.end());
@@ -99,7 +100,7 @@ TEST_P(AuftragTest, LiestDieAufrufzeile) {
     EXPECT_EQ(a.m_Schenkung, f.schenkung);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, AuftragTest, ::testing::ValuesIn(kFaelle));
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, AuftragTest, kvtest::ValuesIn(kFaelle));
 
 // Every option the reading knows stands in the help, each on a line of its own.
 TEST(AuftragHilfe, NenntJedeOption) {

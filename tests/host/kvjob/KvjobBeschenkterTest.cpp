@@ -29,6 +29,7 @@
 #include "SarvikMengen.h"
 #include "SchenkSt1.h"
 #include "SchenkStErklAlternative.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "dolmar/Datenbankart.h"
 #include "odb/PtBase.h"
@@ -536,7 +537,7 @@ protected:
     std::string m_Pfad = m_Tmp.Path() + "/schenkung.kvdb";
 };
 
-TEST_P(KvjobBeschenkter, JobUndDesktopRechnenGleichFuerDenBeschenkten) {
+KV_TEST_P(KvjobBeschenkter, JobUndDesktopRechnenGleichFuerDenBeschenkten) {
     const Schenkungsfall& f = GetParam();
     Speichere(f.aufbau);
     std::string blatt, hinweise;
@@ -560,8 +561,8 @@ TEST_P(KvjobBeschenkter, JobUndDesktopRechnenGleichFuerDenBeschenkten) {
         EXPECT_NE(blatt.find("Schenkungsteuer (vorläufig)"), std::string::npos) << blatt;
     }
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, KvjobBeschenkter, ::testing::ValuesIn(kSchenkungsfaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, KvjobBeschenkter, kvtest::ValuesIn(kSchenkungsfaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // The spouse's family home of 600.000 beside an account of 600.000 (gift of 01.06.2023,
 // allowance 500.000), every stored word of "zu eigenen Wohnzwecken genutzt" with each kind of

@@ -27,6 +27,7 @@
 #include "SarvikMengen.h"
 #include "SchenkStErklAlternative.h"
 #include "SchenkungProjekt.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "dolmar/Dolmar.h"
 #include "odb/PtBase.h"
@@ -328,7 +329,7 @@ const Ablehnung kAblehnungen[] = {
 
 class KvjobMandantAblehnung : public KvjobMandant, public ::testing::WithParamInterface<Ablehnung> {};
 
-TEST_P(KvjobMandantAblehnung, IsRefusedByItsStatusAndWritesNothing) {
+KV_TEST_P(KvjobMandantAblehnung, IsRefusedByItsStatusAndWritesNothing) {
     const Ablehnung& f = GetParam();
     std::vector<std::string> args = f.args;
     for (std::string& a : args)
@@ -341,8 +342,8 @@ TEST_P(KvjobMandantAblehnung, IsRefusedByItsStatusAndWritesNothing) {
     EXPECT_TRUE(kvtest::LiesDatei(m_Pfad) == vorher);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, KvjobMandantAblehnung, ::testing::ValuesIn(kAblehnungen),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, KvjobMandantAblehnung, kvtest::ValuesIn(kAblehnungen),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // Without --mandant the client database is refused as before, with the way to compute from it;
 // a declaration database is no client database.

@@ -21,6 +21,7 @@
 #include "PdfText.h"
 #include "Programmlauf.h"
 #include "SchenkStErklAlternative.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "dolmar/Datenbankart.h"
 #include "odb/PtBase.h"
@@ -153,7 +154,7 @@ TEST_F(KvjobSchenkung, DemoNurInDerStandarddatenbank) {
 //     rounded up 36.684 (over nine years, 1,055^-9: 38.701; with 0,585: 36.657).
 // The same capital value typed by hand gives the same deferral (it is no smaller burden).
 class KvjobStundung : public KvjobSchenkung, public ::testing::WithParamInterface<bool> {};
-TEST_P(KvjobStundung, DesAltenRechtsAufDasEndeDerLastAbgezinst) {
+KV_TEST_P(KvjobStundung, DesAltenRechtsAufDasEndeDerLastAbgezinst) {
     const bool getippt = GetParam();
     ASSERT_TRUE(kvtest::LegeBeispielAn(m_Daten, true));
     const std::string pfad = m_Dir + "/s.kvdb";
@@ -205,15 +206,15 @@ TEST_P(KvjobStundung, DesAltenRechtsAufDasEndeDerLastAbgezinst) {
         << fehlt << "\n"
         << l.out;
 }
-INSTANTIATE_TEST_SUITE_P(Kapitalwert, KvjobStundung, ::testing::Bool(),
-                         [](const auto& i) { return std::string(i.param ? "Getippt" : "Berechnet"); });
+KV_INSTANTIATE_TEST_SUITE_P(Kapitalwert, KvjobStundung, ::testing::Bool(),
+                            [](const auto& i) { return std::string(i.param ? "Getippt" : "Berechnet"); });
 
 // § 19 Abs. 2 ErbStG follows its mark in the job as in the window (the same stored gift, worked
 // by hand in tests/App/Steuern/Snk/calc/PalvornCalcDocumentTest.cpp): the demonstration gift with
 // 100.000 of exempt foreign assets typed behind the button; ticked: rate 19 %, 600.000 × 19 %
 // = 114.000; cleared: 600.000 × 15 % = 90.000 and the value named.
 class KvjobProgression : public KvjobSchenkung, public ::testing::WithParamInterface<bool> {};
-TEST_P(KvjobProgression, FolgtDerMarke) {
+KV_TEST_P(KvjobProgression, FolgtDerMarke) {
     const bool markiert = GetParam();
     ASSERT_TRUE(kvtest::LegeBeispielAn(m_Daten, true));
     const std::string pfad = m_Dir + "/s.kvdb";
@@ -240,8 +241,8 @@ TEST_P(KvjobProgression, FolgtDerMarke) {
     EXPECT_EQ(l.out.find("steuerfreier Erwerb (Progressionsvorbehalt)") != std::string::npos, markiert) << l.out;
     EXPECT_EQ(l.out.find("Steuerfreies Auslandsvermögen von 100.000 Euro ist eingetragen") != std::string::npos, !markiert) << l.out;
 }
-INSTANTIATE_TEST_SUITE_P(Marke, KvjobProgression, ::testing::Bool(),
-                         [](const auto& i) { return std::string(i.param ? "Markiert" : "Geloescht"); });
+KV_INSTANTIATE_TEST_SUITE_P(Marke, KvjobProgression, ::testing::Bool(),
+                            [](const auto& i) { return std::string(i.param ? "Markiert" : "Geloescht"); });
 
 }  // namespace
 
@@ -311,7 +312,7 @@ const UngueltigerFall kUngueltig[] = {
 
 class KvjobSchenkungUngueltig : public KvjobSchenkung, public ::testing::WithParamInterface<UngueltigerFall> {};
 
-TEST_P(KvjobSchenkungUngueltig, WirdMitDerBezeichnungDesFormularsAbgewiesen) {
+KV_TEST_P(KvjobSchenkungUngueltig, WirdMitDerBezeichnungDesFormularsAbgewiesen) {
     ASSERT_TRUE(kvtest::LegeBeispielAn(m_Daten, true));
     const std::string pfad = m_Dir + "/s.kvdb";
     std::filesystem::copy_file(m_Daten + "/kordavel/schenkung.kvdb", pfad);
@@ -338,7 +339,7 @@ TEST_P(KvjobSchenkungUngueltig, WirdMitDerBezeichnungDesFormularsAbgewiesen) {
     EXPECT_TRUE(kvtest::LiesDatei(pfad) == vorher) << "the job wrote nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, KvjobSchenkungUngueltig, ::testing::ValuesIn(kUngueltig),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, KvjobSchenkungUngueltig, kvtest::ValuesIn(kUngueltig),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "GespeichertesWort.h"
 #include "Programmlauf.h"
 #include "TKordavelDLL.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "dolmar/Dolmar.h"
 #include "exwel/Settings.h"
@@ -419,7 +420,7 @@ const JobAntragFall kJobAntrag[] = {
     {"Ab2017AltGestellt", 0, 0, nullptr, PtDate(2023, 9, 14), true},
 };
 class KvjobAntrag : public Kvjob, public ::testing::WithParamInterface<JobAntragFall> {};
-TEST_P(KvjobAntrag, NamesTheApplicationAsTheWindowDoes) {
+KV_TEST_P(KvjobAntrag, NamesTheApplicationAsTheWindowDoes) {
     const JobAntragFall& f = GetParam();
     ASSERT_TRUE(kvtest::LegeBeispielAn(m_Daten));  // the demonstration case in the default database
     const std::string datenbank = m_Daten + "/kordavel/erklaerung.kvdb";
@@ -458,7 +459,7 @@ TEST_P(KvjobAntrag, NamesTheApplicationAsTheWindowDoes) {
         EXPECT_NE(text.find("Zu entrichtende Erbschaftsteuer (vorläufig)"), std::string::npos) << l.out;
     }
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, KvjobAntrag, ::testing::ValuesIn(kJobAntrag), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, KvjobAntrag, kvtest::ValuesIn(kJobAntrag), [](const auto& i) { return std::string(i.param.name); });
 
 // A stored choice of the demonstration's plot that is none of its values (its value + 1, 0xFFFF):
 // the job names it as damaged, as the window's computation does, and the result is provisional.
@@ -473,7 +474,7 @@ const JobWahlFall kJobWahl[] = {
     {"Sonstige4097", "m_SonstigeAngaben", 4097},
 };
 class KvjobWahl : public Kvjob, public ::testing::WithParamInterface<JobWahlFall> {};
-TEST_P(KvjobWahl, NamesADamagedChoiceOfThePlot) {
+KV_TEST_P(KvjobWahl, NamesADamagedChoiceOfThePlot) {
     const JobWahlFall& f = GetParam();
     ASSERT_TRUE(kvtest::LegeBeispielAn(m_Daten));  // the demonstration case in the default database
     const std::string datenbank = m_Daten + "/kordavel/erklaerung.kvdb";
@@ -511,7 +512,7 @@ TEST_P(KvjobWahl, NamesADamagedChoiceOfThePlot) {
     EXPECT_EQ(anzahl("Zu entrichtende Erbschaftsteuer (vorläufig) "), 4u) << l.out;
     EXPECT_EQ(anzahl("Zu entrichtende Erbschaftsteuer "), 4u) << l.out;
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, KvjobWahl, ::testing::ValuesIn(kJobWahl), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, KvjobWahl, kvtest::ValuesIn(kJobWahl), [](const auto& i) { return std::string(i.param.name); });
 
 // Every output of the job is written as a new file of its own beside its target and moved into
 // place. Per output: links to a foreign file planted under the fixed names older runs used and
@@ -568,7 +569,7 @@ protected:
     }
 };
 
-TEST_P(KvjobAusgaben, WrittenAsNewFilesBesideTheTarget) {
+KV_TEST_P(KvjobAusgaben, WrittenAsNewFilesBesideTheTarget) {
     const Ausgabe& a = GetParam();
     const mode_t maske = umask(022);
     fs::create_directory(Ordner());
@@ -635,8 +636,8 @@ TEST_P(KvjobAusgaben, WrittenAsNewFilesBesideTheTarget) {
     umask(maske);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ausgaben, KvjobAusgaben, ::testing::ValuesIn(kAusgaben),
-                         [](const auto& info) { return std::string(info.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Ausgaben, KvjobAusgaben, kvtest::ValuesIn(kAusgaben),
+                            [](const auto& info) { return std::string(info.param.name); });
 
 // What the job finds at a path named on the command line.
 enum class Datei { kErklaerung, kErklaerungAlt, kMandanten, kMandantenAlt, kOhneInhalt, kFremdeArt, kLeer, kGeraet };
@@ -694,7 +695,7 @@ protected:
     }
 };
 
-TEST_P(KvjobArt, ComputesADeclarationAndRefusesAnythingElseUntouched) {
+KV_TEST_P(KvjobArt, ComputesADeclarationAndRefusesAnythingElseUntouched) {
     const ArtFall& f = GetParam();
     const std::string pfad = f.datei == Datei::kGeraet ? std::string("/dev/null") : m_Dir + "/datei.kvdb";
     Mache(f.datei, pfad);
@@ -713,7 +714,7 @@ TEST_P(KvjobArt, ComputesADeclarationAndRefusesAnythingElseUntouched) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, KvjobArt, ::testing::ValuesIn(kArten), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, KvjobArt, kvtest::ValuesIn(kArten), [](const auto& i) { return std::string(i.param.name); });
 
 // Jobs started at once on a new default database: each finds it missing, yet the example is
 // stored once, and every job computes it.
@@ -1022,7 +1023,7 @@ const LeseFall kLeseFaelle[] = {
 
 class KvjobNurLesen : public Kvjob, public ::testing::WithParamInterface<LeseFall> {};
 
-TEST_P(KvjobNurLesen, ComputesWithoutWritingIntoTheDeclaration) {
+KV_TEST_P(KvjobNurLesen, ComputesWithoutWritingIntoTheDeclaration) {
     const LeseFall& f = GetParam();
     std::string warum;
     if (f.alsNobody && !NobodyErreicht(warum)) GTEST_SKIP() << warum;
@@ -1058,7 +1059,7 @@ TEST_P(KvjobNurLesen, ComputesWithoutWritingIntoTheDeclaration) {
     EXPECT_EQ(Dateien(ordner), dateienVorher) << "nothing was written beside it";
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, KvjobNurLesen, ::testing::ValuesIn(kLeseFaelle), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, KvjobNurLesen, kvtest::ValuesIn(kLeseFaelle), [](const auto& i) { return std::string(i.param.name); });
 
 // --email: once the PDF and its hints are in place they go, attached to one message kept beside
 // the PDF, to the mail program of the settings; a program that refuses the message fails the

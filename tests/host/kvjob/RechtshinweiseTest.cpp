@@ -20,6 +20,7 @@
 #include "GespeichertesWort.h"
 #include "QuemCalcDocument.h"
 #include "Rechtshinweise.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
@@ -120,7 +121,7 @@ protected:
 //   a loan tied to no single asset: nominal 400 at 5 % (between 3 and 9 %: the nominal amount,
 //     § 12 Abs. 1 BewG): 400, a share 100;
 //   an other liability, perpetual, its capital value entered as 100: a share 25.
-TEST_P(RechtshinweiseTest, ValuingEveryDebtAndClaimWalksEachHeirOnce) {
+KV_TEST_P(RechtshinweiseTest, ValuingEveryDebtAndClaimWalksEachHeirOnce) {
     const int n = GetParam(), heirs = 4;
     ERBStErklAlternative& alt = *m_Alt;
     ASSERT_TRUE(Erklaerung(n, heirs));
@@ -163,7 +164,7 @@ TEST_P(RechtshinweiseTest, ValuingEveryDebtAndClaimWalksEachHeirOnce) {
 // loans and liabilities are valued once, by the computation, and the job gives the sheet and
 // hints of the calculation window's computation (PtBase::OwnedTreeLoads counts the loads,
 // ERBErben::AnteileNeuberechnet the share walks).
-TEST_P(RechtshinweiseTest, HintsAndComputationReadAndValueOnce) {
+KV_TEST_P(RechtshinweiseTest, HintsAndComputationReadAndValueOnce) {
     const int n = GetParam(), heirs = 4;
     ASSERT_TRUE(Erklaerung(n, heirs));
     const long anteile = 4L * n * heirs;
@@ -334,7 +335,7 @@ TEST_F(RechtshinweiseTest, HeirsOwnDebtsAndLegaciesAreValuedAtTheDateByWindowAnd
     for (const char* veraltet : {"1.000", "900"}) EXPECT_EQ(fenster.find(veraltet), std::string::npos) << veraltet << "\n" << fenster;
 }
 
-INSTANTIATE_TEST_SUITE_P(Groessen, RechtshinweiseTest, ::testing::Values(40, 160),
-                         [](const auto& info) { return std::to_string(info.param) + "x4"; });
+KV_INSTANTIATE_TEST_SUITE_P(Groessen, RechtshinweiseTest, kvtest::Values(40, 160),
+                            [](const auto& info) { return std::to_string(info.param) + "x4"; });
 
 }  // namespace

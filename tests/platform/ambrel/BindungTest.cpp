@@ -14,6 +14,7 @@
 #include <fstream>
 
 #include "QtApp.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "ambrel_qt/FormWidget.h"
 #include "ambrel_qt/QtDialogs.h"
@@ -142,7 +143,7 @@ const LeerFall kLeer[] = {
     {"VerheiratetMitEhegatte", "Anna Berg", true, "Carl Berg", 0, nullptr, 0},
 };
 
-TEST_P(PflichtTest, OkWithARequiredFieldEmptyNamesItKeepsTheDialogOpenAndStoresNothing) {
+KV_TEST_P(PflichtTest, OkWithARequiredFieldEmptyNamesItKeepsTheDialogOpenAndStoresNothing) {
     const LeerFall& f = GetParam();
     Oeffne();
     if (*f.erwerber) Tippe(kName, f.erwerber);
@@ -176,7 +177,7 @@ TEST_P(PflichtTest, OkWithARequiredFieldEmptyNamesItKeepsTheDialogOpenAndStoresN
         EXPECT_EQ(m_Ziel.m_nArt, f.art);
     }
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, PflichtTest, ::testing::ValuesIn(kLeer), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, PflichtTest, kvtest::ValuesIn(kLeer), [](const auto& i) { return std::string(i.param.name); });
 
 // The spouse field follows the mark at once, both ways; while it is disabled Tab passes it by.
 TEST_F(BindungTest, AFieldEnabledByAMarkFollowsTheMarkAndTabSkipsItWhileDisabled) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "Tabellentest.h"
 #include "benvar/JaNein.h"
 #include "dervint/Bindung.h"
 #include "dervint/Format.h"
@@ -196,7 +197,7 @@ const BetragFall kBetraege[] = {
 };
 class BetragTest : public ::testing::TestWithParam<BetragFall> {};
 
-TEST_P(BetragTest, RoundTrip) {
+KV_TEST_P(BetragTest, RoundTrip) {
     const BetragFall& c = GetParam();
     ExchangeFormular f;
     f.m_Betrag = c.vorher;
@@ -214,7 +215,7 @@ TEST_P(BetragTest, RoundTrip) {
     EXPECT_DOUBLE_EQ(f.m_Null, c.nullNachher);
     EXPECT_EQ(f.m_bGetippt, c.flagNachher);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, BetragTest, ::testing::ValuesIn(kBetraege), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, BetragTest, kvtest::ValuesIn(kBetraege), [](const auto& i) { return std::string(i.param.name); });
 
 // All or nothing: every field holds a new valid entry except one; OK then writes none of them
 // and the dialog stays open. The row without a fault writes them all.
@@ -230,7 +231,7 @@ const GanzOderGarFall kGanzOderGar[] = {
 };
 class GanzOderGarTest : public ::testing::TestWithParam<GanzOderGarFall> {};
 
-TEST_P(GanzOderGarTest, OkWritesEveryFieldOrNone) {
+KV_TEST_P(GanzOderGarTest, OkWritesEveryFieldOrNone) {
     const GanzOderGarFall& c = GetParam();
     ExchangeFormular f;
     f.m_Betrag = 10;
@@ -259,8 +260,8 @@ TEST_P(GanzOderGarTest, OkWritesEveryFieldOrNone) {
     EXPECT_EQ(f.m_JaNein, gueltig ? kJaWort : kNeinWort);
     EXPECT_EQ(f.m_Wahl, gueltig ? 2 : 0);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, GanzOderGarTest, ::testing::ValuesIn(kGanzOderGar),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, GanzOderGarTest, kvtest::ValuesIn(kGanzOderGar),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 TEST(Exchange, InvalidTextFailsAndKeepsTheMember) {
     ExchangeFormular f;
@@ -388,7 +389,7 @@ const KurzFall kKurzlebig[] = {
 };
 class KurzlebigTest : public ::testing::TestWithParam<KurzFall> {};
 
-TEST_P(KurzlebigTest, ALocalOfTheExchangeIsRefusedNotWrittenAfterItsEnd) {
+KV_TEST_P(KurzlebigTest, ALocalOfTheExchangeIsRefusedNotWrittenAfterItsEnd) {
     const KurzFall& c = GetParam();
     ExchangeFormular f;
     f.UpdateData(FALSE);
@@ -403,7 +404,7 @@ TEST_P(KurzlebigTest, ALocalOfTheExchangeIsRefusedNotWrittenAfterItsEnd) {
     EXPECT_EQ(dx.PendingWrites(), 0u);
     EXPECT_FALSE(dx.Commit());
 }
-INSTANTIATE_TEST_SUITE_P(Helfer, KurzlebigTest, ::testing::ValuesIn(kKurzlebig), [](const auto& info) { return info.param.name; });
+KV_INSTANTIATE_TEST_SUITE_P(Helfer, KurzlebigTest, kvtest::ValuesIn(kKurzlebig), [](const auto& info) { return info.param.name; });
 
 TEST(Exchange, ValuesTheExchangeHoldsTakeTheEntryAndReachTheLaterWrite) {
     ExchangeFormular f;

@@ -7,6 +7,7 @@
 #include <set>
 #include <string_view>
 
+#include "Tabellentest.h"
 #include "ambrel/FormBase.h"
 
 namespace {
@@ -99,7 +100,7 @@ const FormatFall kFormat[] = {
 };
 class FormatTest : public ::testing::TestWithParam<FormatFall> {};
 
-TEST_P(FormatTest, AcceptsOrRefusesNamingTheLine) {
+KV_TEST_P(FormatTest, AcceptsOrRefusesNamingTheLine) {
     const FormatFall& f = GetParam();
     CNFormSpec spec;
     std::string error;
@@ -107,7 +108,7 @@ TEST_P(FormatTest, AcceptsOrRefusesNamingTheLine) {
     EXPECT_EQ(ok, std::string(f.fehler).empty()) << error;
     EXPECT_EQ(error, f.fehler);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, FormatTest, ::testing::ValuesIn(kFormat), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, FormatTest, kvtest::ValuesIn(kFormat), [](const auto& i) { return std::string(i.param.name); });
 
 TEST(FormFile, StarStandsForTheFormFolder) {
     CNSetFormFolder("/opt/formulare");

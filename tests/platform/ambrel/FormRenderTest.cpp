@@ -17,6 +17,7 @@
 
 #include "QtApp.h"
 #include "Schriften.h"
+#include "Tabellentest.h"
 #include "ambrel_qt/FormWidget.h"
 
 namespace {
@@ -34,7 +35,7 @@ struct SchriftFall {
 const SchriftFall kSchriften[] = {{"normal", 1.0}, {"gross", 1.5}, {"doppelt", 2.0}};
 class FormSchriftTest : public ::testing::TestWithParam<SchriftFall> {};
 
-TEST_P(FormSchriftTest, EveryModuleFormGrowsWithTheFontAndCutsNoLabel) {
+KV_TEST_P(FormSchriftTest, EveryModuleFormGrowsWithTheFontAndCutsNoLabel) {
     App();
     // What is measured does not depend on the fonts the machine happens to have.
     ASSERT_EQ(kvtest::PinneSchriften(), kvtest::kTestSchrift) << "the test font is installed by scripts/setup.sh";
@@ -91,7 +92,7 @@ TEST_P(FormSchriftTest, EveryModuleFormGrowsWithTheFontAndCutsNoLabel) {
     EXPECT_EQ(n, 103);
     CNSetFormFolder("");
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, FormSchriftTest, ::testing::ValuesIn(kSchriften), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, FormSchriftTest, kvtest::ValuesIn(kSchriften), [](const auto& i) { return std::string(i.param.name); });
 
 // Items that share a place on purpose: the dialog shows one of them at a time.
 struct Platztausch {

@@ -22,6 +22,7 @@
 #include "FaultyStorage.h"
 #include "Programmlauf.h"
 #include "TKordavelDLL.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
@@ -148,7 +149,7 @@ struct DamageCase {
 
 class JobDamageTest : public DamageTest, public ::testing::WithParamInterface<DamageCase> {};
 
-TEST_P(JobDamageTest, JobReportsTheDamageAndWritesNothing) {
+KV_TEST_P(JobDamageTest, JobReportsTheDamageAndWritesNothing) {
     const DamageCase& c = GetParam();
     std::string bytes = Bytes(m_Path);
     size_t at = std::string::npos;
@@ -196,14 +197,14 @@ TEST_P(JobDamageTest, JobReportsTheDamageAndWritesNothing) {
     EXPECT_TRUE(Bytes(m_Path) == bytes) << "nothing was written into the damaged file";
 }
 
-INSTANTIATE_TEST_SUITE_P(Copies, JobDamageTest,
-                         ::testing::Values(DamageCase{"ByteInAnItem", Where::kItem, 2, true},
+KV_INSTANTIATE_TEST_SUITE_P(Copies, JobDamageTest,
+                            kvtest::Values(DamageCase{"ByteInAnItem", Where::kItem, 2, true},
                                            DamageCase{"ByteInAShare", Where::kShare, 2, true},
                                            DamageCase{"ByteInTheRoot", Where::kRoot, 2, true},
                                            DamageCase{"ByteInABankBalance", Where::kBank, 2, true},
                                            DamageCase{"ByteInTheTableDefinition", Where::kTableDefinition, 1, false},
                                            DamageCase{"ByteInTheMetaData", Where::kMeta, 1, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                            [](const auto& info) { return std::string(info.param.name); });
 
 // A record written before records carried checksums is read as it is, so damage to its bytes can
 // only show in what they say. An amount that is no number (or an infinite one) and a date with a
@@ -227,7 +228,7 @@ void PrintTo(const ValueDamage& c, std::ostream* os) { *os << c.name; }
 
 class ValueDamageTest : public DamageTest, public ::testing::WithParamInterface<ValueDamage> {};
 
-TEST_P(ValueDamageTest, JobNamesTheRecordAndWritesNothing) {
+KV_TEST_P(ValueDamageTest, JobNamesTheRecordAndWritesNothing) {
     const ValueDamage& c = GetParam();
     const PtOid oid = c.inRoot ? m_Ids.root : m_Ids.item;
     std::string record = RecordBytes(m_Path, oid);
@@ -265,16 +266,16 @@ TEST_P(ValueDamageTest, JobNamesTheRecordAndWritesNothing) {
     EXPECT_TRUE(Bytes(m_Path) == bytes) << "nothing was written into the damaged file";
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KV_INSTANTIATE_TEST_SUITE_P(
     Values, ValueDamageTest,
-    ::testing::Values(ValueDamage{"AmountNaN", false, [](const Ids& ids) { return AmountBytes(ids.itemValue); },
-                                  [](const Ids&) { return AmountBytes(std::numeric_limits<double>::quiet_NaN()); }},
-                      ValueDamage{"AmountInfinite", false, [](const Ids& ids) { return AmountBytes(ids.itemValue); },
-                                  [](const Ids&) { return AmountBytes(std::numeric_limits<double>::infinity()); }},
-                      ValueDamage{
-                          "DateOfDeathInMonth14", true,
-                          [](const Ids& ids) { return DateBytes(ids.todestag.GetYear(), ids.todestag.GetMonth(), ids.todestag.GetDay()); },
-                          [](const Ids& ids) { return DateBytes(ids.todestag.GetYear(), 14, ids.todestag.GetDay()); }}),
+    kvtest::Values(ValueDamage{"AmountNaN", false, [](const Ids& ids) { return AmountBytes(ids.itemValue); },
+                               [](const Ids&) { return AmountBytes(std::numeric_limits<double>::quiet_NaN()); }},
+                   ValueDamage{"AmountInfinite", false, [](const Ids& ids) { return AmountBytes(ids.itemValue); },
+                               [](const Ids&) { return AmountBytes(std::numeric_limits<double>::infinity()); }},
+                   ValueDamage{
+                       "DateOfDeathInMonth14", true,
+                       [](const Ids& ids) { return DateBytes(ids.todestag.GetYear(), ids.todestag.GetMonth(), ids.todestag.GetDay()); },
+                       [](const Ids& ids) { return DateBytes(ids.todestag.GetYear(), 14, ids.todestag.GetDay()); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Values no entry can hold, as an older version or a tool may have stored them (the setters keep
@@ -291,7 +292,7 @@ void PrintTo(const InvalidValue& c, std::ostream* os) { *os << c.name; }
 
 class InvalidValueTest : public DamageTest, public ::testing::WithParamInterface<InvalidValue> {};
 
-TEST_P(InvalidValueTest, JobNamesTheRecordAndShowsNoResult) {
+KV_TEST_P(InvalidValueTest, JobNamesTheRecordAndShowsNoResult) {
     PtOid holder = 0;
     {
         PtBase db;
@@ -327,26 +328,26 @@ PtOid Todestag(ERBStErklAlternative& alt, const PtDate& d) {
     return alt.GetObject()->GetOid();
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KV_INSTANTIATE_TEST_SUITE_P(
     Values, InvalidValueTest,
-    ::testing::Values(InvalidValue{"ItemBeyondTheAmountRange", [](ERBStErklAlternative& a) { return FirstItem(a, 1e15); }},
-                      InvalidValue{"ItemOf1e308", [](ERBStErklAlternative& a) { return FirstItem(a, 1e308); }},
-                      InvalidValue{"DateOfDeath31February", [](ERBStErklAlternative& a) { return Todestag(a, PtDate(2023, 2, 31)); }},
-                      InvalidValue{"DateOfDeathInTheYearMinus5", [](ERBStErklAlternative& a) { return Todestag(a, PtDate(-5, 6, 1)); }},
-                      InvalidValue{"NegativeQuota",
-                                   [](ERBStErklAlternative& a) {
-                                       // -1/2 beside 3/2: the quotas still add up to one.
-                                       PtOid oid = 0;
-                                       int n = 0;
-                                       erbalt::ForEach<ERBErben>(a.m_objSetERBErben, [&](ERBErben& heir) {
-                                           if (n >= 2 || heir.m_nNenner == 0) return;
-                                           heir.m_nZaehler = n == 0 ? -1 : 3;
-                                           heir.m_nNenner = 2;
-                                           heir.StoreMap(0, 0);
-                                           if (n++ == 0) oid = heir.GetObject()->GetOid();
-                                       });
-                                       return n == 2 ? oid : PtOid{0};
-                                   }}),
+    kvtest::Values(InvalidValue{"ItemBeyondTheAmountRange", [](ERBStErklAlternative& a) { return FirstItem(a, 1e15); }},
+                   InvalidValue{"ItemOf1e308", [](ERBStErklAlternative& a) { return FirstItem(a, 1e308); }},
+                   InvalidValue{"DateOfDeath31February", [](ERBStErklAlternative& a) { return Todestag(a, PtDate(2023, 2, 31)); }},
+                   InvalidValue{"DateOfDeathInTheYearMinus5", [](ERBStErklAlternative& a) { return Todestag(a, PtDate(-5, 6, 1)); }},
+                   InvalidValue{"NegativeQuota",
+                                [](ERBStErklAlternative& a) {
+                                    // -1/2 beside 3/2: the quotas still add up to one.
+                                    PtOid oid = 0;
+                                    int n = 0;
+                                    erbalt::ForEach<ERBErben>(a.m_objSetERBErben, [&](ERBErben& heir) {
+                                        if (n >= 2 || heir.m_nNenner == 0) return;
+                                        heir.m_nZaehler = n == 0 ? -1 : 3;
+                                        heir.m_nNenner = 2;
+                                        heir.StoreMap(0, 0);
+                                        if (n++ == 0) oid = heir.GetObject()->GetOid();
+                                    });
+                                    return n == 2 ? oid : PtOid{0};
+                                }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Storage faults while the declaration is walked and saved.
@@ -359,7 +360,7 @@ struct FaultCase {
 
 class RecordFaultTest : public DamageTest, public ::testing::WithParamInterface<FaultCase> {};
 
-TEST_P(RecordFaultTest, NothingIsLostAfterTheNextSuccessfulSave) {
+KV_TEST_P(RecordFaultTest, NothingIsLostAfterTheNextSuccessfulSave) {
     const FaultCase& c = GetParam();
     {
         kvtest::ScopedFaultyStorage faults;
@@ -405,12 +406,12 @@ TEST_P(RecordFaultTest, NothingIsLostAfterTheNextSuccessfulSave) {
     EXPECT_EQ(alt.m_Finanzamt, PtString("Finanzamt Köln-Süd")) << "the change was saved";
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, RecordFaultTest,
-                         ::testing::Values(FaultCase{"BusyRead", kvtest::StorageOp::kRead, kOdbBusy, true},
+KV_INSTANTIATE_TEST_SUITE_P(Faults, RecordFaultTest,
+                            kvtest::Values(FaultCase{"BusyRead", kvtest::StorageOp::kRead, kOdbBusy, true},
                                            FaultCase{"IoErrorOnRead", kvtest::StorageOp::kRead, kOdbIoError, true},
                                            FaultCase{"DiskFullOnSave", kvtest::StorageOp::kWrite, kOdbDiskFull, false},
                                            FaultCase{"BusyAtSave", kvtest::StorageOp::kBegin, kOdbBusy, false},
                                            FaultCase{"CommitFails", kvtest::StorageOp::kCommit, kOdbIoError, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                            [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "DolmarTestDb.h"
 #include "Faelle.h"
 #include "FaultyStorage.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ struct OwnerCase {
 
 class LockOwnerTest : public DolmarTestDb, public ::testing::WithParamInterface<OwnerCase> {};
 
-TEST_P(LockOwnerTest, StaleOwnerIsRecognisedAndALiveOneIsNot) {
+KV_TEST_P(LockOwnerTest, StaleOwnerIsRecognisedAndALiveOneIsNot) {
     const OwnerCase& c = GetParam();
     Schlaefer live;
     pid_t ended = fork();
@@ -66,20 +67,19 @@ TEST_P(LockOwnerTest, StaleOwnerIsRecognisedAndALiveOneIsNot) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KV_INSTANTIATE_TEST_SUITE_P(
     Owners, LockOwnerTest,
-    ::testing::Values(OwnerCase{"SameProcess", [](const std::string& real) { return real; }, true, false},
-                      OwnerCase{"ReusedProcessId", [](const std::string& real) { return real.substr(0, real.rfind('|')) + "|1"; }, true,
-                                true},
-                      OwnerCase{"BeforeRestart",
-                                [](const std::string& real) {
-                                    const size_t a = real.find('|');
-                                    return real.substr(0, a) + "|00000000-0000-0000-0000-000000000000" + real.substr(real.rfind('|'));
-                                },
-                                true, true},
-                      OwnerCase{"OlderVersionLiveProcess", [](const std::string& real) { return Host(real); }, true, false},
-                      OwnerCase{"OlderVersionEndedProcess", [](const std::string& real) { return Host(real); }, false, true},
-                      OwnerCase{"OtherHost", [](const std::string&) { return std::string("anderer-rechner|x|1"); }, true, false}),
+    kvtest::Values(OwnerCase{"SameProcess", [](const std::string& real) { return real; }, true, false},
+                   OwnerCase{"ReusedProcessId", [](const std::string& real) { return real.substr(0, real.rfind('|')) + "|1"; }, true, true},
+                   OwnerCase{"BeforeRestart",
+                             [](const std::string& real) {
+                                 const size_t a = real.find('|');
+                                 return real.substr(0, a) + "|00000000-0000-0000-0000-000000000000" + real.substr(real.rfind('|'));
+                             },
+                             true, true},
+                   OwnerCase{"OlderVersionLiveProcess", [](const std::string& real) { return Host(real); }, true, false},
+                   OwnerCase{"OlderVersionEndedProcess", [](const std::string& real) { return Host(real); }, false, true},
+                   OwnerCase{"OtherHost", [](const std::string&) { return std::string("anderer-rechner|x|1"); }, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // One process turns its reading lock into a writing one and back, again and again, while

@@ -10,6 +10,7 @@
 #include "DolmarTestDb.h"
 #include "Faelle.h"
 #include "FaultyStorage.h"
+#include "Tabellentest.h"
 #include "dolmar/ProjektGGW.h"
 #include "tolvane/StObjects.h"
 
@@ -29,7 +30,7 @@ struct ReadFault {
 
 class MandantLesefehlerTest : public DolmarTestDb, public ::testing::WithParamInterface<ReadFault> {};
 
-TEST_P(MandantLesefehlerTest, UnreadableClientBlocksNewNumbers) {
+KV_TEST_P(MandantLesefehlerTest, UnreadableClientBlocksNewNumbers) {
     for (unsigned nr : {4711u, 4712u}) {
         Mandant* m = dolmar::CreateMandant(m_Projekt.get(), nr, "Muster", 0);
         ASSERT_NE(m, nullptr);
@@ -60,7 +61,7 @@ TEST_P(MandantLesefehlerTest, UnreadableClientBlocksNewNumbers) {
 }
 
 // The list of client records that cannot be read is not an empty list.
-TEST_P(MandantLesefehlerTest, ClientListThatCannotBeReadBlocksNewNumbers) {
+KV_TEST_P(MandantLesefehlerTest, ClientListThatCannotBeReadBlocksNewNumbers) {
     Mandant* m = dolmar::CreateMandant(m_Projekt.get(), 4711, "Muster", 0);
     ASSERT_NE(m, nullptr);
     dolmar::Release(m);
@@ -90,7 +91,7 @@ TEST_P(MandantLesefehlerTest, ClientListThatCannotBeReadBlocksNewNumbers) {
 
 // A year's fee-basis values are replaced whole or not at all: an old value, or the list of them,
 // that cannot be read fails the replacement, and the year keeps the values it had.
-TEST_P(MandantLesefehlerTest, UnreadableFeeValuesAreNotKeptBesideNewOnes) {
+KV_TEST_P(MandantLesefehlerTest, UnreadableFeeValuesAreNotKeptBesideNewOnes) {
     auto* vj = new MandantenProjektVj(m_Projekt.get());
     ASSERT_TRUE(m_Projekt->Commit({vj}).ok());
     const PtOid vjOid = vj->GetOid();
@@ -134,7 +135,7 @@ TEST_P(MandantLesefehlerTest, UnreadableFeeValuesAreNotKeptBesideNewOnes) {
 
 // Filing control data again while its key cannot be read: the error comes back and no second key
 // is filed beside the unreadable one; readable again, the one key takes the new year.
-TEST_P(MandantLesefehlerTest, UnreadableKeyIsNotFiledTwice) {
+KV_TEST_P(MandantLesefehlerTest, UnreadableKeyIsNotFiledTwice) {
     ProjektVj* made = dolmar::CreateProjektVj(m_Projekt.get(), 19, 0);
     ASSERT_NE(made, nullptr);
     const PtOid oid = made->GetOid();
@@ -165,7 +166,7 @@ TEST_P(MandantLesefehlerTest, UnreadableKeyIsNotFiledTwice) {
 
 // An alternative of the project year that cannot be read is told apart from one that is not
 // there: the first gives the storage's error, the second none and no error.
-TEST_P(MandantLesefehlerTest, UnreadableAlternativeIsNotAbsent) {
+KV_TEST_P(MandantLesefehlerTest, UnreadableAlternativeIsNotAbsent) {
     auto* vj = new MandantenProjektVj(m_Projekt.get());
     auto* standard = new StSteuerErklaerungsAlternative(m_Projekt.get());
     auto* weg = new StSteuerErklaerungsAlternative(m_Projekt.get());
@@ -201,14 +202,14 @@ TEST_P(MandantLesefehlerTest, UnreadableAlternativeIsNotAbsent) {
     dolmar::Release(alt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, MandantLesefehlerTest,
-                         ::testing::Values(ReadFault{"Busy", kOdbBusy}, ReadFault{"IoError", kOdbIoError},
+KV_INSTANTIATE_TEST_SUITE_P(Faults, MandantLesefehlerTest,
+                            kvtest::Values(ReadFault{"Busy", kOdbBusy}, ReadFault{"IoError", kOdbIoError},
                                            ReadFault{"Damaged", kOdbDamaged}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                            [](const auto& info) { return std::string(info.param.name); });
 
 // A client year that cannot be read is not "no year": find-or-create fails instead of making a
 // second year 0 beside it.
-TEST_P(MandantLesefehlerTest, UnreadableYearIsNotMadeTwice) {
+KV_TEST_P(MandantLesefehlerTest, UnreadableYearIsNotMadeTwice) {
     {
         Mandant* m = dolmar::CreateMandant(m_Projekt.get(), 4711, "Muster", 0);
         ASSERT_NE(m, nullptr);

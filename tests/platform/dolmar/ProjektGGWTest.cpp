@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "DolmarTestDb.h"
+#include "Tabellentest.h"
 #include "dolmar/ProjektGGW.h"
 
 namespace {
@@ -31,7 +32,7 @@ struct GGWFall {
 
 class ProjektGGWTest : public DolmarTestDb, public ::testing::WithParamInterface<GGWFall> {};
 
-TEST_P(ProjektGGWTest, SameValuesStayDifferentOnesReplaceAll) {
+KV_TEST_P(ProjektGGWTest, SameValuesStayDifferentOnesReplaceAll) {
     auto* vj = new MandantenProjektVj(m_Projekt.get());
     ASSERT_TRUE(m_Projekt->Commit({vj}).ok());
     const PtOid vjOid = vj->GetOid();
@@ -73,7 +74,7 @@ TEST_P(ProjektGGWTest, SameValuesStayDifferentOnesReplaceAll) {
     for (ProjektGGW* g : gelesen) dolmar::Release(g);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KV_INSTANTIATE_TEST_SUITE_P(
     Werte, ProjektGGWTest,
     ::testing::
         Values(GGWFall{"gleich", [](std::vector<dolmar::GGWWert>&) {}, false},

@@ -9,6 +9,7 @@
 #include "Faelle.h"
 #include "FaultyStorage.h"
 #include "GespeichertesWort.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -507,7 +508,7 @@ protected:
     kvtest::ScopedFaultyStorage m_Faults;  // made before SetUp opens the databases
 };
 
-TEST_P(StammdatenLesefehlerTest, ChangesNothing) {
+KV_TEST_P(StammdatenLesefehlerTest, ChangesNothing) {
     const LesefehlerFall& f = GetParam();
     SetPerson("Muster", "Erika", "Dr.", "ledig", PtDate());
     ASSERT_EQ(CopyBasisToERBPersonenMandant(Kontext()), 0);
@@ -564,7 +565,7 @@ TEST_P(StammdatenLesefehlerTest, ChangesNothing) {
     dolmar::Release(n);
     dolmar::Release(p);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, StammdatenLesefehlerTest, ::testing::ValuesIn(kLesefehlerFaelle),
-                         [](const auto& info) { return std::string(info.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, StammdatenLesefehlerTest, kvtest::ValuesIn(kLesefehlerFaelle),
+                            [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "DolmarTestDb.h"
+#include "Tabellentest.h"
 #include "dolmar/Abrechnungsposition.h"
 #include "dolmar/Finanzaemter.h"
 #include "dolmar/Mandant.h"
@@ -61,7 +62,7 @@ const FinanzamtFall kFinanzamtFaelle[] = {
 
 class FinanzamtZweiPlaetze : public DolmarTestDb, public ::testing::WithParamInterface<FinanzamtFall> {};
 
-TEST_P(FinanzamtZweiPlaetze, Fall) {
+KV_TEST_P(FinanzamtZweiPlaetze, Fall) {
     const FinanzamtFall& f = GetParam();
     FinanzamtAngaben a = kKusel;
     ASSERT_TRUE(dolmar::SchreibeFinanzamt(m_Stamm.get(), a).ok());
@@ -106,8 +107,8 @@ TEST_P(FinanzamtZweiPlaetze, Fall) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, FinanzamtZweiPlaetze, ::testing::ValuesIn(kFinanzamtFaelle),
-                         [](const ::testing::TestParamInfo<FinanzamtFall>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, FinanzamtZweiPlaetze, kvtest::ValuesIn(kFinanzamtFaelle),
+                            [](const ::testing::TestParamInfo<FinanzamtFall>& i) { return std::string(i.param.name); });
 
 struct PositionenFall {
     const char* name;
@@ -144,7 +145,7 @@ const PositionenFall kPositionenFaelle[] = {
 
 class PositionenZweiPlaetze : public DolmarTestDb, public ::testing::WithParamInterface<PositionenFall> {};
 
-TEST_P(PositionenZweiPlaetze, Fall) {
+KV_TEST_P(PositionenZweiPlaetze, Fall) {
     const PositionenFall& f = GetParam();
     Mandant* m = dolmar::CreateMandant(m_Projekt.get(), 4711, "Muster", 0);
     ASSERT_NE(m, nullptr);
@@ -185,8 +186,8 @@ TEST_P(PositionenZweiPlaetze, Fall) {
     EXPECT_EQ(gebuehren, f.gebuehrenDanach);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, PositionenZweiPlaetze, ::testing::ValuesIn(kPositionenFaelle),
-                         [](const ::testing::TestParamInfo<PositionenFall>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, PositionenZweiPlaetze, kvtest::ValuesIn(kPositionenFaelle),
+                            [](const ::testing::TestParamInfo<PositionenFall>& i) { return std::string(i.param.name); });
 
 // A save of master data waits while another process holds the lock for its save, and goes on
 // once it is given back.

@@ -3,6 +3,7 @@
 // editable cells and the double click as a command.
 #include <gtest/gtest.h>
 
+#include "Tabellentest.h"
 #include "gristel/GXGridCore.h"
 #include "mfc/UiService.h"
 
@@ -105,7 +106,7 @@ const AuswahlFall kAuswahl[] = {
     {"KopfWaehltNichts", 129, 0, {{2, false, false}, {0, false, false}}, {2}, {2}},
 };
 class AuswahlTest : public ::testing::TestWithParam<AuswahlFall> {};
-TEST_P(AuswahlTest, FollowsTheSwitches) {
+KV_TEST_P(AuswahlTest, FollowsTheSwitches) {
     const AuswahlFall& f = GetParam();
     CGXGridCore g;
     Fuelle(g, 5);
@@ -115,7 +116,7 @@ TEST_P(AuswahlTest, FollowsTheSwitches) {
     EXPECT_EQ(Auswahl(g), f.erwartet);
     EXPECT_EQ(Auswahl(g, true), f.mitAktueller);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, AuswahlTest, ::testing::ValuesIn(kAuswahl), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, AuswahlTest, kvtest::ValuesIn(kAuswahl), [](const auto& i) { return std::string(i.param.name); });
 
 // Rows inserted and removed: the cells, the selection and the current cell move with their rows.
 TEST(GridModell, RowsMoveWithTheirCellsSelectionAndCurrentCell) {

@@ -15,6 +15,7 @@
 
 #include "QtApp.h"
 #include "Schriften.h"
+#include "Tabellentest.h"
 #include "gristel_qt/GXGridView.h"
 #include "mfc/UiService.h"
 
@@ -117,7 +118,7 @@ const TippFall kTippen[] = {
 };
 class TippTest : public GridView, public ::testing::WithParamInterface<TippFall> {};
 
-TEST_P(TippTest, TheTypedTextReachesTheModelOnlyWhenTheCellTakesIt) {
+KV_TEST_P(TippTest, TheTypedTextReachesTheModelOnlyWhenTheCellTakesIt) {
     const TippFall& f = GetParam();
     auto* edit = qobject_cast<QLineEdit*>(Bearbeite(1, f.col, f.oeffnen));
     ASSERT_NE(edit, nullptr);
@@ -130,7 +131,7 @@ TEST_P(TippTest, TheTypedTextReachesTheModelOnlyWhenTheCellTakesIt) {
     EXPECT_EQ(m_Ui.m_Shown.size(), f.meldung ? 1u : 0u);
     EXPECT_EQ(Editor(), nullptr);  // the editor is closed either way
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, TippTest, ::testing::ValuesIn(kTippen), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, TippTest, kvtest::ValuesIn(kTippen), [](const auto& i) { return std::string(i.param.name); });
 
 // The decimal key of the number pad writes the German comma.
 TEST_F(GridView, NumberPadDecimalKeyWritesAComma) {

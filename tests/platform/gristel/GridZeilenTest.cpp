@@ -3,6 +3,7 @@
 // refused cell keeps its value and says why, and OK writes back only the cells the user wrote.
 #include <gtest/gtest.h>
 
+#include "Tabellentest.h"
 #include "ambrel/FormFile.h"
 #include "dervint/BGridListData.h"
 #include "gristel/GXGridCore.h"
@@ -101,7 +102,7 @@ const EditFall kEdits[] = {
     {"VonDerZeileAbgelehnt", 1, 2, "-5", 0, false, "100,00", {TNLDataExchange::kCheck}},
     {"KeinBetrag", 1, 2, "1.5", 0, false, "100,00", {}},  // the cell refuses it before the row sees it
 };
-TEST_P(GridZeilenEdit, CheckedAndHandedOverByTheForm) {
+KV_TEST_P(GridZeilenEdit, CheckedAndHandedOverByTheForm) {
     const EditFall& f = GetParam();
     const std::vector<Posten> vorher = m_Liste.m_Posten;
     m_Grid.GetDisplayText(f.row, f.col);
@@ -121,7 +122,7 @@ TEST_P(GridZeilenEdit, CheckedAndHandedOverByTheForm) {
     EXPECT_EQ(m_Liste.m_Posten[f.row - 1].erbe, vorher[f.row - 1].erbe);
     EXPECT_EQ(m_Liste.m_Posten[f.row - 1].name.Str(), vorher[f.row - 1].name.Str());
 }
-INSTANTIATE_TEST_SUITE_P(Zellen, GridZeilenEdit, ::testing::ValuesIn(kEdits), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Zellen, GridZeilenEdit, kvtest::ValuesIn(kEdits), [](const auto& i) { return std::string(i.param.name); });
 
 // OK: the store exchange of each row carries the written cells only; the row exchange writes
 // them into the record and leaves the other members as they were.

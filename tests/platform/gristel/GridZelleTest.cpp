@@ -3,6 +3,7 @@
 // with a German message and the cell keeps its value.
 #include <gtest/gtest.h>
 
+#include "Tabellentest.h"
 #include "gristel/GXGridCore.h"
 #include "gristel/GXZelle.h"
 #include "mfc/UiService.h"
@@ -77,7 +78,7 @@ const EingabeFall kEingaben[] = {
 };
 class EingabeTest : public EinZeilenGitter, public ::testing::WithParamInterface<EingabeFall> {};
 
-TEST_P(EingabeTest, TakesWhatTheKindAllowsAndKeepsTheOldValueOtherwise) {
+KV_TEST_P(EingabeTest, TakesWhatTheKindAllowsAndKeepsTheOldValueOtherwise) {
     const EingabeFall& f = GetParam();
     EXPECT_EQ(m_Grid.StoreEditText(1, f.col, f.eingabe), f.angenommen);
     EXPECT_EQ(m_Grid.GetDisplayText(1, f.col), f.gezeigt);
@@ -91,7 +92,7 @@ TEST_P(EingabeTest, TakesWhatTheKindAllowsAndKeepsTheOldValueOtherwise) {
         EXPECT_EQ(m_Grid.GetLastWarning(), m_Ui.m_Shown[0]);
     }
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, EingabeTest, ::testing::ValuesIn(kEingaben), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, EingabeTest, kvtest::ValuesIn(kEingaben), [](const auto& i) { return std::string(i.param.name); });
 
 // A number cell whose field never holds a negative number (51055 "1") refuses one with the German
 // message and keeps its value; 0 and positive numbers are taken.

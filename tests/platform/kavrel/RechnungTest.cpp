@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "Tabellentest.h"
 #include "kavrel/Rechnung.h"
 
 namespace {
@@ -38,7 +39,7 @@ const RechnungFall kRechnungen[] = {
 
 class Rechnungen : public ::testing::TestWithParam<RechnungFall> {};
 
-TEST_P(Rechnungen, Betraege) {
+KV_TEST_P(Rechnungen, Betraege) {
     const RechnungFall& f = GetParam();
     const Rechnung r = BerechneRechnung(f.gebuehr, f.tatsaechlich, f.e);
     SCOPED_TRACE(f.rechnung);
@@ -47,7 +48,7 @@ TEST_P(Rechnungen, Betraege) {
     EXPECT_DOUBLE_EQ(r.umsatzsteuer, f.ust);
     EXPECT_DOUBLE_EQ(r.brutto, f.brutto);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, Rechnungen, ::testing::ValuesIn(kRechnungen), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, Rechnungen, kvtest::ValuesIn(kRechnungen), [](const auto& i) { return std::string(i.param.name); });
 
 // The office's settings: a rate with the German comma, the small business mark; a value that is
 // none is refused with the setting named, never read as 0 %.

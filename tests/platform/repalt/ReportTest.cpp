@@ -12,6 +12,7 @@
 #include "Faelle.h"
 #include "FileSizeLimit.h"
 #include "PdfText.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "kavrel/CTSteuLineFFormatter.h"
 #include "repalt/RepPdfSammlung.h"
@@ -373,7 +374,7 @@ struct SeitentextLage {
 };
 class SeitentextAmEnde : public Repalt, public ::testing::WithParamInterface<SeitentextLage> {};
 
-TEST_P(SeitentextAmEnde, StandsWhereThePageWouldHaveDrawnIt) {
+KV_TEST_P(SeitentextAmEnde, StandsWhereThePageWouldHaveDrawnIt) {
     struct Neu : ZeilenReport {
         using ZeilenReport::ZeilenReport;
         int PrePrint() override {
@@ -418,8 +419,8 @@ TEST_P(SeitentextAmEnde, StandsWhereThePageWouldHaveDrawnIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Repalt, SeitentextAmEnde,
-                         ::testing::Values(SeitentextLage{"FussMitte",
+KV_INSTANTIATE_TEST_SUITE_P(Repalt, SeitentextAmEnde,
+                            kvtest::Values(SeitentextLage{"FussMitte",
                                                           "objekt Kopf kopf 8\nzelle Titel 0 0 60 6 fett\n"
                                                           "objekt Fuss fuss 8\nzelle Seite 0 2 128 5 mitte linie\n"},
                                            SeitentextLage{"FussRechts", "objekt Fuss fuss 8\nzelle Seite 0 2 128 5 rechts\n"},
@@ -428,7 +429,7 @@ INSTANTIATE_TEST_SUITE_P(Repalt, SeitentextAmEnde,
                                            SeitentextLage{"KopfRechtsUndFuss",
                                                           "objekt Kopf kopf 8\nzelle Seite 70 0 58 6 rechts\n"
                                                           "objekt Fuss fuss 8\nzelle Seite 0 2 128 5 mitte\n"}),
-                         [](const ::testing::TestParamInfo<SeitentextLage>& i) { return std::string(i.param.name); });
+                            [](const ::testing::TestParamInfo<SeitentextLage>& i) { return std::string(i.param.name); });
 
 // A report far longer than any page limit the engine once had (5,000 pages) prints whole: every
 // page counted and numbered, the last row and the total on the last page. A small page keeps the
@@ -587,21 +588,21 @@ struct VorlagenFall {
 };
 class VorlagenFehler : public ::testing::TestWithParam<VorlagenFall> {};
 
-TEST_P(VorlagenFehler, AreRefusedWithLine) {
+KV_TEST_P(VorlagenFehler, AreRefusedWithLine) {
     RepTemplate t;
     std::string fehler;
     EXPECT_FALSE(RepTemplate::Parse(GetParam().text, "T", t, fehler));
     EXPECT_NE(fehler.find(GetParam().meldung), std::string::npos) << fehler;
 }
-INSTANTIATE_TEST_SUITE_P(Repalt, VorlagenFehler,
-                         ::testing::Values(VorlagenFall{"UnbekanntesWort", "seite A4\nfarbe rot\n", "Zeile 2: unbekanntes Wort"},
+KV_INSTANTIATE_TEST_SUITE_P(Repalt, VorlagenFehler,
+                            kvtest::Values(VorlagenFall{"UnbekanntesWort", "seite A4\nfarbe rot\n", "Zeile 2: unbekanntes Wort"},
                                            VorlagenFall{"ZelleOhneObjekt", "zelle A 0 0 10 5\n", "Zeile 1: zelle vor dem ersten objekt"},
                                            VorlagenFall{"ObjektDoppelt", "objekt A zeile 5\nobjekt A zeile 5\n",
                                                         "Zeile 2: Objekt \"A\" doppelt"},
                                            VorlagenFall{"OffenesAnfuehrungszeichen", "objekt \"A zeile 5\n", "Anführungszeichen"},
                                            VorlagenFall{"NegativeHoehe", "objekt A zeile -5\n", "objekt braucht"},
                                            VorlagenFall{"RaenderZuGross", "rand 150 10 150 10\n", "Ränder"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                            [](const auto& info) { return std::string(info.param.name); });
 
 // The line lists, the inheritance sheet and the gift sheet each print on a layout of their own
 // name, built into the program with header and footer.

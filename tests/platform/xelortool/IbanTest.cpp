@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Faelle.h"
+#include "Tabellentest.h"
 #include "xelortool/Iban.h"
 
 namespace {
@@ -25,7 +26,7 @@ const BildeFall kBilde[] = {
 };
 class BildeIbanTest : public ::testing::TestWithParam<BildeFall> {};
 
-TEST_P(BildeIbanTest, GermanIbanByTheStandardRule) {
+KV_TEST_P(BildeIbanTest, GermanIbanByTheStandardRule) {
     const BildeFall& f = GetParam();
     std::string iban = "alt";
     const benvar::Status s = xelortool::BildeIbanDE(f.blz, f.konto, iban);
@@ -38,7 +39,7 @@ TEST_P(BildeIbanTest, GermanIbanByTheStandardRule) {
         EXPECT_TRUE(xelortool::PruefeIban(iban).ok());
     }
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, BildeIbanTest, ::testing::ValuesIn(kBilde), FallName());
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, BildeIbanTest, kvtest::ValuesIn(kBilde), FallName());
 
 struct PruefFall {
     const char* name;
@@ -56,7 +57,7 @@ const PruefFall kPruef[] = {
 };
 class PruefeIbanTest : public ::testing::TestWithParam<PruefFall> {};
 
-TEST_P(PruefeIbanTest, CheckDigitsLengthAndForm) {
+KV_TEST_P(PruefeIbanTest, CheckDigitsLengthAndForm) {
     const PruefFall& f = GetParam();
     const benvar::Status s = xelortool::PruefeIban(f.iban);
     EXPECT_EQ(s.ok(), *f.grund == 0);
@@ -64,7 +65,7 @@ TEST_P(PruefeIbanTest, CheckDigitsLengthAndForm) {
         EXPECT_EQ(s.message, f.grund);
     }
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, PruefeIbanTest, ::testing::ValuesIn(kPruef), FallName());
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, PruefeIbanTest, kvtest::ValuesIn(kPruef), FallName());
 
 TEST(Iban, BicCountryDecidesWhetherAGermanIbanIsFormed) {
     std::string land;

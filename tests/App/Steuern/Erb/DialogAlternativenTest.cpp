@@ -16,6 +16,7 @@
 #include "FaultyStorage.h"
 #include "ObjektbaumAdapter.h"
 #include "QuemFormIds.h"
+#include "Tabellentest.h"
 
 namespace {
 using namespace FormIds;
@@ -78,7 +79,7 @@ const UmbenennenFall kUmbenennen[] = {
 };
 class UmbenennenTest : public AlternativenTest, public ::testing::WithParamInterface<UmbenennenFall> {};
 
-TEST_P(UmbenennenTest, EditedRowIsCheckedThenStored) {
+KV_TEST_P(UmbenennenTest, EditedRowIsCheckedThenStored) {
     const UmbenennenFall& f = GetParam();
     const std::vector<std::string> vorher = m_pU->Namen();
     EXPECT_EQ(m_pDlg->EditListRow(kListe, f.row, f.text), f.angenommen);
@@ -96,7 +97,7 @@ TEST_P(UmbenennenTest, EditedRowIsCheckedThenStored) {
     m_pDlg->UpdateData(TRUE);
     EXPECT_EQ(m_pU->Namen(), erwartet);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, UmbenennenTest, ::testing::ValuesIn(kUmbenennen), FallName());
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, UmbenennenTest, kvtest::ValuesIn(kUmbenennen), FallName());
 
 TEST_F(AlternativenTest, ChoosingSwitchesOnlyThroughTheChooseCommand) {
     m_pDlg->OnCommand(ERBALTER::Auswaehlen);  // nothing selected
@@ -147,7 +148,7 @@ const NeuEndeFall kNeuEnde[] = {
 };
 class NeuEndeTest : public AlternativenTest, public ::testing::WithParamInterface<NeuEndeFall> {};
 
-TEST_P(NeuEndeTest, AbbrechenTakesBackWhatNeuMade) {
+KV_TEST_P(NeuEndeTest, AbbrechenTakesBackWhatNeuMade) {
     const NeuEndeFall& f = GetParam();
     std::vector<StSteuerErklaerungsAlternative*> neue;
     for (const char* name : {"Kopie 1", "Kopie 2"}) {
@@ -180,7 +181,7 @@ TEST_P(NeuEndeTest, AbbrechenTakesBackWhatNeuMade) {
     EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
     EXPECT_EQ(m_pU->m_nGehalten, 0);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, NeuEndeTest, ::testing::ValuesIn(kNeuEnde), FallName());
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, NeuEndeTest, kvtest::ValuesIn(kNeuEnde), FallName());
 
 // A new alternative deleted again in the dialog is not taken back a second time.
 TEST_F(AlternativenTest, NewAlternativeDeletedInTheDialogIsGoneOnce) {
@@ -267,7 +268,7 @@ const StandardFall kStandard[] = {
 };
 class StandardTest : public AlternativenTest, public ::testing::WithParamInterface<StandardFall> {};
 
-TEST_P(StandardTest, FormerStandardGetsTheNewName) {
+KV_TEST_P(StandardTest, FormerStandardGetsTheNewName) {
     const StandardFall& f = GetParam();
     std::string titel;
     Als<AlternativeNameAendernDlg>([&](AlternativeNameAendernDlg& d) {
@@ -288,7 +289,7 @@ TEST_P(StandardTest, FormerStandardGetsTheNewName) {
     EXPECT_EQ(m_pDlg->GetListRows(kListe), f.namen);
     EXPECT_EQ(m_pU->m_nGehalten, 0);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, StandardTest, ::testing::ValuesIn(kStandard), FallName());
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, StandardTest, kvtest::ValuesIn(kStandard), FallName());
 
 TEST_F(AlternativenTest, NewNameIsCheckedBeforeAnythingIsCopied) {
     struct {
@@ -335,7 +336,7 @@ const NurLesenFall kNurLesen[] = {
 };
 class NurLesenTest : public AlternativenTest, public ::testing::WithParamInterface<NurLesenFall> {};
 
-TEST_P(NurLesenTest, ChangesNothing) {
+KV_TEST_P(NurLesenTest, ChangesNothing) {
     const NurLesenFall& f = GetParam();
     m_pU->m_bNurLesen = true;
     const std::vector<std::string> vorher = m_pU->Namen();
@@ -355,7 +356,7 @@ TEST_P(NurLesenTest, ChangesNothing) {
     EXPECT_EQ(m_pU->m_Wechsel, std::vector<std::string>{});
     EXPECT_EQ(m_Db.ListObjects(kClassStSteuerErklaerungsAlternative).size(), objekte);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, NurLesenTest, ::testing::ValuesIn(kNurLesen), FallName());
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, NurLesenTest, kvtest::ValuesIn(kNurLesen), FallName());
 
 // Two heirs, 1/2 each, and one item of 1,000 for each name, divided among them and stored; the
 // items' ids.
@@ -471,7 +472,7 @@ protected:
     std::vector<PtOid> m_Items;
 };
 
-TEST_P(KopieFehlerTest, FailedCopyLeavesTheSourceAsItWas) {
+KV_TEST_P(KopieFehlerTest, FailedCopyLeavesTheSourceAsItWas) {
     Baue();
     Oeffne();
     m_Faults.FailRecord(m_Items[static_cast<size_t>(GetParam())], kOdbIoError);
@@ -493,8 +494,8 @@ TEST_P(KopieFehlerTest, FailedCopyLeavesTheSourceAsItWas) {
     ERBStErklAlternative quelle(m_pU->m_Alternativen[0]);
     EXPECT_EQ(VollstaendigeVerweise(quelle), 4);
 }
-INSTANTIATE_TEST_SUITE_P(UnlesbarerGegenstand, KopieFehlerTest, ::testing::Values(0, 1),
-                         [](const auto& i) { return "Gegenstand" + std::to_string(i.param); });
+KV_INSTANTIATE_TEST_SUITE_P(UnlesbarerGegenstand, KopieFehlerTest, kvtest::Values(0, 1),
+                            [](const auto& i) { return "Gegenstand" + std::to_string(i.param); });
 
 // The name dialog: its title and prompt by the starting name; OK returns the typed name,
 // Cancel ends with 0.

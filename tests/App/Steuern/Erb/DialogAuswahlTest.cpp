@@ -7,6 +7,7 @@
 #include "ERBAuswahlDialoge.h"
 #include "GespeichertesWort.h"
 #include "QuemFormIds.h"
+#include "Tabellentest.h"
 #include "VersionMatch.h"
 
 namespace {
@@ -61,7 +62,7 @@ const SteuerpflichtFall kSteuerpflichtFaelle[] = {
 
 class SteuerpflichtTest : public AuswahlDialogTest, public ::testing::WithParamInterface<SteuerpflichtFall> {};
 
-TEST_P(SteuerpflichtTest, MarksShowAndStoreTheChoice) {
+KV_TEST_P(SteuerpflichtTest, MarksShowAndStoreTheChoice) {
     const SteuerpflichtFall& f = GetParam();
     const int ids[3] = {AUSW_ERB::Unbeschraenkt, AUSW_ERB::Beschraenkt, AUSW_ERB::ErweitertBeschraenkt};
     Vorher([&](ERBStErklAlternative& a) { kvtest::Setze(a.m_nSteuerpflicht, f.vorher); });
@@ -84,7 +85,7 @@ TEST_P(SteuerpflichtTest, MarksShowAndStoreTheChoice) {
     EXPECT_EQ(kvtest::Wort(m_pAlt->m_nSteuerpflicht), f.nachher);
     EXPECT_EQ(kvtest::Wort(Gespeichert()->m_nSteuerpflicht), f.nachher);  // stored by OK
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SteuerpflichtTest, ::testing::ValuesIn(kSteuerpflichtFaelle), FallName());
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SteuerpflichtTest, kvtest::ValuesIn(kSteuerpflichtFaelle), FallName());
 
 // Abbrechen after a click changes nothing: neither the alternative nor what is stored.
 TEST_F(AuswahlDialogTest, CancelledTaxLiabilityChangesNothing) {
@@ -126,7 +127,7 @@ const ErwerbsartFall kErwerbsartFaelle[] = {
 };
 class ErwerbsartTest : public AuswahlDialogTest, public ::testing::WithParamInterface<ErwerbsartFall> {};
 
-TEST_P(ErwerbsartTest, ErbschaftOderSchenkungIsOneRadioPair) {
+KV_TEST_P(ErwerbsartTest, ErbschaftOderSchenkungIsOneRadioPair) {
     const ErwerbsartFall& f = GetParam();
     Vorher([&](ERBStErklAlternative& a) { kvtest::Setze(a.m_bErbschaftSchenkung, f.vorher); });
     int erb = -1, schenk = -1, markiert = -1;
@@ -145,7 +146,7 @@ TEST_P(ErwerbsartTest, ErbschaftOderSchenkungIsOneRadioPair) {
     EXPECT_EQ(kvtest::Wort(m_pAlt->m_bErbschaftSchenkung), f.nachher);
     EXPECT_EQ(kvtest::Wort(Gespeichert()->m_bErbschaftSchenkung), f.nachher);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, ErwerbsartTest, ::testing::ValuesIn(kErwerbsartFaelle), FallName());
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, ErwerbsartTest, kvtest::ValuesIn(kErwerbsartFaelle), FallName());
 
 TEST_F(AuswahlDialogTest, WithoutAlternativeNothingIsExchangedOrStored) {
     m_pU->Waehle(nullptr);
@@ -186,7 +187,7 @@ const AnbindungFall kAnbindungFaelle[] = {
 };
 class AnbindungTest : public AuswahlDialogTest, public ::testing::WithParamInterface<AnbindungFall> {};
 
-TEST_P(AnbindungTest, SelectionFollowsFlagAndSetting) {
+KV_TEST_P(AnbindungTest, SelectionFollowsFlagAndSetting) {
     const AnbindungFall& f = GetParam();
     m_pU->m_wAbgleich = f.flagVorher;
     m_pU->m_Einstellungen["STEUERN/KeinSteuernXelorStammdatenaustausch"] = f.gesperrt;
@@ -207,7 +208,7 @@ TEST_P(AnbindungTest, SelectionFollowsFlagAndSetting) {
     EXPECT_EQ(m_pU->m_wAbgleich, f.flagNachher);
     EXPECT_EQ(m_pU->m_nProjektVjGespeichert, 1);  // OK stores the project year, locked or not
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, AnbindungTest, ::testing::ValuesIn(kAnbindungFaelle), FallName());
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, AnbindungTest, kvtest::ValuesIn(kAnbindungFaelle), FallName());
 
 // Form version of a new declaration: the marks give the version list written to m_Version.
 struct VersionFall {
@@ -233,7 +234,7 @@ const VersionFall kVersion[] = {
 };
 class VersionTest : public AuswahlDialogTest, public ::testing::WithParamInterface<VersionFall> {};
 
-TEST_P(VersionTest, ChosenLawBecomesTheFormVersion) {
+KV_TEST_P(VersionTest, ChosenLawBecomesTheFormVersion) {
     const VersionFall& f = GetParam();
     Vorher([&](ERBStErklAlternative& a) {
         a.m_Besteuerungszeitpunkt = f.datum;
@@ -253,7 +254,7 @@ TEST_P(VersionTest, ChosenLawBecomesTheFormVersion) {
     EXPECT_STREQ(m_pAlt->m_Version.StrGet(), f.version);
     EXPECT_STREQ(Gespeichert()->m_Version.StrGet(), f.version);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, VersionTest, ::testing::ValuesIn(kVersion), FallName());
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, VersionTest, kvtest::ValuesIn(kVersion), FallName());
 
 TEST_F(AuswahlDialogTest, StoredVersionMatchesItsListOnly) {
     // The 7/2016 version is at least every list; the 2016 version is below the 7/2016 list.
@@ -284,7 +285,7 @@ const RechtsstandFall kRechtsstandFaelle[] = {
 };
 class RechtsstandTest : public AuswahlDialogTest, public ::testing::WithParamInterface<RechtsstandFall> {};
 
-TEST_P(RechtsstandTest, IrreversibleChangeOnlyAfterYes) {
+KV_TEST_P(RechtsstandTest, IrreversibleChangeOnlyAfterYes) {
     const RechtsstandFall& f = GetParam();
     Vorher([&](ERBStErklAlternative& a) {
         a.m_Version = "3.11.0.0";
@@ -326,7 +327,7 @@ TEST_P(RechtsstandTest, IrreversibleChangeOnlyAfterYes) {
         EXPECT_EQ(Gespeichert()->m_objSetERBSNKBV2009.GetNum(), 1);
     }
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, RechtsstandTest, ::testing::ValuesIn(kRechtsstandFaelle), FallName());
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, RechtsstandTest, kvtest::ValuesIn(kRechtsstandFaelle), FallName());
 
 // Abbrechen after the new law is marked: no question, the version stays, no form is closed.
 TEST_F(AuswahlDialogTest, CancelledLegalStatusChangesNothing) {

@@ -14,6 +14,7 @@
 #include "QuemBefehlIds.h"
 #include "QuemFixture.h"
 #include "SteuerAnleitung.h"
+#include "Tabellentest.h"
 #include "dolmar/Person.h"
 #include "kavrel/SteuernHilfe.h"
 
@@ -568,7 +569,7 @@ TEST_F(QuemTest, ExplanationsLetterGoesToTheClientWithTodaysDate) {
 
 class NichtVerfuegbarTest : public QuemTest, public ::testing::WithParamInterface<NichtVerfuegbarFall> {};
 
-TEST_P(NichtVerfuegbarTest, AnswersWithTheOneMessageAndResult) {
+KV_TEST_P(NichtVerfuegbarTest, AnswersWithTheOneMessageAndResult) {
     const NichtVerfuegbarFall& f = GetParam();
     ERBMainApp* app = Activated();
     m_Host.m_bOhneAuftraege = true;
@@ -579,7 +580,7 @@ TEST_P(NichtVerfuegbarTest, AnswersWithTheOneMessageAndResult) {
     EXPECT_EQ(rc, kBefehlNichtVerfuegbar);
     EXPECT_EQ(m_Ui.m_Shown, std::vector<std::string>{kNichtVerfuegbar});
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, NichtVerfuegbarTest, ::testing::ValuesIn(kNichtGebaut), FallName());
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, NichtVerfuegbarTest, kvtest::ValuesIn(kNichtGebaut), FallName());
 
 // One table feeds menu, tool bar and work ids: every menu row has its text, no work id runs two
 // rows, and the tool bar carries the twelve entry forms.

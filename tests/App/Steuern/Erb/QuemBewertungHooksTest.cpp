@@ -25,6 +25,7 @@
 #include "QuemCalcAufbau.h"
 #include "QuemCalcDocument.h"
 #include "QuemFixture.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -474,7 +475,7 @@ protected:
     }
 };
 
-TEST_P(BewertungHooksFall, NewStoreLinkUnlinkDelete) {
+KV_TEST_P(BewertungHooksFall, NewStoreLinkUnlinkDelete) {
     const Fall& f = GetParam();
     if (f.art == Art::Betrieb2009) {
         Beginne(PtDate(2012, 6, 30));
@@ -535,7 +536,7 @@ TEST_P(BewertungHooksFall, NewStoreLinkUnlinkDelete) {
     pruefeGeloescht("gelöscht, wieder geöffnet");
 }
 
-INSTANTIATE_TEST_SUITE_P(Arten, BewertungHooksFall, ::testing::ValuesIn(kFaelle), FallName());
+KV_INSTANTIATE_TEST_SUITE_P(Arten, BewertungHooksFall, kvtest::ValuesIn(kFaelle), FallName());
 
 TEST_F(BewertungHooksTest, ARecordReachedTwiceKeepsOneItem) {
     Beginne();
@@ -643,7 +644,7 @@ struct Kreis {
 };
 class KreisTest : public BewertungHooksTest, public ::testing::WithParamInterface<Kreis> {};
 
-TEST_P(KreisTest, IsRefusedAndNotStored) {
+KV_TEST_P(KreisTest, IsRefusedAndNotStored) {
     Beginne();
     ERBSNKSt12* a = NeuerBetrieb("A", 50000);
     ERBSNKSt12* b = NeuerBetrieb("B", 30000);
@@ -706,7 +707,7 @@ TEST_P(KreisTest, IsRefusedAndNotStored) {
 }
 
 const Kreis kKreise[] = {{"SichSelbst", 0}, {"UeberEineBeteiligung", 1}, {"UeberDieAnteile", 2}};
-INSTANTIATE_TEST_SUITE_P(Kreise, KreisTest, ::testing::ValuesIn(kKreise), FallName());
+KV_INSTANTIATE_TEST_SUITE_P(Kreise, KreisTest, kvtest::ValuesIn(kKreise), FallName());
 
 // Deleting a plot that a statement holds: the statement loses it and is computed anew; the form
 // showing the plot is closed, the other open forms are refreshed.
@@ -1013,7 +1014,7 @@ const HookVersionFall kVersionFaelle[] = {
 
 class Betrieb2009Version : public Betrieb2009Test, public ::testing::WithParamInterface<HookVersionFall> {};
 
-TEST_P(Betrieb2009Version, ANewRecordTakesTheFormVersionOfItsDeclaration) {
+KV_TEST_P(Betrieb2009Version, ANewRecordTakesTheFormVersionOfItsDeclaration) {
     const HookVersionFall& f = GetParam();
     Beginne(PtDate(2016, 8, 31));
     m_pAlt->m_Version = f.erklaerung;
@@ -1038,7 +1039,7 @@ TEST_P(Betrieb2009Version, ANewRecordTakesTheFormVersionOfItsDeclaration) {
     EXPECT_DOUBLE_EQ(wieder->m_VerwvermFinanzmittel2, f.finanzmittel2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Versionen, Betrieb2009Version, ::testing::ValuesIn(kVersionFaelle), FallName());
+KV_INSTANTIATE_TEST_SUITE_P(Versionen, Betrieb2009Version, kvtest::ValuesIn(kVersionFaelle), FallName());
 
 // A record that cannot be read stops a hook before it changes anything: the hook is run with
 // the k-th read from the file failing, for every k, until it runs through.
@@ -1388,7 +1389,7 @@ protected:
     int Anzahl(Art art) { return art == Art::Grundstueck ? m_pAlt->m_objSetERBBBW2.GetNum() : m_pAlt->m_objSetERBSNKBV2009.GetNum(); }
 };
 
-TEST_P(NeuOhneErbenTest, IsRefusedUntilTheItemCanBeDivided) {
+KV_TEST_P(NeuOhneErbenTest, IsRefusedUntilTheItemCanBeDivided) {
     const NeuFall& f = GetParam();
     Beginne(PtDate(2012, 6, 30));
     PtOid erbe = 0;
@@ -1435,6 +1436,6 @@ TEST_P(NeuOhneErbenTest, IsRefusedUntilTheItemCanBeDivided) {
     CloseApp();
     CloseDb();
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, NeuOhneErbenTest, ::testing::ValuesIn(kNeuFaelle), FallName());
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, NeuOhneErbenTest, kvtest::ValuesIn(kNeuFaelle), FallName());
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "ERBBewertungsarten.h"
 #include "QuemFixture.h"
+#include "Tabellentest.h"
 #include "engine/Record.h"
 
 // Test output names the kind by its record class.
@@ -118,7 +119,7 @@ TEST_F(BewertungsartenTest, EverySetWithEstateItemsIsARowOrAList) {
     EXPECT_EQ(gefunden, kAnzahlBewertungsarten);  // each row's set is one of the alternative's
 }
 
-TEST_P(BewertungsartZeileTest, RowMatchesTheRecordLayouts) {
+KV_TEST_P(BewertungsartZeileTest, RowMatchesTheRecordLayouts) {
     const BewertungsartZeile& z = GetParam();
     // Names and texts the hooks give the user.
     for (const char* text :
@@ -166,7 +167,7 @@ TEST_P(BewertungsartZeileTest, RowMatchesTheRecordLayouts) {
     for (BewertungsSumme s : z.loeschSummen) EXPECT_EQ(mal(z.loeschSummen, s), 1) << "a total of the delete twice";
 }
 
-INSTANTIATE_TEST_SUITE_P(Arten, BewertungsartZeileTest, ::testing::ValuesIn(Bewertungsarten()),
-                         [](const ::testing::TestParamInfo<BewertungsartZeile>& info) { return std::string(info.param.klasse); });
+KV_INSTANTIATE_TEST_SUITE_P(Arten, BewertungsartZeileTest, kvtest::ValuesIn(Bewertungsarten()),
+                            [](const ::testing::TestParamInfo<BewertungsartZeile>& info) { return std::string(info.param.klasse); });
 
 }  // namespace

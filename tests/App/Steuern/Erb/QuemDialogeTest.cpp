@@ -14,6 +14,7 @@
 #include "QuemBefehlIds.h"
 #include "QuemFixture.h"
 #include "QuemFormIds.h"
+#include "Tabellentest.h"
 
 namespace {
 using namespace FormIds;
@@ -188,7 +189,7 @@ const OeffnetFall kOeffnet[] = {
 };
 class OeffnetTest : public QuemDialogTest, public ::testing::WithParamInterface<OeffnetFall> {};
 
-TEST_P(OeffnetTest, CommandOpensItsDialogOverTheModulesForm) {
+KV_TEST_P(OeffnetTest, CommandOpensItsDialogOverTheModulesForm) {
     const OeffnetFall& f = GetParam();
     Activated();
     std::vector<std::string> titel;
@@ -207,7 +208,7 @@ TEST_P(OeffnetTest, CommandOpensItsDialogOverTheModulesForm) {
     EXPECT_EQ(titel, std::vector<std::string>{f.titel}) << fehler;
     EXPECT_TRUE(m_Ui.m_Shown.empty());  // no "not available" message
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, OeffnetTest, ::testing::ValuesIn(kOeffnet), FallName());
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, OeffnetTest, kvtest::ValuesIn(kOeffnet), FallName());
 
 TEST_F(QuemDialogTest, NewAsCopyCopiesTheCurrentAlternativeWithItsShareReferences) {
     Activated();
@@ -392,7 +393,7 @@ const LoeschFehlerFall kLoeschFehler[] = {
 };
 class LoeschFehlerTest : public QuemDialogTest, public ::testing::WithParamInterface<LoeschFehlerFall> {};
 
-TEST_P(LoeschFehlerTest, KeepsTheAlternative) {
+KV_TEST_P(LoeschFehlerTest, KeepsTheAlternative) {
     const LoeschFehlerFall& f = GetParam();
     kvtest::ScopedFaultyStorage faults;
     Activated();
@@ -438,6 +439,6 @@ TEST_P(LoeschFehlerTest, KeepsTheAlternative) {
     EXPECT_TRUE(m_pDb->Fetch(oid, o).ok());
     EXPECT_NE(o, nullptr);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, LoeschFehlerTest, ::testing::ValuesIn(kLoeschFehler), FallName());
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, LoeschFehlerTest, kvtest::ValuesIn(kLoeschFehler), FallName());
 
 }  // namespace

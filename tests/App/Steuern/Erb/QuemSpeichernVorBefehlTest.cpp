@@ -17,6 +17,7 @@
 #include "QuemCalcDocument.h"
 #include "QuemCalcFrame.h"
 #include "QuemFixture.h"
+#include "Tabellentest.h"
 
 using kvtest::ScopedFaultyStorage;
 using kvtest::StorageOp;
@@ -172,7 +173,7 @@ protected:
     ScopedFaultyStorage m_Faults;
 };
 
-TEST_P(SpeichernVorBefehlTest, FailedSaveStopsTheCommandWithTheReasonAndKeepsTheChange) {
+KV_TEST_P(SpeichernVorBefehlTest, FailedSaveStopsTheCommandWithTheReasonAndKeepsTheChange) {
     const BefehlFall& f = GetParam();
     WiederOeffnen(false);
     GespeicherterFall();
@@ -252,6 +253,6 @@ TEST_P(SpeichernVorBefehlTest, FailedSaveStopsTheCommandWithTheReasonAndKeepsThe
     app->SetHost(&m_Host);
     CloseApp();
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SpeichernVorBefehlTest, ::testing::ValuesIn(kBefehlFaelle), FallName());
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SpeichernVorBefehlTest, kvtest::ValuesIn(kBefehlFaelle), FallName());
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "GespeichertesWort.h"
 #include "PalvornFixture.h"
 #include "SchenkPerson.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -395,7 +396,7 @@ protected:
 
 class PalvornHooksFall : public PalvornHooksTest, public ::testing::WithParamInterface<Fall> {};
 
-TEST_P(PalvornHooksFall, NewStoreLinkUnlinkDelete) {
+KV_TEST_P(PalvornHooksFall, NewStoreLinkUnlinkDelete) {
     const Fall& f = GetParam();
     if (f.art == Art::Betrieb2009) {
         Beginne(PtDate(2012, 6, 30));
@@ -443,7 +444,7 @@ TEST_P(PalvornHooksFall, NewStoreLinkUnlinkDelete) {
     pruefeGeloescht("gelöscht, wieder geöffnet");
 }
 
-INSTANTIATE_TEST_SUITE_P(Arten, PalvornHooksFall, ::testing::ValuesIn(kHookFaelle), FallName());
+KV_INSTANTIATE_TEST_SUITE_P(Arten, PalvornHooksFall, kvtest::ValuesIn(kHookFaelle), FallName());
 
 // The recipient's part of a plot determined for several acquirers: the first acquirer of the head
 // record with the recipient's name and first name. Plot 250.000 € (typed):

@@ -21,6 +21,7 @@
 #include "PalvornFixture.h"
 #include "PalvornFormIds.h"
 #include "SchenkPerson.h"
+#include "Tabellentest.h"
 #include "ambrel_qt/FormWidget.h"
 #include "ambrel_qt/QtDialogs.h"
 #include "dolmar/Person.h"
@@ -236,7 +237,7 @@ const PflichtFall kPflicht[] = {
     {"BeschraenktEnter", 1, Qt::Key_Return, 2},
     {"ErweitertEscape", 2, Qt::Key_Escape, 4},
 };
-TEST_P(SteuerpflichtFenster, MarkStoredWithEnterOrEscape) {
+KV_TEST_P(SteuerpflichtFenster, MarkStoredWithEnterOrEscape) {
     const PflichtFall& f = GetParam();
     SchenkMainApp* app = MitDreiSchenkungen();
     kvtest::Setze(app->GetSchenkStErklAlternative()->m_nSteuerpflicht, 1);
@@ -256,8 +257,8 @@ TEST_P(SteuerpflichtFenster, MarkStoredWithEnterOrEscape) {
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(kvtest::Wort(app->GetSchenkStErklAlternative()->m_nSteuerpflicht), f.wert);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SteuerpflichtFenster, ::testing::ValuesIn(kPflicht),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SteuerpflichtFenster, kvtest::ValuesIn(kPflicht),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // Auswertung › Steuerpflicht (10445, work id 1014) opens the choice for the gift that is open,
 // with its liability marked; what is marked there is stored for that gift.
@@ -301,7 +302,7 @@ const WertFall kWerte[] = {
     {"ErweitertMitWert", 2, "90000", true, 4, 90000},
     {"UnbeschraenktGesperrt", 0, nullptr, false, 1, 1000},
 };
-TEST_P(SteuerpflichtWertFenster, WertNurBeiBeschraenkterPflicht) {
+KV_TEST_P(SteuerpflichtWertFenster, WertNurBeiBeschraenkterPflicht) {
     const WertFall& f = GetParam();
     SchenkMainApp* app = MitDreiSchenkungen();
     SchenkStErklAlternative* alt = app->GetSchenkStErklAlternative();
@@ -336,8 +337,8 @@ TEST_P(SteuerpflichtWertFenster, WertNurBeiBeschraenkterPflicht) {
     EXPECT_EQ(kvtest::Wort(alt->m_nSteuerpflicht), f.pflicht);
     EXPECT_DOUBLE_EQ(alt->m_WertNichtBeschraenkt, f.wert);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SteuerpflichtWertFenster, ::testing::ValuesIn(kWerte),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SteuerpflichtWertFenster, kvtest::ValuesIn(kWerte),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // The stored liability word as the window shows it: each value ticks its radio (and opens the
 // value of the assets not reached under limited liability); any other word (0, a value + 1, a
@@ -361,7 +362,7 @@ const GespeichertePflicht kPflichtWorte[] = {
     {"WortFFFF", 0xFFFF, 0},
     {"Wort10001", 0x10001, 0},
 };
-TEST_P(SteuerpflichtWortFenster, ValuesTickTheirRadioOtherWordsNoneAndStay) {
+KV_TEST_P(SteuerpflichtWortFenster, ValuesTickTheirRadioOtherWordsNoneAndStay) {
     const GespeichertePflicht& f = GetParam();
     SchenkMainApp* app = MitDreiSchenkungen();
     SchenkStErklAlternative* alt = app->GetSchenkStErklAlternative();
@@ -382,8 +383,8 @@ TEST_P(SteuerpflichtWortFenster, ValuesTickTheirRadioOtherWordsNoneAndStay) {
     EXPECT_EQ(wertOffen, f.markiert == AUSW_ERB::Beschraenkt || f.markiert == AUSW_ERB::ErweitertBeschraenkt);
     EXPECT_EQ(kvtest::Wort(alt->m_nSteuerpflicht), f.wort);
 }
-INSTANTIATE_TEST_SUITE_P(Worte, SteuerpflichtWortFenster, ::testing::ValuesIn(kPflichtWorte),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Worte, SteuerpflichtWortFenster, kvtest::ValuesIn(kPflichtWorte),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // The legal-state change: OK greyed until the mark of 1.7.2016 is set (Enter does nothing before);
 // the space bar on that mark enables it; Enter asks, Yes changes the version. Escape changes

@@ -7,6 +7,7 @@
 #include "FaultyStorage.h"
 #include "PalvornFixture.h"
 #include "SteuerProjektStufen.h"
+#include "Tabellentest.h"
 #include "dolmar/DolmarTools.h"
 
 extern "C" int DeleteSchenk(Mandant* mandant, PtObjectSet* set);
@@ -43,7 +44,7 @@ const AnfrageFall kAnfragen[] = {
     {"AndererMandantAlsDerAktuelle", true, Absender::AndererMandant, -1, false},
     {"HostOhneOffenesProjekt", false, Absender::Host, 0, true},
 };
-TEST_P(PalvornAnfrage, AnsweredOnlyForTheHostAndTheCurrentClient) {
+KV_TEST_P(PalvornAnfrage, AnsweredOnlyForTheHostAndTheCurrentClient) {
     const AnfrageFall& f = GetParam();
     SchenkMainApp* app = Activated();
     app->GetMandantenSchenkung()->m_BeschenkterName = "Kind";
@@ -90,7 +91,7 @@ TEST_P(PalvornAnfrage, AnsweredOnlyForTheHostAndTheCurrentClient) {
         fremd.Close();
     }
 }
-INSTANTIATE_TEST_SUITE_P(Palvorn, PalvornAnfrage, ::testing::ValuesIn(kAnfragen), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Palvorn, PalvornAnfrage, kvtest::ValuesIn(kAnfragen), [](const auto& i) { return std::string(i.param.name); });
 
 // With two gifts the request is answered for the one the user chose when opening the project,
 // never for another; with none open, for none (the choice is the user's).
@@ -107,7 +108,7 @@ const GewaehlteFall kGewaehlt[] = {
     {"ZweiteGewaehlt", Wahl::LetzteZeile, 0, "Dritte"},
     {"KeineOffen", Wahl::Nichts, SchenkMainApp::kAnfrageOhneGewaehlteSchenkung, ""},
 };
-TEST_P(PalvornAnfrageGewaehlt, AnsweredForTheGiftTheUserChose) {
+KV_TEST_P(PalvornAnfrageGewaehlt, AnsweredForTheGiftTheUserChose) {
     const GewaehlteFall& f = GetParam();
     // Two gifts made through the gift choice ("Neu"), the client the donor of both.
     for (const char* beschenkter : {"Kind", "Dritte"}) {
@@ -142,8 +143,8 @@ TEST_P(PalvornAnfrageGewaehlt, AnsweredForTheGiftTheUserChose) {
         EXPECT_EQ(app->GetSchenkungProjektObjekt(), nullptr) << "nothing of the request stays held";
     }
 }
-INSTANTIATE_TEST_SUITE_P(Palvorn, PalvornAnfrageGewaehlt, ::testing::ValuesIn(kGewaehlt),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Palvorn, PalvornAnfrageGewaehlt, kvtest::ValuesIn(kGewaehlt),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // A request about a client without gift project makes none: no year, no project, no dialog.
 TEST_F(PalvornTest, RequestAboutAClientWithoutGiftsMakesNoLevel) {
@@ -176,7 +177,7 @@ const LoeschFall kLoeschFaelle[] = {
     {"Festschreiben", kvtest::StorageOp::kCommit},
     {"Entfernen", kvtest::StorageOp::kRemove},
 };
-TEST_P(PalvornLoeschFehler, NothingChangesAndTheUserIsTold) {
+KV_TEST_P(PalvornLoeschFehler, NothingChangesAndTheUserIsTold) {
     SchenkMainApp* app = Activated();
     ASSERT_EQ(app->DoProjektSpeichern(true), 0);
     CloseApp();
@@ -203,8 +204,8 @@ TEST_P(PalvornLoeschFehler, NothingChangesAndTheUserIsTold) {
     EXPECT_EQ(app->GetMandantenSchenkung()->m_objSetAlternativen.GetNum(), 1);
     EXPECT_EQ(m_Ui.m_Dialogs.size(), 1u) << "only the gift choice: the alternative was found, not made";
 }
-INSTANTIATE_TEST_SUITE_P(Palvorn, PalvornLoeschFehler, ::testing::ValuesIn(kLoeschFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Palvorn, PalvornLoeschFehler, kvtest::ValuesIn(kLoeschFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // --- the legal-state change ---
 

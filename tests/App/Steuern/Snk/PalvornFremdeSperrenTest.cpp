@@ -10,6 +10,7 @@
 #include "FaultyStorage.h"
 #include "PalvornFixture.h"
 #include "SteuerProjektStufen.h"
+#include "Tabellentest.h"
 #include "dolmar/MandantLoeschen.h"
 #include "dolmar/PtLock.h"
 #include "morvane/TAppMessage.h"
@@ -398,7 +399,7 @@ TEST_F(PalvornFremdeSperren, RoundThatCannotBeWrittenHandsNothingOut) {
 // for a gift 13 links to, one for a gift of 4711's): 22 for 2 gifts each way, 246 for 30.
 class PalvornLoeschenKosten : public PalvornFremdeSperren, public ::testing::WithParamInterface<int> {};
 
-TEST_P(PalvornLoeschenKosten, DeletingAClientReachesEachOtherClientOnce) {
+KV_TEST_P(PalvornLoeschenKosten, DeletingAClientReachesEachOtherClientOnce) {
     const int n = GetParam();
     PalvornSkript::s_Aktion = Wahl::Neu;
     SchenkMainApp* app = Activated(4711);
@@ -481,6 +482,6 @@ TEST_P(PalvornLoeschenKosten, DeletingAClientReachesEachOtherClientOnce) {
     EXPECT_TRUE(FuerAndereFrei({stufen.jahr, stufen.projekt, stufen.schenkungProjekt})) << "nothing of 12 left locked";
 }
 
-INSTANTIATE_TEST_SUITE_P(Geschenke, PalvornLoeschenKosten, ::testing::Values(2, 30));
+KV_INSTANTIATE_TEST_SUITE_P(Geschenke, PalvornLoeschenKosten, kvtest::Values(2, 30));
 
 }  // namespace

@@ -5,6 +5,7 @@
 // its tool tip names where it is entered.
 #include "../FeldTabelle.h"
 #include "PalvornSt1Fixture.h"
+#include "Tabellentest.h"
 
 namespace {
 namespace F = FormIds::SNK_MB12_1;
@@ -137,7 +138,7 @@ protected:
     }
 };
 
-TEST_P(PalvornSt1FeldTabelleTest, WhatIsTypedIsThereAfterReopeningOrTheFieldSaysWhereItGoes) {
+KV_TEST_P(PalvornSt1FeldTabelleTest, WhatIsTypedIsThereAfterReopeningOrTheFieldSaysWhereItGoes) {
     const Fall& fall = GetParam();
     Alt()->m_SchenkungsDatum = fall.datum;
     Alt()->m_Version = fall.version;
@@ -166,7 +167,7 @@ TEST_P(PalvornSt1FeldTabelleTest, WhatIsTypedIsThereAfterReopeningOrTheFieldSays
     feldtabelle::Pruefen(f->Formular(), fall.zeilen, Blaettern(f));
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, PalvornSt1FeldTabelleTest, ::testing::ValuesIn(Faelle()),
-                         [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Layouts, PalvornSt1FeldTabelleTest, kvtest::ValuesIn(Faelle()),
+                            [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "PalvornVermoegenslisten.h"
 #include "PdfText.h"
 #include "SchenkSt1.h"
+#include "Tabellentest.h"
 #include "ambrel/FormFile.h"
 #include "ambrel_qt/FormWidget.h"
 #include "tolvane/SteuernStoreList.h"
@@ -448,7 +449,7 @@ const TraegerFormFall kTraegerForm[] = {
 };
 class PalvornSt1Traeger : public PalvornSt1Test, public ::testing::WithParamInterface<TraegerFormFall> {};
 
-TEST_P(PalvornSt1Traeger, TheBoxesShowTheStoredWordAndADamagedOneIsKept) {
+KV_TEST_P(PalvornSt1Traeger, TheBoxesShowTheStoredWordAndADamagedOneIsKept) {
     const TraegerFormFall& f = GetParam();
     Alt()->m_SchenkungsDatum = PtDate(2013, 3, 1);
     kvtest::Setze(m_pApp->GetSchenkSt1()->m_SteuerTraeger, f.wort);
@@ -469,6 +470,6 @@ TEST_P(PalvornSt1Traeger, TheBoxesShowTheStoredWordAndADamagedOneIsKept) {
     EXPECT_EQ(kvtest::Wort(m_pApp->GetSchenkSt1()->m_SteuerTraeger), boxen);
     EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, PalvornSt1Traeger, ::testing::ValuesIn(kTraegerForm),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, PalvornSt1Traeger, kvtest::ValuesIn(kTraegerForm),
+                            [](const auto& i) { return std::string(i.param.name); });
 }  // namespace

@@ -8,6 +8,7 @@
 #include "PalvornFixture.h"
 #include "SarvikMengen.h"
 #include "SteuerProjektStufen.h"
+#include "Tabellentest.h"
 #include "benvar/MessageQueue.h"
 #include "dolmar/MandantLoeschen.h"
 #include "morvane/TAppMessage.h"
@@ -152,7 +153,7 @@ const Teilenfall kFaelle[] = {
      true},
 };
 
-TEST_P(PalvornTeilen, OwnersAndLinksStayConsistent) {
+KV_TEST_P(PalvornTeilen, OwnersAndLinksStayConsistent) {
     const Teilenfall& f = GetParam();
     SchenkMainApp* app = Activated();  // makes gift 1, owned by 4711 as donor
     ASSERT_EQ(app->IsInitialisiert(), 1);
@@ -174,8 +175,8 @@ TEST_P(PalvornTeilen, OwnersAndLinksStayConsistent) {
     EXPECT_EQ(warnung, f.warnung);
 }
 
-INSTANTIATE_TEST_SUITE_P(Palvorn, PalvornTeilen, ::testing::ValuesIn(kFaelle),
-                         [](const ::testing::TestParamInfo<Teilenfall>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Palvorn, PalvornTeilen, kvtest::ValuesIn(kFaelle),
+                            [](const ::testing::TestParamInfo<Teilenfall>& i) { return std::string(i.param.name); });
 
 // Two copies in one dialog get the numbers highest + 1 and highest + 2.
 TEST_F(PalvornTest, TwoCopiesAreNumberedHighestPlusOneAndTwo) {
@@ -260,7 +261,7 @@ struct UnlesbarFall {
     friend void PrintTo(const UnlesbarFall& f, std::ostream* os) { *os << f.name; }
 };
 class PalvornUnlesbareSchenkung : public PalvornTest, public ::testing::WithParamInterface<UnlesbarFall> {};
-TEST_P(PalvornUnlesbareSchenkung, IsNamedAndTheOthersAreListed) {
+KV_TEST_P(PalvornUnlesbareSchenkung, IsNamedAndTheOthersAreListed) {
     const UnlesbarFall& f = GetParam();
     SchenkMainApp* app = Activated();
     const PtOid kaputt = NeueSchenkung(*app, 5, 4711, 0)->GetObject()->GetOid();
@@ -291,10 +292,10 @@ TEST_P(PalvornUnlesbareSchenkung, IsNamedAndTheOthersAreListed) {
     faults.Clear();
     EXPECT_EQ(app->GetSchenkungProjekt()->m_odMandantenSchenkung.GetNum(), 3) << "no gift made or copied";
 }
-INSTANTIATE_TEST_SUITE_P(Palvorn, PalvornUnlesbareSchenkung,
-                         ::testing::Values(UnlesbarFall{"Beschaedigt", kOdbDamaged}, UnlesbarFall{"Belegt", kOdbBusy},
+KV_INSTANTIATE_TEST_SUITE_P(Palvorn, PalvornUnlesbareSchenkung,
+                            kvtest::Values(UnlesbarFall{"Beschaedigt", kOdbDamaged}, UnlesbarFall{"Belegt", kOdbBusy},
                                            UnlesbarFall{"Einausgabefehler", kOdbIoError}),
-                         [](const ::testing::TestParamInfo<UnlesbarFall>& i) { return std::string(i.param.name); });
+                            [](const ::testing::TestParamInfo<UnlesbarFall>& i) { return std::string(i.param.name); });
 
 // Deleting the current gift while its document refuses to close changes nothing.
 TEST_F(PalvornTest, CurrentGiftIsNotDeletedWhileADocumentStaysOpen) {

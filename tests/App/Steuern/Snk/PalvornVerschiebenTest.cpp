@@ -10,6 +10,7 @@
 #include "PalvornDialogUmgebung.h"
 #include "PalvornFixture.h"
 #include "SteuerProjektStufen.h"
+#include "Tabellentest.h"
 #include "morvane/TToolBase.h"
 
 namespace {
@@ -63,7 +64,7 @@ const VerschiebeFall kVerschiebeFaelle[] = {
 
 class PalvornVerschieben : public PalvornTest, public ::testing::WithParamInterface<VerschiebeFall> {};
 
-TEST_P(PalvornVerschieben, AllOrNothing) {
+KV_TEST_P(PalvornVerschieben, AllOrNothing) {
     const VerschiebeFall& f = GetParam();
     SchenkMainApp* app = Activated();  // gift 1 of client 4711, who is its donor
     ASSERT_EQ(app->IsInitialisiert(), 1);
@@ -119,8 +120,8 @@ TEST_P(PalvornVerschieben, AllOrNothing) {
     EXPECT_EQ(VerschiebeLinks(*pruefer, 13), f.bei13);
 }
 
-INSTANTIATE_TEST_SUITE_P(Palvorn, PalvornVerschieben, ::testing::ValuesIn(kVerschiebeFaelle),
-                         [](const ::testing::TestParamInfo<VerschiebeFall>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Palvorn, PalvornVerschieben, kvtest::ValuesIn(kVerschiebeFaelle),
+                            [](const ::testing::TestParamInfo<VerschiebeFall>& i) { return std::string(i.param.name); });
 
 // The platform's client selection is offered exactly when the host runs embedded in it.
 class PlattformHost : public RecordingHost {

@@ -8,6 +8,7 @@
 #include "ERBSNKBBW202009.h"
 #include "ERBSNKBV2009.h"
 #include "Entlastung2009Seite1.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ const KapGFall kKapG[] = {
 
 class KapGProzentTest : public ::testing::TestWithParam<KapGFall> {};
 
-TEST_P(KapGProzentTest, HoldersShareThenThePartDetermined) {
+KV_TEST_P(KapGProzentTest, HoldersShareThenThePartDetermined) {
     const KapGFall& f = GetParam();
     ERBSNKBV2009 b;
     b.m_InhaberZaehler = f.inhaberZaehler;
@@ -47,7 +48,7 @@ TEST_P(KapGProzentTest, HoldersShareThenThePartDetermined) {
     EXPECT_DOUBLE_EQ(entlastung2009::KapGProzent(b, f.prozent), f.erwartet);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, KapGProzentTest, ::testing::ValuesIn(kKapG), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, KapGProzentTest, kvtest::ValuesIn(kKapG), [](const auto& i) { return std::string(i.param.name); });
 
 // The favoured part of a farm's share value under the 2009 law, rounded up to whole euros.
 struct TeilFall {
@@ -73,7 +74,7 @@ const TeilFall kTeile[] = {
 
 class BeguenstigterTeilTest : public ::testing::TestWithParam<TeilFall> {};
 
-TEST_P(BeguenstigterTeilTest, FavouredValueAgainstTheWholeRoundedUp) {
+KV_TEST_P(BeguenstigterTeilTest, FavouredValueAgainstTheWholeRoundedUp) {
     const TeilFall& f = GetParam();
     ERBSNKBBW202009 hof;
     hof.m_GrundbesitzwertBeguenstigt = f.beguenstigt;
@@ -85,8 +86,8 @@ TEST_P(BeguenstigterTeilTest, FavouredValueAgainstTheWholeRoundedUp) {
     EXPECT_EQ(!hinweis.empty(), f.hinweis) << hinweis;
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, BeguenstigterTeilTest, ::testing::ValuesIn(kTeile),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, BeguenstigterTeilTest, kvtest::ValuesIn(kTeile),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 TEST(Entlastung2009Seite1Test, ADivisionByZeroShowsZero) {
     EXPECT_DOUBLE_EQ(entlastung2009::Anteilig(3, 100, 0), 0.0);

@@ -4,6 +4,7 @@
 
 #include "ERBSNKBBW20.h"
 #include "Entlastungsanlage.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ const FarmFall kFarmen[] = {
 
 class LaFoWertTest : public ::testing::TestWithParam<FarmFall> {};
 
-TEST_P(LaFoWertTest, TakesTheFirstValueThatIsSet) {
+KV_TEST_P(LaFoWertTest, TakesTheFirstValueThatIsSet) {
     const FarmFall& f = GetParam();
     ERBSNKBBW20 farm;
     farm.m_GrundbesitzwertBeguenstigt = f.beguenstigt;
@@ -30,7 +31,7 @@ TEST_P(LaFoWertTest, TakesTheFirstValueThatIsSet) {
     EXPECT_DOUBLE_EQ(entlastung::LaFoWert(farm, f.teile), f.erwartet);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, LaFoWertTest, ::testing::ValuesIn(kFarmen), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, LaFoWertTest, kvtest::ValuesIn(kFarmen), [](const auto& i) { return std::string(i.param.name); });
 
 TEST(LaFoTest, PartsAndLabel) {
     ERBSNKBBW20 farm;

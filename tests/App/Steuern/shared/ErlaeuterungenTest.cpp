@@ -21,6 +21,7 @@
 
 #include "Erlaeuterungen.h"
 #include "SteuerDokument.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "dervint/TDataList.h"
 #include "kavrel/CTSteuLineFFormatter.h"
@@ -164,7 +165,7 @@ protected:
 // Every place of the header block and of the explanations holds its value, escaped; the sheet
 // follows in its order with the sub-lines; a spreadsheet holds the amounts as numbers; the hints
 // come after the sheet.
-TEST_P(Erlaeuterungen, FilledAtTheirPlacesFromTheComputation) {
+KV_TEST_P(Erlaeuterungen, FilledAtTheirPlacesFromTheComputation) {
     std::string fehler;
     ASSERT_EQ(SchreibeErlaeuterungen(KV_VORLAGEN_ORDNER, m_Inhalt, Ziel(), &fehler), 0) << fehler;
     const auto texte = Lies(Ziel());
@@ -195,7 +196,7 @@ TEST_P(Erlaeuterungen, FilledAtTheirPlacesFromTheComputation) {
 
 // The folder of the templates is not searched: a missing template, a link, a file that is no
 // container and a wrong ending are refused with their reason, and nothing is left at the target.
-TEST_P(Erlaeuterungen, TemplatesThatCannotBeReadLeaveNoFile) {
+KV_TEST_P(Erlaeuterungen, TemplatesThatCannotBeReadLeaveNoFile) {
     const std::string ordner = m_Dir.Datei("vorlagen");
     fs::create_directory(ordner);
     const fs::path quelle = KV_VORLAGEN_ORDNER;
@@ -243,7 +244,7 @@ TEST_P(Erlaeuterungen, TemplatesThatCannotBeReadLeaveNoFile) {
 // The calculation job's word-processor document: the header template's places filled, then the
 // title and the sheet, nothing of the letter; a folder without the header template is said as
 // such (-2) and leaves no file; the spreadsheet endings are refused.
-TEST_P(Erlaeuterungen, SheetUnderTheHeaderTemplate) {
+KV_TEST_P(Erlaeuterungen, SheetUnderTheHeaderTemplate) {
     std::string fehler;
     if (GetParam().m_bTabelle) {
         EXPECT_EQ(SchreibeBlattMitKopfvorlage(KV_VORLAGEN_ORDNER, m_Inhalt, Ziel("blatt"), &fehler), -1);
@@ -297,7 +298,7 @@ void KopiereVorlagen(const std::string& ordner, const std::string& vorlage = {},
 // The hints of the computation as the calculation lists them: one line each, however long; the
 // explanations give each its own paragraph (row), whole, never broken where the text form of the
 // list wraps it ("... nach §" / "10 Abs. 2 ...").
-TEST_P(Erlaeuterungen, EachHintIsOneParagraph) {
+KV_TEST_P(Erlaeuterungen, EachHintIsOneParagraph) {
     const std::vector<std::string> hinweise = {
         "Die Steuer auf den Erwerb ist nach § 10 Abs. 2 ErbStG vom Erblasser übernommen worden; der übernommene Betrag "
         "erhöht den Erwerb und ist in der Berechnung als weiterer Erwerb angesetzt.",
@@ -331,7 +332,7 @@ TEST_P(Erlaeuterungen, EachHintIsOneParagraph) {
 // A template whose XML is damaged (cut off, a tag not closed, in the part filled or in another
 // one) is an error naming it; nothing is written. The calculation job's document says the same
 // of its header template.
-TEST_P(Erlaeuterungen, DamagedTemplateIsAnError) {
+KV_TEST_P(Erlaeuterungen, DamagedTemplateIsAnError) {
     const bool tabelle = GetParam().m_bTabelle;
     const std::string endung = GetParam().m_Endung;
     const bool odf = endung == ".odt" || endung == ".ods";
@@ -382,7 +383,7 @@ std::string Dateiinhalt(const std::string& datei) {
 // The explanations are never saved over the template they are made from (named as it is or
 // another way), and a file the user made read-only is not replaced: an error with the reason,
 // the file as it was.
-TEST_P(Erlaeuterungen, NeverOverTheirTemplateNorAReadOnlyFile) {
+KV_TEST_P(Erlaeuterungen, NeverOverTheirTemplateNorAReadOnlyFile) {
     const std::string ordner = m_Dir.Datei("vorlagen");
     KopiereVorlagen(ordner);
     const std::string endung = GetParam().m_Endung;
@@ -418,8 +419,8 @@ TEST_P(Erlaeuterungen, NeverOverTheirTemplateNorAReadOnlyFile) {
     EXPECT_NE(Dateiinhalt(Ziel()), "alt");
 }
 
-INSTANTIATE_TEST_SUITE_P(Arten, Erlaeuterungen, ::testing::ValuesIn(kArten),
-                         [](const auto& info) { return std::string(info.param.m_Endung + 1); });
+KV_INSTANTIATE_TEST_SUITE_P(Arten, Erlaeuterungen, kvtest::ValuesIn(kArten),
+                            [](const auto& info) { return std::string(info.param.m_Endung + 1); });
 
 // A template as the office changed it: the header block without the bookmark "Todestag" fills
 // the other eight; a spreadsheet saved with rows and cells in repeated runs gets its values in

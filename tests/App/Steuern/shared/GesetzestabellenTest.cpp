@@ -24,6 +24,7 @@
 #include "QuemCalcAufbau.h"
 #include "QuemCalcDocument.h"
 #include "SchenkStErklAlternative.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "Wertpruefung.h"
 #include "dolmar/Datenbankart.h"
@@ -265,7 +266,7 @@ protected:
     static inline bool s_Gebaut = false;
 };
 
-TEST_P(Gesetzestabellen, BeschaedigteTabelleWirdBenanntUndMarkiertDasErgebnis) {
+KV_TEST_P(Gesetzestabellen, BeschaedigteTabelleWirdBenanntUndMarkiertDasErgebnis) {
     const Fall& f = GetParam();
     std::ifstream in(std::string(KV_LAW_DATA_DIR) + "/" + f.datei, std::ios::binary);
     std::stringstream ss;
@@ -305,6 +306,6 @@ TEST(GesetzestabellenStart, AlleBindungenBeimStart) {
     EXPECT_STREQ(jetzt, "1");
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, Gesetzestabellen, ::testing::ValuesIn(Faelle()), [](const auto& i) { return Name(i.param); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, Gesetzestabellen, kvtest::ValuesIn(Faelle()), [](const auto& i) { return Name(i.param); });
 
 }  // namespace

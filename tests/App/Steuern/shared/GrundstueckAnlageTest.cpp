@@ -7,6 +7,7 @@
 #include "ERBSNKBBW2.h"
 #include "Familienheim.h"
 #include "SteuerAnlageTeile.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ const FlaecheFall kFlaechen[] = {
 
 class WohnflaecheTest : public ::testing::TestWithParam<FlaecheFall> {};
 
-TEST_P(WohnflaecheTest, TotalUntilTypedByHand) {
+KV_TEST_P(WohnflaecheTest, TotalUntilTypedByHand) {
     const FlaecheFall& f = GetParam();
     ERBSNKBBW2 g;
     g.m_bP13cWohnFlaecheManuell = f.manuell;
@@ -33,7 +34,7 @@ TEST_P(WohnflaecheTest, TotalUntilTypedByHand) {
     steueranlage::UebernimmWohnflaeche(g);
     EXPECT_DOUBLE_EQ(g.m_P13cWohnFlaeche, f.erwartet);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, WohnflaecheTest, ::testing::ValuesIn(kFlaechen), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, WohnflaecheTest, kvtest::ValuesIn(kFlaechen), [](const auto& i) { return std::string(i.param.name); });
 
 struct AnschriftFall {
     const char* name;
@@ -48,7 +49,7 @@ const AnschriftFall kAnschriften[] = {
 
 class AnschriftTest : public ::testing::TestWithParam<AnschriftFall> {};
 
-TEST_P(AnschriftTest, StreetThenTown) {
+KV_TEST_P(AnschriftTest, StreetThenTown) {
     const AnschriftFall& f = GetParam();
     ERBSNKBBW2 g;
     g.m_Strasse = f.strasse;
@@ -57,7 +58,7 @@ TEST_P(AnschriftTest, StreetThenTown) {
     g.m_Ort = f.ort;
     EXPECT_EQ(steueranlage::Anschrift(g), f.erwartet);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, AnschriftTest, ::testing::ValuesIn(kAnschriften), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, AnschriftTest, kvtest::ValuesIn(kAnschriften), [](const auto& i) { return std::string(i.param.name); });
 
 // Each row of a page binds its own item.
 TEST(FamilienheimZeilenTest, RowsBindDistinctItems) {

@@ -6,6 +6,7 @@
 
 #include "GespeichertesWort.h"
 #include "St1Folgewerte.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ const Fall kFaelle[] = {
 
 class St1FolgewerteTest : public ::testing::TestWithParam<Fall> {};
 
-TEST_P(St1FolgewerteTest, TypedFiguresStandWhereTheyCount) {
+KV_TEST_P(St1FolgewerteTest, TypedFiguresStandWhereTheyCount) {
     Haupt st1;
     Alternative alt;
     st1.m_bManuellBVInlandAnzahl = 1;
@@ -60,7 +61,7 @@ TEST_P(St1FolgewerteTest, TypedFiguresStandWhereTheyCount) {
     EXPECT_EQ(f.kapDrittWert, 3000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, St1FolgewerteTest, ::testing::ValuesIn(kFaelle), [](const auto& info) { return info.param.name; });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, St1FolgewerteTest, kvtest::ValuesIn(kFaelle), [](const auto& info) { return info.param.name; });
 
 TEST(St1SchreibeFolgewerte, AnswersFollowTheCountsOnlyOnThe2012Form) {
     St1Folgewerte f;

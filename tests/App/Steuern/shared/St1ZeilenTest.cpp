@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "St1Zeilen.h"
+#include "Tabellentest.h"
 #include "ambrel/FormFile.h"
 #include "mfc/UiService.h"
 
@@ -87,7 +88,7 @@ const Anzeige kAnzeigen[] = {
 
 class St1ZeilenAnzeige : public ::testing::TestWithParam<Anzeige> {};
 
-TEST_P(St1ZeilenAnzeige, ShowingRunsTheRowsOfTheFormVersion) {
+KV_TEST_P(St1ZeilenAnzeige, ShowingRunsTheRowsOfTheFormVersion) {
     const Anzeige& c = GetParam();
     Seite s;
     Satz satz;
@@ -110,7 +111,7 @@ TEST_P(St1ZeilenAnzeige, ShowingRunsTheRowsOfTheFormVersion) {
     EXPECT_EQ(s.GetFormItemCheck(kWortNein), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, St1ZeilenAnzeige, ::testing::ValuesIn(kAnzeigen), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, St1ZeilenAnzeige, kvtest::ValuesIn(kAnzeigen), [](const auto& i) { return std::string(i.param.name); });
 
 TEST(St1Zeilen, SavingWritesTheTypedRowsButNoDisabledFieldAndAlwaysTheYesNoPair) {
     Seite s;

@@ -13,6 +13,7 @@
 #include "ERBStErklAlternative.h"
 #include "ModulTestHost.h"
 #include "SteuerAnlageOeffner.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "ambrel/FormFile.h"
 #include "mfc/UiService.h"
@@ -136,7 +137,7 @@ struct AndererFall {
 };
 class SteuerAnlageOeffnerAnderer : public SteuerAnlageOeffnerTest, public ::testing::WithParamInterface<AndererFall> {};
 
-TEST_P(SteuerAnlageOeffnerAnderer, AnotherDeclarationRecordOrKindIsAnotherWindow) {
+KV_TEST_P(SteuerAnlageOeffnerAnderer, AnotherDeclarationRecordOrKindIsAnotherWindow) {
     const AndererFall& f = GetParam();
     ASSERT_EQ(Oeffne(m_pErklaerung1.get(), m_pSatz1.get()), kBefehlAusgefuehrt);
     const MapBase* erklaerung = f.andereErklaerung ? m_pErklaerung2.get() : m_pErklaerung1.get();
@@ -157,8 +158,8 @@ const AndererFall kAndere[] = {
     {"AndererSatz", false, true, false},
     {"AndereArt", false, false, true},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, SteuerAnlageOeffnerAnderer, ::testing::ValuesIn(kAndere),
-                         [](const ::testing::TestParamInfo<AndererFall>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SteuerAnlageOeffnerAnderer, kvtest::ValuesIn(kAndere),
+                            [](const ::testing::TestParamInfo<AndererFall>& i) { return std::string(i.param.name); });
 
 // The kind is the window's own: a window of a kind made from another is not taken for that other.
 TEST_F(SteuerAnlageOeffnerTest, AWindowOfADerivedKindIsNotTakenForItsBase) {
@@ -178,7 +179,7 @@ struct FehlerFall {
 };
 class SteuerAnlageOeffnerFehler : public SteuerAnlageOeffnerTest, public ::testing::WithParamInterface<FehlerFall> {};
 
-TEST_P(SteuerAnlageOeffnerFehler, AFailedWindowIsGoneAndReportedAsFailed) {
+KV_TEST_P(SteuerAnlageOeffnerFehler, AFailedWindowIsGoneAndReportedAsFailed) {
     const FehlerFall& f = GetParam();
     const size_t rahmen = Rahmen();
     QPointer<Fenster> gemacht;
@@ -209,8 +210,8 @@ const FehlerFall kFehler[] = {
     {"OeffnetNicht", false, true, false, kBefehlFehlgeschlagen, "Die Anlage Test kann nicht geöffnet werden: es fehlt etwas."},
     {"OhneMdiFlaeche", false, false, true, kBefehlNichtVerfuegbar, "Diese Funktion ist noch nicht verfügbar."},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, SteuerAnlageOeffnerFehler, ::testing::ValuesIn(kFehler),
-                         [](const ::testing::TestParamInfo<FehlerFall>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SteuerAnlageOeffnerFehler, kvtest::ValuesIn(kFehler),
+                            [](const ::testing::TestParamInfo<FehlerFall>& i) { return std::string(i.param.name); });
 
 // A host that has no MDI area at all: the one "not available" answer, nothing made.
 TEST_F(SteuerAnlageOeffnerTest, WithoutAHostNothingIsMade) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SteuerDokument.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "dervint/TDataList.h"
 
@@ -49,7 +50,7 @@ std::string DokumentInhalt(const std::string& datei) {
     return inhalt;
 }
 
-TEST_P(KopfWorte, CaseLinesAndTitleAreTheModulesWords) {
+KV_TEST_P(KopfWorte, CaseLinesAndTitleAreTheModulesWords) {
     const KopfWorteFall& f = GetParam();
     EXPECT_EQ(SteuerKopfAngaben(Kopf(), false), f.m_Zeilen) << f.m_Was;
 
@@ -64,15 +65,15 @@ TEST_P(KopfWorte, CaseLinesAndTitleAreTheModulesWords) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KV_INSTANTIATE_TEST_SUITE_P(
     Dokument, KopfWorte,
-    ::testing::Values(KopfWorteFall{"no words of a module", "", "", "", {}},
-                      KopfWorteFall{"the inheritance's words",
-                                    "Erbschaftsteuerberechnung",
-                                    "Erblasser",
-                                    "Todestag",
-                                    {"Erblasser: Muster, Anna", "Todestag: 05.05.2005"}},
-                      KopfWorteFall{
-                          "the gift's words", "Schenkungsteuerberechnung", "", "Tag der Schenkung", {"Tag der Schenkung: 05.05.2005"}}));
+    kvtest::Values(KopfWorteFall{"no words of a module", "", "", "", {}},
+                   KopfWorteFall{"the inheritance's words",
+                                 "Erbschaftsteuerberechnung",
+                                 "Erblasser",
+                                 "Todestag",
+                                 {"Erblasser: Muster, Anna", "Todestag: 05.05.2005"}},
+                   KopfWorteFall{
+                       "the gift's words", "Schenkungsteuerberechnung", "", "Tag der Schenkung", {"Tag der Schenkung: 05.05.2005"}}));
 
 }  // namespace

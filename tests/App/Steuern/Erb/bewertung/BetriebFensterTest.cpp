@@ -15,6 +15,7 @@
 #include "PdfText.h"
 #include "QuemCalcAufbau.h"
 #include "QuemCalcDocument.h"
+#include "Tabellentest.h"
 
 namespace {
 using bewertungsform::FeldId;
@@ -191,7 +192,7 @@ TEST_F(BetriebFensterTest, BusinessBySimplifiedEarningsMethodWithATypedZeroYear)
 //   names the form's law.
 class BetriebRechtFensterTest : public BetriebFensterTest, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(BetriebRechtFensterTest, ReliefRulesOfTheDeathDateWhateverTheForm) {
+KV_TEST_P(BetriebRechtFensterTest, ReliefRulesOfTheDeathDateWhateverTheForm) {
     const std::string version = GetParam();
     m_pAlt->m_Version = version.c_str();
     ErbeGespeichert(PtDate(2014, 5, 10));
@@ -235,10 +236,10 @@ TEST_P(BetriebRechtFensterTest, ReliefRulesOfTheDeathDateWhateverTheForm) {
         << Alle(hinweise);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formulare, BetriebRechtFensterTest, ::testing::Values("4.0.80.0", "3.7.91.0"),
-                         [](const ::testing::TestParamInfo<const char*>& i) {
-                             return std::string(i.param) == "4.0.80.0" ? "Juli2016" : "Formular2012";
-                         });
+KV_INSTANTIATE_TEST_SUITE_P(Formulare, BetriebRechtFensterTest, kvtest::Values("4.0.80.0", "3.7.91.0"),
+                            [](const ::testing::TestParamInfo<const char*>& i) {
+                                return std::string(i.param) == "4.0.80.0" ? "Juli2016" : "Formular2012";
+                            });
 
 // A holding of one business in another, 01.03.2021:
 //   the held business "Tochter", valued from sales at 300.000 (1/1): its own value 300.000

@@ -9,6 +9,7 @@
 #include "BewertungsFensterFixture.h"
 #include "PdfText.h"
 #include "QuemBefehlIds.h"
+#include "Tabellentest.h"
 
 namespace {
 using bewertungsform::FeldId;
@@ -89,7 +90,7 @@ const FrageFall kFragen[] = {
 };
 void PrintTo(const FrageFall& f, std::ostream* os) { *os << f.name; }
 class FrageBeimSchliessenTest : public FeststellungFensterTest, public ::testing::WithParamInterface<FrageFall> {};
-TEST_P(FrageBeimSchliessenTest, ClosingWithInputNotStoredAsksFirst) {
+KV_TEST_P(FrageBeimSchliessenTest, ClosingWithInputNotStoredAsksFirst) {
     const FrageFall& fall = GetParam();
     {
         ERBSNKBBW2* g = GespeichertesGrundstueck(300000);
@@ -142,8 +143,8 @@ TEST_P(FrageBeimSchliessenTest, ClosingWithInputNotStoredAsksFirst) {
         EXPECT_EQ(plot->m_pobjERBSNKBBW1->m_Nenner, fall.nennerDanach);
     }
 }
-INSTANTIATE_TEST_SUITE_P(Antworten, FrageBeimSchliessenTest, ::testing::ValuesIn(kFragen),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Antworten, FrageBeimSchliessenTest, kvtest::ValuesIn(kFragen),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(FeststellungFensterTest, BadInputKeepsTheFieldAndSaysWhy) {
     GespeichertesGrundstueck();
@@ -224,7 +225,7 @@ namespace {
 // field of the tables has its member in the record's member list.
 class LandformenTest : public BewertungsFensterTest, public ::testing::WithParamInterface<std::pair<unsigned, int>> {};
 
-TEST_P(LandformenTest, OpensWithItsPages) {
+KV_TEST_P(LandformenTest, OpensWithItsPages) {
     GespeichertesGrundstueck();
     CBewertungsFenster* f = Oeffne(GetParam().first);
     ASSERT_NE(f, nullptr);
@@ -232,8 +233,8 @@ TEST_P(LandformenTest, OpensWithItsPages) {
     EXPECT_EQ(f->Ansicht().GetPageCount(), GetParam().second);
     Klicke(f, "Abbrechen");
 }
-INSTANTIATE_TEST_SUITE_P(Formen, LandformenTest,
-                         ::testing::Values(std::pair{ERBSNKBefehl::Grundbesitzwert, 4}, std::pair{ERBSNKBefehl::Grundstueckswert, 6},
+KV_INSTANTIATE_TEST_SUITE_P(Formen, LandformenTest,
+                            kvtest::Values(std::pair{ERBSNKBefehl::Grundbesitzwert, 4}, std::pair{ERBSNKBefehl::Grundstueckswert, 6},
                                            std::pair{ERBSNKBefehl::EinlageblattGrundstueckswert, 5},
                                            std::pair{ERBSNKBefehl::Ausstattungsbogen, 1},
                                            std::pair{ERBSNKBefehl::AusstattungsbogenNichtwohnen, 1},

@@ -11,6 +11,7 @@
 
 #include "BewertungsFensterFixture.h"
 #include "QuemBefehlIds.h"
+#include "Tabellentest.h"
 #include "Wertpruefung.h"
 #include "benvar/CTBetrag.h"
 #include "engine/Record.h"
@@ -53,7 +54,7 @@ const Eingabe kEingaben[] = {
 
 class GrenzenFensterTest : public BewertungsFensterTest, public ::testing::WithParamInterface<Eingabe> {};
 
-TEST_P(GrenzenFensterTest, TypedOutsideTheRangeIsRefusedAndNothingStored) {
+KV_TEST_P(GrenzenFensterTest, TypedOutsideTheRangeIsRefusedAndNothingStored) {
     const Eingabe& c = GetParam();
     GespeichertesGrundstueck();
     const std::string vorher = Dateiinhalt();
@@ -80,8 +81,8 @@ TEST_P(GrenzenFensterTest, TypedOutsideTheRangeIsRefusedAndNothingStored) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Felder, GrenzenFensterTest, ::testing::ValuesIn(kEingaben),
-                         [](const ::testing::TestParamInfo<Eingabe>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Felder, GrenzenFensterTest, kvtest::ValuesIn(kEingaben),
+                            [](const ::testing::TestParamInfo<Eingabe>& i) { return std::string(i.param.name); });
 
 // Values a damaged or older file holds, stored behind the forms' back.
 struct Schaden {
@@ -116,7 +117,7 @@ const Schaden kSchaeden[] = {
 
 class GespeicherteGrenzenTest : public BewertungsFensterTest, public ::testing::WithParamInterface<Schaden> {};
 
-TEST_P(GespeicherteGrenzenTest, TheValueCheckNamesThePlotAndTheFieldByTheFormsLabels) {
+KV_TEST_P(GespeicherteGrenzenTest, TheValueCheckNamesThePlotAndTheFieldByTheFormsLabels) {
     const Schaden& c = GetParam();
     Erbe("Kind", "Anna", 1, 1, 1);
     ERBSNKBBW2* g = Grundstueck("Leipzig", "Hauptstraße", 300000, false, false);
@@ -154,8 +155,8 @@ TEST_P(GespeicherteGrenzenTest, TheValueCheckNamesThePlotAndTheFieldByTheFormsLa
     EXPECT_EQ(zeilen[0].find("m_"), std::string::npos) << "no member names: " << zeilen[0];
 }
 
-INSTANTIATE_TEST_SUITE_P(Werte, GespeicherteGrenzenTest, ::testing::ValuesIn(kSchaeden),
-                         [](const ::testing::TestParamInfo<Schaden>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Werte, GespeicherteGrenzenTest, kvtest::ValuesIn(kSchaeden),
+                            [](const ::testing::TestParamInfo<Schaden>& i) { return std::string(i.param.name); });
 
 // A land part of 2.000.000 m² at 999.999.999 EUR/m² gives a land value of about 2 × 10^15 EUR,
 // beyond the amount range: OK refuses it in words the user knows and stores nothing.

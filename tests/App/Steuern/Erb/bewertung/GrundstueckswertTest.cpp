@@ -8,6 +8,7 @@
 
 #include "BewertungsFensterFixture.h"
 #include "QuemCalcAufbau.h"
+#include "Tabellentest.h"
 
 namespace {
 using bewertungsform::FeldId;
@@ -476,7 +477,7 @@ protected:
     std::string m_Name;
 };
 
-TEST_P(GrundstueckswertTest, TypedPlotHasTheValueWorkedByHand) {
+KV_TEST_P(GrundstueckswertTest, TypedPlotHasTheValueWorkedByHand) {
     const Fall& fall = GetParam();
     m_Name = fall.name;
     m_pAlt->m_Besteuerungszeitpunkt = fall.stichtag;
@@ -509,8 +510,8 @@ TEST_P(GrundstueckswertTest, TypedPlotHasTheValueWorkedByHand) {
     EXPECT_DOUBLE_EQ(gespeichert->m_Grundstueckswert, fall.wert);
     EXPECT_DOUBLE_EQ(alt->m_GVWertInland, fall.wert);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, GrundstueckswertTest, ::testing::ValuesIn(kFaelle),
-                         [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, GrundstueckswertTest, kvtest::ValuesIn(kFaelle),
+                            [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
 
 // The house typed without its date of readiness for occupation, by each method that needs the
 // building's age: the step list shows the age as not given, names the missing entry and calls the

@@ -9,6 +9,7 @@
 #include "ERBSNKBBW202009.h"
 #include "GespeichertesWort.h"
 #include "PdfText.h"
+#include "Tabellentest.h"
 
 namespace {
 using bewertungsform::FeldId;
@@ -72,7 +73,7 @@ const HofFall kHoefe[] = {
 
 class LaFo2009Test : public LaFoFensterTest, public ::testing::WithParamInterface<HofFall> {};
 
-TEST_P(LaFo2009Test, TypedFarmHasTheValueWorkedByHand) {
+KV_TEST_P(LaFo2009Test, TypedFarmHasTheValueWorkedByHand) {
     const HofFall& fall = GetParam();
     Erbe("Kind", "Anna", 1, 1, 1);
     ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
@@ -108,8 +109,8 @@ TEST_P(LaFo2009Test, TypedFarmHasTheValueWorkedByHand) {
     EXPECT_EQ(gespeichert->m_Ort.Str(), "Ulm");
     EXPECT_DOUBLE_EQ(alt->m_LaFoWertInland, item);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, LaFo2009Test, ::testing::ValuesIn(kHoefe),
-                         [](const ::testing::TestParamInfo<HofFall>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, LaFo2009Test, kvtest::ValuesIn(kHoefe),
+                            [](const ::testing::TestParamInfo<HofFall>& i) { return std::string(i.param.name); });
 
 TEST_F(LaFoFensterTest, OlderLawFarmByItsDateWithItsDwelling) {
     Erbe("Kind", "Anna", 1, 1, 1);
@@ -557,7 +558,7 @@ class LaFoRegelTest : public LaFoFensterTest, public ::testing::WithParamInterfa
 
 // A farm of the regular valuation (earnings value and minimum value per use, §§ 163-165 BewG)
 // with a spruce forest, a tree nursery and quarry land, typed into the two farm forms.
-TEST_P(LaFoRegelTest, FarmOfTheRegularValuationHasTheValueWorkedByHand) {
+KV_TEST_P(LaFoRegelTest, FarmOfTheRegularValuationHasTheValueWorkedByHand) {
     const RegelFall& fall = GetParam();
     const char* schulden = fall.schulden;
     const double wert = fall.wert;
@@ -599,8 +600,8 @@ TEST_P(LaFoRegelTest, FarmOfTheRegularValuationHasTheValueWorkedByHand) {
     EXPECT_DOUBLE_EQ(gespeichert->m_Grundbesitzwert, wert);
     EXPECT_DOUBLE_EQ(alt->m_LaFoWertInland, wert);
 }
-INSTANTIATE_TEST_SUITE_P(Verbindlichkeiten, LaFoRegelTest, ::testing::ValuesIn(kRegel),
-                         [](const ::testing::TestParamInfo<RegelFall>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Verbindlichkeiten, LaFoRegelTest, kvtest::ValuesIn(kRegel),
+                            [](const ::testing::TestParamInfo<RegelFall>& i) { return std::string(i.param.name); });
 
 // The older farm's leased-land annex and explanations, and a further dwelling on its insert
 // sheet: typed, computed, stored; the further dwelling deleted again.
@@ -746,7 +747,7 @@ const MilchFall kMilch[] = {
 };
 class LaFoMilchTest : public LaFoFensterTest, public ::testing::WithParamInterface<MilchFall> {};
 
-TEST_P(LaFoMilchTest, DairyFarmIsClassifiedAndValued) {
+KV_TEST_P(LaFoMilchTest, DairyFarmIsClassifiedAndValued) {
     const MilchFall& fall = GetParam();
     Erbe("Kind", "Anna", 1, 1, 1);
     ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
@@ -779,7 +780,7 @@ TEST_P(LaFoMilchTest, DairyFarmIsClassifiedAndValued) {
     Klicke(f, "OK");
     EXPECT_DOUBLE_EQ(m_pAlt->m_LaFoWertInland, fall.wert);
 }
-INSTANTIATE_TEST_SUITE_P(Regionen, LaFoMilchTest, ::testing::ValuesIn(kMilch),
-                         [](const ::testing::TestParamInfo<MilchFall>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Regionen, LaFoMilchTest, kvtest::ValuesIn(kMilch),
+                            [](const ::testing::TestParamInfo<MilchFall>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "BewertungsFensterFixture.h"
 #include "QuemCalcAufbau.h"
+#include "Tabellentest.h"
 
 namespace {
 using bewertungsform::FeldId;
@@ -74,7 +75,7 @@ protected:
     CBewertungsFenster* m_pF = nullptr;
 };
 
-TEST_P(MischnutzungFensterTest, OneValueWhicheverPlaceHoldsTheShop) {
+KV_TEST_P(MischnutzungFensterTest, OneValueWhicheverPlaceHoldsTheShop) {
     const MischFall& f = GetParam();
     m_pAlt->m_Besteuerungszeitpunkt = PtDate(2024, 1, 1);
     Erbe("Kind", "Anna", 1, 1, 1);
@@ -127,7 +128,7 @@ TEST_P(MischnutzungFensterTest, OneValueWhicheverPlaceHoldsTheShop) {
     Klicke(m_pF, "OK");
     EXPECT_DOUBLE_EQ(Gegenstandswert(&plot), f.wert);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, MischnutzungFensterTest, ::testing::ValuesIn(kMischFenster),
-                         [](const ::testing::TestParamInfo<MischFall>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, MischnutzungFensterTest, kvtest::ValuesIn(kMischFenster),
+                            [](const ::testing::TestParamInfo<MischFall>& i) { return std::string(i.param.name); });
 
 }  // namespace

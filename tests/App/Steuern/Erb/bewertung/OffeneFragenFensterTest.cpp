@@ -14,6 +14,7 @@
 
 #include "BewertungsFensterFixture.h"
 #include "GespeichertesWort.h"
+#include "Tabellentest.h"
 #include "law/Rechtsperiode.h"
 
 // A named namespace: the unity build joins this file with others that have questions of their own.
@@ -122,7 +123,7 @@ protected:
     }
 };
 
-TEST_P(OffeneFragenAmStichtag, ANewPlotShowsEachQuestionOpenAndKeepsTheAnswerChosen) {
+KV_TEST_P(OffeneFragenAmStichtag, ANewPlotShowsEachQuestionOpenAndKeepsTheAnswerChosen) {
     CBewertungsFenster* f = NeuesGrundstueck();
     ASSERT_NE(f, nullptr);
     for (const Frage& q : kOffeneFragen)
@@ -167,7 +168,7 @@ TEST_P(OffeneFragenAmStichtag, ANewPlotShowsEachQuestionOpenAndKeepsTheAnswerCho
 // A plot stored before the stand of its answers (stand 0, its words 0): the questions read as
 // they always did, shown so where the date asks them, and OK untouched writes nothing new into
 // them.
-TEST_P(OffeneFragenAmStichtag, AnOlderPlotShowsItsZeroAsItAlwaysRead) {
+KV_TEST_P(OffeneFragenAmStichtag, AnOlderPlotShowsItsZeroAsItAlwaysRead) {
     ERBSNKBBW2* g = GespeichertesGrundstueck(300000);
     ASSERT_NE(g, nullptr);
     g->m_nAntwortStand = antwort::kStandNullIstNein;
@@ -194,9 +195,9 @@ TEST_P(OffeneFragenAmStichtag, AnOlderPlotShowsItsZeroAsItAlwaysRead) {
         EXPECT_EQ(kvtest::Wort(*w), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stichtage, OffeneFragenAmStichtag,
-                         ::testing::Values(PtDate(2005, 3, 1), PtDate(2008, 3, 1), PtDate(2010, 3, 1), PtDate(2021, 3, 1)),
-                         [](const ::testing::TestParamInfo<PtDate>& i) { return std::to_string(i.param.GetYear()); });
+KV_INSTANTIATE_TEST_SUITE_P(Stichtage, OffeneFragenAmStichtag,
+                            kvtest::Values(PtDate(2005, 3, 1), PtDate(2008, 3, 1), PtDate(2010, 3, 1), PtDate(2021, 3, 1)),
+                            [](const ::testing::TestParamInfo<PtDate>& i) { return std::to_string(i.param.GetYear()); });
 
 // 1.3.2021, an undeveloped plot of 1.000 m² at a standard land value of 300 EUR/m²: 300.000
 // (§ 179 BewG); a fair market value of 250.000 entered on page "Werte". Its proof open: the value

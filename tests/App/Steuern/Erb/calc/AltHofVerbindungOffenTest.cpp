@@ -14,6 +14,7 @@
 #include "ERBSNKRaum.h"
 #include "GespeichertesWort.h"
 #include "Programmlauf.h"
+#include "Tabellentest.h"
 
 // A named namespace: the unity build joins this file with others that have cases of their own.
 namespace alt_hof_verbindung_offen {
@@ -82,7 +83,7 @@ protected:
     }
 };
 
-TEST_P(AltHofVerbindungOffen, NamedHereAndInTheJob) {
+KV_TEST_P(AltHofVerbindungOffen, NamedHereAndInTheJob) {
     const AltVerbindungFall& f = GetParam();
     Datum(2008, 3, 1);
     Erbe("Kind", "Anna", 1, 1, 1);
@@ -121,7 +122,7 @@ TEST_P(AltHofVerbindungOffen, NamedHereAndInTheJob) {
 #endif
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, AltHofVerbindungOffen, ::testing::ValuesIn(kAltHofFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, AltHofVerbindungOffen, kvtest::ValuesIn(kAltHofFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace alt_hof_verbindung_offen

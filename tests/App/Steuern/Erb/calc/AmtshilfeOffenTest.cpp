@@ -13,6 +13,7 @@
 #include "ERBSNKBBW2.h"
 #include "GespeichertesWort.h"
 #include "Programmlauf.h"
+#include "Tabellentest.h"
 
 // A named namespace: the unity build joins this file with others that have cases of their own.
 namespace amtshilfe_offen {
@@ -65,7 +66,7 @@ protected:
     }
 };
 
-TEST_P(AmtshilfeOffen, NamedHereAndInTheJob) {
+KV_TEST_P(AmtshilfeOffen, NamedHereAndInTheJob) {
     const AmtshilfeFall& f = GetParam();
     Datum(2025, 3, 1);
     Erbe("Kind", "Anna", 1, 1, 1);
@@ -108,7 +109,7 @@ TEST_P(AmtshilfeOffen, NamedHereAndInTheJob) {
 #endif
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, AmtshilfeOffen, ::testing::ValuesIn(kAmtshilfeFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, AmtshilfeOffen, kvtest::ValuesIn(kAmtshilfeFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace amtshilfe_offen

@@ -12,6 +12,7 @@
 #include "ERBSNKSt18.h"
 #include "Faelle.h"
 #include "GespeichertesWort.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ const KategorieFall kKategorieFaelle[] = {
      0},
 };
 
-TEST_P(Kategorie, ZeileUndBeguenstigtesVermoegen) {
+KV_TEST_P(Kategorie, ZeileUndBeguenstigtesVermoegen) {
     const KategorieFall& fall = GetParam();
     Datum(2012, 6, 30);
     erbe = quemcalc::NeuerErwerber(Alt(), "Kind", "Eva", 1, 1, 1);
@@ -187,7 +188,7 @@ TEST_P(Kategorie, ZeileUndBeguenstigtesVermoegen) {
         for (const std::string& z : blatt) ADD_FAILURE() << "Zeile: " << z;
 }
 
-INSTANTIATE_TEST_SUITE_P(Calc, Kategorie, ::testing::ValuesIn(kKategorieFaelle),
-                         [](const auto& info) { return std::string(info.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Calc, Kategorie, kvtest::ValuesIn(kKategorieFaelle),
+                            [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "ERBSNKGrundstueck.h"
 #include "GespeichertesWort.h"
 #include "Programmlauf.h"
+#include "Tabellentest.h"
 
 // A named namespace: the unity build joins this file with others that have cases of their own.
 namespace beschaedigte_wahl_lauf {
@@ -82,7 +83,7 @@ size_t Anzahl(const std::string& text, const std::string& teil) {
     return n;
 }
 
-TEST_P(BeschaedigteWahlLauf, EveryAcquirersTaxIsProvisionalHereAndInTheJob) {
+KV_TEST_P(BeschaedigteWahlLauf, EveryAcquirersTaxIsProvisionalHereAndInTheJob) {
     const WahlFall& f = GetParam();
     const bool beschaedigt = f.member != nullptr;
     Datum(2025, 3, 1);
@@ -138,7 +139,7 @@ TEST_P(BeschaedigteWahlLauf, EveryAcquirersTaxIsProvisionalHereAndInTheJob) {
 #endif
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, BeschaedigteWahlLauf, ::testing::ValuesIn(kWahlFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, BeschaedigteWahlLauf, kvtest::ValuesIn(kWahlFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace beschaedigte_wahl_lauf

@@ -14,6 +14,7 @@
 #include "ERBSNKSW2009.h"
 #include "Faelle.h"
 #include "GespeichertesWort.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ const BetriebFall kBetriebFaelle[] = {
      kAbgebrochen},
 };
 
-TEST_P(BewertungBetrieb, HinweisUndVorlaeufig) {
+KV_TEST_P(BewertungBetrieb, HinweisUndVorlaeufig) {
     const BetriebFall& fall = GetParam();
     Datum(fall.jahr, fall.monat, fall.tag);
     OhneVerkaufUndAbzug(quemcalc::NeuerErwerber(Alt(), "Kind", "Eva", 1, 1, 1));
@@ -201,8 +202,8 @@ TEST_P(BewertungBetrieb, HinweisUndVorlaeufig) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Calc, BewertungBetrieb, ::testing::ValuesIn(kBetriebFaelle),
-                         [](const auto& info) { return std::string(info.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Calc, BewertungBetrieb, kvtest::ValuesIn(kBetriebFaelle),
+                            [](const auto& info) { return std::string(info.param.name); });
 
 // A capitalised earnings value whose base rate was never set (a new record holds 0) takes the
 // rate of its valuation year: 30.06.2013, 2.04 % (§ 203 Abs. 2 BewG) + 4.5 % = 6.54 %; factor

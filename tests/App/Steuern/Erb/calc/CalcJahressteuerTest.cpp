@@ -29,6 +29,7 @@
 #include "CalcTestSupport.h"
 #include "ERBSNKWkBezuege.h"
 #include "GespeichertesWort.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ const Erbjahresfall kJahresfaelle[] = {
 
 class Jahressteuer23Erbfall : public CalcTest, public testing::WithParamInterface<Erbjahresfall> {};
 
-TEST_P(Jahressteuer23Erbfall, SofortUndJaehrlich) {
+KV_TEST_P(Jahressteuer23Erbfall, SofortUndJaehrlich) {
     const Erbjahresfall& f = GetParam();
     Datum(2025, 1, 1);
     Erbe("Kind", "", 1, 1, 1);
@@ -124,7 +125,7 @@ TEST_P(Jahressteuer23Erbfall, SofortUndJaehrlich) {
     // A damaged word is named and leaves the result provisional; a method or none does not.
     EXPECT_EQ(Doc().IstVorlaeufig(), !methode && f.art != 0) << blatt;
 }
-INSTANTIATE_TEST_SUITE_P(Methoden, Jahressteuer23Erbfall, testing::ValuesIn(kJahresfaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Methoden, Jahressteuer23Erbfall, kvtest::ValuesIn(kJahresfaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "GespeichertesWort.h"
 #include "PdfText.h"
 #include "Programmlauf.h"
+#include "Tabellentest.h"
 #include "dolmar/Mandant.h"
 
 #ifdef KVJOB_PROGRAM
@@ -182,7 +183,7 @@ const JobReinvest kJobReinvest[] = {
     {"OhneDatum", PtDate(), "129.143", "Fehlende Angabe: Datum der Reinvestition"},
 };
 class CalcJobReinvest : public CalcJob, public ::testing::WithParamInterface<JobReinvest> {};
-TEST_P(CalcJobReinvest, JobTaxesTheStoredSale) {
+KV_TEST_P(CalcJobReinvest, JobTaxesTheStoredSale) {
     const JobReinvest& f = GetParam();
     Datum(2009, 6, 30);
     ERBErben* e = Erbe("Kind", "Anna", 1, 1, 1);
@@ -208,8 +209,8 @@ TEST_P(CalcJobReinvest, JobTaxesTheStoredSale) {
     EXPECT_NE(text.find(f.hinweis), std::string::npos) << text;
     ASSERT_TRUE(m_Db.Open(m_Path, PtBase::kOpenExisting).ok());
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, CalcJobReinvest, ::testing::ValuesIn(kJobReinvest),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, CalcJobReinvest, kvtest::ValuesIn(kJobReinvest),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // The job names the reinvestment left open after a sale under the law from 1.7.2016 as the
 // desktop does (ReinvestitionTest.cpp has the working): death 01.03.2018, a child inherits a sole
@@ -229,7 +230,7 @@ const JobReinvestOffen kJobReinvestOffen[] = {
     {"Nein", 16, PtDate(), "129.143", false},
 };
 class CalcJobReinvestOffen : public CalcJob, public ::testing::WithParamInterface<JobReinvestOffen> {};
-TEST_P(CalcJobReinvestOffen, JobNamesTheOpenReinvestment) {
+KV_TEST_P(CalcJobReinvestOffen, JobNamesTheOpenReinvestment) {
     const JobReinvestOffen& f = GetParam();
     Datum(2018, 3, 1);
     ERBErben* e = Erbe("Kind", "Anna", 1, 1, 1);
@@ -257,8 +258,8 @@ TEST_P(CalcJobReinvestOffen, JobNamesTheOpenReinvestment) {
     EXPECT_EQ(text.find("Vorläufige Berechnung") != std::string::npos, f.genannt) << text;
     ASSERT_TRUE(m_Db.Open(m_Path, PtBase::kOpenExisting).ok());
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, CalcJobReinvestOffen, ::testing::ValuesIn(kJobReinvestOffen),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, CalcJobReinvestOffen, kvtest::ValuesIn(kJobReinvestOffen),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // The sale hint names the places of the law of the date. A child inherits a sole business of
 // 1.000.000 and an account of 600.000, the business sold three full years after the death and the
@@ -286,7 +287,7 @@ const JobVerkaufText kJobVerkaufText[] = {
      "13b Abs. 4"},
 };
 class CalcJobVerkaufText : public CalcJob, public ::testing::WithParamInterface<JobVerkaufText> {};
-TEST_P(CalcJobVerkaufText, SaleHintNamesThePlacesOfTheLawOfTheDate) {
+KV_TEST_P(CalcJobVerkaufText, SaleHintNamesThePlacesOfTheLawOfTheDate) {
     const JobVerkaufText& f = GetParam();
     Datum(f.tod.GetYear(), f.tod.GetMonth(), f.tod.GetDay());
     ERBErben* e = Erbe("Kind", "Anna", 1, 1, 1);
@@ -322,8 +323,8 @@ TEST_P(CalcJobVerkaufText, SaleHintNamesThePlacesOfTheLawOfTheDate) {
     EXPECT_EQ(text.substr(verkauf > 200 ? verkauf - 200 : 0, 400).find(f.nicht), std::string::npos) << text;
     ASSERT_TRUE(m_Db.Open(m_Path, PtBase::kOpenExisting).ok());
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, CalcJobVerkaufText, ::testing::ValuesIn(kJobVerkaufText),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, CalcJobVerkaufText, kvtest::ValuesIn(kJobVerkaufText),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // Declarations worked by hand in the computation's own tests, stored as the forms store them and
 // computed by the job: the job's sheet is the one computed here, with the figures worked by hand.
@@ -747,7 +748,7 @@ const JobFall kJobFaelle[] = {
       {"Von einem oder mehreren anderen getragene Erbschaftsteuer", "10.945"}}},
 };
 
-TEST_P(CalcJobFall, JobGivesTheSheetWorkedByHand) {
+KV_TEST_P(CalcJobFall, JobGivesTheSheetWorkedByHand) {
     const JobFall& f = GetParam();
     (this->*f.baue)(f.variante);
     if (HasFatalFailure()) return;
@@ -793,7 +794,7 @@ TEST_P(CalcJobFall, JobGivesTheSheetWorkedByHand) {
     }
     ASSERT_TRUE(m_Db.Open(m_Path, PtBase::kOpenExisting).ok());
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, CalcJobFall, ::testing::ValuesIn(kJobFaelle), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, CalcJobFall, kvtest::ValuesIn(kJobFaelle), [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(CalcJob, ClientDatabaseIsRefusedUntouched) {
     const std::string pfad = m_Dir + "/mandanten.kvdb";
@@ -950,7 +951,7 @@ const JobOffeneFrage kJobOffeneFragen[] = {
     {"NeuAbzugJa", antwort::kStandNullIstOffen, 16, 1, "50.955", false},
 };
 class CalcJobOffeneFrage : public CalcJob, public ::testing::WithParamInterface<JobOffeneFrage> {};
-TEST_P(CalcJobOffeneFrage, JobNamesTheOpenQuestions) {
+KV_TEST_P(CalcJobOffeneFrage, JobNamesTheOpenQuestions) {
     const JobOffeneFrage& f = GetParam();
     Datum(2018, 3, 1);
     ERBErben* e = Erbe("Kind", "Anna", 1, 1, 1);
@@ -978,8 +979,8 @@ TEST_P(CalcJobOffeneFrage, JobNamesTheOpenQuestions) {
     EXPECT_EQ(text.find("Vorläufige Berechnung") != std::string::npos, f.genannt) << text;
     ASSERT_TRUE(m_Db.Open(m_Path, PtBase::kOpenExisting).ok());
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, CalcJobOffeneFrage, ::testing::ValuesIn(kJobOffeneFragen),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, CalcJobOffeneFrage, kvtest::ValuesIn(kJobOffeneFragen),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace
 #endif

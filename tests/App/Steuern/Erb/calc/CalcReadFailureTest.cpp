@@ -9,6 +9,7 @@
 #include "ERBVersFb.h"
 #include "Faelle.h"
 #include "FaultyStorage.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ struct LeseFall {
 
 class CalcReadFailure : public CalcTest, public ::testing::WithParamInterface<LeseFall> {};
 
-TEST_P(CalcReadFailure, RunPresentsNoResult) {
+KV_TEST_P(CalcReadFailure, RunPresentsNoResult) {
     const LeseFall& f = GetParam();
     Datum(2023, 9, 14);
     ERBErben* anna = Erbe("Berger", "Anna", 1, 1, ERBErben::kKind);
@@ -154,8 +155,8 @@ TEST_P(CalcReadFailure, RunPresentsNoResult) {
     EXPECT_TRUE(HatZeile("Erbanteil: 1 / 1"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, CalcReadFailure,
-                         ::testing::Values(LeseFall{"BankguthabenBelegt", Posten::Bank, kOdbBusy},
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, CalcReadFailure,
+                            kvtest::Values(LeseFall{"BankguthabenBelegt", Posten::Bank, kOdbBusy},
                                            LeseFall{"HausratEinAusgabefehler", Posten::Hausrat, kOdbIoError},
                                            LeseFall{"VerbindlichkeitBeschaedigt", Posten::Verbindlichkeit, kOdbDamaged},
                                            LeseFall{"ErbfallkostenBelegt", Posten::Erbfallkosten, kOdbBusy},
@@ -163,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, CalcReadFailure,
                                            LeseFall{"PersonDesVersorgungsbezugsEinAusgabefehler", Posten::RentenPerson, kOdbIoError},
                                            LeseFall{"ZweitePersonDesBezugsBeschaedigt", Posten::BezugPerson, kOdbDamaged},
                                            LeseFall{"NutzungEinesHofsEinAusgabefehler", Posten::Hofnutzung, kOdbIoError}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                            [](const auto& info) { return std::string(info.param.name); });
 
 // The builder of a declaration says when the funeral-cost item cannot be read: the batch job and
 // the desktop program stored their example as complete without its funeral costs.

@@ -11,6 +11,7 @@
 #include "Faelle.h"
 #include "GespeichertesWort.h"
 #include "QuemCalcVerteilung.h"
+#include "Tabellentest.h"
 #include "dervint/Format.h"
 #include "dervint/StrmFmt.h"
 #include "tolvane/SteuernStoreList.h"
@@ -76,7 +77,7 @@ struct PauschbetragFall {
     const char* steuer;
 };
 class Erbfallkostenpauschale : public CalcTest, public testing::WithParamInterface<PauschbetragFall> {};
-TEST_P(Erbfallkostenpauschale, ByTheDayTheTaxArises) {
+KV_TEST_P(Erbfallkostenpauschale, ByTheDayTheTaxArises) {
     const PauschbetragFall& f = GetParam();
     Datum(f.y, f.m, f.d);
     Erbe("Kind", "", 1, 1, 1);
@@ -86,10 +87,10 @@ TEST_P(Erbfallkostenpauschale, ByTheDayTheTaxArises) {
     EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), f.steuer);
     EXPECT_FALSE(Doc().IstVorlaeufig());
 }
-INSTANTIATE_TEST_SUITE_P(Tage, Erbfallkostenpauschale,
-                         testing::Values(PauschbetragFall{"am31_12_2024", 2024, 12, 31, "89.700", "9.867"},
-                                         PauschbetragFall{"am1_1_2025", 2025, 1, 1, "85.000", "9.350"}),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Tage, Erbfallkostenpauschale,
+                            kvtest::Values(PauschbetragFall{"am31_12_2024", 2024, 12, 31, "89.700", "9.867"},
+                                           PauschbetragFall{"am1_1_2025", 2025, 1, 1, "85.000", "9.350"}),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // The estate-cost item is valued when the main return is stored. When the date of death changes
 // afterwards (in the general details or another form) and the main return is not stored again,
@@ -108,7 +109,7 @@ struct DatumswechselFall {
     const char* steuerNachher;
 };
 class ErbfallkostenNachDatumswechsel : public CalcTest, public testing::WithParamInterface<DatumswechselFall> {};
-TEST_P(ErbfallkostenNachDatumswechsel, FollowTheNewDateWithoutStoringTheMainReturnAgain) {
+KV_TEST_P(ErbfallkostenNachDatumswechsel, FollowTheNewDateWithoutStoringTheMainReturnAgain) {
     const DatumswechselFall& f = GetParam();
     Alt().m_Besteuerungszeitpunkt = f.vorher;
     Erbe("Kind", "", 1, 1, 1);
@@ -128,13 +129,13 @@ TEST_P(ErbfallkostenNachDatumswechsel, FollowTheNewDateWithoutStoringTheMainRetu
     EXPECT_FALSE(Doc().IstVorlaeufig());
     EXPECT_DOUBLE_EQ(St1().m_Bestattungskosten, f.kosten);
 }
-INSTANTIATE_TEST_SUITE_P(
+KV_INSTANTIATE_TEST_SUITE_P(
     Tage, ErbfallkostenNachDatumswechsel,
-    testing::Values(DatumswechselFall{"PauschbetragSteigt", 0, PtDate(2024, 12, 31), PtDate(2025, 1, 1), "89.700", "85.000", "9.350"},
-                    DatumswechselFall{"PauschbetragSinkt", 0, PtDate(2025, 1, 1), PtDate(2024, 12, 31), "85.000", "89.700", "9.867"},
-                    DatumswechselFall{"KostenUnterNeuemPauschbetrag", 12000, PtDate(2024, 12, 31), PtDate(2025, 1, 1), "88.000", "85.000",
-                                      "9.350"},
-                    DatumswechselFall{"KostenUeberBeiden", 16000, PtDate(2024, 12, 31), PtDate(2025, 1, 1), "84.000", "84.000", "9.240"}),
+    kvtest::Values(DatumswechselFall{"PauschbetragSteigt", 0, PtDate(2024, 12, 31), PtDate(2025, 1, 1), "89.700", "85.000", "9.350"},
+                   DatumswechselFall{"PauschbetragSinkt", 0, PtDate(2025, 1, 1), PtDate(2024, 12, 31), "85.000", "89.700", "9.867"},
+                   DatumswechselFall{"KostenUnterNeuemPauschbetrag", 12000, PtDate(2024, 12, 31), PtDate(2025, 1, 1), "88.000", "85.000",
+                                     "9.350"},
+                   DatumswechselFall{"KostenUeberBeiden", 16000, PtDate(2024, 12, 31), PtDate(2025, 1, 1), "84.000", "84.000", "9.240"}),
     [](const auto& i) { return std::string(i.param.name); });
 
 // ---- acquirer heading ------------------------------------------------------------------------------
@@ -308,7 +309,7 @@ struct NeuesFormularFall {
     friend void PrintTo(const NeuesFormularFall& f, std::ostream* os) { *os << Name(f); }
 };
 class NewerFormsLimited : public CalcTest, public testing::WithParamInterface<NeuesFormularFall> {};
-TEST_P(NewerFormsLimited, KeepTheDeclarationsLimitedLiabilityAndLeaveTheRecord) {
+KV_TEST_P(NewerFormsLimited, KeepTheDeclarationsLimitedLiabilityAndLeaveTheRecord) {
     const NeuesFormularFall& f = GetParam();
     Datum(f.y, f.m, f.d);
     std::vector<int> v;
@@ -324,10 +325,10 @@ TEST_P(NewerFormsLimited, KeepTheDeclarationsLimitedLiabilityAndLeaveTheRecord) 
     EXPECT_FALSE(HatZeile("Erbfallkosten"));
     EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), f.steuer);
 }
-INSTANTIATE_TEST_SUITE_P(Calc, NewerFormsLimited,
-                         testing::Values(NeuesFormularFall{2018, 6, 30, 110300, "-110.300", "0"},
-                                         NeuesFormularFall{2016, 10, 1, 500000, "-2.000", "74.700"}),
-                         [](const auto& i) { return Name(i.param); });
+KV_INSTANTIATE_TEST_SUITE_P(Calc, NewerFormsLimited,
+                            kvtest::Values(NeuesFormularFall{2018, 6, 30, 110300, "-110.300", "0"},
+                                           NeuesFormularFall{2016, 10, 1, 500000, "-2.000", "74.700"}),
+                            [](const auto& i) { return Name(i.param); });
 
 // § 16 Abs. 2 ErbStG as amended in 2017: child under limited liability, 2018. Domestic
 // 310.300 (no estate costs: § 10 Abs. 6 limits the debts to those of the taxed assets), foreign
@@ -374,7 +375,7 @@ class LimitedFlat : public CalcTest, public testing::WithParamInterface<FlatFall
 // § 16 Abs. 2 ErbStG before 25.06.2017: 2.000 euro from 2009, 1.100 euro before, 2.000 DM to
 // 2001; a case kept in the other currency converts the figure of its date: 1.100 × 1,95583 =
 // 2.151,41 DM (2005), 2.000 × 1,95583 = 3.911,66 DM (2010), 2.000 / 1,95583 = 1.022,58 EUR (2001).
-TEST_P(LimitedFlat, FlatAllowanceBefore2017) {
+KV_TEST_P(LimitedFlat, FlatAllowanceBefore2017) {
     const FlatFall& f = GetParam();
     Datum(f.y, f.m, f.d, f.euro);
     kvtest::Setze(Alt().m_nSteuerpflicht, 2);
@@ -385,12 +386,12 @@ TEST_P(LimitedFlat, FlatAllowanceBefore2017) {
     EXPECT_EQ(Betrag("persönlicher Freibetrag"), f.freibetrag);
     EXPECT_TRUE(HatZeile("in der bis 24.06.2017 geltenden Fassung"));
 }
-INSTANTIATE_TEST_SUITE_P(Calc, LimitedFlat,
-                         testing::Values(FlatFall{2016, 1, 1, true, "-2.000"}, FlatFall{2017, 6, 24, true, "-2.000"},
-                                         FlatFall{2005, 5, 5, true, "-1.100"}, FlatFall{2001, 6, 30, false, "-2.000"},
-                                         FlatFall{2005, 5, 5, false, "-2.151"}, FlatFall{2010, 6, 30, false, "-3.912"},
-                                         FlatFall{2001, 6, 30, true, "-1.023"}),
-                         [](const auto& i) { return Name(i.param); });
+KV_INSTANTIATE_TEST_SUITE_P(Calc, LimitedFlat,
+                            kvtest::Values(FlatFall{2016, 1, 1, true, "-2.000"}, FlatFall{2017, 6, 24, true, "-2.000"},
+                                           FlatFall{2005, 5, 5, true, "-1.100"}, FlatFall{2001, 6, 30, false, "-2.000"},
+                                           FlatFall{2005, 5, 5, false, "-2.151"}, FlatFall{2010, 6, 30, false, "-3.912"},
+                                           FlatFall{2001, 6, 30, true, "-1.023"}),
+                            [](const auto& i) { return Name(i.param); });
 
 // The application of § 2 Abs. 3 ErbStG of a child (class I) of a declaration under limited
 // liability, death on 01.01.2016 (the law has the application, the forms are older than 2016),
@@ -452,7 +453,7 @@ const AntragRechenFall kAntragRechnung[] = {
     {"Ab2017Juni24NeuUnberuehrt", 2, 0, "9.867", true, kAntragOffen, 2017, 6, 24},
 };
 class AntragRechnung : public CalcTest, public testing::WithParamInterface<AntragRechenFall> {};
-TEST_P(AntragRechnung, TheOneReadingDecidesNamesAndMarksProvisional) {
+KV_TEST_P(AntragRechnung, TheOneReadingDecidesNamesAndMarksProvisional) {
     const AntragRechenFall& f = GetParam();
     Datum(f.y, f.m, f.d);
     Alt().m_Version = "3.7.91.0";
@@ -471,8 +472,8 @@ TEST_P(AntragRechnung, TheOneReadingDecidesNamesAndMarksProvisional) {
     if (f.genannt == kAntragBeschaedigt) EXPECT_TRUE(HatHinweis("Wert " + std::to_string(f.wort) + " ist beschädigt"));
     EXPECT_EQ(kvtest::Wort(k->m_bBeschraenkt), f.wort) << "the computation leaves the word as stored";
 }
-INSTANTIATE_TEST_SUITE_P(Worte, AntragRechnung, testing::ValuesIn(kAntragRechnung),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Worte, AntragRechnung, kvtest::ValuesIn(kAntragRechnung),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // § 13 Abs. 1 Nr. 9 ErbStG: care and support free up to 20.000 euro. Neighbour (class III) 1/1,
 // 30.06.2020, bank 100.000 less the lump sum 10.300 and the allowance 20.000 (§ 16 Abs. 1 Nr. 7):
@@ -486,7 +487,7 @@ struct PflegeFall {
     friend void PrintTo(const PflegeFall& f, std::ostream* os) { *os << Name(f); }
 };
 class Pflege : public CalcTest, public testing::WithParamInterface<PflegeFall> {};
-TEST_P(Pflege, CareExemptionUpToTwentyThousand) {
+KV_TEST_P(Pflege, CareExemptionUpToTwentyThousand) {
     const PflegeFall& f = GetParam();
     Datum(2020, 6, 30);
     ERBErben* n = Erbe("Nachbar", "", 1, 1, 11);
@@ -499,9 +500,9 @@ TEST_P(Pflege, CareExemptionUpToTwentyThousand) {
     EXPECT_EQ(HatHinweis("Die Zuwendung für Pflege und Unterhalt ist nach § 13 Abs. 1 Nr. 9 ErbStG nur bis 20.000"), f.hinweis);
     EXPECT_DOUBLE_EQ(n->m_ZuwendungPflege, f.getippt);  // the entry stays as typed
 }
-INSTANTIATE_TEST_SUITE_P(Calc, Pflege,
-                         testing::Values(PflegeFall{30000, "-20.000", "14.910", true}, PflegeFall{15000, "-15.000", "16.410", false}),
-                         [](const auto& i) { return Name(i.param); });
+KV_INSTANTIATE_TEST_SUITE_P(Calc, Pflege,
+                            kvtest::Values(PflegeFall{30000, "-20.000", "14.910", true}, PflegeFall{15000, "-15.000", "16.410", false}),
+                            [](const auto& i) { return Name(i.param); });
 
 // § 22 ErbStG: child 2012, 411.000 − 10.300 − 400.000 = 700 at 7 % = 49 → 0 with the hint;
 // 411.100 gives 800 → 56 payable.
@@ -620,7 +621,7 @@ struct GueterFall {
 };
 class Gueter : public CalcTest, public testing::WithParamInterface<GueterFall> {};
 // Household goods 8.000 and other goods 5.000 of the estate.
-TEST_P(Gueter, AllowancesByClassAndLaw) {
+KV_TEST_P(Gueter, AllowancesByClassAndLaw) {
     const GueterFall& f = GetParam();
     Datum(f.y, 6, 30, f.euro);
     Alt().m_bBerechnungRecht2009 = static_cast<unsigned short>(f.option);
@@ -631,18 +632,18 @@ TEST_P(Gueter, AllowancesByClassAndLaw) {
     Rechne();
     EXPECT_EQ(Betrag(f.zeile), f.betrag);
 }
-INSTANTIATE_TEST_SUITE_P(Calc, Gueter,
-                         testing::Values(
-                             // class I: household goods 8.000 in full (limit 41.000), other goods 5.000 (limit 10.300/12.000)
-                             GueterFall{"KlasseI_Hausrat", 2005, true, 1, 0, "Freibetrag für Hausrat", "-8.000"},
-                             GueterFall{"KlasseI_Andere", 2005, true, 1, 0, "Freibetrag für andere körperliche Gegenstände", "-5.000"},
-                             // class II: 13.000 together, one limit: 10.300 before the option law, 12.000 under it
-                             GueterFall{"KlasseII_2005", 2005, true, 5, 0, "Freibetrag für andere körperliche Gegenstände", "-10.300"},
-                             GueterFall{"KlasseII_Option", 2008, true, 5, 1, "Freibetrag für andere körperliche Gegenstände", "-12.000"},
-                             GueterFall{"KlasseII_2012", 2012, true, 5, 0, "Freibetrag für andere körperliche Gegenstände", "-12.000"},
-                             // DM: 13.000 below the 20.000 DM limit, deducted whole
-                             GueterFall{"KlasseII_DM", 2001, false, 5, 0, "Freibetrag für andere körperliche Gegenstände", "-13.000"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Calc, Gueter,
+                            kvtest::Values(
+                                // class I: household goods 8.000 in full (limit 41.000), other goods 5.000 (limit 10.300/12.000)
+                                GueterFall{"KlasseI_Hausrat", 2005, true, 1, 0, "Freibetrag für Hausrat", "-8.000"},
+                                GueterFall{"KlasseI_Andere", 2005, true, 1, 0, "Freibetrag für andere körperliche Gegenstände", "-5.000"},
+                                // class II: 13.000 together, one limit: 10.300 before the option law, 12.000 under it
+                                GueterFall{"KlasseII_2005", 2005, true, 5, 0, "Freibetrag für andere körperliche Gegenstände", "-10.300"},
+                                GueterFall{"KlasseII_Option", 2008, true, 5, 1, "Freibetrag für andere körperliche Gegenstände", "-12.000"},
+                                GueterFall{"KlasseII_2012", 2012, true, 5, 0, "Freibetrag für andere körperliche Gegenstände", "-12.000"},
+                                // DM: 13.000 below the 20.000 DM limit, deducted whole
+                                GueterFall{"KlasseII_DM", 2001, false, 5, 0, "Freibetrag für andere körperliche Gegenstände", "-13.000"}),
+                            [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the business-asset allowance apportionment ---------------------------------------------------
 

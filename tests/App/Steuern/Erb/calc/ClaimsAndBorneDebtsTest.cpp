@@ -11,6 +11,7 @@
 #include "ERBSNKWkBezuegePerson.h"
 #include "Faelle.h"
 #include "GespeichertesWort.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ struct RatenFall {
 };
 class ForderungRaten : public CalcTest, public testing::WithParamInterface<RatenFall> {};
 
-TEST_P(ForderungRaten, TermNeedsTheNextInstalmentDate) {
+KV_TEST_P(ForderungRaten, TermNeedsTheNextInstalmentDate) {
     const RatenFall& f = GetParam();
     Datum(2023, 6, 30);
     Erbe("Kind", "", 1, 1, 1);
@@ -69,11 +70,11 @@ TEST_P(ForderungRaten, TermNeedsTheNextInstalmentDate) {
         EXPECT_EQ(Blatt()[0], "Vorläufige Berechnung: das Ergebnis beruht auf fehlenden Angaben (siehe Hinweise)") << f.name;
     }
 }
-INSTANTIATE_TEST_SUITE_P(Calc, ForderungRaten,
-                         testing::Values(RatenFall{"MitDatum", PtDate(2023, 7, 1), 22764, "Zu entrichtende Erbschaftsteuer", "868", false},
-                                         RatenFall{"OhneDatum", PtDate(), 24000, "Zu entrichtende Erbschaftsteuer (vorläufig)", "959",
-                                                   true}),
-                         [](const testing::TestParamInfo<RatenFall>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(
+    Calc, ForderungRaten,
+    kvtest::Values(RatenFall{"MitDatum", PtDate(2023, 7, 1), 22764, "Zu entrichtende Erbschaftsteuer", "868", false},
+                   RatenFall{"OhneDatum", PtDate(), 24000, "Zu entrichtende Erbschaftsteuer (vorläufig)", "959", true}),
+    [](const testing::TestParamInfo<RatenFall>& i) { return std::string(i.param.name); });
 
 // The same claim with the next instalment on 01.07.2023 (22.764, tax 868, as above) and what its
 // instalment terms hold beside the valuation: a rate of their own is named (the claim's rate,
@@ -90,7 +91,7 @@ struct RatenangabenFall {
 };
 class Ratenangaben : public CalcTest, public testing::WithParamInterface<RatenangabenFall> {};
 
-TEST_P(Ratenangaben, OwnRateAndResidualValueAreNamed) {
+KV_TEST_P(Ratenangaben, OwnRateAndResidualValueAreNamed) {
     const RatenangabenFall& f = GetParam();
     Datum(2023, 6, 30);
     Erbe("Kind", "", 1, 1, 1);
@@ -125,13 +126,13 @@ TEST_P(Ratenangaben, OwnRateAndResidualValueAreNamed) {
             Blatt()[0],
             "Vorläufige Berechnung: das Ergebnis beruht auf einem nicht bewerteten Teil einer Forderung oder Schuld (siehe Hinweise)");
 }
-INSTANTIATE_TEST_SUITE_P(
+KV_INSTANTIATE_TEST_SUITE_P(
     Calc, Ratenangaben,
-    testing::Values(RatenangabenFall{"OhneAngaben", 0, 0, 0, "22.764", "Zu entrichtende Erbschaftsteuer", false, false},
-                    RatenangabenFall{"EigenerZins", 2, 0, 0, "22.764", "Zu entrichtende Erbschaftsteuer", true, false},
-                    RatenangabenFall{"Restwert", 0, 5000, 0, "22.764", "Zu entrichtende Erbschaftsteuer (vorläufig)", false, true},
-                    // 400.000 + 22.764 - 10.300 - 400.000 = 12.464 -> 12.400 at 7 % = 868, typed.
-                    RatenangabenFall{"RestwertMitEigenemWert", 0, 5000, 22764, "22.764", "Zu entrichtende Erbschaftsteuer", false, false}),
+    kvtest::Values(RatenangabenFall{"OhneAngaben", 0, 0, 0, "22.764", "Zu entrichtende Erbschaftsteuer", false, false},
+                   RatenangabenFall{"EigenerZins", 2, 0, 0, "22.764", "Zu entrichtende Erbschaftsteuer", true, false},
+                   RatenangabenFall{"Restwert", 0, 5000, 0, "22.764", "Zu entrichtende Erbschaftsteuer (vorläufig)", false, true},
+                   // 400.000 + 22.764 - 10.300 - 400.000 = 12.464 -> 12.400 at 7 % = 868, typed.
+                   RatenangabenFall{"RestwertMitEigenemWert", 0, 5000, 22764, "22.764", "Zu entrichtende Erbschaftsteuer", false, false}),
     [](const testing::TestParamInfo<RatenangabenFall>& i) { return std::string(i.param.name); });
 
 // A debt the child bears himself: nominal 100.000 at 2 %, 5 yearly instalments of 20.000 from

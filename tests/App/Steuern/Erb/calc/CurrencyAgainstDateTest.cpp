@@ -8,6 +8,7 @@
 #include "CalcTestSupport.h"
 #include "ErbStTarif.h"
 #include "Faelle.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ struct StichtagWaehrungFall {
 
 class WaehrungGegenDatum : public CalcTest, public ::testing::WithParamInterface<StichtagWaehrungFall> {};
 
-TEST_P(WaehrungGegenDatum, LawOfTheDateInTheDeclarationsCurrency) {
+KV_TEST_P(WaehrungGegenDatum, LawOfTheDateInTheDeclarationsCurrency) {
     const StichtagWaehrungFall& f = GetParam();
     Datum(f.jahr, 6, 30, f.euro);
     Erbe("Enkel", "Paul", 1, 1, 3);
@@ -55,24 +56,24 @@ TEST_P(WaehrungGegenDatum, LawOfTheDateInTheDeclarationsCurrency) {
     EXPECT_NEAR(Doc().m_P13aFreibetrag, f.p13a, 0.001) << "§ 13a ErbStG";
 }
 
-INSTANTIATE_TEST_SUITE_P(Calc, WaehrungGegenDatum,
-                         ::testing::Values(
-                             // 930.000 − 20.000 − 80.000 − 20.000 − 100.000 = 710.000 DM.
-                             StichtagWaehrungFall{"DM2001", 2001, false, 20000, 80000, 20000, 100000, "710.000", 500000},
-                             // 930.000 − 10.225,84 − 40.903,35 − 10.225,84 − 51.129,19 = 817.515,78 → 817.500 EUR.
-                             StichtagWaehrungFall{"Euro2001", 2001, true, 10225.84, 40903.35, 10225.84, 51129.19, "817.500", 255645.94},
-                             // 930.000 − 20.145,05 − 80.189,03 − 20.145,05 − 100.138,50 = 709.382,37 → 709.300 DM.
-                             StichtagWaehrungFall{"DM2002", 2002, false, 20145.05, 80189.03, 20145.05, 100138.50, "709.300", 500692.48},
-                             // 930.000 − 10.300 − 41.000 − 10.300 − 51.200 = 817.200 EUR.
-                             StichtagWaehrungFall{"Euro2002", 2002, true, 10300, 41000, 10300, 51200, "817.200", 256000},
-                             // As 2002: 709.382,37 → 709.300 DM; only § 13a changed in 2004.
-                             StichtagWaehrungFall{"DM2005", 2005, false, 20145.05, 80189.03, 20145.05, 100138.50, "709.300", 440061.75},
-                             // As 2002: 817.200 EUR.
-                             StichtagWaehrungFall{"Euro2005", 2005, true, 10300, 41000, 10300, 51200, "817.200", 225000},
-                             // 930.000 − 20.145,05 − 80.189,03 − 23.469,96 − 391.166 = 415.029,96 → 415.000 DM.
-                             StichtagWaehrungFall{"DM2015", 2015, false, 20145.05, 80189.03, 23469.96, 391166, "415.000", 293374.50},
-                             // 930.000 − 10.300 − 41.000 − 12.000 − 200.000 = 666.700 EUR.
-                             StichtagWaehrungFall{"Euro2015", 2015, true, 10300, 41000, 12000, 200000, "666.700", 150000}),
-                         [](const auto& info) { return std::string(info.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Calc, WaehrungGegenDatum,
+                            kvtest::Values(
+                                // 930.000 − 20.000 − 80.000 − 20.000 − 100.000 = 710.000 DM.
+                                StichtagWaehrungFall{"DM2001", 2001, false, 20000, 80000, 20000, 100000, "710.000", 500000},
+                                // 930.000 − 10.225,84 − 40.903,35 − 10.225,84 − 51.129,19 = 817.515,78 → 817.500 EUR.
+                                StichtagWaehrungFall{"Euro2001", 2001, true, 10225.84, 40903.35, 10225.84, 51129.19, "817.500", 255645.94},
+                                // 930.000 − 20.145,05 − 80.189,03 − 20.145,05 − 100.138,50 = 709.382,37 → 709.300 DM.
+                                StichtagWaehrungFall{"DM2002", 2002, false, 20145.05, 80189.03, 20145.05, 100138.50, "709.300", 500692.48},
+                                // 930.000 − 10.300 − 41.000 − 10.300 − 51.200 = 817.200 EUR.
+                                StichtagWaehrungFall{"Euro2002", 2002, true, 10300, 41000, 10300, 51200, "817.200", 256000},
+                                // As 2002: 709.382,37 → 709.300 DM; only § 13a changed in 2004.
+                                StichtagWaehrungFall{"DM2005", 2005, false, 20145.05, 80189.03, 20145.05, 100138.50, "709.300", 440061.75},
+                                // As 2002: 817.200 EUR.
+                                StichtagWaehrungFall{"Euro2005", 2005, true, 10300, 41000, 10300, 51200, "817.200", 225000},
+                                // 930.000 − 20.145,05 − 80.189,03 − 23.469,96 − 391.166 = 415.029,96 → 415.000 DM.
+                                StichtagWaehrungFall{"DM2015", 2015, false, 20145.05, 80189.03, 23469.96, 391166, "415.000", 293374.50},
+                                // 930.000 − 10.300 − 41.000 − 12.000 − 200.000 = 666.700 EUR.
+                                StichtagWaehrungFall{"Euro2015", 2015, true, 10300, 41000, 12000, 200000, "666.700", 150000}),
+                            [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "CalcTestSupport.h"
 #include "ERBSNKWkBezuege.h"
 #include "Faelle.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ protected:
     }
 };
 
-TEST_P(DauerVervielfaeltiger, NachDemRechtDesTodestags) {
+KV_TEST_P(DauerVervielfaeltiger, NachDemRechtDesTodestags) {
     const DauerFall& f = GetParam();
     Datum(f.jahr, f.monat, f.tag);
     Alt().m_bBerechnungRecht2009 = f.option2009 ? 1 : 0;
@@ -69,7 +70,7 @@ TEST_P(DauerVervielfaeltiger, NachDemRechtDesTodestags) {
     EXPECT_FALSE(Doc().IstVorlaeufig());
 }
 
-INSTANTIATE_TEST_SUITE_P(Calc, DauerVervielfaeltiger, ::testing::ValuesIn(kDauerFaelle),
-                         [](const auto& info) { return std::string(info.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Calc, DauerVervielfaeltiger, kvtest::ValuesIn(kDauerFaelle),
+                            [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "CalcTestSupport.h"
 #include "ERBVorschenk.h"
 #include "Faelle.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ struct Fall14 {
 
 class Vorerwerb14 : public CalcTest, public ::testing::WithParamInterface<Fall14> {};
 
-TEST_P(Vorerwerb14, CreditByTheLawOfTheLastAcquisition) {
+KV_TEST_P(Vorerwerb14, CreditByTheLawOfTheLastAcquisition) {
     const Fall14& f = GetParam();
     Datum(f.tod.GetYear(), f.tod.GetMonth(), f.tod.GetDay());
     ERBErben* kind = Erbe("Kind", "Lena", 1, 1, 1);
@@ -54,25 +55,25 @@ TEST_P(Vorerwerb14, CreditByTheLawOfTheLastAcquisition) {
     EXPECT_EQ(HatHinweis("(§ 14 Abs. 1 Satz 2 ErbStG in der bis 31.12.2008 geltenden Fassung)"), f.tod < PtDate(2009, 1, 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Calc, Vorerwerb14,
-                         ::testing::Values(
-                             // Death 30.06.2005, gift 01.03.2003: euro law to 2008, class I.
-                             // Total: 989.700 − 205.000 (§ 16 Abs. 1 Nr. 2 a.F.) = 784.700, band 512.000-5.113.000: 19 %
-                             // (hardship limit 578.000 passed) = 149.093.
-                             // Fictitious: 300.000 − 5.200 (used then, not above 205.000 now) = 294.800, band
-                             // 256.000-512.000: 15 % (hardship limit 285.200 passed) = 44.220.
-                             // § 14 Abs. 1 a.F.: only these 44.220 are deducted, the 78.280 paid then are not, and there
-                             // is no floor: 149.093 − 44.220 = 104.873.
-                             Fall14{"Tod2005Schenkung2003", PtDate(2005, 6, 30), PtDate(2003, 3, 1), "44.220", "44.220", "", "104.873"},
-                             // Death 30.06.2010, gift 01.03.2005: 2009 law, class I.
-                             // Total: 989.700 − 400.000 (§ 16 Abs. 1 Nr. 2) = 589.700, band 300.000-600.000: 15 %
-                             // (hardship limit 334.200 passed) = 88.455.
-                             // Fictitious: 300.000 − 5.200 = 294.800, band 75.000-300.000: 11 % (hardship limit 82.600
-                             // passed) = 32.428; Satz 3: the 78.280 paid are higher and take its place.
-                             // Satz 4: last acquisition alone 689.700 − 400.000 = 289.700 at 11 % = 31.867; the credit
-                             // is cut to 88.455 − 31.867 = 56.588, the tax payable is 31.867.
-                             Fall14{"Tod2010Schenkung2005", PtDate(2010, 6, 30), PtDate(2005, 3, 1), "32.428", "78.280", "31.867",
-                                    "31.867"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Calc, Vorerwerb14,
+                            kvtest::Values(
+                                // Death 30.06.2005, gift 01.03.2003: euro law to 2008, class I.
+                                // Total: 989.700 − 205.000 (§ 16 Abs. 1 Nr. 2 a.F.) = 784.700, band 512.000-5.113.000: 19 %
+                                // (hardship limit 578.000 passed) = 149.093.
+                                // Fictitious: 300.000 − 5.200 (used then, not above 205.000 now) = 294.800, band
+                                // 256.000-512.000: 15 % (hardship limit 285.200 passed) = 44.220.
+                                // § 14 Abs. 1 a.F.: only these 44.220 are deducted, the 78.280 paid then are not, and there
+                                // is no floor: 149.093 − 44.220 = 104.873.
+                                Fall14{"Tod2005Schenkung2003", PtDate(2005, 6, 30), PtDate(2003, 3, 1), "44.220", "44.220", "", "104.873"},
+                                // Death 30.06.2010, gift 01.03.2005: 2009 law, class I.
+                                // Total: 989.700 − 400.000 (§ 16 Abs. 1 Nr. 2) = 589.700, band 300.000-600.000: 15 %
+                                // (hardship limit 334.200 passed) = 88.455.
+                                // Fictitious: 300.000 − 5.200 = 294.800, band 75.000-300.000: 11 % (hardship limit 82.600
+                                // passed) = 32.428; Satz 3: the 78.280 paid are higher and take its place.
+                                // Satz 4: last acquisition alone 689.700 − 400.000 = 289.700 at 11 % = 31.867; the credit
+                                // is cut to 88.455 − 31.867 = 56.588, the tax payable is 31.867.
+                                Fall14{"Tod2010Schenkung2005", PtDate(2010, 6, 30), PtDate(2005, 3, 1), "32.428", "78.280", "31.867",
+                                       "31.867"}),
+                            [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

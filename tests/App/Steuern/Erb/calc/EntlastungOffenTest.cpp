@@ -9,6 +9,7 @@
 #include "CalcTestSupport.h"
 #include "ERBSNKAktie.h"
 #include "GespeichertesWort.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ const EntlastungsFall kEntlastungsFaelle[] = {
 
 class EntlastungOffen : public CalcTest, public ::testing::WithParamInterface<EntlastungsFall> {};
 
-TEST_P(EntlastungOffen, NamedOnTheSheet) {
+KV_TEST_P(EntlastungOffen, NamedOnTheSheet) {
     const EntlastungsFall& f = GetParam();
     Datum(f.jahr, f.monat, f.tag);
     ERBErben* e = Erbe("Kind", "Anna", 1, 1, 1);
@@ -104,7 +105,7 @@ TEST_P(EntlastungOffen, NamedOnTheSheet) {
     EXPECT_EQ(HatHinweis("nur einmal innerhalb von 10 Jahren"), f.abzug == 1 && f.verkauft != 1) << blatt;
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, EntlastungOffen, ::testing::ValuesIn(kEntlastungsFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, EntlastungOffen, kvtest::ValuesIn(kEntlastungsFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "Entlastungspruefung.h"
 #include "ProduktivAlt.h"
+#include "Tabellentest.h"
 
 using steuercalc::BlattText;
 
@@ -23,7 +24,7 @@ struct ProduktivFall {
 };
 class ProduktivAltStufe : public ::testing::TestWithParam<ProduktivFall> {};
 
-TEST_P(ProduktivAltStufe, FavouredAssets) {
+KV_TEST_P(ProduktivAltStufe, FavouredAssets) {
     const ProduktivFall& f = GetParam();
     const quemcalc::ProduktivAltErgebnis r = quemcalc::ProduktivAlt(f.in);
     EXPECT_DOUBLE_EQ(r.vermoegen, f.vermoegen) << f.rechnung;
@@ -75,8 +76,8 @@ const ProduktivFall kProduktiv[] = {
     {"ManuellBeschraenkt", Manuell(false, 3), 10000, 0, "manual values not counted under limited liability: the business 10.000 alone"},
     {"ManuellOhneBruchteil", Manuell(true, 0), 10000, 0, "no fraction: no share is the acquirer's fraction of the value"},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, ProduktivAltStufe, ::testing::ValuesIn(kProduktiv),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, ProduktivAltStufe, kvtest::ValuesIn(kProduktiv),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // ---- check of the 2009 relief preconditions ------------------------------------------------------
 // § 13b Abs. 2 ErbStG 2009: 50 % and 10 %; 2016: 90 % and 20 %.
@@ -104,7 +105,7 @@ struct PruefungFall {
 };
 class EntlastungspruefungStufe : public ::testing::TestWithParam<PruefungFall> {};
 
-TEST_P(EntlastungspruefungStufe, SumsFlagAndHints) {
+KV_TEST_P(EntlastungspruefungStufe, SumsFlagAndHints) {
     const PruefungFall& f = GetParam();
     const quemcalc::EntlastungspruefungErgebnis r = quemcalc::Entlastungspruefung(f.in);
     EXPECT_DOUBLE_EQ(r.schulden13a.bbw20, f.schulden.bbw20) << f.rechnung;
@@ -273,8 +274,8 @@ const PruefungFall kPruefung[] = {
      {BlattText::VqBetriebOption},
      "the same without the acquirer's row: the hint is given all the same"},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, EntlastungspruefungStufe, ::testing::ValuesIn(kPruefung),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, EntlastungspruefungStufe, kvtest::ValuesIn(kPruefung),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 TEST(EntlastungspruefungFehlwert, MissingLimitFavoursNothingAndIsNamed) {
     quemcalc::EntlastungspruefungEingabe in = Betriebe2016();

@@ -13,6 +13,7 @@
 
 #include "ErbStTarif.h"
 #include "Faelle.h"
+#include "Tabellentest.h"
 
 using erbst::Stichtag;
 
@@ -47,32 +48,32 @@ struct KlasseFall {
     const char* name;
 };
 class Steuerklasse : public testing::TestWithParam<KlasseFall> {};
-TEST_P(Steuerklasse, ByRelationshipCode) {
+KV_TEST_P(Steuerklasse, ByRelationshipCode) {
     EXPECT_EQ(erbst::GetSteuerklasse(GetParam().code), GetParam().klasse);
     if (GetParam().code >= 0 && GetParam().code <= 13) {
         EXPECT_STREQ(erbst::GetVerwandtschaftsName(GetParam().code), GetParam().name);
     }
 }
-INSTANTIATE_TEST_SUITE_P(Tarif, Steuerklasse,
-                         testing::Values(KlasseFall{0, 1, "Ehegatte"},                      // StKl. I Nr. 1
-                                         KlasseFall{1, 1, "Kind / Stiefkind"},              // StKl. I Nr. 2
-                                         KlasseFall{2, 1, "Abkömmling d. verst. Kindes"},   // StKl. I Nr. 3
-                                         KlasseFall{3, 1, "Abkömmling d. lebend. Kindes"},  // StKl. I Nr. 3
-                                         KlasseFall{4, 1, "(Vor-)Eltern"},                  // StKl. I Nr. 4 (von Todes wegen)
-                                         KlasseFall{5, 2, "Bruder / Schwester"},            // StKl. II Nr. 2
-                                         KlasseFall{6, 2, "Kind v. Bruder/Schwester"},      // StKl. II Nr. 3
-                                         KlasseFall{7, 2, "Stiefmutter / -vater"},          // StKl. II Nr. 4
-                                         KlasseFall{8, 2, "Schwiegerkind"},                 // StKl. II Nr. 5
-                                         KlasseFall{9, 2, "Schwiegermutter / -vater"},      // StKl. II Nr. 6
-                                         KlasseFall{10, 2, "geschiedener Ehegatte"},        // StKl. II Nr. 7
-                                         KlasseFall{11, 3, "sonstiger Erwerber"},           // StKl. III
-                                         KlasseFall{12, 1, "Lebenspartner"},                // StKl. I Nr. 1 (§ 37 Abs. 5 Nr. 1)
-                                         KlasseFall{13, 2, "geschiedener Lebenspartner"},   // StKl. II Nr. 7
-                                         KlasseFall{-1, 2, ""},                             // not entered: read as code 13
-                                         KlasseFall{99, 2, ""}),                            // unknown: read as code 13
-                         [](const auto& info) {
-                             return "Code" + std::to_string(info.index) + "_Klasse" + std::to_string(info.param.klasse);
-                         });
+KV_INSTANTIATE_TEST_SUITE_P(Tarif, Steuerklasse,
+                            kvtest::Values(KlasseFall{0, 1, "Ehegatte"},                      // StKl. I Nr. 1
+                                           KlasseFall{1, 1, "Kind / Stiefkind"},              // StKl. I Nr. 2
+                                           KlasseFall{2, 1, "Abkömmling d. verst. Kindes"},   // StKl. I Nr. 3
+                                           KlasseFall{3, 1, "Abkömmling d. lebend. Kindes"},  // StKl. I Nr. 3
+                                           KlasseFall{4, 1, "(Vor-)Eltern"},                  // StKl. I Nr. 4 (von Todes wegen)
+                                           KlasseFall{5, 2, "Bruder / Schwester"},            // StKl. II Nr. 2
+                                           KlasseFall{6, 2, "Kind v. Bruder/Schwester"},      // StKl. II Nr. 3
+                                           KlasseFall{7, 2, "Stiefmutter / -vater"},          // StKl. II Nr. 4
+                                           KlasseFall{8, 2, "Schwiegerkind"},                 // StKl. II Nr. 5
+                                           KlasseFall{9, 2, "Schwiegermutter / -vater"},      // StKl. II Nr. 6
+                                           KlasseFall{10, 2, "geschiedener Ehegatte"},        // StKl. II Nr. 7
+                                           KlasseFall{11, 3, "sonstiger Erwerber"},           // StKl. III
+                                           KlasseFall{12, 1, "Lebenspartner"},                // StKl. I Nr. 1 (§ 37 Abs. 5 Nr. 1)
+                                           KlasseFall{13, 2, "geschiedener Lebenspartner"},   // StKl. II Nr. 7
+                                           KlasseFall{-1, 2, ""},                             // not entered: read as code 13
+                                           KlasseFall{99, 2, ""}),                            // unknown: read as code 13
+                            [](const auto& info) {
+                                return "Code" + std::to_string(info.index) + "_Klasse" + std::to_string(info.param.klasse);
+                            });
 
 // ---- personal allowance, § 16 Abs. 1 ErbStG -------------------------------------------------------
 
@@ -83,10 +84,10 @@ struct FreibetragFall {
     double erwartet;
 };
 class Freibetrag : public testing::TestWithParam<FreibetragFall> {};
-TEST_P(Freibetrag, ByPeriod) { EXPECT_DOUBLE_EQ(erbst::GetFreibetrag(GetParam().s, GetParam().code), GetParam().erwartet); }
-INSTANTIATE_TEST_SUITE_P(
+KV_TEST_P(Freibetrag, ByPeriod) { EXPECT_DOUBLE_EQ(erbst::GetFreibetrag(GetParam().s, GetParam().code), GetParam().erwartet); }
+KV_INSTANTIATE_TEST_SUITE_P(
     Tarif, Freibetrag,
-    testing::Values(
+    kvtest::Values(
         // Nr. 1 a.F.: spouse 600.000 DM / 307.000 EUR; 2009: 500.000 EUR
         FreibetragFall{"Ehegatte_DM", kDM2001, 0, 600000}, FreibetragFall{"Ehegatte_Euro", kEuro2005, 0, 307000},
         FreibetragFall{"Ehegatte_2009", k2009, 0, 500000},
@@ -125,41 +126,41 @@ struct BandFall {
     int band;
 };
 class Wertgrenze : public testing::TestWithParam<BandFall> {};
-TEST_P(Wertgrenze, EqualToLimitStaysLower) {
+KV_TEST_P(Wertgrenze, EqualToLimitStaysLower) {
     const auto& p = GetParam();
     EXPECT_EQ(erbst::GetWertgrenze(p.s, erbst::WaehleWertgrenzen(p.s), p.betrag), p.band);
 }
-INSTANTIATE_TEST_SUITE_P(Tarif, Wertgrenze,
-                         testing::Values(
-                             // euro limits 52.000, 256.000, 512.000, 5.113.000, 12.783.000, 25.565.000
-                             BandFall{"Euro_52000", kEuro2005, 52000, 0}, BandFall{"Euro_52000_01", kEuro2005, 52000.01, 1},
-                             BandFall{"Euro_256000", kEuro2005, 256000, 1}, BandFall{"Euro_256000_01", kEuro2005, 256000.01, 2},
-                             BandFall{"Euro_512000", kEuro2005, 512000, 2}, BandFall{"Euro_512000_01", kEuro2005, 512000.01, 3},
-                             BandFall{"Euro_5113000", kEuro2005, 5113000, 3}, BandFall{"Euro_5113000_01", kEuro2005, 5113000.01, 4},
-                             BandFall{"Euro_12783000", kEuro2005, 12783000, 4}, BandFall{"Euro_12783000_01", kEuro2005, 12783000.01, 5},
-                             BandFall{"Euro_25565000", kEuro2005, 25565000, 5}, BandFall{"Euro_25565000_01", kEuro2005, 25565000.01, 6},
-                             // DM limits 100.000 ... 50.000.000
-                             BandFall{"DM_100000", kDM2001, 100000, 0}, BandFall{"DM_100000_01", kDM2001, 100000.01, 1},
-                             BandFall{"DM_500000", kDM2001, 500000, 1}, BandFall{"DM_1000000", kDM2001, 1000000, 2},
-                             BandFall{"DM_10000000", kDM2001, 10000000, 3}, BandFall{"DM_25000000", kDM2001, 25000000, 4},
-                             BandFall{"DM_50000000", kDM2001, 50000000, 5}, BandFall{"DM_50000000_01", kDM2001, 50000000.01, 6},
-                             // 2009 limits 75.000 ... 26.000.000
-                             BandFall{"R2009_75000", k2009, 75000, 0}, BandFall{"R2009_75000_01", k2009, 75000.01, 1},
-                             BandFall{"R2009_300000", k2009, 300000, 1}, BandFall{"R2009_600000", k2009, 600000, 2},
-                             BandFall{"R2009_6000000", k2009, 6000000, 3}, BandFall{"R2009_13000000", k2009, 13000000, 4},
-                             BandFall{"R2009_26000000", k2009, 26000000, 5}, BandFall{"R2009_26000000_01", k2009, 26000000.01, 6},
-                             // euro amounts of a 2001 case: × 1,95583 into DM. 100.000 EUR = 195.583 DM -> band 1;
-                             // 51.129 EUR = 99.999,63 DM -> band 0; 51.130 EUR = 100.001,59 DM -> band 1
-                             BandFall{"EuroIn2001_100000", kEuro2001, 100000, 1}, BandFall{"EuroIn2001_51129", kEuro2001, 51129, 0},
-                             BandFall{"EuroIn2001_51130", kEuro2001, 51130, 1},
-                             // DM amounts of a 2005 case: ÷ 1,95583 into euro. 101.000 DM = 51.640,38 EUR -> band 0;
-                             // 102.000 DM = 52.151,67 EUR -> band 1
-                             BandFall{"DMIn2005_101000", kDM2005, 101000, 0}, BandFall{"DMIn2005_102000", kDM2005, 102000, 1},
-                             // the option law takes the 2009 table for a 2008 case: 75.000 band 0, 80.000 band 1
-                             BandFall{"Option2008_75000", kOption2008, 75000, 0}, BandFall{"Option2008_80000", kOption2008, 80000, 1},
-                             // the empty date: 2009 table
-                             BandFall{"Leer_75000_01", kLeer, 75000.01, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Tarif, Wertgrenze,
+                            kvtest::Values(
+                                // euro limits 52.000, 256.000, 512.000, 5.113.000, 12.783.000, 25.565.000
+                                BandFall{"Euro_52000", kEuro2005, 52000, 0}, BandFall{"Euro_52000_01", kEuro2005, 52000.01, 1},
+                                BandFall{"Euro_256000", kEuro2005, 256000, 1}, BandFall{"Euro_256000_01", kEuro2005, 256000.01, 2},
+                                BandFall{"Euro_512000", kEuro2005, 512000, 2}, BandFall{"Euro_512000_01", kEuro2005, 512000.01, 3},
+                                BandFall{"Euro_5113000", kEuro2005, 5113000, 3}, BandFall{"Euro_5113000_01", kEuro2005, 5113000.01, 4},
+                                BandFall{"Euro_12783000", kEuro2005, 12783000, 4}, BandFall{"Euro_12783000_01", kEuro2005, 12783000.01, 5},
+                                BandFall{"Euro_25565000", kEuro2005, 25565000, 5}, BandFall{"Euro_25565000_01", kEuro2005, 25565000.01, 6},
+                                // DM limits 100.000 ... 50.000.000
+                                BandFall{"DM_100000", kDM2001, 100000, 0}, BandFall{"DM_100000_01", kDM2001, 100000.01, 1},
+                                BandFall{"DM_500000", kDM2001, 500000, 1}, BandFall{"DM_1000000", kDM2001, 1000000, 2},
+                                BandFall{"DM_10000000", kDM2001, 10000000, 3}, BandFall{"DM_25000000", kDM2001, 25000000, 4},
+                                BandFall{"DM_50000000", kDM2001, 50000000, 5}, BandFall{"DM_50000000_01", kDM2001, 50000000.01, 6},
+                                // 2009 limits 75.000 ... 26.000.000
+                                BandFall{"R2009_75000", k2009, 75000, 0}, BandFall{"R2009_75000_01", k2009, 75000.01, 1},
+                                BandFall{"R2009_300000", k2009, 300000, 1}, BandFall{"R2009_600000", k2009, 600000, 2},
+                                BandFall{"R2009_6000000", k2009, 6000000, 3}, BandFall{"R2009_13000000", k2009, 13000000, 4},
+                                BandFall{"R2009_26000000", k2009, 26000000, 5}, BandFall{"R2009_26000000_01", k2009, 26000000.01, 6},
+                                // euro amounts of a 2001 case: × 1,95583 into DM. 100.000 EUR = 195.583 DM -> band 1;
+                                // 51.129 EUR = 99.999,63 DM -> band 0; 51.130 EUR = 100.001,59 DM -> band 1
+                                BandFall{"EuroIn2001_100000", kEuro2001, 100000, 1}, BandFall{"EuroIn2001_51129", kEuro2001, 51129, 0},
+                                BandFall{"EuroIn2001_51130", kEuro2001, 51130, 1},
+                                // DM amounts of a 2005 case: ÷ 1,95583 into euro. 101.000 DM = 51.640,38 EUR -> band 0;
+                                // 102.000 DM = 52.151,67 EUR -> band 1
+                                BandFall{"DMIn2005_101000", kDM2005, 101000, 0}, BandFall{"DMIn2005_102000", kDM2005, 102000, 1},
+                                // the option law takes the 2009 table for a 2008 case: 75.000 band 0, 80.000 band 1
+                                BandFall{"Option2008_75000", kOption2008, 75000, 0}, BandFall{"Option2008_80000", kOption2008, 80000, 1},
+                                // the empty date: 2009 table
+                                BandFall{"Leer_75000_01", kLeer, 75000.01, 1}),
+                            [](const auto& info) { return std::string(info.param.name); });
 
 // ---- rates, § 19 Abs. 1 ErbStG ------------------------------------------------------------------
 
@@ -171,29 +172,29 @@ struct SatzFall {
     double satz;
 };
 class Steuersatz : public testing::TestWithParam<SatzFall> {};
-TEST_P(Steuersatz, ByBandClassAndPeriod) {
+KV_TEST_P(Steuersatz, ByBandClassAndPeriod) {
     const auto& p = GetParam();
     EXPECT_DOUBLE_EQ(erbst::GetSteuersatz(p.s, erbst::WaehleWertgrenzen(p.s), p.betrag, p.klasse), p.satz);
 }
-INSTANTIATE_TEST_SUITE_P(Tarif, Steuersatz,
-                         testing::Values(SatzFall{"Euro2005_I_Band0", kEuro2005, 50000, 1, 7},        // bis 52.000: 7/12/17
-                                         SatzFall{"Euro2005_II_Band1", kEuro2005, 100000, 2, 17},     // bis 256.000: 11/17/23
-                                         SatzFall{"Euro2005_III_Band3", kEuro2005, 600000, 3, 35},    // bis 5.113.000: 19/27/35
-                                         SatzFall{"Euro2005_III_Band6", kEuro2005, 30000000, 3, 50},  // über 25.565.000: 30/40/50
-                                         SatzFall{"DM2001_II_Band1", kDM2001, 150000, 2, 17},         // bis 500.000 DM
-                                         SatzFall{"DM2001_I_Band5", kDM2001, 40000000, 1, 27},        // bis 50.000.000 DM
-                                         SatzFall{"R2009_II_Band0", k2009, 50000, 2, 30},             // 2009: StKl. II 30 % bis 6 Mio.
-                                         SatzFall{"R2009_II_Band4", k2009, 7000000, 2, 50},           // 2009: 50 % darüber
-                                         SatzFall{"R2009_III_Band3", k2009, 1000000, 3, 30},
-                                         SatzFall{"R2010_II_Band0", k2010, 50000, 2, 15},  // ab 2010: 15/20/25/30/35/40/43
-                                         SatzFall{"R2010_II_Band1", k2010, 100000, 2, 20},
-                                         SatzFall{"R2010_II_Band4", k2010, 7000000, 2, 35},
-                                         SatzFall{"R2010_II_Band6", k2010, 30000000, 2, 43},
-                                         SatzFall{"R2010_III_Band0", k2010, 50000, 3, 30},  // StKl. III unverändert
-                                         SatzFall{"R2010_I_Band6", k2010, 27000000, 1, 30},
-                                         SatzFall{"Option2008_II", kOption2008, 100000, 2, 30},  // option: 2009 rates
-                                         SatzFall{"Leer_II", kLeer, 50000, 2, 15}),              // empty date: newest law
-                         [](const auto& info) { return std::string(info.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Tarif, Steuersatz,
+                            kvtest::Values(SatzFall{"Euro2005_I_Band0", kEuro2005, 50000, 1, 7},        // bis 52.000: 7/12/17
+                                           SatzFall{"Euro2005_II_Band1", kEuro2005, 100000, 2, 17},     // bis 256.000: 11/17/23
+                                           SatzFall{"Euro2005_III_Band3", kEuro2005, 600000, 3, 35},    // bis 5.113.000: 19/27/35
+                                           SatzFall{"Euro2005_III_Band6", kEuro2005, 30000000, 3, 50},  // über 25.565.000: 30/40/50
+                                           SatzFall{"DM2001_II_Band1", kDM2001, 150000, 2, 17},         // bis 500.000 DM
+                                           SatzFall{"DM2001_I_Band5", kDM2001, 40000000, 1, 27},        // bis 50.000.000 DM
+                                           SatzFall{"R2009_II_Band0", k2009, 50000, 2, 30},             // 2009: StKl. II 30 % bis 6 Mio.
+                                           SatzFall{"R2009_II_Band4", k2009, 7000000, 2, 50},           // 2009: 50 % darüber
+                                           SatzFall{"R2009_III_Band3", k2009, 1000000, 3, 30},
+                                           SatzFall{"R2010_II_Band0", k2010, 50000, 2, 15},  // ab 2010: 15/20/25/30/35/40/43
+                                           SatzFall{"R2010_II_Band1", k2010, 100000, 2, 20},
+                                           SatzFall{"R2010_II_Band4", k2010, 7000000, 2, 35},
+                                           SatzFall{"R2010_II_Band6", k2010, 30000000, 2, 43},
+                                           SatzFall{"R2010_III_Band0", k2010, 50000, 3, 30},  // StKl. III unverändert
+                                           SatzFall{"R2010_I_Band6", k2010, 27000000, 1, 30},
+                                           SatzFall{"Option2008_II", kOption2008, 100000, 2, 30},  // option: 2009 rates
+                                           SatzFall{"Leer_II", kLeer, 50000, 2, 15}),              // empty date: newest law
+                            [](const auto& info) { return std::string(info.param.name); });
 
 // ---- hardship relief, § 19 Abs. 3 ErbStG --------------------------------------------------------
 
@@ -205,13 +206,13 @@ struct HaerteFall {
     bool erwartet;
 };
 class Haerte : public testing::TestWithParam<HaerteFall> {};
-TEST_P(Haerte, AtAndAboveLimit) {
+KV_TEST_P(Haerte, AtAndAboveLimit) {
     const auto& p = GetParam();
     EXPECT_EQ(erbst::Haerteausgleich(p.s, erbst::WaehleWertgrenzen(p.s), p.betrag, p.klasse), p.erwartet);
 }
-INSTANTIATE_TEST_SUITE_P(
+KV_INSTANTIATE_TEST_SUITE_P(
     Tarif, Haerte,
-    testing::Values(
+    kvtest::Values(
         // euro, class I, band 1: 52.000 · (0,5 − 0,07) / (0,5 − 0,11) = 57.333 -> limit 57.300
         HaerteFall{"Euro_I_57300", kEuro2005, 57300, 1, true}, HaerteFall{"Euro_I_57300_01", kEuro2005, 57300.01, 1, false},
         HaerteFall{"Euro_I_52000_Band0", kEuro2005, 52000, 1, false},

@@ -10,6 +10,7 @@
 #include "ERBErben.h"
 #include "ErwerberSteuer.h"
 #include "StufenTestHilfe.h"
+#include "Tabellentest.h"
 
 using steuercalc::BlattText;
 
@@ -39,7 +40,7 @@ quemcalc::ErwerberEingabe Erwerber(const ErwerberFall& f) {
 
 class ErwerberSteuerKette : public ::testing::TestWithParam<ErwerberFall> {};
 
-TEST_P(ErwerberSteuerKette, EachStageTakesTheValuesBefore) {
+KV_TEST_P(ErwerberSteuerKette, EachStageTakesTheValuesBefore) {
     const ErwerberFall& f = GetParam();
     const steuercalc::Rechtslage recht = steuercalc::RechtslageAm(stufentest::Tag(2023, 6, 30));
     quemcalc::Erwerbsstand s;
@@ -70,8 +71,8 @@ const ErwerberFall kErwerberFaelle[] = {
     {"KindAuslaendischeSteuer", ERBErben::kKind, 500000, 0, 0, 0, 100000, 5000, 0, 400000, 100000, 8800,
      "100.000 x 11 % = 11.000; ausländische Steuer höchstens 11.000 x 100.000 / (400.000 + 100.000) = 2.200"},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, ErwerberSteuerKette, ::testing::ValuesIn(kErwerberFaelle),
-                         [](const auto& info) { return std::string(info.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, ErwerberSteuerKette, kvtest::ValuesIn(kErwerberFaelle),
+                            [](const auto& info) { return std::string(info.param.name); });
 
 // A published figure the reading lacked (here of a pension) comes back as its own hint after
 // the personal allowance's, and the acquirer's result is provisional.

@@ -7,6 +7,7 @@
 #include "ERBSNKBBW2.h"
 #include "ERBSNKErwerber.h"
 #include "GespeichertesWort.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ const AntragFall kAntragFaelle[] = {
 
 class FamilienheimAntrag : public CalcTest, public ::testing::WithParamInterface<AntragFall> {};
 
-TEST_P(FamilienheimAntrag, AnEmptyRowLeavesTheApplicationOpen) {
+KV_TEST_P(FamilienheimAntrag, AnEmptyRowLeavesTheApplicationOpen) {
     const AntragFall& f = GetParam();
     Datum(2021, 3, 1);
     Erbe("Witwe", "Erna", 1, 1, 0);
@@ -119,7 +120,7 @@ TEST_P(FamilienheimAntrag, AnEmptyRowLeavesTheApplicationOpen) {
     EXPECT_EQ(Doc().IstVorlaeufig(), f.vorlaeufig);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, FamilienheimAntrag, ::testing::ValuesIn(kAntragFaelle));
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, FamilienheimAntrag, kvtest::ValuesIn(kAntragFaelle));
 
 }  // namespace
 
@@ -151,7 +152,7 @@ const SelbstFall kSelbstFaelle[] = {
 
 class FamilienheimSelbstnutzung : public CalcTest, public ::testing::WithParamInterface<SelbstFall> {};
 
-TEST_P(FamilienheimSelbstnutzung, AnOpenQuestionIsNamedAndNeverANein) {
+KV_TEST_P(FamilienheimSelbstnutzung, AnOpenQuestionIsNamedAndNeverANein) {
     const SelbstFall& f = GetParam();
     Datum(2025, 5, 15);
     Erbe("Witwe", "Erna", 1, 1, 0);
@@ -191,7 +192,7 @@ TEST_P(FamilienheimSelbstnutzung, AnOpenQuestionIsNamedAndNeverANein) {
     EXPECT_EQ(Doc().IstVorlaeufig(), f.hinweis) << blatt;
 }
 
-INSTANTIATE_TEST_SUITE_P(Antworten, FamilienheimSelbstnutzung, ::testing::ValuesIn(kSelbstFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Antworten, FamilienheimSelbstnutzung, kvtest::ValuesIn(kSelbstFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "ERBSNKLaFoGebaeude.h"
 #include "GespeichertesWort.h"
 #include "Programmlauf.h"
+#include "Tabellentest.h"
 
 // A named namespace: the unity build joins this file with others that have cases of their own.
 namespace fehlende_angabe_lauf {
@@ -206,7 +207,7 @@ std::vector<std::string> Steuerzeilen(const std::vector<std::string>& zeilen) {
     return out;
 }
 
-TEST_P(FehlendeAngabeLauf, EveryResultOnTheMissingEntrySaysProvisionalHereAndInTheJob) {
+KV_TEST_P(FehlendeAngabeLauf, EveryResultOnTheMissingEntrySaysProvisionalHereAndInTheJob) {
     const AngabeFall& f = GetParam();
     f.aufbau(*this);
     if (HasFatalFailure()) return;
@@ -254,7 +255,7 @@ TEST_P(FehlendeAngabeLauf, EveryResultOnTheMissingEntrySaysProvisionalHereAndInT
 #endif
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, FehlendeAngabeLauf, ::testing::ValuesIn(kAngabeFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, FehlendeAngabeLauf, kvtest::ValuesIn(kAngabeFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace fehlende_angabe_lauf

@@ -7,6 +7,7 @@
 
 #include "Blatt.h"
 #include "ERBSNKGebaeude.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ const GrundlageFall kGrundlageFaelle[] = {
 
 class FehlendeGrundlage : public ::testing::TestWithParam<GrundlageFall> {};
 
-TEST_P(FehlendeGrundlage, NamedAsWhatIsMissing) {
+KV_TEST_P(FehlendeGrundlage, NamedAsWhatIsMissing) {
     const GrundlageFall& f = GetParam();
     if (!f.blatt.empty()) {
         EXPECT_EQ(steuercalc::Text(BlattText::FehlenderTabellenwert, f.was), f.blatt);
@@ -48,7 +49,7 @@ TEST_P(FehlendeGrundlage, NamedAsWhatIsMissing) {
     for (const std::string& t : {steuercalc::Text(BlattText::FehlenderTabellenwert, f.was), steuercalc::VorlaeufigerWert(f.was, f.angabe)})
         EXPECT_EQ(t.find("Tabellenwert: Fehlende Angabe"), std::string::npos) << t;
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, FehlendeGrundlage, ::testing::ValuesIn(kGrundlageFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, FehlendeGrundlage, kvtest::ValuesIn(kGrundlageFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

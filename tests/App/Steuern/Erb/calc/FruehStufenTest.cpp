@@ -12,6 +12,7 @@
 #include "Fruehstufen.h"
 #include "GespeicherteCodes.h"
 #include "Inlandsvermoegen.h"
+#include "Tabellentest.h"
 
 using steuercalc::BlattText;
 
@@ -35,7 +36,7 @@ struct VorlaufFall {
 };
 class VorlaufStufe : public ::testing::TestWithParam<VorlaufFall> {};
 
-TEST_P(VorlaufStufe, SumsAndCounts) {
+KV_TEST_P(VorlaufStufe, SumsAndCounts) {
     const VorlaufFall& f = GetParam();
     const quemcalc::VorlaufErgebnis r = quemcalc::Vorlauf(f.erwerber);
     EXPECT_DOUBLE_EQ(r.summePflichtteil, f.pflichtteil) << f.rechnung;
@@ -84,7 +85,7 @@ const VorlaufFall kVorlauf[] = {
      1,
      "-1/2 is no quota: named once (no result); the shares still add -50 % + 50 % = 0"},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, VorlaufStufe, ::testing::ValuesIn(kVorlauf), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, VorlaufStufe, kvtest::ValuesIn(kVorlauf), [](const auto& i) { return std::string(i.param.name); });
 
 // ---- plausibility of the main return ---------------------------------------------------------
 TEST(PlausibilitaetStufe, HintsOfTheMainReturn) {
@@ -141,7 +142,7 @@ struct HauptvordruckFall {
 };
 class HauptvordruckStufe : public ::testing::TestWithParam<HauptvordruckFall> {};
 
-TEST_P(HauptvordruckStufe, FactsNamedAndProvisional) {
+KV_TEST_P(HauptvordruckStufe, FactsNamedAndProvisional) {
     const HauptvordruckFall& f = GetParam();
     quemcalc::PlausibilitaetEingabe e;
     e.anteilSumme = 100;
@@ -189,8 +190,8 @@ const HauptvordruckFall kHauptvordruck[] = {
     // Assets typed without the mark (the dialog clears them with it): nothing to name.
     {"VermoegenOhneVorerbe", false, false, 1, false, "100.000 Euro", false, -1, BlattText::Leer, false, false, ""},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, HauptvordruckStufe, ::testing::ValuesIn(kHauptvordruck),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, HauptvordruckStufe, kvtest::ValuesIn(kHauptvordruck),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // The inheritance computation computes an acquisition by death, also where "Schenkung" is chosen.
 TEST(PlausibilitaetStufe, GiftChosenIsNamed) {
@@ -236,7 +237,7 @@ struct GrundstueckFall {
 };
 class GrundstueckStufe : public ::testing::TestWithParam<GrundstueckFall> {};
 
-TEST_P(GrundstueckStufe, BuildingHints) {
+KV_TEST_P(GrundstueckStufe, BuildingHints) {
     namespace g = gespeichert;
     const GrundstueckFall& f = GetParam();
     quemcalc::GrundstueckHinweisEingabe e;
@@ -272,8 +273,8 @@ const GrundstueckFall kGrundstueck[] = {
     {"Mischverfahren", g::ArtDesGrundstuecks::Bebaut, g::ArtDerBewertung::Mischverfahren, g::ArtDerBebauung2009::EinUndZweifamilienhaus,
      false, false, BlattText::Leer, true, "a built-up plot by the mixed method: the hint after all plots"},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, GrundstueckStufe, ::testing::ValuesIn(kGrundstueck),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, GrundstueckStufe, kvtest::ValuesIn(kGrundstueck),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 TEST(GrundstueckStufe, MissingFigureKeepsItsPlaceAmongTheHints) {
     quemcalc::GrundstueckHinweisEingabe e;
@@ -362,7 +363,7 @@ struct FruehPostenFall {
 };
 class PostenStufe : public ::testing::TestWithParam<FruehPostenFall> {};
 
-TEST_P(PostenStufe, FractionValueAndShareList) {
+KV_TEST_P(PostenStufe, FractionValueAndShareList) {
     const FruehPostenFall& f = GetParam();
     quemcalc::PostenEingabe e{f.zaehler, f.nenner, f.wert, f.anteilwert, f.sonstiger, f.manuell};
     const quemcalc::PostenErgebnis r = quemcalc::Posten(e);
@@ -386,7 +387,7 @@ const FruehPostenFall kFruehPosten[] = {
      "1/4 of 80.000 = 20.000 <= share 30.000: the whole share 30.000 is favoured"},
     {"ManuellUnterBruchteil", 1, 4, 80000, 10000, false, true, PostenListe::A, true, 20000, 0, "20.000 > share 10.000: not favoured"},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, PostenStufe, ::testing::ValuesIn(kFruehPosten), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, PostenStufe, kvtest::ValuesIn(kFruehPosten), [](const auto& i) { return std::string(i.param.name); });
 
 // ---- favoured parts of farms -------------------------------------------------------------------
 struct LaFoFall {
@@ -400,7 +401,7 @@ struct LaFoFall {
 };
 class LaFo2009TeilStufe : public ::testing::TestWithParam<LaFoFall> {};
 
-TEST_P(LaFo2009TeilStufe, FavouredPart) {
+KV_TEST_P(LaFo2009TeilStufe, FavouredPart) {
     const LaFoFall& f = GetParam();
     const quemcalc::LaFoTeil t = quemcalc::LaFo2009Teil(f.e);
     EXPECT_EQ(t.gezaehlt, f.gezaehlt) << f.rechnung;
@@ -462,7 +463,7 @@ const LaFoFall kLaFo[] = {
      "valued by the program, no operating part (dwellings only): nothing favoured, nothing missing"},
     {"Drittstaat", {true, 40000, 100000, 0, 90000, 0, 0, false}, false, 0, "a farm in a third country is not favoured"},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, LaFo2009TeilStufe, ::testing::ValuesIn(kLaFo), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, LaFo2009TeilStufe, kvtest::ValuesIn(kLaFo), [](const auto& i) { return std::string(i.param.name); });
 
 TEST(LaFoAltTeilStufe, FarmPartAndDwellingsInProportion) {
     // (70.000 + 30.000) * 75.000 / 150.000 = 50.000

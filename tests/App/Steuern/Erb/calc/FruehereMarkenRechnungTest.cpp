@@ -11,6 +11,7 @@
 #include "ERBSNKBBW2.h"
 #include "ERBSNKErwerber.h"
 #include "GespeichertesWort.h"
+#include "Tabellentest.h"
 
 namespace fruehere_marken_rechnung {
 
@@ -33,7 +34,7 @@ const HeimmarkenFall kHeimFaelle[] = {{"GrundstueckFamilienheim", Heimmarke::Fam
 
 class FruehereHeimmarke : public CalcTest, public ::testing::WithParamInterface<std::tuple<HeimmarkenFall, int>> {};
 
-TEST_P(FruehereHeimmarke, ExemptForATickAlone) {
+KV_TEST_P(FruehereHeimmarke, ExemptForATickAlone) {
     const auto& [f, wort] = GetParam();
     Datum(2025, 5, 15);
     Erbe("Witwe", "Erna", 1, 1, 0);
@@ -71,8 +72,10 @@ TEST_P(FruehereHeimmarke, ExemptForATickAlone) {
     EXPECT_EQ(HatZeile("Steuerbefreiung für Familienheim | "), befreit) << blatt;
 }
 
-INSTANTIATE_TEST_SUITE_P(Worte, FruehereHeimmarke, ::testing::Combine(::testing::ValuesIn(kHeimFaelle), ::testing::ValuesIn(kMarkenWorte)),
-                         [](const auto& i) { return std::string(std::get<0>(i.param).name) + "_" + std::to_string(std::get<1>(i.param)); });
+KV_INSTANTIATE_TEST_SUITE_P(Worte, FruehereHeimmarke,
+                            ::testing::Combine(::testing::ValuesIn(kHeimFaelle), ::testing::ValuesIn(kMarkenWorte)), [](const auto& i) {
+                                return std::string(std::get<0>(i.param).name) + "_" + std::to_string(std::get<1>(i.param));
+                            });
 
 // The optional full relief (§ 13a Abs. 10 ErbStG): death on 01.03.2018, a child (class I,
 // allowance 400.000) sole heir of a sole business of 1.000.000 and an account of 600.000, the
@@ -83,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Worte, FruehereHeimmarke, ::testing::Combine(::testing:
 //   the full relief chosen (100 %): 600.000 − 10.300 − 400.000 = 189.700 at 11 % = 20.867.
 class FruehereOptionsverschonung : public CalcTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(FruehereOptionsverschonung, FullReliefForATickAlone) {
+KV_TEST_P(FruehereOptionsverschonung, FullReliefForATickAlone) {
     const int wort = GetParam();
     Datum(2018, 3, 1);
     ERBErben* e = Erbe("Kind", "Anna", 1, 1, 1);
@@ -102,6 +105,6 @@ TEST_P(FruehereOptionsverschonung, FullReliefForATickAlone) {
     EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), wort == 1 ? "20.867" : "50.955") << "Wort " << wort << "\n" << blatt;
 }
 
-INSTANTIATE_TEST_SUITE_P(Worte, FruehereOptionsverschonung, ::testing::ValuesIn(kMarkenWorte));
+KV_INSTANTIATE_TEST_SUITE_P(Worte, FruehereOptionsverschonung, kvtest::ValuesIn(kMarkenWorte));
 
 }  // namespace fruehere_marken_rechnung

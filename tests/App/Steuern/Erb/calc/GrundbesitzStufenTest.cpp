@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Grundbesitz.h"
+#include "Tabellentest.h"
 
 using steuercalc::BlattText;
 
@@ -33,7 +34,7 @@ struct VermietetStufenFall {
 
 class VermietetStufe : public ::testing::TestWithParam<VermietetStufenFall> {};
 
-TEST_P(VermietetStufe, FavouredValue) {
+KV_TEST_P(VermietetStufe, FavouredValue) {
     const VermietetStufenFall& f = GetParam();
     steuercalc::VermietetEingabe in;
     in.recht2009 = f.recht2009;
@@ -77,8 +78,8 @@ const VermietetStufenFall kVermietetStufen[] = {
      "the let area without the living area: no share (80 / 0); the whole share stands, the living area is named",
      "Wohnfläche des Grundstücks Haus A (§ 13c ErbStG)"},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, VermietetStufe, ::testing::ValuesIn(kVermietetStufen),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, VermietetStufe, kvtest::ValuesIn(kVermietetStufen),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // ---- the plot's name on the sheet -------------------------------------------------------------
 struct NameFall {
@@ -112,7 +113,7 @@ struct GrundHeimFall {
 
 class FamilienheimStufe : public ::testing::TestWithParam<GrundHeimFall> {};
 
-TEST_P(FamilienheimStufe, ExemptValueAndDebts) {
+KV_TEST_P(FamilienheimStufe, ExemptValueAndDebts) {
     const GrundHeimFall& f = GetParam();
     steuercalc::FamilienheimEingabe in;
     in.recht2009 = f.recht2009;
@@ -156,7 +157,7 @@ const GrundHeimFall kHeim[] = {
     {"Drittland", true, true, true, 0, 500000, 150, 150, 100000, 0, 0, 0, "Nr. 4b: a home in the EU or the EEA only"},
     {"VorRecht2009", false, false, true, 0, 500000, 150, 150, 100000, 0, 0, 0, "the exemption exists only from the ErbStRG (2009)"},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, FamilienheimStufe, ::testing::ValuesIn(kHeim), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, FamilienheimStufe, kvtest::ValuesIn(kHeim), [](const auto& i) { return std::string(i.param.name); });
 
 // ---- the acquirer's sums --------------------------------------------------------------------
 struct SummeFall {
@@ -171,7 +172,7 @@ struct SummeFall {
 
 class GrundbesitzSummeStufe : public ::testing::TestWithParam<SummeFall> {};
 
-TEST_P(GrundbesitzSummeStufe, ExemptionAndDebts) {
+KV_TEST_P(GrundbesitzSummeStufe, ExemptionAndDebts) {
     const SummeFall& f = GetParam();
     steuercalc::GrundbesitzSummeEingabe in;
     in.wert = f.wert;
@@ -202,7 +203,7 @@ const SummeFall kSumme[] = {
     {"FamilienheimNachlassteilung", true, 400000, 100000, 60000, 0, 0, 0, 460000, 0, 0, false,
      "Nr. 4b Satz 4: received 100.000, counted up to the 60.000 given for it: 460.000"},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, GrundbesitzSummeStufe, ::testing::ValuesIn(kSumme),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, GrundbesitzSummeStufe, kvtest::ValuesIn(kSumme),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "ERBSNKLaFoGebaeude.h"
 #include "GespeichertesWort.h"
 #include "Programmlauf.h"
+#include "Tabellentest.h"
 
 // A named namespace: the unity build joins this file with others that have cases of their own.
 namespace hof_verbindung_offen {
@@ -70,7 +71,7 @@ protected:
     }
 };
 
-TEST_P(HofVerbindungOffen, NamedHereAndInTheJob) {
+KV_TEST_P(HofVerbindungOffen, NamedHereAndInTheJob) {
     const VerbindungFall& f = GetParam();
     Datum(2012, 6, 30);
     Erbe("Kind", "Anna", 1, 1, 1);
@@ -109,7 +110,7 @@ TEST_P(HofVerbindungOffen, NamedHereAndInTheJob) {
 #endif
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, HofVerbindungOffen, ::testing::ValuesIn(kHofFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, HofVerbindungOffen, kvtest::ValuesIn(kHofFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace hof_verbindung_offen

@@ -7,6 +7,7 @@
 
 #include "CalcTestSupport.h"
 #include "GespeichertesWort.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ const InlaenderLaufFall kInlaenderLauf[] = {
 
 class InlaenderLauf : public CalcTest, public testing::WithParamInterface<InlaenderLaufFall> {};
 
-TEST_P(InlaenderLauf, NamedOnTheHeirsSheet) {
+KV_TEST_P(InlaenderLauf, NamedOnTheHeirsSheet) {
     const InlaenderLaufFall& f = GetParam();
     Datum(2018, 6, 30);
     kvtest::Setze(Alt().m_nSteuerpflicht, 2);
@@ -45,6 +46,6 @@ TEST_P(InlaenderLauf, NamedOnTheHeirsSheet) {
     EXPECT_EQ(n, f.hinweise);
 }
 
-INSTANTIATE_TEST_SUITE_P(Calc, InlaenderLauf, testing::ValuesIn(kInlaenderLauf), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Calc, InlaenderLauf, kvtest::ValuesIn(kInlaenderLauf), [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "ErwerberSteuer.h"
 #include "Inlaender.h"
 #include "StufenTestHilfe.h"
+#include "Tabellentest.h"
 
 using steuercalc::BlattText;
 
@@ -61,7 +62,7 @@ const InlaenderErwerberFall kInlaenderErwerberFaelle[] = {
 
 class InlaenderErwerber : public ::testing::TestWithParam<InlaenderErwerberFall> {};
 
-TEST_P(InlaenderErwerber, NamedBesideLimitedLiability) {
+KV_TEST_P(InlaenderErwerber, NamedBesideLimitedLiability) {
     const InlaenderErwerberFall& f = GetParam();
     const steuercalc::Rechtslage recht = steuercalc::RechtslageAm(stufentest::Tag(2023, 6, 30));
     quemcalc::ErwerberEingabe e;
@@ -83,7 +84,7 @@ TEST_P(InlaenderErwerber, NamedBesideLimitedLiability) {
     EXPECT_EQ(n, f.hinweise);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, InlaenderErwerber, ::testing::ValuesIn(kInlaenderErwerberFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, InlaenderErwerber, kvtest::ValuesIn(kInlaenderErwerberFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "ERBSNKWkBezuege.h"
 #include "Faelle.h"
 #include "GespeichertesWort.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ protected:
 
 class Inlandsvermoegen : public InlandsBasis, public testing::WithParamInterface<PflichtFall> {};
 
-TEST_P(Inlandsvermoegen, NamesWhatIsNoDomesticPropertyOnlyUnderLimitedLiability) {
+KV_TEST_P(Inlandsvermoegen, NamesWhatIsNoDomesticPropertyOnlyUnderLimitedLiability) {
     const PflichtFall& f = GetParam();
     Datum(2012, 6, 30);
     kvtest::Setze(Alt().m_nSteuerpflicht, f.steuerpflicht);
@@ -190,14 +191,15 @@ TEST_P(Inlandsvermoegen, NamesWhatIsNoDomesticPropertyOnlyUnderLimitedLiability)
     EXPECT_TRUE(HatZeile("Ferienhaus Florida | 180.000")) << f.name;
     EXPECT_TRUE(HatZeile("Girokonto | 12.000")) << f.name;
 }
-INSTANTIATE_TEST_SUITE_P(Calc, Inlandsvermoegen,
-                         testing::Values(PflichtFall{"Beschraenkt", 2, 1, true}, PflichtFall{"ErweitertBeschraenkt", 4, 1, true},
-                                         PflichtFall{"Unbeschraenkt", 1, 1, false}, PflichtFall{"AntragNachParagraph2Absatz3", 2, 0, false},
-                                         // Any word but 0 and 1 is damaged (erben::LiesAntrag): named, and
-                                         // no application is taken as made, as the program read it before.
-                                         PflichtFall{"MarkeWort2", 2, 2, true}, PflichtFall{"MarkeWort16", 2, 16, true},
-                                         PflichtFall{"MarkeWort17", 2, 17, true}, PflichtFall{"MarkeWort0xFFFF", 2, 0xFFFF, true}),
-                         [](const testing::TestParamInfo<PflichtFall>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Calc, Inlandsvermoegen,
+                            kvtest::Values(PflichtFall{"Beschraenkt", 2, 1, true}, PflichtFall{"ErweitertBeschraenkt", 4, 1, true},
+                                           PflichtFall{"Unbeschraenkt", 1, 1, false},
+                                           PflichtFall{"AntragNachParagraph2Absatz3", 2, 0, false},
+                                           // Any word but 0 and 1 is damaged (erben::LiesAntrag): named, and
+                                           // no application is taken as made, as the program read it before.
+                                           PflichtFall{"MarkeWort2", 2, 2, true}, PflichtFall{"MarkeWort16", 2, 16, true},
+                                           PflichtFall{"MarkeWort17", 2, 17, true}, PflichtFall{"MarkeWort0xFFFF", 2, 0xFFFF, true}),
+                            [](const testing::TestParamInfo<PflichtFall>& i) { return std::string(i.param.name); });
 
 // Tax arising after 31.12.2024 under limited liability: debts tied to no single asset and the
 // estate costs shown are deducted in the ratio of the net taxed assets to all net assets; the lump
@@ -226,7 +228,7 @@ struct AbzugFall {
 
 class AnteiligerAbzug : public InlandsBasis, public testing::WithParamInterface<AbzugFall> {};
 
-TEST_P(AnteiligerAbzug, DebtsTiedToNoAssetByTheRatioTheLumpSumWhole) {
+KV_TEST_P(AnteiligerAbzug, DebtsTiedToNoAssetByTheRatioTheLumpSumWhole) {
     const AbzugFall& f = GetParam();
     Alt().m_Besteuerungszeitpunkt = f.datum;
     Alt().m_BetragInEuro = 1;
@@ -256,9 +258,9 @@ TEST_P(AnteiligerAbzug, DebtsTiedToNoAssetByTheRatioTheLumpSumWhole) {
 
 const char* const kKreditHaelfte = "Anteiliger Schuldenabzug 50,00 % nach § 10 Abs. 6 Satz 3 ErbStG für: Privatkredit";
 const char* const kSteuerHaelfte = "Anteiliger Schuldenabzug 50,00 % nach § 10 Abs. 6 Satz 3 ErbStG für: Einkommensteuer";
-INSTANTIATE_TEST_SUITE_P(
+KV_INSTANTIATE_TEST_SUITE_P(
     Calc, AnteiligerAbzug,
-    testing::Values(
+    kvtest::Values(
         AbzugFall{"PauschbetragUngekuerzt",
                   PtDate(2025, 3, 1),
                   300000,
@@ -308,7 +310,7 @@ struct BelastungsFall {
     bool hinweis;
 };
 class Grundstuecksbelastung : public InlandsBasis, public testing::WithParamInterface<BelastungsFall> {};
-TEST_P(Grundstuecksbelastung, NamedWhereTheProvenValueMayHoldIt) {
+KV_TEST_P(Grundstuecksbelastung, NamedWhereTheProvenValueMayHoldIt) {
     const BelastungsFall& f = GetParam();
     Alt().m_Besteuerungszeitpunkt = f.datum;
     Alt().m_BetragInEuro = 1;
@@ -325,11 +327,11 @@ TEST_P(Grundstuecksbelastung, NamedWhereTheProvenValueMayHoldIt) {
         << f.name;
     EXPECT_TRUE(HatZeile("Nießbrauch Mutter | 80.000")) << f.name;
 }
-INSTANTIATE_TEST_SUITE_P(Calc, Grundstuecksbelastung,
-                         testing::Values(BelastungsFall{"Nachgewiesen2025", PtDate(2025, 3, 1), 1, true},
-                                         BelastungsFall{"OhneNachweis2025", PtDate(2025, 3, 1), 16, false},
-                                         BelastungsFall{"Nachgewiesen2024", PtDate(2024, 12, 31), 1, false}),
-                         [](const testing::TestParamInfo<BelastungsFall>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Calc, Grundstuecksbelastung,
+                            kvtest::Values(BelastungsFall{"Nachgewiesen2025", PtDate(2025, 3, 1), 1, true},
+                                           BelastungsFall{"OhneNachweis2025", PtDate(2025, 3, 1), 16, false},
+                                           BelastungsFall{"Nachgewiesen2024", PtDate(2024, 12, 31), 1, false}),
+                            [](const testing::TestParamInfo<BelastungsFall>& i) { return std::string(i.param.name); });
 
 // Tax arising after 31.12.2024 under limited liability: the compulsory portions the heir bears and
 // the money legacies among his liabilities are debts tied to no single asset (§ 10 Abs. 5 Nr. 2
@@ -360,7 +362,7 @@ struct BeschraenktLastenFall {
 };
 class BeschraenktLasten : public InlandsBasis, public testing::WithParamInterface<BeschraenktLastenFall> {};
 
-TEST_P(BeschraenktLasten, CompulsoryPortionAndMoneyLegacyByTheSameRatio) {
+KV_TEST_P(BeschraenktLasten, CompulsoryPortionAndMoneyLegacyByTheSameRatio) {
     const BeschraenktLastenFall& f = GetParam();
     Alt().m_Besteuerungszeitpunkt = f.datum;
     Alt().m_BetragInEuro = 1;
@@ -405,12 +407,12 @@ TEST_P(BeschraenktLasten, CompulsoryPortionAndMoneyLegacyByTheSameRatio) {
     EXPECT_EQ(HatHinweis("Bei beschränkter Steuerpflicht sind Erbfallkosten nicht abzugsfähig"), vor2025) << f.name;
     EXPECT_EQ(HatZeile("Erbfallkosten | 15.000"), !vor2025) << f.name;
 }
-INSTANTIATE_TEST_SUITE_P(
+KV_INSTANTIATE_TEST_SUITE_P(
     Calc, BeschraenktLasten,
-    testing::Values(BeschraenktLastenFall{"Verhaeltnis", PtDate(2025, 3, 1), 500000, "-185.000", "-50.000", "365.000", true},
-                    BeschraenktLastenFall{"OhneAuslandsvermoegen", PtDate(2025, 3, 1), 0, "-255.000", "-100.000", "245.000", false},
-                    BeschraenktLastenFall{"Bis2024", PtDate(2024, 12, 31), 500000, "-240.000", "-100.000", "260.000", false},
-                    BeschraenktLastenFall{"AndereErwerbe", PtDate(2025, 3, 1), 500000, "-185.000", "-50.000", "365.000", true, true}),
+    kvtest::Values(BeschraenktLastenFall{"Verhaeltnis", PtDate(2025, 3, 1), 500000, "-185.000", "-50.000", "365.000", true},
+                   BeschraenktLastenFall{"OhneAuslandsvermoegen", PtDate(2025, 3, 1), 0, "-255.000", "-100.000", "245.000", false},
+                   BeschraenktLastenFall{"Bis2024", PtDate(2024, 12, 31), 500000, "-240.000", "-100.000", "260.000", false},
+                   BeschraenktLastenFall{"AndereErwerbe", PtDate(2025, 3, 1), 500000, "-185.000", "-50.000", "365.000", true, true}),
     [](const testing::TestParamInfo<BeschraenktLastenFall>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "CalcTestSupport.h"
 #include "ErbStTarif.h"
 #include "Faelle.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ struct GrenzFall {
 
 class Kleinbetragsgrenze : public ::testing::TestWithParam<GrenzFall> {};
 
-TEST_P(Kleinbetragsgrenze, NachDatumUndWaehrung) {
+KV_TEST_P(Kleinbetragsgrenze, NachDatumUndWaehrung) {
     const GrenzFall& f = GetParam();
     erbst::Stichtag s;
     s.datum = f.datum;
@@ -27,19 +28,19 @@ TEST_P(Kleinbetragsgrenze, NachDatumUndWaehrung) {
     EXPECT_EQ(dm, f.dm);
 }
 
-INSTANTIATE_TEST_SUITE_P(Calc, Kleinbetragsgrenze,
-                         ::testing::Values(
-                             // 100 DM in a DM case
-                             GrenzFall{"Dm2001InDm", PtDate(2001, 12, 31), false, 100.0, true},
-                             // 100 DM = 100 / 1,95583 = 51,129... euro in a euro case before 2002
-                             GrenzFall{"Dm2001InEuro", PtDate(1999, 6, 30), true, 100.0 / 1.95583, true},
-                             // 50 euro from 2002 on
-                             GrenzFall{"Euro2002", PtDate(2002, 1, 1), true, 50.0, false},
-                             // 50 euro = 97,79 DM in a DM case after 2001
-                             GrenzFall{"Euro2002InDm", PtDate(2002, 1, 1), false, 50.0 * 1.95583, false},
-                             // no date of death: the newest law
-                             GrenzFall{"OhneDatum", PtDate(), true, 50.0, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Calc, Kleinbetragsgrenze,
+                            kvtest::Values(
+                                // 100 DM in a DM case
+                                GrenzFall{"Dm2001InDm", PtDate(2001, 12, 31), false, 100.0, true},
+                                // 100 DM = 100 / 1,95583 = 51,129... euro in a euro case before 2002
+                                GrenzFall{"Dm2001InEuro", PtDate(1999, 6, 30), true, 100.0 / 1.95583, true},
+                                // 50 euro from 2002 on
+                                GrenzFall{"Euro2002", PtDate(2002, 1, 1), true, 50.0, false},
+                                // 50 euro = 97,79 DM in a DM case after 2001
+                                GrenzFall{"Euro2002InDm", PtDate(2002, 1, 1), false, 50.0 * 1.95583, false},
+                                // no date of death: the newest law
+                                GrenzFall{"OhneDatum", PtDate(), true, 50.0, false}),
+                            [](const auto& info) { return std::string(info.param.name); });
 
 // Child, DM, 30.06.2001: bank 421.400 DM − estate-cost lump sum 20.000 DM (§ 10 Abs. 5 Nr. 3 a.F.)
 // − allowance 400.000 DM (§ 16 Abs. 1 Nr. 2 a.F.) = 1.400 DM at 7 % (§ 19 Abs. 1 a.F.) = 98 DM:

@@ -20,6 +20,7 @@
 #include "GespeicherteCodes.h"
 #include "GespeichertesWort.h"
 #include "QuemCalcLauf.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ struct P13dFall {
     const char* paragraph;
 };
 class LetLandParagraph : public LandVorerwerb, public ::testing::WithParamInterface<P13dFall> {};
-TEST_P(LetLandParagraph, HeadingAndWaiverByTheDate) {
+KV_TEST_P(LetLandParagraph, HeadingAndWaiverByTheDate) {
     const P13dFall& f = GetParam();
     Datum(f.jahr, f.monat, f.tag);
     Alt().m_Version = f.version;
@@ -171,11 +172,11 @@ TEST_P(LetLandParagraph, HeadingAndWaiverByTheDate) {
     EXPECT_TRUE(HatHinweis(std::string(f.paragraph) + " ErbStG wird nicht in Anspruch genommen"));
     EXPECT_FALSE(HatHinweis(anderer + " ErbStG wird nicht in Anspruch genommen"));
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, LetLandParagraph,
-                         ::testing::Values(P13dFall{"Am30Juni2016", 2016, 6, 30, "4.0.80.0", "§ 13c"},
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, LetLandParagraph,
+                            kvtest::Values(P13dFall{"Am30Juni2016", 2016, 6, 30, "4.0.80.0", "§ 13c"},
                                            P13dFall{"Am1Juli2016", 2016, 7, 1, "3.7.91.0", "§ 13d"},
                                            P13dFall{"Im2020", 2020, 6, 30, "4.0.80.0", "§ 13d"}),
-                         [](const ::testing::TestParamInfo<P13dFall>& i) { return std::string(i.param.name); });
+                            [](const ::testing::TestParamInfo<P13dFall>& i) { return std::string(i.param.name); });
 
 TEST_F(LandVorerwerb, FamilyHome250SquareMetresChild2021) {
     Datum(2021, 3, 1);
@@ -322,7 +323,7 @@ struct MehrfachFall {
 
 class Mehrfach : public LandVorerwerb, public ::testing::WithParamInterface<MehrfachFall> {};
 
-TEST_P(Mehrfach, RepeatedAcquisitionSheet) {
+KV_TEST_P(Mehrfach, RepeatedAcquisitionSheet) {
     const MehrfachFall& f = GetParam();
     Datum(2020, 6, 30);
     ERBErben* k = Erbe("Kind", "Ben", 1, 1, 1);
@@ -364,18 +365,18 @@ TEST_P(Mehrfach, RepeatedAcquisitionSheet) {
                                               std::string("Zu entrichtende Erbschaftsteuer | ") + f.steuer}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Calc, Mehrfach,
-                         ::testing::Values(
-                             // 0 completed years (5 months): 50 % of 13.913 = 6.956,5 → 6.957; 20.867 − 6.957 = 13.910.
-                             MehrfachFall{"NullJahre", PtDate(2020, 1, 15), "50 %", "-6.957", "13.910"},
-                             // 1 completed year (1 year 4 months): 45 % → 6.260,85 → 6.261; 14.606.
-                             MehrfachFall{"EinJahr", PtDate(2019, 3, 1), "45 %", "-6.261", "14.606"},
-                             // 8 completed years (8 years 5 months): 10 % → 1.391,3 → 1.392; 19.475.
-                             MehrfachFall{"AchtJahre", PtDate(2012, 2, 1), "10 %", "-1.392", "19.475"},
-                             // exactly 10 years: still within the ten years, "not more than 10
-                             // years" → 10 %.
-                             MehrfachFall{"GenauZehnJahre", PtDate(2010, 6, 30), "10 %", "-1.392", "19.475"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Calc, Mehrfach,
+                            kvtest::Values(
+                                // 0 completed years (5 months): 50 % of 13.913 = 6.956,5 → 6.957; 20.867 − 6.957 = 13.910.
+                                MehrfachFall{"NullJahre", PtDate(2020, 1, 15), "50 %", "-6.957", "13.910"},
+                                // 1 completed year (1 year 4 months): 45 % → 6.260,85 → 6.261; 14.606.
+                                MehrfachFall{"EinJahr", PtDate(2019, 3, 1), "45 %", "-6.261", "14.606"},
+                                // 8 completed years (8 years 5 months): 10 % → 1.391,3 → 1.392; 19.475.
+                                MehrfachFall{"AchtJahre", PtDate(2012, 2, 1), "10 %", "-1.392", "19.475"},
+                                // exactly 10 years: still within the ten years, "not more than 10
+                                // years" → 10 %.
+                                MehrfachFall{"GenauZehnJahre", PtDate(2010, 6, 30), "10 %", "-1.392", "19.475"}),
+                            [](const auto& info) { return std::string(info.param.name); });
 
 // The percentage of § 27 Abs. 1 ErbStG by the time between the two acquisitions, reference date
 // 30.06.2020. The law's steps: not more than 1 year 50 %, more than 1 up to 2 years 45 %, more
@@ -388,17 +389,17 @@ struct ProzentFall {
     int prozent;
 };
 class MehrfachProzent : public ::testing::TestWithParam<ProzentFall> {};
-TEST_P(MehrfachProzent, ByTheLawsSteps) {
+KV_TEST_P(MehrfachProzent, ByTheLawsSteps) {
     EXPECT_EQ(quemcalc::Mehrfacherwerbsprozent(GetParam().frueher, PtDate(2020, 6, 30)), GetParam().prozent);
 }
-INSTANTIATE_TEST_SUITE_P(
+KV_INSTANTIATE_TEST_SUITE_P(
     Calc, MehrfachProzent,
-    ::testing::Values(ProzentFall{"SelberTag", PtDate(2020, 6, 30), 50}, ProzentFall{"NachDemStichtag", PtDate(2020, 8, 1), 50},
-                      ProzentFall{"GenauEinJahr", PtDate(2019, 6, 30), 50}, ProzentFall{"EinJahrUndEinTag", PtDate(2019, 6, 29), 45},
-                      ProzentFall{"GenauZweiJahre", PtDate(2018, 6, 30), 45}, ProzentFall{"DreiJahreElfMonate", PtDate(2016, 7, 30), 35},
-                      ProzentFall{"GenauSechsJahre", PtDate(2014, 6, 30), 25}, ProzentFall{"SiebenJahre", PtDate(2013, 1, 1), 20},
-                      ProzentFall{"GenauAchtJahre", PtDate(2012, 6, 30), 20}, ProzentFall{"AchtJahreUndEinTag", PtDate(2012, 6, 29), 10},
-                      ProzentFall{"GenauZehnJahre", PtDate(2010, 6, 30), 10}, ProzentFall{"ZehnJahreUndEinTag", PtDate(2010, 6, 29), -1}),
+    kvtest::Values(ProzentFall{"SelberTag", PtDate(2020, 6, 30), 50}, ProzentFall{"NachDemStichtag", PtDate(2020, 8, 1), 50},
+                   ProzentFall{"GenauEinJahr", PtDate(2019, 6, 30), 50}, ProzentFall{"EinJahrUndEinTag", PtDate(2019, 6, 29), 45},
+                   ProzentFall{"GenauZweiJahre", PtDate(2018, 6, 30), 45}, ProzentFall{"DreiJahreElfMonate", PtDate(2016, 7, 30), 35},
+                   ProzentFall{"GenauSechsJahre", PtDate(2014, 6, 30), 25}, ProzentFall{"SiebenJahre", PtDate(2013, 1, 1), 20},
+                   ProzentFall{"GenauAchtJahre", PtDate(2012, 6, 30), 20}, ProzentFall{"AchtJahreUndEinTag", PtDate(2012, 6, 29), 10},
+                   ProzentFall{"GenauZehnJahre", PtDate(2010, 6, 30), 10}, ProzentFall{"ZehnJahreUndEinTag", PtDate(2010, 6, 29), -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MehrfachProzentOhneDatum, NoPercentWithoutAReferenceDate) {
@@ -424,7 +425,7 @@ struct HeimFall {
     const char* abs6;       // "Schulden und Lasten § 10 Abs. 6 ErbStG des Familienheims"
 };
 class Familienheime : public LandVorerwerb, public ::testing::WithParamInterface<HeimFall> {};
-TEST_P(Familienheime, ExemptValueAndDebts) {
+KV_TEST_P(Familienheime, ExemptValueAndDebts) {
     const HeimFall& f = GetParam();
     Datum(2021, 3, 1);
     Erbe("Kind", "Anna", 1, 1, f.verwandtschaft);
@@ -450,38 +451,38 @@ TEST_P(Familienheime, ExemptValueAndDebts) {
     EXPECT_EQ(betrag("Schulden in Zusammenhang mit begünstigtem Familienheim"), f.schulden);
     EXPECT_EQ(betrag("Schulden und Lasten § 10 Abs. 6 ErbStG des Familienheims"), f.abs6);
 }
-INSTANTIATE_TEST_SUITE_P(Calc, Familienheime,
-                         ::testing::Values(
-                             // A child on 180 m² of 180 m²: all exempt, no debts deductible.
-                             HeimFall{"KindUnter200", 1, {{400000, 180, 180, 50000}}, "-400.000", "", "-50.000"},
-                             // A child now using 250 of 300 m², limited to 200 m²: 600.000 × 250 / 300 = 500.000, × 200 /
-                             // 250 = 400.000 exempt (200 of 300 m²); the debts of the taxable third, 90.000 / 3 =
-                             // 30.000, are deductible.
-                             HeimFall{"KindFlaecheUndGrenze", 1, {{600000, 300, 250, 90000}}, "-400.000", "-30.000", "-90.000"},
-                             // The spouse has no area limit: all exempt.
-                             HeimFall{"Ehegatte250", 0, {{500000, 250, 250, 100000}}, "-500.000", "", "-100.000"},
-                             // A sibling has no exemption: the debts stay deductible in full.
-                             HeimFall{"Geschwister", 5, {{500000, 250, 250, 100000}}, "", "-100.000", "-100.000"},
-                             // Two homes each carry their own debts: 100.000 × 50 / 250 = 20.000 and 60.000 × 50 / 100 =
-                             // 30.000 (half the second home is used by the child: 150.000 exempt); together 50.000.
-                             HeimFall{
-                                 "ZweiHeime", 1, {{500000, 250, 250, 100000}, {300000, 100, 50, 60000}}, "-550.000", "-50.000", "-160.000"},
-                             // No use for own dwelling recorded: nothing is exempt, the debts stay deductible.
-                             HeimFall{"OhneNutzung", 1, {{500000, 250, 250, 100000, false}}, "", "-100.000", "-100.000"},
-                             // Not applied for: no exemption and the debts stay with the estate liabilities.
-                             HeimFall{"NichtBeantragt", 1, {{500000, 250, 250, 100000, true, false}}, "", "", ""},
-                             // A child said to use 250 m² of a dwelling of 150 m² (more than there is): the
-                             // dwelling does not exceed 200 m², so the whole home is exempt, 300.000, and never
-                             // more than its value.
-                             HeimFall{"GenutztMehrAlsVorhanden", 1, {{300000, 150, 250, 30000}}, "-300.000", "", "-30.000"},
-                             // A sibling's home of 100.000 with debts of 150.000: nothing is exempt, so § 10 Abs. 6
-                             // Satz 3 does not cut the debts; all 150.000 stay deductible.
-                             HeimFall{"GeschwisterUeberschuldet", 5, {{100000, 120, 120, 150000}}, "", "-150.000", "-150.000"},
-                             // A child on 250 of 300 m² of a home of 300.000 with debts of 450.000: 200 of 300 m²
-                             // exempt, 300.000 × 200 / 300 = 200.000; the debts are not deductible as far as the home
-                             // is exempt (two thirds): 450.000 / 3 = 150.000 remain deductible.
-                             HeimFall{"KindTeilbefreitUeberschuldet", 1, {{300000, 300, 250, 450000}}, "-200.000", "-150.000", "-450.000"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(
+    Calc, Familienheime,
+    kvtest::Values(
+        // A child on 180 m² of 180 m²: all exempt, no debts deductible.
+        HeimFall{"KindUnter200", 1, {{400000, 180, 180, 50000}}, "-400.000", "", "-50.000"},
+        // A child now using 250 of 300 m², limited to 200 m²: 600.000 × 250 / 300 = 500.000, × 200 /
+        // 250 = 400.000 exempt (200 of 300 m²); the debts of the taxable third, 90.000 / 3 =
+        // 30.000, are deductible.
+        HeimFall{"KindFlaecheUndGrenze", 1, {{600000, 300, 250, 90000}}, "-400.000", "-30.000", "-90.000"},
+        // The spouse has no area limit: all exempt.
+        HeimFall{"Ehegatte250", 0, {{500000, 250, 250, 100000}}, "-500.000", "", "-100.000"},
+        // A sibling has no exemption: the debts stay deductible in full.
+        HeimFall{"Geschwister", 5, {{500000, 250, 250, 100000}}, "", "-100.000", "-100.000"},
+        // Two homes each carry their own debts: 100.000 × 50 / 250 = 20.000 and 60.000 × 50 / 100 =
+        // 30.000 (half the second home is used by the child: 150.000 exempt); together 50.000.
+        HeimFall{"ZweiHeime", 1, {{500000, 250, 250, 100000}, {300000, 100, 50, 60000}}, "-550.000", "-50.000", "-160.000"},
+        // No use for own dwelling recorded: nothing is exempt, the debts stay deductible.
+        HeimFall{"OhneNutzung", 1, {{500000, 250, 250, 100000, false}}, "", "-100.000", "-100.000"},
+        // Not applied for: no exemption and the debts stay with the estate liabilities.
+        HeimFall{"NichtBeantragt", 1, {{500000, 250, 250, 100000, true, false}}, "", "", ""},
+        // A child said to use 250 m² of a dwelling of 150 m² (more than there is): the
+        // dwelling does not exceed 200 m², so the whole home is exempt, 300.000, and never
+        // more than its value.
+        HeimFall{"GenutztMehrAlsVorhanden", 1, {{300000, 150, 250, 30000}}, "-300.000", "", "-30.000"},
+        // A sibling's home of 100.000 with debts of 150.000: nothing is exempt, so § 10 Abs. 6
+        // Satz 3 does not cut the debts; all 150.000 stay deductible.
+        HeimFall{"GeschwisterUeberschuldet", 5, {{100000, 120, 120, 150000}}, "", "-150.000", "-150.000"},
+        // A child on 250 of 300 m² of a home of 300.000 with debts of 450.000: 200 of 300 m²
+        // exempt, 300.000 × 200 / 300 = 200.000; the debts are not deductible as far as the home
+        // is exempt (two thirds): 450.000 / 3 = 150.000 remain deductible.
+        HeimFall{"KindTeilbefreitUeberschuldet", 1, {{300000, 300, 250, 450000}}, "-200.000", "-150.000", "-450.000"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // § 27 ErbStG with net values that add up to 0: the securities acquired again (700.000) are
 // fully offset by the loan on them, nothing else is left. No ratio can be formed: the reduction
@@ -619,7 +620,7 @@ struct DrittstaatFall {
     const char* befreiung;
 };
 class VermietetDrittstaat : public LandVorerwerb, public testing::WithParamInterface<DrittstaatFall> {};
-TEST_P(VermietetDrittstaat, FavouredWithAdministrativeAssistanceFrom2025) {
+KV_TEST_P(VermietetDrittstaat, FavouredWithAdministrativeAssistanceFrom2025) {
     const DrittstaatFall& f = GetParam();
     Alt().m_Besteuerungszeitpunkt = f.datum;
     Alt().m_BetragInEuro = 1;
@@ -634,12 +635,12 @@ TEST_P(VermietetDrittstaat, FavouredWithAdministrativeAssistanceFrom2025) {
     Rechne();
     EXPECT_EQ(Betrag("Steuerbefreiung für vermietete Grundstücke"), f.befreiung) << f.name;
 }
-INSTANTIATE_TEST_SUITE_P(
+KV_INSTANTIATE_TEST_SUITE_P(
     Calc, VermietetDrittstaat,
-    testing::Values(DrittstaatFall{"MitAmtshilfe2025", PtDate(2025, 3, 1), 1, "-75.000"},
-                    DrittstaatFall{"OhneAmtshilfe2025", PtDate(2025, 3, 1), 16, "<fehlt: Steuerbefreiung für vermietete Grundstücke>"},
-                    DrittstaatFall{"GespeichertVorher2025", PtDate(2025, 3, 1), 0, "<fehlt: Steuerbefreiung für vermietete Grundstücke>"},
-                    DrittstaatFall{"MitAmtshilfe2024", PtDate(2024, 12, 31), 1, "<fehlt: Steuerbefreiung für vermietete Grundstücke>"}),
+    kvtest::Values(DrittstaatFall{"MitAmtshilfe2025", PtDate(2025, 3, 1), 1, "-75.000"},
+                   DrittstaatFall{"OhneAmtshilfe2025", PtDate(2025, 3, 1), 16, "<fehlt: Steuerbefreiung für vermietete Grundstücke>"},
+                   DrittstaatFall{"GespeichertVorher2025", PtDate(2025, 3, 1), 0, "<fehlt: Steuerbefreiung für vermietete Grundstücke>"},
+                   DrittstaatFall{"MitAmtshilfe2024", PtDate(2024, 12, 31), 1, "<fehlt: Steuerbefreiung für vermietete Grundstücke>"}),
     [](const testing::TestParamInfo<DrittstaatFall>& i) { return std::string(i.param.name); });
 
 TEST_F(LandVorerwerb, FamilyHomeGivenAwayInTheDivisionIsNotExempt) {
@@ -796,7 +797,7 @@ struct FensterFall {
     bool innerhalb;
 };
 class Zehnjahresfenster : public LandVorerwerb, public ::testing::WithParamInterface<FensterFall> {};
-TEST_P(Zehnjahresfenster, EarlierAcquisitionInsideOrOutside) {
+KV_TEST_P(Zehnjahresfenster, EarlierAcquisitionInsideOrOutside) {
     const FensterFall& f = GetParam();
     Datum(f.stichtag.GetYear(), f.stichtag.GetMonth(), f.stichtag.GetDay());
     ERBErben* k = Erbe("Kind", "Ben", 1, 1, 1);
@@ -805,19 +806,19 @@ TEST_P(Zehnjahresfenster, EarlierAcquisitionInsideOrOutside) {
     Rechne();
     EXPECT_EQ(Betrag("Frühere Erwerbe § 14 ErbStG"), f.innerhalb ? "10.000" : "0");
 }
-INSTANTIATE_TEST_SUITE_P(Calc, Zehnjahresfenster,
-                         ::testing::Values(
-                             // Death on 29.02.2024: 2014 has no 29 February, the window begins after 28.02.2014.
-                             FensterFall{"Tod29Feb2024Schenkung28Feb2014", PtDate(2024, 2, 29), PtDate(2014, 2, 28), false},
-                             FensterFall{"Tod29Feb2024Schenkung01Mar2014", PtDate(2024, 2, 29), PtDate(2014, 3, 1), true},
-                             // A gift on 29.02.2016: its ten years run to 28.02.2026 (§ 188 Abs. 3 BGB).
-                             FensterFall{"Tod28Feb2026Schenkung29Feb2016", PtDate(2026, 2, 28), PtDate(2016, 2, 29), true},
-                             FensterFall{"Tod01Mar2026Schenkung29Feb2016", PtDate(2026, 3, 1), PtDate(2016, 2, 29), false},
-                             // Both on 29 February, ten years apart with no leap day between ends: 2020 and 2030
-                             // cannot meet, so 29.02.2020 / 28.02.2030 (exactly ten years: outside).
-                             FensterFall{"Tod28Feb2030Schenkung28Feb2020", PtDate(2030, 2, 28), PtDate(2020, 2, 28), false},
-                             FensterFall{"Tod28Feb2030Schenkung29Feb2020", PtDate(2030, 2, 28), PtDate(2020, 2, 29), true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Calc, Zehnjahresfenster,
+                            kvtest::Values(
+                                // Death on 29.02.2024: 2014 has no 29 February, the window begins after 28.02.2014.
+                                FensterFall{"Tod29Feb2024Schenkung28Feb2014", PtDate(2024, 2, 29), PtDate(2014, 2, 28), false},
+                                FensterFall{"Tod29Feb2024Schenkung01Mar2014", PtDate(2024, 2, 29), PtDate(2014, 3, 1), true},
+                                // A gift on 29.02.2016: its ten years run to 28.02.2026 (§ 188 Abs. 3 BGB).
+                                FensterFall{"Tod28Feb2026Schenkung29Feb2016", PtDate(2026, 2, 28), PtDate(2016, 2, 29), true},
+                                FensterFall{"Tod01Mar2026Schenkung29Feb2016", PtDate(2026, 3, 1), PtDate(2016, 2, 29), false},
+                                // Both on 29 February, ten years apart with no leap day between ends: 2020 and 2030
+                                // cannot meet, so 29.02.2020 / 28.02.2030 (exactly ten years: outside).
+                                FensterFall{"Tod28Feb2030Schenkung28Feb2020", PtDate(2030, 2, 28), PtDate(2020, 2, 28), false},
+                                FensterFall{"Tod28Feb2030Schenkung29Feb2020", PtDate(2030, 2, 28), PtDate(2020, 2, 29), true}),
+                            [](const auto& info) { return std::string(info.param.name); });
 
 // The § 27 percentage at 29 February (the steps of Abs. 1 counted as periods of § 188 BGB, where a
 // year from 29 February ends on 28 February).
@@ -827,24 +828,24 @@ struct SchaltFall {
     int prozent;
 };
 class MehrfachSchalttag : public ::testing::TestWithParam<SchaltFall> {};
-TEST_P(MehrfachSchalttag, ByTheLawsSteps) {
+KV_TEST_P(MehrfachSchalttag, ByTheLawsSteps) {
     EXPECT_EQ(quemcalc::Mehrfacherwerbsprozent(GetParam().frueher, GetParam().stichtag), GetParam().prozent);
 }
-INSTANTIATE_TEST_SUITE_P(Calc, MehrfachSchalttag,
-                         ::testing::Values(
-                             // Ten years back from 29.02.2024 end on 28.02.2014: that day is more than ten years back.
-                             SchaltFall{"ZehnJahreVor29Feb", PtDate(2014, 2, 28), PtDate(2024, 2, 29), -1},
-                             SchaltFall{"KnappZehnJahreVor29Feb", PtDate(2014, 3, 1), PtDate(2024, 2, 29), 10},
-                             // From 29.02.2024 one year ends on 28.02.2025 (not more than 1 year), eight on 28.02.2032
-                             // (not more than 8 years), ten on 28.02.2034 (not more than 10 years).
-                             SchaltFall{"EinJahrAb29Feb", PtDate(2024, 2, 29), PtDate(2025, 2, 28), 50},
-                             SchaltFall{"EinJahrUndEinTagAb29Feb", PtDate(2024, 2, 29), PtDate(2025, 3, 1), 45},
-                             SchaltFall{"AchtJahreAb29Feb", PtDate(2024, 2, 29), PtDate(2032, 2, 28), 20},
-                             SchaltFall{"ZehnJahreAb29Feb", PtDate(2024, 2, 29), PtDate(2034, 2, 28), 10},
-                             SchaltFall{"ZehnJahreUndEinTagAb29Feb", PtDate(2024, 2, 29), PtDate(2034, 3, 1), -1},
-                             // From 28.02.2019 one year ends on 28.02.2020: 29.02.2020 is more than a year.
-                             SchaltFall{"EinJahrBis29Feb", PtDate(2019, 2, 28), PtDate(2020, 2, 29), 45}),
-                         [](const auto& info) { return std::string(info.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Calc, MehrfachSchalttag,
+                            kvtest::Values(
+                                // Ten years back from 29.02.2024 end on 28.02.2014: that day is more than ten years back.
+                                SchaltFall{"ZehnJahreVor29Feb", PtDate(2014, 2, 28), PtDate(2024, 2, 29), -1},
+                                SchaltFall{"KnappZehnJahreVor29Feb", PtDate(2014, 3, 1), PtDate(2024, 2, 29), 10},
+                                // From 29.02.2024 one year ends on 28.02.2025 (not more than 1 year), eight on 28.02.2032
+                                // (not more than 8 years), ten on 28.02.2034 (not more than 10 years).
+                                SchaltFall{"EinJahrAb29Feb", PtDate(2024, 2, 29), PtDate(2025, 2, 28), 50},
+                                SchaltFall{"EinJahrUndEinTagAb29Feb", PtDate(2024, 2, 29), PtDate(2025, 3, 1), 45},
+                                SchaltFall{"AchtJahreAb29Feb", PtDate(2024, 2, 29), PtDate(2032, 2, 28), 20},
+                                SchaltFall{"ZehnJahreAb29Feb", PtDate(2024, 2, 29), PtDate(2034, 2, 28), 10},
+                                SchaltFall{"ZehnJahreUndEinTagAb29Feb", PtDate(2024, 2, 29), PtDate(2034, 3, 1), -1},
+                                // From 28.02.2019 one year ends on 28.02.2020: 29.02.2020 is more than a year.
+                                SchaltFall{"EinJahrBis29Feb", PtDate(2019, 2, 28), PtDate(2020, 2, 29), 45}),
+                            [](const auto& info) { return std::string(info.param.name); });
 
 // The fictitious tax of § 14 ErbStG where the band table and the amounts of the case are in
 // different currencies: the band limit of the hardship relief (§ 19 Abs. 3) is converted once
@@ -870,7 +871,7 @@ struct WaehrungFall {
     const char* steuer;
 };
 class FiktiveSteuerWaehrung : public LandVorerwerb, public ::testing::WithParamInterface<WaehrungFall> {};
-TEST_P(FiktiveSteuerWaehrung, HardshipLimitConvertedOnce) {
+KV_TEST_P(FiktiveSteuerWaehrung, HardshipLimitConvertedOnce) {
     const WaehrungFall& f = GetParam();
     Datum(f.stichtag.GetYear(), f.stichtag.GetMonth(), f.stichtag.GetDay(), f.euro);
     ERBErben* k = Erbe("Kind", "Ben", 1, 1, 1);
@@ -882,10 +883,10 @@ TEST_P(FiktiveSteuerWaehrung, HardshipLimitConvertedOnce) {
     EXPECT_EQ(Betrag("Fiktive Erbschaftsteuer"), f.steuer);
     EXPECT_EQ(Betrag("Anrechenbare SchenkSt"), f.steuer);
 }
-INSTANTIATE_TEST_SUITE_P(
+KV_INSTANTIATE_TEST_SUITE_P(
     Calc, FiktiveSteuerWaehrung,
-    ::testing::Values(WaehrungFall{"EuroVor2002", PtDate(2001, 6, 30), PtDate(2000, 1, 1), true, 259000, 205000, "54.400", "10 %", "5.214"},
-                      WaehrungFall{"DMAb2002", PtDate(2002, 6, 30), PtDate(2001, 1, 1), false, 505000, 400000, "105.000", "8 %", "8.768"}),
+    kvtest::Values(WaehrungFall{"EuroVor2002", PtDate(2001, 6, 30), PtDate(2000, 1, 1), true, 259000, 205000, "54.400", "10 %", "5.214"},
+                   WaehrungFall{"DMAb2002", PtDate(2002, 6, 30), PtDate(2001, 1, 1), false, 505000, 400000, "105.000", "8 %", "8.768"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

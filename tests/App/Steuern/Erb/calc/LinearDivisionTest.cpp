@@ -18,6 +18,7 @@
 #include "ERBSNKKapFord.h"
 #include "ERBVerteilungsLauf.h"
 #include "GespeichertesWort.h"
+#include "Tabellentest.h"
 #include "Vermoegenszeilen.h"
 
 namespace {
@@ -50,7 +51,7 @@ protected:
     }
 };
 
-TEST_P(LinearDivisionTest, DividingEveryItemWithoutAPassWalksEachHeirOnce) {
+KV_TEST_P(LinearDivisionTest, DividingEveryItemWithoutAPassWalksEachHeirOnce) {
     Baue();
     const long long vorher = ERBErben::AnteileNeuberechnet();
     quemcalc::VerteileAlle(Alt());
@@ -60,7 +61,7 @@ TEST_P(LinearDivisionTest, DividingEveryItemWithoutAPassWalksEachHeirOnce) {
     EXPECT_LE(walks, 2 * Anteile() + 4 * GetParam().heirs) << "share walks of the heirs' recomputes";
 }
 
-TEST_P(LinearDivisionTest, DeletingEveryBankLineWalksEachHeirOnce) {
+KV_TEST_P(LinearDivisionTest, DeletingEveryBankLineWalksEachHeirOnce) {
     Baue();
     quemcalc::VerteileAlle(Alt());
     ASSERT_EQ(KontoAnteile(), Anteile());
@@ -85,7 +86,7 @@ TEST_P(LinearDivisionTest, DeletingEveryBankLineWalksEachHeirOnce) {
 //   other liability: perpetual, its capital value entered as 100, a share 25.
 // A heir's debts of the estate on the sheet: items × (100 + 25) and a quarter of the funeral
 // lump sum of 10,300 (§ 10 Abs. 5 Nr. 3 ErbStG), 2,575: at 40 items 7,575, at 160 22,575.
-TEST_P(LinearDivisionTest, RevaluingEveryDebtAndClaimAtTheDateWalksEachHeirOnce) {
+KV_TEST_P(LinearDivisionTest, RevaluingEveryDebtAndClaimAtTheDateWalksEachHeirOnce) {
     Baue();
     const int n = GetParam().items;
     for (int i = 0; i < n; ++i) {
@@ -148,7 +149,7 @@ TEST_P(LinearDivisionTest, RevaluingEveryDebtAndClaimAtTheDateWalksEachHeirOnce)
 //   business of the 2009 law under the base-value rule with a base value of 2,000: a share 500;
 //   farm of the older law, its land value entered as 2,500 (rounded down to full 500 EUR, § 139
 //     BewG: it stays 2,500): a share 625.
-TEST_P(LinearDivisionTest, RevaluingEveryAnnexAtTheDateWalksEachHeirOnce) {
+KV_TEST_P(LinearDivisionTest, RevaluingEveryAnnexAtTheDateWalksEachHeirOnce) {
     Baue();
     const int n = GetParam().items;
     auto gegenstand = [&](const std::string& name) {
@@ -205,7 +206,7 @@ TEST_P(LinearDivisionTest, RevaluingEveryAnnexAtTheDateWalksEachHeirOnce) {
 // holds already is not divided again (printing the sheets of all plots would otherwise walk every
 // heir's shares once per plot); a value that changed is. Plots of 1,000 entered by hand, 4 heirs
 // of a quarter: a share 250; the first plot changed to 2,000: its shares 500.
-TEST_P(LinearDivisionTest, APrintoutDividesOnlyAValueThatChanged) {
+KV_TEST_P(LinearDivisionTest, APrintoutDividesOnlyAValueThatChanged) {
     Baue();
     const int n = GetParam().items;
     for (int i = 0; i < n; ++i) {
@@ -244,7 +245,7 @@ TEST_P(LinearDivisionTest, APrintoutDividesOnlyAValueThatChanged) {
     EXPECT_EQ(anteil["Grundstück 2"], 250);
 }
 
-INSTANTIATE_TEST_SUITE_P(Groessen, LinearDivisionTest, ::testing::Values(Groesse{40, 4}, Groesse{160, 4}),
-                         [](const auto& info) { return std::to_string(info.param.items) + "x" + std::to_string(info.param.heirs); });
+KV_INSTANTIATE_TEST_SUITE_P(Groessen, LinearDivisionTest, kvtest::Values(Groesse{40, 4}, Groesse{160, 4}),
+                            [](const auto& info) { return std::to_string(info.param.items) + "x" + std::to_string(info.param.heirs); });
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "ErbStTarif.h"
 #include "GespeichertesWort.h"
 #include "Programmlauf.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ struct GetipptFall {
 };
 class SeiteZweiSchulden : public CalcTest, public testing::WithParamInterface<GetipptFall> {};
 
-TEST_P(SeiteZweiSchulden, EntriesDeductedOnceTotalChecked) {
+KV_TEST_P(SeiteZweiSchulden, EntriesDeductedOnceTotalChecked) {
     const GetipptFall& f = GetParam();
     Datum(2023, 9, 14);
     ERBErben* e = Erbe("Kind", "", 1, 1, 1);
@@ -141,7 +142,7 @@ const GetipptFall kGetippt[] = {
     {"AndereSumme", 25000, true, "(25.000 Euro) weichen von der Summe der erfassten Einträge (20.000 Euro) ab"},
     {"GetippteNull", 0.0001, true, "(0 Euro) weichen von der Summe der erfassten Einträge (20.000 Euro) ab"},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, SeiteZweiSchulden, testing::ValuesIn(kGetippt), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SeiteZweiSchulden, kvtest::ValuesIn(kGetippt), [](const auto& i) { return std::string(i.param.name); });
 
 // Estate costs the child bears for the other acquisitions, entered on page 2 and perhaps also typed
 // as a total there. The entries are deducted, once, and lower what is left of the lump sum of
@@ -165,7 +166,7 @@ struct KostenFall {
 };
 class SeiteZweiErbfallkosten : public CalcTest, public testing::WithParamInterface<KostenFall> {};
 
-TEST_P(SeiteZweiErbfallkosten, EntriesDeductedOnceWithinTheLumpSumTotalChecked) {
+KV_TEST_P(SeiteZweiErbfallkosten, EntriesDeductedOnceWithinTheLumpSumTotalChecked) {
     const KostenFall& f = GetParam();
     Datum(2023, 9, 14);
     ERBErben* e = Erbe("Kind", "", 1, 1, 1);
@@ -202,8 +203,8 @@ const KostenFall kKosten[] = {
     {"AndereSumme", {15000}, 12000, 0, "9.350", "-15.000", "(12.000 Euro) weichen von der Summe der erfassten Einträge (15.000 Euro) ab"},
     {"MitBestattungskostenDesNachlasses", {15000}, 0, 3000, "8.750", "-15.000", ""},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, SeiteZweiErbfallkosten, testing::ValuesIn(kKosten),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SeiteZweiErbfallkosten, kvtest::ValuesIn(kKosten),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // The choices of the declaration and its main return stored in one word, over every word a file
 // may hold: each value is read as that value, any other word (a value + 1, a 16, the largest
@@ -260,7 +261,7 @@ const GespeicherteWahl kGespeicherteWahlen[] = {
 
 class GespeicherteWahlTest : public CalcTest, public ::testing::WithParamInterface<GespeicherteWahl> {};
 
-TEST_P(GespeicherteWahlTest, ValuesReadAsNamedOtherWordsNamedAsDamaged) {
+KV_TEST_P(GespeicherteWahlTest, ValuesReadAsNamedOtherWordsNamedAsDamaged) {
     const GespeicherteWahl& f = GetParam();
     Datum(2023, 9, 14);
     const bool gatte = f.glied == Wahlglied::FamilienstandGatte;
@@ -281,8 +282,8 @@ TEST_P(GespeicherteWahlTest, ValuesReadAsNamedOtherWordsNamedAsDamaged) {
             << hinweise;
     EXPECT_EQ(HatHinweis("Der Erblasser ist ledig gewesen"), gatte && f.wort == 1) << hinweise;
 }
-INSTANTIATE_TEST_SUITE_P(Worte, GespeicherteWahlTest, ::testing::ValuesIn(kGespeicherteWahlen),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Worte, GespeicherteWahlTest, kvtest::ValuesIn(kGespeicherteWahlen),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 #ifdef KVJOB_PROGRAM
 // The batch job reads a damaged liability word of a stored declaration as the desktop does:

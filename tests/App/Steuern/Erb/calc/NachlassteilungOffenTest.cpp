@@ -9,6 +9,7 @@
 #include "ERBSNKBBW2.h"
 #include "ERBSNKErwerber.h"
 #include "GespeichertesWort.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ const TeilungFall kTeilungFaelle[] = {
 
 class NachlassteilungOffen : public CalcTest, public ::testing::WithParamInterface<TeilungFall> {};
 
-TEST_P(NachlassteilungOffen, NamedOnTheSheet) {
+KV_TEST_P(NachlassteilungOffen, NamedOnTheSheet) {
     const TeilungFall& f = GetParam();
     Datum(2025, 3, 1);
     Erbe("Bruder", "Carl", 1, f.nenner, 5);
@@ -78,7 +79,7 @@ TEST_P(NachlassteilungOffen, NamedOnTheSheet) {
         << blatt;
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, NachlassteilungOffen, ::testing::ValuesIn(kTeilungFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, NachlassteilungOffen, kvtest::ValuesIn(kTeilungFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "ERBSNKGrundstueck.h"
 #include "GespeichertesWort.h"
 #include "Programmlauf.h"
+#include "Tabellentest.h"
 
 // A named namespace: the unity build joins this file with others that have cases of their own.
 namespace offene_bewertungsfrage {
@@ -62,7 +63,7 @@ protected:
     }
 };
 
-TEST_P(OffeneBewertungsfrage, NamedHereAndInTheJob) {
+KV_TEST_P(OffeneBewertungsfrage, NamedHereAndInTheJob) {
     const BewertungsFall& f = GetParam();
     Datum(2025, 3, 1);
     Erbe("Bruder", "Carl", 1, 1, 5);
@@ -105,7 +106,7 @@ TEST_P(OffeneBewertungsfrage, NamedHereAndInTheJob) {
 #endif
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, OffeneBewertungsfrage, ::testing::ValuesIn(kBewertungsFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, OffeneBewertungsfrage, kvtest::ValuesIn(kBewertungsFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace offene_bewertungsfrage

@@ -22,6 +22,7 @@
 #include "CalcTestSupport.h"
 #include "GespeichertesWort.h"
 #include "QuemCalcVerteilung.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ protected:
     }
 };
 
-TEST_P(P13aZuordnung, TheAllowanceIsGivenOnce) {
+KV_TEST_P(P13aZuordnung, TheAllowanceIsGivenOnce) {
     const ZuordnungFall& f = GetParam();
     Datum(2006, 6, 1);
     ERBErben* a = Erbe("Kind", "A", 1, 2, 1);
@@ -83,7 +84,7 @@ TEST_P(P13aZuordnung, TheAllowanceIsGivenOnce) {
                          "225.000; sie werden im Verhältnis gekürzt."),
               f.gekuerzt);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, P13aZuordnung, ::testing::ValuesIn(kZuordnung), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, P13aZuordnung, kvtest::ValuesIn(kZuordnung), [](const auto& i) { return std::string(i.param.name); });
 
 // The division itself: the parts never add up to more than the allowance, whatever is assigned.
 TEST(P13aVerteilungZuordnung, SumNeverAboveTheAllowance) {

@@ -18,6 +18,7 @@
 #include "ERBSNKRaum.h"
 #include "Faelle.h"
 #include "GespeichertesWort.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -728,7 +729,7 @@ void PruefeBeschriftungen(const std::string& hinweis) {
     }
 }
 
-TEST_P(Plausi, Hinweis) {
+KV_TEST_P(Plausi, Hinweis) {
     const HinweisFall& fall = GetParam();
     Datum(2012, 6, 30);
     quemcalc::NeuerErwerber(Alt(), "Kind", "Eva", 1, 1, 1);
@@ -743,6 +744,6 @@ TEST_P(Plausi, Hinweis) {
         for (const std::string& h : hinweise) ADD_FAILURE() << "Hinweis: " << h;
 }
 
-INSTANTIATE_TEST_SUITE_P(Calc, Plausi, ::testing::ValuesIn(kFaelle), [](const auto& info) { return std::string(info.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Calc, Plausi, kvtest::ValuesIn(kFaelle), [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "ERBSNKAktie.h"
 #include "GespeichertesWort.h"
 #include "Reinvestition.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ const Reinvest kReinvest[] = {
 
 class ReinvestitionTest : public CalcTest, public ::testing::WithParamInterface<std::tuple<int, int, Reinvest>> {};
 
-TEST_P(ReinvestitionTest, TaxOnTheSheet) {
+KV_TEST_P(ReinvestitionTest, TaxOnTheSheet) {
     const auto& [verkauft, reinvestiert, r] = GetParam();
     Datum(2009, 6, 30);
     ERBErben* e = Erbe("Kind", "Anna", 1, 1, 1);
@@ -75,13 +76,13 @@ TEST_P(ReinvestitionTest, TaxOnTheSheet) {
     EXPECT_EQ(HatHinweis("Fehlende Angabe: Datum der Reinvestition"), offen) << blatt;
 }
 
-INSTANTIATE_TEST_SUITE_P(Worte, ReinvestitionTest,
-                         ::testing::Combine(::testing::Values(0, 1, 16, 17), ::testing::Values(0, 1, 16, 17),
-                                            ::testing::ValuesIn(kReinvest)),
-                         [](const auto& i) {
-                             return "Verkauft" + std::to_string(std::get<0>(i.param)) + "_Reinvest" + std::to_string(std::get<1>(i.param)) +
-                                    "_" + std::get<2>(i.param).name;
-                         });
+KV_INSTANTIATE_TEST_SUITE_P(Worte, ReinvestitionTest,
+                            ::testing::Combine(::testing::Values(0, 1, 16, 17), ::testing::Values(0, 1, 16, 17),
+                                               ::testing::ValuesIn(kReinvest)),
+                            [](const auto& i) {
+                                return "Verkauft" + std::to_string(std::get<0>(i.param)) + "_Reinvest" +
+                                       std::to_string(std::get<1>(i.param)) + "_" + std::get<2>(i.param).name;
+                            });
 
 // Under the law from 1.7.2016 the relief annex asks whether the proceeds were reinvested once the
 // sale is answered "ja": left open, the sheet names it and the result is provisional, the sale
@@ -106,7 +107,7 @@ const ReinvestOffenFall kReinvestOffen[] = {
     {"NichtVerkauftReinvestOffen", 16, 0, PtDate(), false, "20.867"},  {"VerkaufOffenReinvestOffen", 0, 0, PtDate(), false, "20.867"},
 };
 class ReinvestitionOffen : public CalcTest, public ::testing::WithParamInterface<ReinvestOffenFall> {};
-TEST_P(ReinvestitionOffen, NamedOnTheSheet) {
+KV_TEST_P(ReinvestitionOffen, NamedOnTheSheet) {
     const ReinvestOffenFall& f = GetParam();
     Datum(2018, 3, 1);
     ERBErben* e = Erbe("Kind", "Anna", 1, 1, 1);
@@ -133,8 +134,8 @@ TEST_P(ReinvestitionOffen, NamedOnTheSheet) {
               f.genannt)
         << blatt;
 }
-INSTANTIATE_TEST_SUITE_P(Recht2016, ReinvestitionOffen, ::testing::ValuesIn(kReinvestOffen),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Recht2016, ReinvestitionOffen, kvtest::ValuesIn(kReinvestOffen),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // The six months end on the day of the same number, or on the month's last day (§ 188 BGB).
 TEST(Reinvestitionsfrist, SechsMonate) {

@@ -10,6 +10,7 @@
 #include "ERBSNKJungesVerwVermoegen.h"
 #include "Faelle.h"
 #include "GespeichertesWort.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ const Neunzig kNeunzig[] = {{"Genau90Prozent", "4.0.80.0", 36000000, false},
                             {"SpaetereVersion90Prozent", "4.1.0.0", 36000000, false},
                             {"Knapp90Prozent", "4.0.80.0", 35999000, true}};
 class NeunzigTest : public Betrieb2009, public ::testing::WithParamInterface<Neunzig> {};
-TEST_P(NeunzigTest, NoReliefFromNinetyPercent) {
+KV_TEST_P(NeunzigTest, NoReliefFromNinetyPercent) {
     const Neunzig& c = GetParam();
     Datum(2017, 3, 1);
     Alt().m_Version = c.version;
@@ -129,8 +130,8 @@ TEST_P(NeunzigTest, NoReliefFromNinetyPercent) {
                          "90,00 % und übersteigt die zulässige Grenze. Es kann keine Regelverschonung gewährt werden."),
               !c.beguenstigt);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, NeunzigTest, ::testing::ValuesIn(kNeunzig),
-                         [](const ::testing::TestParamInfo<Neunzig>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, NeunzigTest, kvtest::ValuesIn(kNeunzig),
+                            [](const ::testing::TestParamInfo<Neunzig>& i) { return std::string(i.param.name); });
 
 // 3. Corporation shares without the minimum holding or a pooling agreement: no relief; the line
 //    stays and every acquirer who did not waive the relief gets the two hint lines.
@@ -206,7 +207,7 @@ const JungeBeteiligung kJungeBeteiligungen[] = {
      "Abzugsbetrag | -150.000"},
 };
 class JungeBeteiligungTest : public Betrieb2009, public ::testing::WithParamInterface<JungeBeteiligung> {};
-TEST_P(JungeBeteiligungTest, YoungAssetsOfHoldingsCountFromTheYoungColumn) {
+KV_TEST_P(JungeBeteiligungTest, YoungAssetsOfHoldingsCountFromTheYoungColumn) {
     const JungeBeteiligung& c = GetParam();
     Datum(2014, 6, 30);
     Alt().m_Version = "3.7.91.0";
@@ -237,8 +238,8 @@ TEST_P(JungeBeteiligungTest, YoungAssetsOfHoldingsCountFromTheYoungColumn) {
     EXPECT_TRUE(HatZeile(c.abschlag));
     EXPECT_TRUE(HatZeile(c.abzug));
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, JungeBeteiligungTest, ::testing::ValuesIn(kJungeBeteiligungen),
-                         [](const ::testing::TestParamInfo<JungeBeteiligung>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, JungeBeteiligungTest, kvtest::ValuesIn(kJungeBeteiligungen),
+                            [](const ::testing::TestParamInfo<JungeBeteiligung>& i) { return std::string(i.param.name); });
 
 // 5. The quota hints of the relief check for a sole business worth 1.000.000 (30.06.2017 on the
 //    July-2016 forms, 30.06.2013 on the 2012 forms). July-2016 law: only 90 % excludes the
@@ -268,7 +269,7 @@ const QuotenHinweis kQuotenHinweise[] = {
     {"Form2012Standard20", 2013, "3.7.91.0", 200000, false, ""},
 };
 class QuotenHinweisTest : public Betrieb2009, public ::testing::WithParamInterface<QuotenHinweis> {};
-TEST_P(QuotenHinweisTest, HintOnTheQuota) {
+KV_TEST_P(QuotenHinweisTest, HintOnTheQuota) {
     const QuotenHinweis& c = GetParam();
     Datum(c.jahr, 6, 30);
     Alt().m_Version = c.version;
@@ -288,8 +289,8 @@ TEST_P(QuotenHinweisTest, HintOnTheQuota) {
         }
     EXPECT_EQ(gefunden, std::string(c.hinweis) != "");
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, QuotenHinweisTest, ::testing::ValuesIn(kQuotenHinweise),
-                         [](const ::testing::TestParamInfo<QuotenHinweis>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, QuotenHinweisTest, kvtest::ValuesIn(kQuotenHinweise),
+                            [](const ::testing::TestParamInfo<QuotenHinweis>& i) { return std::string(i.param.name); });
 
 // 6. The run values the business records anew before the acquirers. "Muster" (2012 forms,
 //    30.06.2013) was valued at its sales value of 1.000.000; the sales value was then cleared and
@@ -349,7 +350,7 @@ const Verwaltungsanteil kVerwaltungsanteile[] = {
     {"ZweiErbenOhneEintrag", 2, Eintragsart::KeinEintrag, "4.125.000", "-3.506.250", "206.834", true},
 };
 class VerwaltungsanteilTest : public Betrieb2009, public ::testing::WithParamInterface<Verwaltungsanteil> {};
-TEST_P(VerwaltungsanteilTest, AdministrativeAssetsFollowTheAcquirersPart) {
+KV_TEST_P(VerwaltungsanteilTest, AdministrativeAssetsFollowTheAcquirersPart) {
     const Verwaltungsanteil& c = GetParam();
     Datum(2017, 6, 30);
     Alt().m_Version = "4.0.80.0";
@@ -380,8 +381,8 @@ TEST_P(VerwaltungsanteilTest, AdministrativeAssetsFollowTheAcquirersPart) {
                          anteil + ") zugerechnet."),
               c.hinweis);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, VerwaltungsanteilTest, ::testing::ValuesIn(kVerwaltungsanteile),
-                         [](const ::testing::TestParamInfo<Verwaltungsanteil>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, VerwaltungsanteilTest, kvtest::ValuesIn(kVerwaltungsanteile),
+                            [](const ::testing::TestParamInfo<Verwaltungsanteil>& i) { return std::string(i.param.name); });
 
 // 8. The optional full relief of the July-2016 law needs administrative assets of "nicht mehr als
 //    20 Prozent" (§ 13a Abs. 10 Satz 2 ErbStG): exactly 20 % qualifies. 30.06.2017, child sole
@@ -410,7 +411,7 @@ const Option20 kOption20[] = {
     {"Ueber20Prozent", 2001000, "Verschonungsabschlag 85%", "-7.479.065", "401.014", true},
 };
 class Option20Test : public Betrieb2009, public ::testing::WithParamInterface<Option20> {};
-TEST_P(Option20Test, OptionalReliefUpToTwentyPercent) {
+KV_TEST_P(Option20Test, OptionalReliefUpToTwentyPercent) {
     const Option20& c = GetParam();
     Datum(2017, 6, 30);
     Alt().m_Version = "4.0.80.0";
@@ -429,8 +430,8 @@ TEST_P(Option20Test, OptionalReliefUpToTwentyPercent) {
     EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), c.steuer);
     EXPECT_EQ(HatHinweis("Die Optionsverschonung wird nicht gewährt; die Regelverschonung bleibt"), c.hinweis);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, Option20Test, ::testing::ValuesIn(kOption20),
-                         [](const ::testing::TestParamInfo<Option20>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, Option20Test, kvtest::ValuesIn(kOption20),
+                            [](const ::testing::TestParamInfo<Option20>& i) { return std::string(i.param.name); });
 
 // 9. The relief rules follow the date of the death, whatever form the business was typed on
 //    (§ 37 Abs. 8 and 12 ErbStG, ErbStG as of November 2018). Child sole
@@ -488,7 +489,7 @@ const RechtDesDatums kRechtDesDatums[] = {
     {"Tod2018FormularJuli2016", 2018, 3, 1, kForm7_2016, 1500000, "3.025.000", "-2.571.250", "383.496", ""},
 };
 class RechtDesDatumsTest : public Betrieb2009, public ::testing::WithParamInterface<RechtDesDatums> {};
-TEST_P(RechtDesDatumsTest, ReliefRulesFollowTheDateNotTheForm) {
+KV_TEST_P(RechtDesDatumsTest, ReliefRulesFollowTheDateNotTheForm) {
     const RechtDesDatums& c = GetParam();
     Datum(c.jahr, c.monat, c.tag);
     Alt().m_Version = c.version;
@@ -517,7 +518,7 @@ TEST_P(RechtDesDatumsTest, ReliefRulesFollowTheDateNotTheForm) {
     EXPECT_DOUBLE_EQ(b->m_Zahlungsmittel, 2000000);
     EXPECT_EQ(b->m_Version.Str(), c.version);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, RechtDesDatumsTest, ::testing::ValuesIn(kRechtDesDatums),
-                         [](const ::testing::TestParamInfo<RechtDesDatums>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, RechtDesDatumsTest, kvtest::ValuesIn(kRechtDesDatums),
+                            [](const ::testing::TestParamInfo<RechtDesDatums>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "ERBSNKSt18.h"
 #include "Faelle.h"
 #include "GespeichertesWort.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ const Schmelze kSchmelze[] = {
     {"Option90Millionen", "4.0.80.0", 90000000, true, true, "", true},
 };
 class SchmelzeTest : public CalcTest, public ::testing::WithParamInterface<Schmelze> {};
-TEST_P(SchmelzeTest, ReliefLineAndStop) {
+KV_TEST_P(SchmelzeTest, ReliefLineAndStop) {
     const Schmelze& c = GetParam();
     Datum(2017, 3, 1);
     Alt().m_Version = c.version;
@@ -103,8 +104,8 @@ TEST_P(SchmelzeTest, ReliefLineAndStop) {
         EXPECT_TRUE(HatHinweis("Ohne Antrag auf Abschmelzung nach § 13c ErbStG"));
     }
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SchmelzeTest, ::testing::ValuesIn(kSchmelze),
-                         [](const ::testing::TestParamInfo<Schmelze>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchmelzeTest, kvtest::ValuesIn(kSchmelze),
+                            [](const ::testing::TestParamInfo<Schmelze>& i) { return std::string(i.param.name); });
 
 // The halving of the deduction amount is worked out for each acquirer: two children 3/4 and 1/4
 // of business assets of 2.000.000 (2009).
@@ -252,7 +253,7 @@ struct Periode {
 };
 const Periode kPerioden[] = {{"Jahr2003", 2003, false, false}, {"Jahr2005", 2005, true, true}, {"Jahr2010", 2010, true, false}};
 class Tarifbegrenzung : public CalcTest, public ::testing::WithParamInterface<Periode> {};
-TEST_P(Tarifbegrenzung, LinesByPeriod) {
+KV_TEST_P(Tarifbegrenzung, LinesByPeriod) {
     const Periode& p = GetParam();
     Datum(p.jahr, 6, 30);
     Erbe("Bruder", "Carl", 1, 1, 5);
@@ -265,8 +266,8 @@ TEST_P(Tarifbegrenzung, LinesByPeriod) {
     EXPECT_EQ(zeilen, p.zwischenzeile ? 2 : 1);
     EXPECT_EQ(HatZeile("davon 88 v.H."), p.achtundachtzig);
 }
-INSTANTIATE_TEST_SUITE_P(Perioden, Tarifbegrenzung, ::testing::ValuesIn(kPerioden),
-                         [](const ::testing::TestParamInfo<Periode>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Perioden, Tarifbegrenzung, kvtest::ValuesIn(kPerioden),
+                            [](const ::testing::TestParamInfo<Periode>& i) { return std::string(i.param.name); });
 
 // § 19a Abs. 3 ErbStG (ErbStG as of 2 July 2012): the favoured share is measured against the
 // acquisition "im Sinne des § 10 Absatz 1 Satz 1 und 2", that is as far as it is taxed, after the
@@ -336,7 +337,7 @@ struct Verkauf {
     bool verloren;
 };
 class TariffLimitationBefore2009 : public ReliefCase, public ::testing::WithParamInterface<Verkauf> {};
-TEST_P(TariffLimitationBefore2009, HoldsForFiveYears) {
+KV_TEST_P(TariffLimitationBefore2009, HoldsForFiveYears) {
     Datum(2005, 6, 30);
     ERBErben* b = Erbe("Bruder", "B", 1, 1, 5);
     kvtest::Setze(b->m_P13abVeraeussert, 1);
@@ -347,10 +348,10 @@ TEST_P(TariffLimitationBefore2009, HoldsForFiveYears) {
     EXPECT_EQ(HatHinweis("Bei Veräußerung innerhalb 5 Jahren geht der Entlastungsbetrag"), GetParam().verloren);
     EXPECT_EQ(HatZeile("Tarifbegrenzung für Produktivvermögen (§ 19a ErbStG) | 0"), GetParam().verloren);
 }
-INSTANTIATE_TEST_SUITE_P(Verkaeufe, TariffLimitationBefore2009,
-                         ::testing::Values(Verkauf{"afterFiveAndAHalfYears", PtDate(2010, 12, 31), false},
+KV_INSTANTIATE_TEST_SUITE_P(Verkaeufe, TariffLimitationBefore2009,
+                            kvtest::Values(Verkauf{"afterFiveAndAHalfYears", PtDate(2010, 12, 31), false},
                                            Verkauf{"afterFourYears", PtDate(2009, 6, 30), true}),
-                         [](const ::testing::TestParamInfo<Verkauf>& i) { return std::string(i.param.name); });
+                            [](const ::testing::TestParamInfo<Verkauf>& i) { return std::string(i.param.name); });
 
 // The older-law manual-annex hint depends on the date alone; §§ 13c waiver hint under 2009 law.
 TEST_F(ReliefCase, SequenceHints) {
@@ -571,7 +572,7 @@ const HofschuldFall kHofschuld[] = {
 };
 class Hofschuld : public ReliefCase, public testing::WithParamInterface<HofschuldFall> {};
 
-TEST_P(Hofschuld, FarmAnnexDebtsKeepTheFavouredValue) {
+KV_TEST_P(Hofschuld, FarmAnnexDebtsKeepTheFavouredValue) {
     const HofschuldFall& c = GetParam();
     Datum(2012, 6, 30);
     OhneVerkaufUndAbzug(Erbe("Kind", "A", 1, 1, 1));
@@ -608,8 +609,8 @@ TEST_P(Hofschuld, FarmAnnexDebtsKeepTheFavouredValue) {
               c.code == 1)
         << c.name;
 }
-INSTANTIATE_TEST_SUITE_P(Calc, Hofschuld, testing::ValuesIn(kHofschuld),
-                         [](const testing::TestParamInfo<HofschuldFall>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Calc, Hofschuld, kvtest::ValuesIn(kHofschuld),
+                            [](const testing::TestParamInfo<HofschuldFall>& i) { return std::string(i.param.name); });
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "ERBSNKSt12.h"
 #include "ERBSNKSt18.h"
 #include "GespeichertesWort.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ TEST_F(Neubewertung, FarmIsValuedBeforeTheAllowanceIsDivided) {
 //   § 13a allowance capped at the productive assets: −204.000, nothing left for the 35 %
 //   504.000 − 204.000 − lump sum 10.300 − 205.000 = 84.700 at 11 % = 9.317
 class NeubewertungAnteile : public Neubewertung, public ::testing::WithParamInterface<bool> {};
-TEST_P(NeubewertungAnteile, ShareValuationReadsItsCompanyAtTheDateOfDeath) {
+KV_TEST_P(NeubewertungAnteile, ShareValuationReadsItsCompanyAtTheDateOfDeath) {
     const bool gehalten = GetParam();
     Datum(0, 0, 0);
     Erbe("Kind", "Anna", 1, 1, 1);
@@ -171,7 +172,7 @@ TEST_P(NeubewertungAnteile, ShareValuationReadsItsCompanyAtTheDateOfDeath) {
     EXPECT_TRUE(HatZeile("Freibetrag § 13a | -204.000"));
     EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), "9.317");
 }
-INSTANTIATE_TEST_SUITE_P(Halter, NeubewertungAnteile, ::testing::Values(false, true),
-                         [](const auto& i) { return std::string(i.param ? "VonVermoegensaufstellungGehalten" : "Direkt"); });
+KV_INSTANTIATE_TEST_SUITE_P(Halter, NeubewertungAnteile, kvtest::Values(false, true),
+                            [](const auto& i) { return std::string(i.param ? "VonVermoegensaufstellungGehalten" : "Direkt"); });
 
 }  // namespace

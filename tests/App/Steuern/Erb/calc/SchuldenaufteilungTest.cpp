@@ -19,6 +19,7 @@
 #include "Faelle.h"
 #include "GespeichertesWort.h"
 #include "Schuldenaufteilung.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ const StufenFall kStufe[] = {
 
 class Stufe : public testing::TestWithParam<StufenFall> {};
 
-TEST_P(Stufe, PartNotDeductibleByNetValues) {
+KV_TEST_P(Stufe, PartNotDeductibleByNetValues) {
     const StufenFall& f = GetParam();
     steuercalc::SchuldenaufteilungEingabe in;
     in.datum = f.datum;
@@ -122,8 +123,8 @@ TEST_P(Stufe, PartNotDeductibleByNetValues) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, Stufe, testing::ValuesIn(kStufe),
-                         [](const testing::TestParamInfo<StufenFall>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, Stufe, kvtest::ValuesIn(kStufe),
+                            [](const testing::TestParamInfo<StufenFall>& i) { return std::string(i.param.name); });
 
 // ---- Whole computations --------------------------------------------------------------------
 
@@ -193,7 +194,7 @@ class Familienheimfall : public Aufteilung, public testing::WithParamInterface<S
 //    2021: 1.000.000 − 60.300 − 500.000 = 439.700 − 400.000 = 39.700 × 7 % = 2.779.
 //    2025: 1.000.000 − 65.000 − 500.000 = 435.000 − 400.000 = 35.000 × 7 % = 2.450.
 //    28.12.2020: the loan whole: 1.000.000 − 110.300 − 500.000 = 389.700 below the allowance: 0.
-TEST_P(Familienheimfall, EstateLoanPartOnTheHomeNotDeductible) {
+KV_TEST_P(Familienheimfall, EstateLoanPartOnTheHomeNotDeductible) {
     const StichtagFall& t = GetParam();
     Datum(t.jahr, t.monat, t.tag);
     Erbe("Kind", "Anna", 1, 1, 1);
@@ -217,8 +218,8 @@ TEST_P(Familienheimfall, EstateLoanPartOnTheHomeNotDeductible) {
     const double stpfl = 1000000 - verbindlichkeiten - 500000 - 400000;
     EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), stpfl > 0 ? Zahl(stpfl * 0.07) : "0") << t.name;
 }
-INSTANTIATE_TEST_SUITE_P(Calc, Familienheimfall, testing::ValuesIn(kStichtage),
-                         [](const testing::TestParamInfo<StichtagFall>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Calc, Familienheimfall, kvtest::ValuesIn(kStichtage),
+                            [](const testing::TestParamInfo<StichtagFall>& i) { return std::string(i.param.name); });
 
 class Betriebsfall : public Aufteilung, public testing::WithParamInterface<StichtagFall> {};
 
@@ -232,7 +233,7 @@ class Betriebsfall : public Aufteilung, public testing::WithParamInterface<Stich
 //    2025: 100.000 + 15.000 − 44.375 = 70.625; 2.154.375 − 400.000 = 1.754.375 → 1.754.300 × 19 %
 //    = 333.317.
 //    28.12.2020: 110.300; 2.114.700 − 400.000 = 1.714.700 × 19 % = 325.793.
-TEST_P(Betriebsfall, TaxDebtPartOnTheBusinessOnlyInTheRatioAfterRelief) {
+KV_TEST_P(Betriebsfall, TaxDebtPartOnTheBusinessOnlyInTheRatioAfterRelief) {
     const StichtagFall& t = GetParam();
     Datum(t.jahr, t.monat, t.tag);
     OhneVerkaufUndAbzug(Erbe("Kind", "Anna", 1, 1, 1));
@@ -254,8 +255,8 @@ TEST_P(Betriebsfall, TaxDebtPartOnTheBusinessOnlyInTheRatioAfterRelief) {
     const double gerundet = std::floor((4000000 - 1700000 - 75000 - verbindlichkeiten - 400000) / 100) * 100;
     EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), Zahl(std::floor(gerundet * 0.19))) << t.name;
 }
-INSTANTIATE_TEST_SUITE_P(Calc, Betriebsfall, testing::ValuesIn(kStichtage),
-                         [](const testing::TestParamInfo<StichtagFall>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Calc, Betriebsfall, kvtest::ValuesIn(kStichtage),
+                            [](const testing::TestParamInfo<StichtagFall>& i) { return std::string(i.param.name); });
 
 class Beidesfall : public Aufteilung, public testing::WithParamInterface<StichtagFall> {};
 
@@ -269,7 +270,7 @@ class Beidesfall : public Aufteilung, public testing::WithParamInterface<Stichta
 //    75.000 − 34.468 = 690.532 − 400.000 = 290.532 → 290.500 × 11 % = 31.955.
 //    2025: 100.000 + 15.000 − 75.832 = 39.168; 685.832 − 400.000 = 285.832 → 285.800 × 11 % = 31.438.
 //    28.12.2020: 110.300; 614.700 − 400.000 = 214.700 × 11 % = 23.617.
-TEST_P(Beidesfall, HomeAndBusinessEachTheirPart) {
+KV_TEST_P(Beidesfall, HomeAndBusinessEachTheirPart) {
     const StichtagFall& t = GetParam();
     Datum(t.jahr, t.monat, t.tag);
     OhneVerkaufUndAbzug(Erbe("Kind", "Anna", 1, 1, 1));
@@ -296,8 +297,8 @@ TEST_P(Beidesfall, HomeAndBusinessEachTheirPart) {
     const double gerundet = std::floor((3000000 - 500000 - 1700000 - 75000 - verbindlichkeiten - 400000) / 100) * 100;
     EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), Zahl(std::floor(gerundet * 0.11))) << t.name;
 }
-INSTANTIATE_TEST_SUITE_P(Calc, Beidesfall, testing::ValuesIn(kStichtage),
-                         [](const testing::TestParamInfo<StichtagFall>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Calc, Beidesfall, kvtest::ValuesIn(kStichtage),
+                            [](const testing::TestParamInfo<StichtagFall>& i) { return std::string(i.param.name); });
 
 // The debts of the home entered on its annex are tied to it, whatever the loan's connection code
 // says: a loan of 100.000 entered there as the home's own leaves nothing to spread (the sheet of

@@ -17,6 +17,7 @@
 #include "Faelle.h"
 #include "GespeichertesWort.h"
 #include "Schuldenbindung.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ const BindungFall kBindung[] = {
 
 class BindungStufe : public testing::TestWithParam<BindungFall> {};
 
-TEST_P(BindungStufe, NeverMoreThanTheLiabilitiesEntered) {
+KV_TEST_P(BindungStufe, NeverMoreThanTheLiabilitiesEntered) {
     const BindungFall& f = GetParam();
     quemcalc::SchuldbindungEingabe in;
     auto& heim = in.arten[static_cast<size_t>(Schuldbindung::Familienheim)];
@@ -73,8 +74,8 @@ TEST_P(BindungStufe, NeverMoreThanTheLiabilitiesEntered) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, BindungStufe, testing::ValuesIn(kBindung),
-                         [](const testing::TestParamInfo<BindungFall>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, BindungStufe, kvtest::ValuesIn(kBindung),
+                            [](const testing::TestParamInfo<BindungFall>& i) { return std::string(i.param.name); });
 
 // The liabilities typed with no connection are taken once: what the family-home annex took of them
 // is not there for the let-land annex.
@@ -171,7 +172,7 @@ const BindungHeimFall kBindungHeim[] = {
 };
 class Heimfall : public Bindungsfall, public testing::WithParamInterface<BindungHeimFall> {};
 
-TEST_P(Heimfall, LoanTiedToTheHomeByItsConnection) {
+KV_TEST_P(Heimfall, LoanTiedToTheHomeByItsConnection) {
     const BindungHeimFall& f = GetParam();
     Datum(2021, 3, 1);
     Erbe("Kind", "Anna", 1, 1, 1);
@@ -183,8 +184,8 @@ TEST_P(Heimfall, LoanTiedToTheHomeByItsConnection) {
     EXPECT_EQ(Betrag("Anteiliger Wert der Nachlassverbindlichkeiten"), BindungZahl(-f.verbindlichkeiten)) << f.name;
     EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), BindungZahl(f.steuer)) << f.name;
 }
-INSTANTIATE_TEST_SUITE_P(Calc, Heimfall, testing::ValuesIn(kBindungHeim),
-                         [](const testing::TestParamInfo<BindungHeimFall>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Calc, Heimfall, kvtest::ValuesIn(kBindungHeim),
+                            [](const testing::TestParamInfo<BindungHeimFall>& i) { return std::string(i.param.name); });
 
 // 1. Let land, 30.06.2015, child sole heir: an apartment house of 1.000.000, 300 of its 400 m² let
 //    as dwellings (favoured 750.000, exempt 10 % = 75.000, § 13c); a bank balance of 100.000; a
@@ -213,7 +214,7 @@ const BindungVermietetFall kBindungVermietet[] = {
 };
 class Vermietetfall : public Bindungsfall, public testing::WithParamInterface<BindungVermietetFall> {};
 
-TEST_P(Vermietetfall, LoanTiedToLetLandByItsConnection) {
+KV_TEST_P(Vermietetfall, LoanTiedToLetLandByItsConnection) {
     const BindungVermietetFall& f = GetParam();
     Datum(2015, 6, 30);
     Erbe("Kind", "Anna", 1, 1, 1);
@@ -233,8 +234,8 @@ TEST_P(Vermietetfall, LoanTiedToLetLandByItsConnection) {
         EXPECT_FALSE(HatZeile("Anteilige Schulden in Zusammenhang mit begünstigtem Grundvermögen")) << f.name;
     EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), f.steuer) << f.name;
 }
-INSTANTIATE_TEST_SUITE_P(Calc, Vermietetfall, testing::ValuesIn(kBindungVermietet),
-                         [](const testing::TestParamInfo<BindungVermietetFall>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Calc, Vermietetfall, kvtest::ValuesIn(kBindungVermietet),
+                            [](const testing::TestParamInfo<BindungVermietetFall>& i) { return std::string(i.param.name); });
 
 // 1. The spread takes the let land's debts as tied, not as the annex typed them: 01.03.2021, child
 //    sole heir, the same house let (favoured 750.000, exempt 10 % = 75.000, § 13d), a bank balance
@@ -322,7 +323,7 @@ const AnlageFall kAnlage[] = {
 };
 class Anlagefall : public Bindungsfall, public testing::WithParamInterface<AnlageFall> {};
 
-TEST_P(Anlagefall, AnnexDebtsNeverMoreThanTheLiabilities) {
+KV_TEST_P(Anlagefall, AnnexDebtsNeverMoreThanTheLiabilities) {
     const AnlageFall& f = GetParam();
     Datum(2021, 3, 1);
     Erbe("Kind", "Anna", 1, 1, 1);
@@ -335,8 +336,8 @@ TEST_P(Anlagefall, AnnexDebtsNeverMoreThanTheLiabilities) {
     EXPECT_TRUE(HatHinweis(f.hinweis)) << f.name;
     EXPECT_FALSE(Doc().IstVorlaeufig()) << f.name;
 }
-INSTANTIATE_TEST_SUITE_P(Calc, Anlagefall, testing::ValuesIn(kAnlage),
-                         [](const testing::TestParamInfo<AnlageFall>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Calc, Anlagefall, kvtest::ValuesIn(kAnlage),
+                            [](const testing::TestParamInfo<AnlageFall>& i) { return std::string(i.param.name); });
 
 // 3. A mortgage on a fully taxable holiday home, 01.03.2021, child sole heir: the parents' house
 //    500.000 (exempt whole), a holiday home 300.000, a bank balance of 400.000, a loan of 100.000
@@ -358,7 +359,7 @@ const BelastetFall kBelastet[] = {
 };
 class Belastetfall : public Bindungsfall, public testing::WithParamInterface<BelastetFall> {};
 
-TEST_P(Belastetfall, LoanNamingATaxableAssetIsNotSpread) {
+KV_TEST_P(Belastetfall, LoanNamingATaxableAssetIsNotSpread) {
     const BelastetFall& f = GetParam();
     Datum(2021, 3, 1);
     Erbe("Kind", "Anna", 1, 1, 1);
@@ -371,8 +372,8 @@ TEST_P(Belastetfall, LoanNamingATaxableAssetIsNotSpread) {
     EXPECT_EQ(Betrag("Anteiliger Wert der Nachlassverbindlichkeiten"), BindungZahl(-f.verbindlichkeiten)) << f.name;
     EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), BindungZahl(f.steuer)) << f.name;
 }
-INSTANTIATE_TEST_SUITE_P(Calc, Belastetfall, testing::ValuesIn(kBelastet),
-                         [](const testing::TestParamInfo<BelastetFall>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Calc, Belastetfall, kvtest::ValuesIn(kBelastet),
+                            [](const testing::TestParamInfo<BelastetFall>& i) { return std::string(i.param.name); });
 
 // 4. A loan with no connection code that names the asset it burdens is tied to that asset, whatever
 //    it is; a name that matches no asset of the estate ties nothing. Loan 100.000 each time.
@@ -408,7 +409,7 @@ const GutFall kGut[] = {
 };
 class Gutfall : public Bindungsfall, public testing::WithParamInterface<GutFall> {};
 
-TEST_P(Gutfall, LoanNamingAnAssetIsTiedToWhatItIs) {
+KV_TEST_P(Gutfall, LoanNamingAnAssetIsTiedToWhatItIs) {
     const GutFall& f = GetParam();
     OhneVerkaufUndAbzug(Erbe("Kind", "Anna", 1, 1, 1));
     switch (f.gut) {
@@ -455,8 +456,8 @@ TEST_P(Gutfall, LoanNamingAnAssetIsTiedToWhatItIs) {
         EXPECT_TRUE(HatHinweis(f.hinweis)) << f.name;
     }
 }
-INSTANTIATE_TEST_SUITE_P(Calc, Gutfall, testing::ValuesIn(kGut),
-                         [](const testing::TestParamInfo<GutFall>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Calc, Gutfall, kvtest::ValuesIn(kGut),
+                            [](const testing::TestParamInfo<GutFall>& i) { return std::string(i.param.name); });
 
 // 8. A plot marked as family home in the return, without the family-home annex of the acquirer:
 //    the exemption is not computed, the hint names the missing annex and the result is
@@ -477,7 +478,7 @@ const MarkFall kMark[] = {
 };
 class Markfall : public Bindungsfall, public testing::WithParamInterface<MarkFall> {};
 
-TEST_P(Markfall, MarkedHomeWithoutAnnexIsNamedAndProvisional) {
+KV_TEST_P(Markfall, MarkedHomeWithoutAnnexIsNamedAndProvisional) {
     const MarkFall& f = GetParam();
     Datum(2021, 3, 1);
     Erbe("Erbe", "Eva", 1, 1, f.code);
@@ -502,7 +503,7 @@ TEST_P(Markfall, MarkedHomeWithoutAnnexIsNamedAndProvisional) {
         EXPECT_EQ(Betrag(f.fehlt ? "Zu entrichtende Erbschaftsteuer (vorläufig)" : "Zu entrichtende Erbschaftsteuer"), f.steuer) << f.name;
     }
 }
-INSTANTIATE_TEST_SUITE_P(Calc, Markfall, testing::ValuesIn(kMark),
-                         [](const testing::TestParamInfo<MarkFall>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Calc, Markfall, kvtest::ValuesIn(kMark),
+                            [](const testing::TestParamInfo<MarkFall>& i) { return std::string(i.param.name); });
 
 }  // namespace

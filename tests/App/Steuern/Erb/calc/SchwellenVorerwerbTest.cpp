@@ -8,6 +8,7 @@
 #include <string>
 
 #include "StufenTestHilfe.h"
+#include "Tabellentest.h"
 #include "Verschonung.h"
 
 using steuercalc::BlattText;
@@ -41,7 +42,7 @@ const SchwellenVorerwerbFall kSchwellenVorerwerbFaelle[] = {
 
 class SchwellenVorerwerb : public ::testing::TestWithParam<SchwellenVorerwerbFall> {};
 
-TEST_P(SchwellenVorerwerb, CountedWithinTenYears) {
+KV_TEST_P(SchwellenVorerwerb, CountedWithinTenYears) {
     const SchwellenVorerwerbFall& f = GetParam();
     steuercalc::VerschonungEingabe in;
     in.datum = {2020, 1, 1};
@@ -67,7 +68,7 @@ TEST_P(SchwellenVorerwerb, CountedWithinTenYears) {
         EXPECT_EQ(frei, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, SchwellenVorerwerb, ::testing::ValuesIn(kSchwellenVorerwerbFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchwellenVorerwerb, kvtest::ValuesIn(kSchwellenVorerwerbFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "QuemCalcGGW.h"
 #include "QuemCalcSchuldenStufen.h"
 #include "StufenTestHilfe.h"
+#include "Tabellentest.h"
 #include "Vorerwerb.h"
 #include "law/ErbStBetraege.h"
 
@@ -38,7 +39,7 @@ struct SpaeterFreibetragFall {
 
 class PersoenlicherFreibetragStufe : public ::testing::TestWithParam<SpaeterFreibetragFall> {};
 
-TEST_P(PersoenlicherFreibetragStufe, AllowanceTaken) {
+KV_TEST_P(PersoenlicherFreibetragStufe, AllowanceTaken) {
     const SpaeterFreibetragFall& f = GetParam();
     steuercalc::PersoenlicherFreibetragEingabe in;
     in.stichtag = Tag(2020, 6, 30);
@@ -66,8 +67,8 @@ const SpaeterFreibetragFall kFreibetrag[] = {
     {"GetrageneSteuer", ERBErben::kKind, steuercalc::BeschraenkteFreibetragsregel::Keine, 500000, 0, true, 11000, 511000, 400000, 111000,
      "§ 10 Abs. 2: 500.000 - 400.000 = 100.000 at 11 % (class I up to 300.000) = 11.000 added: 511.000 - 400.000 = 111.000"},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, PersoenlicherFreibetragStufe, ::testing::ValuesIn(kFreibetrag),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, PersoenlicherFreibetragStufe, kvtest::ValuesIn(kFreibetrag),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // ---- § 17 ErbStG ------------------------------------------------------------------------------
 struct VersorgungFall {
@@ -83,7 +84,7 @@ struct VersorgungFall {
 
 class VersorgungsfreibetragStufe : public ::testing::TestWithParam<VersorgungFall> {};
 
-TEST_P(VersorgungsfreibetragStufe, PensionAllowance) {
+KV_TEST_P(VersorgungsfreibetragStufe, PensionAllowance) {
     const VersorgungFall& f = GetParam();
     const law::TableValue hoechst = law::Gesetzesbetrag(f.hoechst, {2020, 6, 30}, true);
     ASSERT_TRUE(hoechst.found) << hoechst.missing;
@@ -108,8 +109,8 @@ const VersorgungFall kVersorgung[] = {
     {"Beschraenkt", law::Groesse::P17Ehegatte, 56000, true, 100000, 200000, 0, 100000,
      "256.000 - 56.000 = 200.000, but none under limited liability (§ 2 Abs. 1 Nr. 3 ErbStG): a hint"},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, VersorgungsfreibetragStufe, ::testing::ValuesIn(kVersorgung),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, VersorgungsfreibetragStufe, kvtest::ValuesIn(kVersorgung),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // ---- § 14 ErbStG ------------------------------------------------------------------------------
 steuercalc::FruehererErwerb Frueher(int y, int m, int d, double wert, double freibetrag, double steuer) {
@@ -153,7 +154,7 @@ struct FiktivFall {
 
 class FiktiveSteuerStufe : public ::testing::TestWithParam<FiktivFall> {};
 
-TEST_P(FiktiveSteuerStufe, CreditAndFloor) {
+KV_TEST_P(FiktiveSteuerStufe, CreditAndFloor) {
     const FiktivFall& f = GetParam();
     steuercalc::VorerwerbEingabe scan;
     scan.stichtag = f.tag.datum;
@@ -218,7 +219,7 @@ const FiktivFall kFiktiv[] = {
      "ErbStG 2002-2008, child 205.000: fictitious 300.000 - 205.000 = 95.000 at 11 % = 10.450; before the ErbStRG only that is "
      "credited, not the 12.000 paid (§ 14 Abs. 1 Satz 2 a.F.); total 195.000 at 11 % = 21.450; no floor before 2009: 11.000"},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, FiktiveSteuerStufe, ::testing::ValuesIn(kFiktiv), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, FiktiveSteuerStufe, kvtest::ValuesIn(kFiktiv), [](const auto& i) { return std::string(i.param.name); });
 
 TEST(FiktiveSteuerStufe, OlderLawNamesTheHigherTaxPaid) {
     steuercalc::VorerwerbEingabe scan;
@@ -250,7 +251,7 @@ struct AnrechnungFall {
 
 class AnrechnungStufe : public ::testing::TestWithParam<AnrechnungFall> {};
 
-TEST_P(AnrechnungStufe, ForeignTaxAndSmallAmount) {
+KV_TEST_P(AnrechnungStufe, ForeignTaxAndSmallAmount) {
     const AnrechnungFall& f = GetParam();
     steuercalc::AnrechnungEingabe in;
     in.stichtag = f.tag;
@@ -337,8 +338,8 @@ const AnrechnungFall kAnrechnung[] = {
      BlattText::KleinbetragDM,
      "§ 22 ErbStG a.F.: 90 DM are not more than 100 DM: no tax"},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, AnrechnungStufe, ::testing::ValuesIn(kAnrechnung),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, AnrechnungStufe, kvtest::ValuesIn(kAnrechnung),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // The hint says what the rule does: the limit itself is spared too.
 TEST(KleinbetragHinweis, SaysNotMoreThanTheLimit) {
@@ -363,7 +364,7 @@ struct PostenFall {
 
 class NachlasspostenStufe : public ::testing::TestWithParam<PostenFall> {};
 
-TEST_P(NachlasspostenStufe, ShareOfTheDebt) {
+KV_TEST_P(NachlasspostenStufe, ShareOfTheDebt) {
     const PostenFall& f = GetParam();
     quemcalc::NachlasspostenEingabe in;
     in.art = f.art;
@@ -395,8 +396,8 @@ const PostenFall kPosten[] = {
     {"Recht2009Zusammenhang", quemcalc::Nachlassschuld::Sonstige, 2, 5000, 10000, true, 0.6, quemcalc::Vermaechtnisliste::Keine, 5000,
      BlattText::SonstigeVerbZusammenhang, "2009 law: not cut here; the § 13c stage limits it (hint)"},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, NachlasspostenStufe, ::testing::ValuesIn(kPosten),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, NachlasspostenStufe, kvtest::ValuesIn(kPosten),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 TEST(NachlassSummeStufe, LimitsLegaciesAndCompulsoryPortions) {
     // 10.000 counted; § 10 Abs. 6: 2.000 of business debts leave (8.000); a legacy burden of the

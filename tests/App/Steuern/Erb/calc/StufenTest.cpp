@@ -8,6 +8,7 @@
 
 #include "Mehrfacherwerb.h"
 #include "StufenTestHilfe.h"
+#include "Tabellentest.h"
 #include "Tarifstufe.h"
 #include "Vorerwerb.h"
 
@@ -32,7 +33,7 @@ struct TarifFall {
 
 class TarifStufe : public ::testing::TestWithParam<TarifFall> {};
 
-TEST_P(TarifStufe, TaxRateAndHints) {
+KV_TEST_P(TarifStufe, TaxRateAndHints) {
     const TarifFall& f = GetParam();
     steuercalc::TarifEingabe in;
     in.stichtag = f.tag;
@@ -63,7 +64,7 @@ const TarifFall kTarif[] = {
     {"Euro2005_Klasse1", Tag(2005, 5, 5), 1, 52000, 0, 3640, 7, false, "ErbStG 2002-2008: up to 52.000 class I 7 % -> 3.640"},
     {"Erwerb0", Tag(2020, 6, 30), 1, 0, 0, 0, 7, false, "nothing taxable: no tax, the first band's rate shown"},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, TarifStufe, ::testing::ValuesIn(kTarif), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, TarifStufe, kvtest::ValuesIn(kTarif), [](const auto& i) { return std::string(i.param.name); });
 
 // ---- § 13 Abs. 1 Nr. 1 ErbStG ------------------------------------------------------------------
 struct SachFall {
@@ -80,7 +81,7 @@ struct SachFall {
 
 class SachfreibetragStufe : public ::testing::TestWithParam<SachFall> {};
 
-TEST_P(SachfreibetragStufe, Allowances) {
+KV_TEST_P(SachfreibetragStufe, Allowances) {
     const SachFall& f = GetParam();
     const auto r = steuercalc::Sachfreibetraege(f.hausrat, f.andere, f.klasse, steuercalc::HausratGrenze(f.tag),
                                                 steuercalc::AndereGrenze(f.tag, f.optionsrecht));
@@ -101,7 +102,7 @@ const SachFall kSach[] = {
     {"Euro2005_Andere", Tag(2005, 5, 5), false, 1, 0, 15000, false, true, 0, 10300, "ErbStG 2002-2008: other goods up to 10.300"},
     {"Nichts", Tag(2020, 6, 30), true, 1, 0, 0, false, false, 0, 0, "no chattels, no allowance"},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, SachfreibetragStufe, ::testing::ValuesIn(kSach), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SachfreibetragStufe, kvtest::ValuesIn(kSach), [](const auto& i) { return std::string(i.param.name); });
 
 // ---- § 19a ErbStG ------------------------------------------------------------------------------
 struct Fall19a {
@@ -121,7 +122,7 @@ struct Fall19a {
 
 class Tarifbegrenzung19aStufe : public ::testing::TestWithParam<Fall19a> {};
 
-TEST_P(Tarifbegrenzung19aStufe, Relief) {
+KV_TEST_P(Tarifbegrenzung19aStufe, Relief) {
     const Fall19a& f = GetParam();
     steuercalc::Tarifbegrenzung19aEingabe in;
     in.stichtag = f.tag;
@@ -169,8 +170,8 @@ const Fall19a k19a[] = {
     {"Klasse2_2005_88vH_Cent", Tag(2005, 5, 5), false, 2, 0.37, 37000, 100000, 17000, false, 0, true, 1953.6,
      "17.000 x 37 % = 6.290; 11.000 x 37 % = 4.070; difference 2.220 x 88 % = 1.953,60, not 1.954"},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, Tarifbegrenzung19aStufe, ::testing::ValuesIn(k19a),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, Tarifbegrenzung19aStufe, kvtest::ValuesIn(k19a),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // ---- § 27 ErbStG -------------------------------------------------------------------------------
 struct Fall27 {
@@ -185,7 +186,7 @@ struct Fall27 {
 
 class MehrfacherwerbStufe : public ::testing::TestWithParam<Fall27> {};
 
-TEST_P(MehrfacherwerbStufe, Reduction) {
+KV_TEST_P(MehrfacherwerbStufe, Reduction) {
     const Fall27& f = GetParam();
     steuercalc::MehrfacherwerbEingabe in;
     in.stichtag = PtDate(2020, 6, 30);
@@ -221,7 +222,7 @@ const Fall27 k27[] = {
      "exactly one year: 'not more than 1 year' 50 % of 5.000 = 2.500"},
     {"AelterAlsZehnJahre", PtDate(2009, 1, 1), 100000, 0, 0, 400000, 10000, 20000, -1, 0, "more than ten years back: no reduction"},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, MehrfacherwerbStufe, ::testing::ValuesIn(k27), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, MehrfacherwerbStufe, kvtest::ValuesIn(k27), [](const auto& i) { return std::string(i.param.name); });
 
 // ---- § 14 Abs. 1 Satz 4 ErbStG -------------------------------------------------------------------
 struct MindestFall14 {
@@ -236,7 +237,7 @@ struct MindestFall14 {
 
 class MindeststeuerStufe : public ::testing::TestWithParam<MindestFall14> {};
 
-TEST_P(MindeststeuerStufe, FloorOfTheCredit) {
+KV_TEST_P(MindeststeuerStufe, FloorOfTheCredit) {
     const MindestFall14& f = GetParam();
     steuercalc::MindeststeuerEingabe in;
     in.stichtag = Tag(2020, 6, 30);
@@ -267,6 +268,6 @@ const MindestFall14 k14[] = {
     {"NichtBegrenzt", true, 1000000, 300000, 90000, 20000, false, 33000, 20000, "credit 20.000 below 57.000: stays"},
     {"VorDemErbStRG", false, 1000000, 300000, 90000, 60000, false, 0, 60000, "no floor before the ErbStRG: the credit stays"},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, MindeststeuerStufe, ::testing::ValuesIn(k14), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, MindeststeuerStufe, kvtest::ValuesIn(k14), [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

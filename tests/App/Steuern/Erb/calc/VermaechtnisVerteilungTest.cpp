@@ -15,6 +15,7 @@
 #include "ERBSNKKapFord.h"
 #include "Faelle.h"
 #include "GespeichertesWort.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ struct GeldFall {
 const GeldFall kGeld[] = {{"KontoAnteil", Weise::Konto}, {"DepotAnteil", Weise::Depot}, {"AndereErwerbe", Weise::AndereErwerbe}};
 class Geldvermaechtnis : public Vermaechtnisfall, public testing::WithParamInterface<GeldFall> {};
 
-TEST_P(Geldvermaechtnis, OneTaxHoweverTheLegacyIsTyped) {
+KV_TEST_P(Geldvermaechtnis, OneTaxHoweverTheLegacyIsTyped) {
     const GeldFall& f = GetParam();
     Datum(2021, 3, 1);
     Erbe("Kind", "Anna", 1, 1, 1);
@@ -122,8 +123,8 @@ TEST_P(Geldvermaechtnis, OneTaxHoweverTheLegacyIsTyped) {
     EXPECT_EQ(Betrag("Anteiliger Wert der Nachlassverbindlichkeiten"), "-235.300") << f.name;
     EXPECT_EQ(Betraege("Zu entrichtende Erbschaftsteuer"), (std::vector<std::string>{"164.293", "84.000"})) << f.name;
 }
-INSTANTIATE_TEST_SUITE_P(Calc, Geldvermaechtnis, testing::ValuesIn(kGeld),
-                         [](const testing::TestParamInfo<GeldFall>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Calc, Geldvermaechtnis, kvtest::ValuesIn(kGeld),
+                            [](const testing::TestParamInfo<GeldFall>& i) { return std::string(i.param.name); });
 
 // 2. The legacy of a thing beside a loan tied to no single asset; 01.03.2021, the child Anna sole
 //    heir: the parents' house 500.000 (exempt whole), a holiday home 300.000 that the friend Max

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "StufenTestHilfe.h"
+#include "Tabellentest.h"
 #include "Verschonung.h"
 #include "law/ErbStBetraege.h"
 
@@ -49,7 +50,7 @@ struct VerschonungFall {
 
 class VerschonungStufe : public ::testing::TestWithParam<VerschonungFall> {};
 
-TEST_P(VerschonungStufe, Amounts) {
+KV_TEST_P(VerschonungStufe, Amounts) {
     const VerschonungFall& f = GetParam();
     steuercalc::VerschonungEingabe in;
     in.datum = f.datum;
@@ -407,8 +408,8 @@ const VerschonungFall kVerschonung[] = {
      kKein,
      "Art. 3 ErbStRG: a death of 2008 under the 2009 law on application takes its 85 %: 850.000 + 150.000"},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, VerschonungStufe, ::testing::ValuesIn(kVerschonung),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, VerschonungStufe, kvtest::ValuesIn(kVerschonung),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // ---- § 13a Abs. 6 Satz 1 ErbStG ("soweit"): a partial sale ----------------------------------
 // A sale within the holding period takes the relief back only for the part sold: the relief
@@ -429,7 +430,7 @@ struct TeilverkaufFall {
     friend void PrintTo(const TeilverkaufFall& f, std::ostream* os) { *os << f.name; }
 };
 class TeilverkaufStufe : public ::testing::TestWithParam<TeilverkaufFall> {};
-TEST_P(TeilverkaufStufe, NurSoweitVeraeussert) {
+KV_TEST_P(TeilverkaufStufe, NurSoweitVeraeussert) {
     const TeilverkaufFall& f = GetParam();
     steuercalc::VerschonungEingabe in;
     in.datum = f.datum;
@@ -541,8 +542,8 @@ const TeilverkaufFall kTeilverkauf[] = {
      false,
      "no part typed: counted whole as above, the part named"},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, TeilverkaufStufe, ::testing::ValuesIn(kTeilverkauf),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, TeilverkaufStufe, kvtest::ValuesIn(kTeilverkauf),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // ---- § 13a Abs. 9 ErbStG 2016: advance deduction -----------------------------------------------
 struct VorwegFall {
@@ -556,7 +557,7 @@ struct VorwegFall {
 
 class VorwegabschlagStufe : public ::testing::TestWithParam<VorwegFall> {};
 
-TEST_P(VorwegabschlagStufe, Deduction) {
+KV_TEST_P(VorwegabschlagStufe, Deduction) {
     const VorwegFall& f = GetParam();
     steuercalc::VorwegabschlagEingabe in;
     in.vorwegabschlag = f.vorwegabschlag;
@@ -582,8 +583,8 @@ const VorwegFall kVorweg[] = {
     {"UeberSchwelle", 7000000, 28000000, 7000000, "28 Mio after it, above 26 Mio: deducted all the same"},
     {"Keiner", 0, 700000, 0, "no advance deduction: no lines"},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, VorwegabschlagStufe, ::testing::ValuesIn(kVorweg),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, VorwegabschlagStufe, kvtest::ValuesIn(kVorweg),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // ---- § 10 Abs. 6 ErbStG: limited debt deduction -----------------------------------------------
 struct SchuldenFall {
@@ -597,7 +598,7 @@ struct SchuldenFall {
 
 class SchuldenabzugStufe : public ::testing::TestWithParam<SchuldenFall> {};
 
-TEST_P(SchuldenabzugStufe, Deduction) {
+KV_TEST_P(SchuldenabzugStufe, Deduction) {
     const SchuldenFall& f = GetParam();
     steuercalc::SchuldenabzugEingabe in;
     in.produktiv = f.produktiv;
@@ -624,8 +625,8 @@ const SchuldenFall kSchulden[] = {
     {"OhneSchulden", 2000000, 1700000, 75000, 0, 0, false, 0, 0, "no debts: nothing to limit"},
     {"VollVerschont", 1000000, 1000000, 0, 50000, 0, false, 0, 0, "the optional relief leaves no taxable part: no line"},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, SchuldenabzugStufe, ::testing::ValuesIn(kSchulden),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchuldenabzugStufe, kvtest::ValuesIn(kSchulden),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // ---- § 13a Abs. 1 and 2 ErbStG before 2009 ----------------------------------------------------
 struct AltFall {
@@ -641,7 +642,7 @@ struct AltFall {
 
 class Entlastung13aAltStufe : public ::testing::TestWithParam<AltFall> {};
 
-TEST_P(Entlastung13aAltStufe, AllowanceAndDeduction) {
+KV_TEST_P(Entlastung13aAltStufe, AllowanceAndDeduction) {
     const AltFall& f = GetParam();
     steuercalc::Entlastung13aAltEingabe in;
     in.datum = f.datum;
@@ -725,7 +726,7 @@ const AltFall kAlt[] = {
      true,
      "before 1996 no § 13a deduction: reported as missing, none taken"},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, Entlastung13aAltStufe, ::testing::ValuesIn(kAlt), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, Entlastung13aAltStufe, kvtest::ValuesIn(kAlt), [](const auto& i) { return std::string(i.param.name); });
 
 // ---- § 13b Abs. 2 ErbStG: administrative-asset limits ----------------------------------------
 TEST(Verwaltungsgrenzen, QuotasOfTheLaw) {

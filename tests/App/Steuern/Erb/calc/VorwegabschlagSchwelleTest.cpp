@@ -33,6 +33,7 @@
 #include "ERBSNKErwerber.h"
 #include "GespeichertesWort.h"
 #include "Programmlauf.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ protected:
 };
 class VorwegabschlagSchwelle : public FamilienBetrieb, public ::testing::WithParamInterface<SchwellenFall> {};
 
-TEST_P(VorwegabschlagSchwelle, AdvanceDeductionWhateverTheThreshold) {
+KV_TEST_P(VorwegabschlagSchwelle, AdvanceDeductionWhateverTheThreshold) {
     const SchwellenFall& f = GetParam();
     Datum(2017, 3, 1);
     Alt().m_Version = "4.0.80.0";
@@ -132,8 +133,8 @@ TEST_P(VorwegabschlagSchwelle, AdvanceDeductionWhateverTheThreshold) {
     ASSERT_TRUE(m_Db.Open(m_Path, PtBase::kOpenExisting).ok());
 #endif
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, VorwegabschlagSchwelle, ::testing::ValuesIn(kSchwelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, VorwegabschlagSchwelle, kvtest::ValuesIn(kSchwelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // The annex's mark and rate read one against the other, W 10.000.000 on 01.03.2017:
 //   rate 20 %: deduction 2.000.000, favoured 8.000.000: 85 % = 6.800.000; rest 1.200.000, no
@@ -163,7 +164,7 @@ const KreuzFall kKreuz[] = {
     {"WederNoch", 0, 0, "", "207.043", false, false},
 };
 
-TEST_P(VorwegabschlagKreuz, MarkAndRateReadOneAgainstTheOther) {
+KV_TEST_P(VorwegabschlagKreuz, MarkAndRateReadOneAgainstTheOther) {
     const KreuzFall& f = GetParam();
     Datum(2017, 3, 1);
     Alt().m_Version = "4.0.80.0";
@@ -188,6 +189,6 @@ TEST_P(VorwegabschlagKreuz, MarkAndRateReadOneAgainstTheOther) {
         f.ohneSatzHinweis);
     EXPECT_EQ(Doc().IstVorlaeufig(), f.ohneSatzHinweis);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, VorwegabschlagKreuz, ::testing::ValuesIn(kKreuz), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, VorwegabschlagKreuz, kvtest::ValuesIn(kKreuz), [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "ERBSNKKapFord.h"
 #include "Faelle.h"
 #include "GespeichertesWort.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ const PflichtteilVermaechtnisFall kPflichtteilVermaechtnis[] = {
 
 class PflichtteilVermaechtnis : public WeitereLasten, public testing::WithParamInterface<PflichtteilVermaechtnisFall> {};
 
-TEST_P(PflichtteilVermaechtnis, CompulsoryPortionAndMoneyLegacyAreSpread) {
+KV_TEST_P(PflichtteilVermaechtnis, CompulsoryPortionAndMoneyLegacyAreSpread) {
     const PflichtteilVermaechtnisFall& f = GetParam();
     SCOPED_TRACE(f.rechnung);
     Datum(f.jahr, f.monat, f.tag);
@@ -168,8 +169,8 @@ TEST_P(PflichtteilVermaechtnis, CompulsoryPortionAndMoneyLegacyAreSpread) {
     EXPECT_EQ(Betrag("Anteiliger Wert der Nachlassverbindlichkeiten"), f.verbindlichkeiten);
     EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), f.steuer);
 }
-INSTANTIATE_TEST_SUITE_P(Calc, PflichtteilVermaechtnis, testing::ValuesIn(kPflichtteilVermaechtnis),
-                         [](const testing::TestParamInfo<PflichtteilVermaechtnisFall>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Calc, PflichtteilVermaechtnis, kvtest::ValuesIn(kPflichtteilVermaechtnis),
+                            [](const testing::TestParamInfo<PflichtteilVermaechtnisFall>& i) { return std::string(i.param.name); });
 
 // ---- The advance deduction of § 13a Abs. 9 in the spread ----------------------------------------
 
@@ -249,7 +250,7 @@ const Tarif19aFall kTarif19a[] = {
 
 class Tarif19aSchuld : public WeitereLasten, public testing::WithParamInterface<Tarif19aFall> {};
 
-TEST_P(Tarif19aSchuld, FavouredShareNetOfItsTiedDebts) {
+KV_TEST_P(Tarif19aSchuld, FavouredShareNetOfItsTiedDebts) {
     const Tarif19aFall& f = GetParam();
     SCOPED_TRACE(f.rechnung);
     Datum(2019, 6, 1);
@@ -266,7 +267,7 @@ TEST_P(Tarif19aSchuld, FavouredShareNetOfItsTiedDebts) {
     EXPECT_TRUE(HatZeile(f.verhaeltnis));
     EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), f.steuer);
 }
-INSTANTIATE_TEST_SUITE_P(Calc, Tarif19aSchuld, testing::ValuesIn(kTarif19a),
-                         [](const testing::TestParamInfo<Tarif19aFall>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Calc, Tarif19aSchuld, kvtest::ValuesIn(kTarif19a),
+                            [](const testing::TestParamInfo<Tarif19aFall>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "CalcTestSupport.h"
 #include "GespeichertesWort.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ const ZugewinnFall kZugewinnFaelle[] = {
 
 class ZugewinnausgleichTest : public CalcTest, public ::testing::WithParamInterface<ZugewinnFall> {};
 
-TEST_P(ZugewinnausgleichTest, ClaimIsDeductedOnlyBesideTheCommunity) {
+KV_TEST_P(ZugewinnausgleichTest, ClaimIsDeductedOnlyBesideTheCommunity) {
     const ZugewinnFall& f = GetParam();
     Datum(2023, 9, 14);
     ERBErben* e = Erbe("Witwe", "Inge", 1, 1, 0);
@@ -51,7 +52,7 @@ TEST_P(ZugewinnausgleichTest, ClaimIsDeductedOnlyBesideTheCommunity) {
     EXPECT_EQ(HatHinweis("Die Zugewinnausgleichsforderung von 500.000 Euro wurde nicht abgezogen"), !f.abgezogen) << blatt;
 }
 
-INSTANTIATE_TEST_SUITE_P(Worte, ZugewinnausgleichTest, ::testing::ValuesIn(kZugewinnFaelle), [](const auto& i) { return i.param.name; });
+KV_INSTANTIATE_TEST_SUITE_P(Worte, ZugewinnausgleichTest, kvtest::ValuesIn(kZugewinnFaelle), [](const auto& i) { return i.param.name; });
 
 // Without a claim the answer changes nothing and nothing is named.
 TEST_F(CalcTest, WithoutAClaimTheOpenCommunityIsNotNamed) {

@@ -10,6 +10,7 @@
 #include "CalcTestSupport.h"
 #include "Faelle.h"
 #include "QuemDokument.h"
+#include "Tabellentest.h"
 #include "dervint/TDataList.h"
 #include "dolmar/Mandant.h"
 #include "kavrel/CTSteuLineFFormatter.h"
@@ -125,7 +126,7 @@ bool Enthaelt(const std::vector<std::string>& absaetze, const std::string& text)
     return std::find(absaetze.begin(), absaetze.end(), text) != absaetze.end();
 }
 
-TEST_P(Dokument, HoldsTheSheetLinesInOrderAndTheHeader) {
+KV_TEST_P(Dokument, HoldsTheSheetLinesInOrderAndTheHeader) {
     Fall();
     m_Alt->m_StrasseHausNr = PtString("Hauptstraße 1");
     m_Alt->m_PLZ = PtString("80331");
@@ -162,7 +163,7 @@ TEST_P(Dokument, HoldsTheSheetLinesInOrderAndTheHeader) {
                                   << (k ? erwartet[k - 1] : "");
 }
 
-TEST_P(Dokument, UnknownClientProjectAndOfficeGiveBlankFields) {
+KV_TEST_P(Dokument, UnknownClientProjectAndOfficeGiveBlankFields) {
     TDataList blatt;
     auto* z = new TLineWithFormatter;
     *z << "Erwerb";
@@ -179,7 +180,7 @@ TEST_P(Dokument, UnknownClientProjectAndOfficeGiveBlankFields) {
 // What a word processor lays out: no page of its own after the last table (the sheet may end in
 // a page break), a page number in the footer, the currency over the amount columns, a label that
 // stays on one line, and the short form without the sub-lines.
-TEST_P(Dokument, PagesNumberedCurrencyHeadedNoEmptyLastPageShortWithoutSubLines) {
+KV_TEST_P(Dokument, PagesNumberedCurrencyHeadedNoEmptyLastPageShortWithoutSubLines) {
     const int pos[] = {400, 500, 600, 700, 750, 800};
     const int null[] = {0};
     TFormatList formate;
@@ -233,7 +234,7 @@ TEST_P(Dokument, PagesNumberedCurrencyHeadedNoEmptyLastPageShortWithoutSubLines)
 // A page break of the sheet stands between two tables as a paragraph of its own: a word processor
 // that ignores a break asked for inside a table cell still starts the next table on a new page,
 // and the two tables do not run into one.
-TEST_P(Dokument, PageBreakIsAParagraphBetweenTwoTables) {
+KV_TEST_P(Dokument, PageBreakIsAParagraphBetweenTwoTables) {
     const int pos[] = {400, 500, 600, 700, 750, 800};
     const int null[] = {0};
     TFormatList formate;
@@ -269,7 +270,7 @@ TEST_P(Dokument, PageBreakIsAParagraphBetweenTwoTables) {
     EXPECT_EQ(text.find(umbruch, bruch + 1), std::string::npos) << "ein Umbruch, nicht mehrere";
 }
 
-TEST_P(Dokument, EscapesSpecialCharactersAndKeepsUmlauts) {
+KV_TEST_P(Dokument, EscapesSpecialCharactersAndKeepsUmlauts) {
     const int pos[] = {400, 500, 600, 700, 750, 800};
     TFormatList formate;
     formate.SetFormat("Standard", new CTSteuLineFFormatter("Standard", 5, pos, 0, 0));  // five columns, six positions
@@ -291,7 +292,7 @@ TEST_P(Dokument, EscapesSpecialCharactersAndKeepsUmlauts) {
 
 // A label keeps its phrases on one line: a blank before a number or a slash and after a slash
 // or a paragraph sign becomes a non-breaking one; other blanks stay.
-TEST_P(Dokument, LabelsKeepTheirPhrasesTogether) {
+KV_TEST_P(Dokument, LabelsKeepTheirPhrasesTogether) {
     const std::string nbsp = "\xC2\xA0";
     const std::pair<std::string, std::string> faelle[] = {
         {"Erbanteil 1 / 2", "Erbanteil" + nbsp + "1" + nbsp + "/" + nbsp + "2"},
@@ -315,7 +316,7 @@ TEST_P(Dokument, LabelsKeepTheirPhrasesTogether) {
 // Bytes that are no UTF-8 text, or text XML 1.0 does not allow, become "?" (one for each
 // broken piece: the longest start of a sequence that could still have been valid); everything
 // else passes unchanged. A document with any of them would not open.
-TEST_P(Dokument, InvalidUtf8AndCharactersXmlForbidsBecomeQuestionMarks) {
+KV_TEST_P(Dokument, InvalidUtf8AndCharactersXmlForbidsBecomeQuestionMarks) {
     struct Fall {
         const char* m_Was;
         std::string m_Ein, m_Aus;
@@ -393,7 +394,7 @@ std::vector<std::vector<std::string>> Reihen(const std::string& xml) {
 // Empty amount cells are written short (and in OpenDocument neighbours once with their count):
 // every row still holds every column, and each amount stands in its column (the format's five
 // columns end at the right edge, a sub-line's too).
-TEST_P(Dokument, EveryRowHoldsEveryColumnAndEachAmountItsPlace) {
+KV_TEST_P(Dokument, EveryRowHoldsEveryColumnAndEachAmountItsPlace) {
     const int pos[] = {400, 500, 600, 700, 750, 800};
     TFormatList formate;
     formate.SetFormat("Standard", new CTSteuLineFFormatter("Standard", 5, pos, 0, 0));
@@ -477,7 +478,7 @@ Tabellenbild LiesTabellen(const std::string& xml) {
 
 // The rules above amounts and the full-width rule line keep their cells, and every column its
 // width, however short the cells are written.
-TEST_P(Dokument, RulesStayInTheirCellsAndColumnsKeepTheirWidths) {
+KV_TEST_P(Dokument, RulesStayInTheirCellsAndColumnsKeepTheirWidths) {
     const int pos[] = {400, 500, 600, 700, 750, 800};
     const int null[] = {0};
     TFormatList formate;
@@ -512,7 +513,7 @@ TEST_P(Dokument, RulesStayInTheirCellsAndColumnsKeepTheirWidths) {
     EXPECT_EQ(b.m_Striche[5], ohne);
 }
 
-TEST_P(Dokument, BadTargetGivesGermanErrorAndCreatesNothing) {
+KV_TEST_P(Dokument, BadTargetGivesGermanErrorAndCreatesNothing) {
     TDataList blatt;
     std::string fehler;
     const std::string fehlt = m_Dir + "/gibtesnicht/berechnung" + GetParam().m_Endung;
@@ -540,7 +541,7 @@ TEST_P(Dokument, BadTargetGivesGermanErrorAndCreatesNothing) {
     EXPECT_EQ(n, 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formate, Dokument, ::testing::ValuesIn(kFormate), [](const auto& info) { return std::string(info.param.m_Name); });
+KV_INSTANTIATE_TEST_SUITE_P(Formate, Dokument, kvtest::ValuesIn(kFormate), [](const auto& info) { return std::string(info.param.m_Name); });
 
 TEST(DokumentAusgabe, RejectsOtherEndings) {
     TDataList blatt;
@@ -559,15 +560,15 @@ struct SteuerNrFall {
     const char* m_Erwartet;
 };
 class SteuerNr : public ::testing::TestWithParam<SteuerNrFall> {};
-TEST_P(SteuerNr, PlacedIntoTheOfficePicture) {
+KV_TEST_P(SteuerNr, PlacedIntoTheOfficePicture) {
     EXPECT_EQ(SteuerFormatiereSteuerNr(GetParam().m_Nummer, GetParam().m_Bild), GetParam().m_Erwartet);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SteuerNr,
-                         ::testing::Values(SteuerNrFall{"Bayern", "14312345678", "999/999/99999", "143/123/45678"},
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SteuerNr,
+                            kvtest::Values(SteuerNrFall{"Bayern", "14312345678", "999/999/99999", "143/123/45678"},
                                            SteuerNrFall{"OhneBild", "14312345678", "", "14312345678"},
                                            SteuerNrFall{"ZuKurz", "1431234", "999/999/99999", "1431234"},
                                            SteuerNrFall{"SchonFormatiert", "143/123/45678", "999/999/99999", "143/123/45678"},
                                            SteuerNrFall{"Leer", "", "999/999/99999", ""}),
-                         [](const auto& info) { return std::string(info.param.m_Name); });
+                            [](const auto& info) { return std::string(info.param.m_Name); });
 
 }  // namespace

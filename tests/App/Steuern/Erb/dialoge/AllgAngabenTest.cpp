@@ -15,6 +15,7 @@
 #include "GespeichertesWort.h"
 #include "QuemAllgAngabenDialog.h"
 #include "QuemFormIds.h"
+#include "Tabellentest.h"
 #include "xelortool/FAmtAuswahl.h"
 
 namespace {
@@ -68,7 +69,7 @@ const FAFall kFAFaelle[] = {
 };
 class FinanzamtTest : public AllgAngabenTest, public ::testing::WithParamInterface<FAFall> {};
 
-TEST_P(FinanzamtTest, OfficeFoundOrChosenIsTakenOverWithOk) {
+KV_TEST_P(FinanzamtTest, OfficeFoundOrChosenIsTakenOverWithOk) {
     const FAFall& f = GetParam();
     static int s_Wahl;
     s_Wahl = f.wahl;
@@ -88,7 +89,7 @@ TEST_P(FinanzamtTest, OfficeFoundOrChosenIsTakenOverWithOk) {
     EXPECT_EQ(m_Format, f.format);
     EXPECT_EQ(m_pApp->m_bFinanzamtGeaendert, f.nr[0] ? 1 : 0);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, FinanzamtTest, ::testing::ValuesIn(kFAFaelle), FallName());
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, FinanzamtTest, kvtest::ValuesIn(kFAFaelle), FallName());
 
 // An office whose name record is gone is not offered as an office without a name: the selection
 // says the offices cannot be read and offers nothing to choose.
@@ -164,7 +165,7 @@ const StandFall kStaende[] = {
 };
 class FamilienstandTest : public AllgAngabenTest, public ::testing::WithParamInterface<StandFall> {};
 
-TEST_P(FamilienstandTest, OneChoiceEnablesItsDates) {
+KV_TEST_P(FamilienstandTest, OneChoiceEnablesItsDates) {
     const StandFall& f = GetParam();
     kvtest::Setze(m_pDoc->GetERBSt1()->m_nFamilienstand, f.vorher);
     m_pDoc->GetERBSt1()->m_VerheiratetSeit = PtDate(1990, 5, 1);
@@ -185,7 +186,7 @@ TEST_P(FamilienstandTest, OneChoiceEnablesItsDates) {
     EXPECT_EQ(m_pDoc->GetERBSt1()->m_VerheiratetSeit, f.verheiratet ? PtDate(1990, 5, 1) : PtDate());
     EXPECT_TRUE(m_pDoc->IsModified());
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, FamilienstandTest, ::testing::ValuesIn(kStaende), FallName());
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, FamilienstandTest, kvtest::ValuesIn(kStaende), FallName());
 
 // The property regime's boxes are single boxes: only a stored 1 is ticked, and "kein Güterstand"
 // is ticked whenever none of the four shows ticked (a 16 or 17 from older or damaged files too).

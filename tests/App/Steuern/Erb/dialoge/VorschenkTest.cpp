@@ -9,6 +9,7 @@
 #include "QuemErwerberAuswahlDialog.h"
 #include "QuemFormIds.h"
 #include "QuemVorschenkDialoge.h"
+#include "Tabellentest.h"
 #include "xelortool/FAmtAuswahl.h"
 
 namespace {
@@ -171,7 +172,7 @@ const ListenFall kListenFaelle[] = {
 
 class VorschenkListeTest : public VorschenkTest, public ::testing::WithParamInterface<ListenFall> {};
 
-TEST_P(VorschenkListeTest, RowsMapButtonsAndFile) {
+KV_TEST_P(VorschenkListeTest, RowsMapButtonsAndFile) {
     const ListenFall& f = GetParam();
     static int s_Auswahl;
     static bool s_Ok;
@@ -217,7 +218,7 @@ TEST_P(VorschenkListeTest, RowsMapButtonsAndFile) {
     Neu();
     EXPECT_EQ(Set(), f.datei);  // as the file holds it
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, VorschenkListeTest, ::testing::ValuesIn(kListenFaelle), FallName());
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, VorschenkListeTest, kvtest::ValuesIn(kListenFaelle), FallName());
 
 // The list has no Abbrechen, only "Schließen": Escape and × (both the list's Cancel) end it as
 // that does, and the gifts "Neu" made and their sheets confirmed stay; one deleted on its own
@@ -308,7 +309,7 @@ const FormFall kFormFaelle[] = {
 };
 class VorschenkFormTest : public VorschenkTest, public ::testing::WithParamInterface<FormFall> {};
 
-TEST_P(VorschenkFormTest, FormByDateAndVersion) {
+KV_TEST_P(VorschenkFormTest, FormByDateAndVersion) {
     const FormFall& f = GetParam();
     Alt()->m_Besteuerungszeitpunkt = f.datum;
     Alt()->m_Version = f.version;
@@ -327,7 +328,7 @@ TEST_P(VorschenkFormTest, FormByDateAndVersion) {
     }
     EXPECT_EQ(formular, f.formular);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, VorschenkFormTest, ::testing::ValuesIn(kFormFaelle), FallName());
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, VorschenkFormTest, kvtest::ValuesIn(kFormFaelle), FallName());
 
 // § 2 Abs. 3 ErbStG: stored 0 (not answered), 1 (yes), 16 (no); clicks; one mark at most.
 struct AntragFall {
@@ -348,7 +349,7 @@ const AntragFall kAntraege[] = {
 };
 class VorschenkAntragTest : public VorschenkTest, public ::testing::WithParamInterface<AntragFall> {};
 
-TEST_P(VorschenkAntragTest, MarksLoadClickAndSave) {
+KV_TEST_P(VorschenkAntragTest, MarksLoadClickAndSave) {
     const AntragFall& f = GetParam();
     auto* g = new ERBVorschenk(m_pApp->GetProjectBase());
     ERBVorschenk& gift = *g;
@@ -368,7 +369,7 @@ TEST_P(VorschenkAntragTest, MarksLoadClickAndSave) {
     EXPECT_EQ(kvtest::Wort(gift.m_AntragP2Abs3), f.nachher);
     g->Delete();
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, VorschenkAntragTest, ::testing::ValuesIn(kAntraege), FallName());
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, VorschenkAntragTest, kvtest::ValuesIn(kAntraege), FallName());
 
 TEST_F(VorschenkTest, DateIsRequiredAndToolTipNamesTheLastGift) {
     auto* g = new ERBVorschenk(m_pApp->GetProjectBase());

@@ -23,6 +23,7 @@
 #include "KapForderungDialog.h"
 #include "Programmlauf.h"
 #include "QuemAuswahllisten.h"
+#include "Tabellentest.h"
 #include "Tastatur.h"
 #include "WkBezuegeDialog.h"
 #include "ambrel_qt/FormWidget.h"
@@ -146,7 +147,7 @@ const VertragFall kVertraege[] = {
     {"AndererErbe", 1, 0, {{0, 1000.0}}, true},
     {"Aufgehoben", 1, -1, {{0, 500.0}, {1, 500.0}}, false},
 };
-TEST_P(VertragTest, ClaimItemAfterOk) {
+KV_TEST_P(VertragTest, ClaimItemAfterOk) {
     const VertragFall& f = GetParam();
     Erben({{"Berg", "Anna"}, {"Berg", "Anna"}});
     ERBSNKKapFord* k = Forderung("Darlehen an Nachbarn", 1000, f.vorher);
@@ -175,7 +176,7 @@ TEST_P(VertragTest, ClaimItemAfterOk) {
     EXPECT_EQ(vertrag, f.vertrag);
     EXPECT_EQ(ItemName(*k), "Kapitalforderungen - Darlehen an Nachbarn");
 }
-INSTANTIATE_TEST_SUITE_P(Vertraege, VertragTest, ::testing::ValuesIn(kVertraege), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Vertraege, VertragTest, kvtest::ValuesIn(kVertraege), [](const auto& i) { return std::string(i.param.name); });
 
 // Repaid in one sum: maturity open, further details greyed; in instalments the other way round,
 // the maturity emptied. In the further details the annuity greys and empties the last instalment.
@@ -276,7 +277,7 @@ const KapBlockFall kBloecke[] = {
     // interest-free, 2 years and a day: 0.898 (§ 12 Abs. 3 BewG); 10,000 x 0.898 = 8,980
     {"Sonst", 10000, 0, {2022, 1, 2}, {{18595, "10.000,00"}, {18620, "8.980,00"}, {18980, "0,898"}, {18600, ""}, {18605, ""}}},
 };
-TEST_P(KapBlockTest, CalculationPage) {
+KV_TEST_P(KapBlockTest, CalculationPage) {
     const KapBlockFall& f = GetParam();
     Alt().m_Besteuerungszeitpunkt = PtDate(2020, 1, 1);
     ERBSNKKapFord* k = Forderung("Forderung", f.nenn);
@@ -288,7 +289,7 @@ TEST_P(KapBlockTest, CalculationPage) {
     for (const auto& [id, text] : f.felder) EXPECT_EQ(d.Page(1)->GetFormItemText(id), text) << id;
     EXPECT_EQ(d.Page(1)->GetFormItemText(18999), "");
 }
-INSTANTIATE_TEST_SUITE_P(Bloecke, KapBlockTest, ::testing::ValuesIn(kBloecke), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Bloecke, KapBlockTest, kvtest::ValuesIn(kBloecke), [](const auto& i) { return std::string(i.param.name); });
 
 // --- loan sheet ---
 
@@ -309,7 +310,7 @@ const VersionFall kVersionen[] = {
     {"Ab2009", {2009, 1, 1}, 2, 4, 2},
     {"OhneDatum", {}, 2, 4, 2},
 };
-TEST_P(VersionTest, LoanConnectionList) {
+KV_TEST_P(VersionTest, LoanConnectionList) {
     const VersionFall& f = GetParam();
     Alt().m_Besteuerungszeitpunkt = f.datum;
     auto* l = Satz<ERBSNKKapFord>(Alt().m_objSetERBDarlehen, "Hypothek");
@@ -345,7 +346,7 @@ TEST_P(VersionTest, LoanConnectionList) {
         EXPECT_DOUBLE_EQ(l->m_Wert, 50000);
     }
 }
-INSTANTIATE_TEST_SUITE_P(Versionen, VersionTest, ::testing::ValuesIn(kVersionen), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Versionen, VersionTest, kvtest::ValuesIn(kVersionen), [](const auto& i) { return std::string(i.param.name); });
 
 // A loan of the estate names the asset it burdens (from 2009), which ties it to that asset in the
 // computation: the page offers the estate's assets to choose from (not the debts: the loan's own
@@ -371,7 +372,7 @@ const BelastetFall kBelastet[] = {
     {"NichtImNachlassGewechselt", {2021, 3, 1}, true, "Wohnung Kiel", -1, IDOK, "Ferienhaus Sylt"},
     {"Vor2009", {2008, 12, 31}, false, "Wohnung Kiel", 0, IDOK, "Wohnung Kiel"},
 };
-TEST_P(BelastetTest, LoanChoosesTheAssetItBurdens) {
+KV_TEST_P(BelastetTest, LoanChoosesTheAssetItBurdens) {
     const BelastetFall& f = GetParam();
     Alt().m_Besteuerungszeitpunkt = f.datum;
     Satz<ERBSNKKapFord>(Alt().m_objSetERBKapFord, "Sparbrief Kiel")->m_Nennbetrag = 20000;
@@ -411,7 +412,7 @@ TEST_P(BelastetTest, LoanChoosesTheAssetItBurdens) {
     ASSERT_EQ(d.GetEndCode(), f.ende);
     EXPECT_EQ(l->m_WGBezeichnung.Str(), f.gespeichert);
 }
-INSTANTIATE_TEST_SUITE_P(Versionen, BelastetTest, ::testing::ValuesIn(kBelastet), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Versionen, BelastetTest, kvtest::ValuesIn(kBelastet), [](const auto& i) { return std::string(i.param.name); });
 
 // The connection list of a loan and of another liability of the estate, as the user opens it,
 // names the relief of let residential plots by the law of the taxation date: § 13c ErbStG until
@@ -429,7 +430,7 @@ const VermietetFall kVermietet[] = {
     {"Ab1Juli2016", {2016, 7, 1}, "begünstigtem Vermögen gemäß § 13d ErbStG"},
     {"OhneDatum", {}, "begünstigtem Vermögen gemäß § 13d ErbStG"},
 };
-TEST_P(VermietetTest, LetResidentialPlotsNamedByTheLawOfTheDate) {
+KV_TEST_P(VermietetTest, LetResidentialPlotsNamedByTheLawOfTheDate) {
     const VermietetFall& f = GetParam();
     Alt().m_Besteuerungszeitpunkt = f.datum;
     auto* l = Satz<ERBSNKKapFord>(Alt().m_objSetERBDarlehen, "Hypothek");
@@ -472,7 +473,7 @@ TEST_P(VermietetTest, LetResidentialPlotsNamedByTheLawOfTheDate) {
     }
     EXPECT_EQ(l->m_nSchuldenzusammenhang, 2);
 }
-INSTANTIATE_TEST_SUITE_P(Daten, VermietetTest, ::testing::ValuesIn(kVermietet), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Daten, VermietetTest, kvtest::ValuesIn(kVermietet), [](const auto& i) { return std::string(i.param.name); });
 
 // --- dates typed ---
 
@@ -498,7 +499,7 @@ const FormDatumFall kFormDaten[] = {
 };
 class FormDatumTest : public BlattTest, public ::testing::WithParamInterface<FormDatumFall> {};
 
-TEST_P(FormDatumTest, DueDateStoredAsTyped) {
+KV_TEST_P(FormDatumTest, DueDateStoredAsTyped) {
     const FormDatumFall& f = GetParam();
     ERBSNKKapFord* k = Forderung("Sparbrief", 100);
     CSteuerKapForderungDialog d(k, &Alt(), nullptr);
@@ -527,7 +528,7 @@ TEST_P(FormDatumTest, DueDateStoredAsTyped) {
     }
     EXPECT_EQ(k->m_Faelligkeit, f.gespeichert);
 }
-INSTANTIATE_TEST_SUITE_P(Eingaben, FormDatumTest, ::testing::ValuesIn(kFormDaten), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Eingaben, FormDatumTest, kvtest::ValuesIn(kFormDaten), [](const auto& i) { return std::string(i.param.name); });
 
 // --- benefit sheet ---
 
@@ -559,7 +560,7 @@ const JahreswertFall kJahreswerte[] = {
     // a new count: 100 x 4
     {"NeueAnzahl", 100, 12, 1200, 18665, "4", "100,00", "4", "400,00", false},
 };
-TEST_P(JahreswertTest, AnnualValueRule) {
+KV_TEST_P(JahreswertTest, AnnualValueRule) {
     const JahreswertFall& f = GetParam();
     W* b = Bezug(Alt().m_objSetERBWkBezuege, "Rente", W::kImmerwaehrend);
     b->m_HoeheDerRate = f.rateVorher;
@@ -577,8 +578,8 @@ TEST_P(JahreswertTest, AnnualValueRule) {
     ASSERT_EQ(d.GetEndCode(), IDOK);
     EXPECT_EQ(b->GetGetippteNullFlag("m_JahreswertManuell") != 0, f.jahrGetippteNull);
 }
-INSTANTIATE_TEST_SUITE_P(Regeln, JahreswertTest, ::testing::ValuesIn(kJahreswerte),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Regeln, JahreswertTest, kvtest::ValuesIn(kJahreswerte),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // Typed key by key into the rendered page, as a user types: the payment keeps its digits while
 // they are typed (500, not 5,00 with the zeros lost) and shows its German form once left; the
@@ -649,7 +650,7 @@ const NegativBlattFall kNegativBlatt[] = {
 };
 class NegativBlattTest : public BlattTest, public ::testing::WithParamInterface<NegativBlattFall> {};
 
-TEST_P(NegativBlattTest, NegativeAmountRefusedWhenTyped) {
+KV_TEST_P(NegativBlattTest, NegativeAmountRefusedWhenTyped) {
     const NegativBlattFall& f = GetParam();
     ERBSNKKapFord* k = f.forderung ? Forderung("Sparbrief", 100) : nullptr;
     W* b = f.bezug ? Bezug(Alt().m_objSetERBWkBezuege, "Rente", W::kImmerwaehrend) : nullptr;
@@ -695,8 +696,8 @@ TEST_P(NegativBlattTest, NegativeAmountRefusedWhenTyped) {
     ASSERT_EQ(d->GetEndCode(), IDOK);
     EXPECT_DOUBLE_EQ(wert(), 5.0);
 }
-INSTANTIATE_TEST_SUITE_P(Felder, NegativBlattTest, ::testing::ValuesIn(kNegativBlatt),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Felder, NegativBlattTest, kvtest::ValuesIn(kNegativBlatt),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // Annual taxation 0, 1 and 16 load and save unchanged; a word that is none of them (each value
 // + 1, the largest 16-bit word) ticks nothing, keeps its way radios closed and is saved unchanged
@@ -745,7 +746,7 @@ const LaufzeitFall kLaufzeiten[] = {
     {"Bis", W::kLebenslang, 18750, false, true, false, false},
     {"Ewig", W::kLebenslang, 18780, false, false, false, false},
 };
-TEST_P(LaufzeitTest, EnabledAndCleared) {
+KV_TEST_P(LaufzeitTest, EnabledAndCleared) {
     const LaufzeitFall& f = GetParam();
     W* b = Bezug(Alt().m_objSetERBWkBezuege, "Rente", f.laufzeit);
     kvtest::Setze(b->m_bMindestlaufzeit, 1);
@@ -772,7 +773,7 @@ TEST_P(LaufzeitTest, EnabledAndCleared) {
     EXPECT_EQ(kvtest::Wort(b->m_bHoechstlaufzeit) != 0, f.grenzenBleiben);
     EXPECT_EQ(b->m_HoechstlaufzeitBis, f.grenzenBleiben ? PtDate(2030, 12, 31) : PtDate());
 }
-INSTANTIATE_TEST_SUITE_P(Arten, LaufzeitTest, ::testing::ValuesIn(kLaufzeiten), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Arten, LaufzeitTest, kvtest::ValuesIn(kLaufzeiten), [](const auto& i) { return std::string(i.param.name); });
 
 // Roles and shares: only person 1, only person 2, both; 120 typed becomes 100 and 0. The spouse
 // fills name, address and birthday but no sex (the client database holds none). Choosing the
@@ -873,7 +874,7 @@ const RentenWertFall kRentenWerte[] = {
     // = 15,108 + 669.60 = 15,777.60 -> 15,778
     {"ZweiLebenFortsetzung", W::kLebenslang, 2, 1, "600", {{18987, "1,116"}, {18815, "600,00"}, {18964, "669,60"}, {18966, "15.778,00"}}},
 };
-TEST_P(RentenWertTest, CalculationPage) {
+KV_TEST_P(RentenWertTest, CalculationPage) {
     const RentenWertFall& f = GetParam();
     W* b = Bezug(Alt().m_objSetERBWkBezuege, "Rente", f.laufzeit);
     CSteuerWkBezuegeDialog d(b, &Alt(), nullptr);
@@ -897,7 +898,7 @@ TEST_P(RentenWertTest, CalculationPage) {
     ASSERT_EQ(d.GetEndCode(), IDOK);
     EXPECT_EQ(b->m_objSetERBSNKWkBezuegePerson.GetNum(), f.personen);
 }
-INSTANTIATE_TEST_SUITE_P(Werte, RentenWertTest, ::testing::ValuesIn(kRentenWerte), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Werte, RentenWertTest, kvtest::ValuesIn(kRentenWerte), [](const auto& i) { return std::string(i.param.name); });
 
 // A person for life without sex or birthday: OK asks for it and the sheet stays open.
 TEST_F(BlattTest, PersonCheckOnOk) {
@@ -1004,7 +1005,7 @@ protected:
 
 // New OK / Cancel, Edit OK / Cancel, double click, Delete No / Yes: after each the set, the
 // estate items, the total, the buttons; the file reopened holds what was stored.
-TEST_P(ListeTest, NewEditDelete) {
+KV_TEST_P(ListeTest, NewEditDelete) {
     const AuswahlListenFall& f = GetParam();
     auto d = Mache();
     d->OnModalStart();
@@ -1067,7 +1068,7 @@ TEST_P(ListeTest, NewEditDelete) {
     EXPECT_TRUE(d->IsEnded());
     ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
 }
-INSTANTIATE_TEST_SUITE_P(Listen, ListeTest, ::testing::ValuesIn(kAuswahlListen), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Listen, ListeTest, kvtest::ValuesIn(kAuswahlListen), [](const auto& i) { return std::string(i.param.name); });
 
 bool g_BlattOk = true;
 

@@ -18,6 +18,7 @@
 #include "Programmlauf.h"
 #include "QuemErwerberListen.h"
 #include "QuemErwerberWkBezuege.h"
+#include "Tabellentest.h"
 #include "Tastatur.h"
 #include "ambrel_qt/FormWidget.h"
 #include "ambrel_qt/QtDialogs.h"
@@ -149,7 +150,7 @@ protected:
     double Wert() const { return GetParam().art == Art::Renten ? 11160.0 : 1000.0; }
 };
 
-TEST_P(ErwerberListeTest, NewEditDelete) {
+KV_TEST_P(ErwerberListeTest, NewEditDelete) {
     const ListenFall& f = GetParam();
     auto d = Mache();
     d->OnModalStart();
@@ -199,7 +200,7 @@ TEST_P(ErwerberListeTest, NewEditDelete) {
     d->OnCommand(IDOK);
     ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
 }
-INSTANTIATE_TEST_SUITE_P(Listen, ErwerberListeTest, ::testing::ValuesIn(kListen), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Listen, ErwerberListeTest, kvtest::ValuesIn(kListen), [](const auto& i) { return std::string(i.param.name); });
 
 // Without a declaration alternative (no taxation date to value at) New and Edit are disabled.
 TEST_F(ErwerberListenTest, NoAlternativeNoNewNoEdit) {
@@ -235,7 +236,7 @@ const PruefFall kPruefungen[] = {
      "Bei einer Person von deren Lebensdauer der Bezug abhängig ist, wurde kein Geburtstag eingetragen!"},
     {"Vollstaendig", {{"1.2.1950", "männlich"}, {"3.4.1952", "weiblich"}}, ""},
 };
-TEST_P(PruefTest, PersonChecksOnOk) {
+KV_TEST_P(PruefTest, PersonChecksOnOk) {
     const PruefFall& f = GetParam();
     V* v = Rente(V::kLebenslang);
     CQuemVersFbDialog d(v, &Alt(), m_pErbe, nullptr);
@@ -265,7 +266,7 @@ TEST_P(PruefTest, PersonChecksOnOk) {
         EXPECT_EQ(v->m_objSetERBSNKWkBezuegePerson.GetNum(), static_cast<int>(f.personen.size()));
     }
 }
-INSTANTIATE_TEST_SUITE_P(Pruefungen, PruefTest, ::testing::ValuesIn(kPruefungen), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Pruefungen, PruefTest, kvtest::ValuesIn(kPruefungen), [](const auto& i) { return std::string(i.param.name); });
 
 // The persons grid: "männlich", "weiblich", another text (refused with a German message, the
 // sex stays), a birthday "1.2.1950", an emptied birthday.
@@ -339,7 +340,7 @@ const GitterDatumFall kGitterDaten[] = {
 };
 class GitterDatumTest : public ErwerberListenTest, public ::testing::WithParamInterface<GitterDatumFall> {};
 
-TEST_P(GitterDatumTest, BirthdayStoredAsTyped) {
+KV_TEST_P(GitterDatumTest, BirthdayStoredAsTyped) {
     const GitterDatumFall& f = GetParam();
     ZeigeGitterImFormular();
     V* v = Rente(V::kLebenslang);
@@ -377,8 +378,8 @@ TEST_P(GitterDatumTest, BirthdayStoredAsTyped) {
     EXPECT_EQ(d.Personen().Get(0)->m_Name.Str(), "Muster");
     EXPECT_EQ(d.Personen().Get(0)->m_Geburtstag, f.gespeichert);
 }
-INSTANTIATE_TEST_SUITE_P(Eingaben, GitterDatumTest, ::testing::ValuesIn(kGitterDaten),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Eingaben, GitterDatumTest, kvtest::ValuesIn(kGitterDaten),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // Cancel after a stored person's cells were changed, a person added and a person deleted:
 // entitlement, persons and file as they were.
@@ -478,7 +479,7 @@ const WertFall kWerte[] = {
     {"LebenMann", V::kLebenslang, "männlich", "12,59", "15.108,00"},
     {"LebenFrau", V::kLebenslang, "weiblich", "13,706", "16.447,00"},
 };
-TEST_P(RentenwertTest, CalculationPage) {
+KV_TEST_P(RentenwertTest, CalculationPage) {
     const WertFall& f = GetParam();
     V* v = Rente(f.laufzeit);
     CQuemVersFbDialog d(v, &Alt(), m_pErbe, nullptr);
@@ -495,7 +496,7 @@ TEST_P(RentenwertTest, CalculationPage) {
     EXPECT_EQ(d.Page(2)->GetFormItemText(18960), f.kapitalwert);
     EXPECT_EQ(d.Page(2)->GetFormItemText(18999), "");
 }
-INSTANTIATE_TEST_SUITE_P(Werte, RentenwertTest, ::testing::ValuesIn(kWerte), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Werte, RentenwertTest, kvtest::ValuesIn(kWerte), [](const auto& i) { return std::string(i.param.name); });
 
 // Term kinds on the pension's page 2: until a date and perpetual grey the persons and clear the
 // minimum and maximum term; until an event greys the persons and offers both.

@@ -18,6 +18,7 @@
 #include "ERBErben.h"
 #include "Programmlauf.h"
 #include "QuemVermoegenslisten.h"
+#include "Tabellentest.h"
 #include "Tastatur.h"
 #include "ambrel_qt/FormWidget.h"
 #include "ambrel_qt/QtDialogs.h"
@@ -236,7 +237,7 @@ class ListeTest : public ListenTest, public ::testing::WithParamInterface<Listen
 // Hand working: the kept line becomes 1.234,56 (typed), the new one 300,00; the total is
 // 1.234,56 + 300,00 = 1.534,56; each heir holds half of each item, in whole euros as the
 // division keeps shares: 1.234,56 / 2 = 617,28 -> 617; 300,00 / 2 = 150.
-TEST_P(ListeTest, AddEditDeleteAndOk) {
+KV_TEST_P(ListeTest, AddEditDeleteAndOk) {
     const ListenFall& f = GetParam();
     const QuemListenArt& art = *f.art;
     Erben({{"Berg", "Anna"}, {"Kuhn", "Bernd"}});
@@ -287,7 +288,7 @@ TEST_P(ListeTest, AddEditDeleteAndOk) {
 // Cancel (Escape) after a new line, an edit and a delete: the alternative keeps its lines and
 // items, a save then leaves the file's bytes as they were, and the database holds no orphan of
 // the new line or its item.
-TEST_P(ListeTest, EscapeLeavesFileAndAlternative) {
+KV_TEST_P(ListeTest, EscapeLeavesFileAndAlternative) {
     const QuemListenArt& art = *GetParam().art;
     Erben({{"Berg", "Anna"}});
     Zeile(art, "Alt", 100.0);
@@ -314,7 +315,7 @@ TEST_P(ListeTest, EscapeLeavesFileAndAlternative) {
 
 // "Löschen" asks first, as every list of both modules does, naming the row; the answer Enter
 // gives ("Nein") keeps the row, and OK then stores the list as it was. "Ja" takes it away.
-TEST_P(ListeTest, DeleteAsksAndEntersAnswerKeepsTheRow) {
+KV_TEST_P(ListeTest, DeleteAsksAndEntersAnswerKeepsTheRow) {
     const QuemListenArt& art = *GetParam().art;
     Erben({{"Berg", "Anna"}});
     Zeile(art, "Alt", 100.0);
@@ -348,7 +349,7 @@ TEST_P(ListeTest, DeleteAsksAndEntersAnswerKeepsTheRow) {
     EXPECT_EQ(Zeilen(art), (P{{"Alt", 100.0}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Listen, ListeTest, ::testing::ValuesIn(kListen), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Listen, ListeTest, kvtest::ValuesIn(kListen), [](const auto& i) { return std::string(i.param.name); });
 
 // OK divides and stores the items of the rows it changed, not all: with nothing typed no item
 // and no share is queued; after one value is typed, that row's item alone is divided anew and
@@ -475,7 +476,7 @@ const BetragFall kBetraege[] = {
     {"abc", 10.0, "10,00"},
     {"99999999999999", 10.0, "10,00"},  // beyond the amount range
 };
-TEST_P(BetragTest, GermanAmountsOrRefused) {
+KV_TEST_P(BetragTest, GermanAmountsOrRefused) {
     const BetragFall& f = GetParam();
     Zeile(kQuemAktien, "Fonds", 10.0);
     Oeffne(kQuemAktien);
@@ -489,7 +490,7 @@ TEST_P(BetragTest, GermanAmountsOrRefused) {
     EXPECT_DOUBLE_EQ(Zeilen(kQuemAktien).at(0).second, f.wert);
     EXPECT_DOUBLE_EQ(Alt().m_SummeAktien, f.wert);
 }
-INSTANTIATE_TEST_SUITE_P(Eingaben, BetragTest, ::testing::ValuesIn(kBetraege));
+KV_INSTANTIATE_TEST_SUITE_P(Eingaben, BetragTest, kvtest::ValuesIn(kBetraege));
 
 // Amounts no asset line holds below 0 (its share and value, as the check of stored values knows
 // them), in every kind of list, debts included: "-5" typed with the keyboard is refused with the
@@ -511,7 +512,7 @@ const NegativFall kNegativ[] = {
 };
 class NegativTest : public ListenTest, public ::testing::WithParamInterface<NegativFall> {};
 
-TEST_P(NegativTest, NegativeAmountRefusedWhenTyped) {
+KV_TEST_P(NegativTest, NegativeAmountRefusedWhenTyped) {
     const NegativFall& n = GetParam();
     Erben({{"Berg", "Anna"}});
     Zeile(*n.art, "Alt", 100.0);
@@ -541,7 +542,7 @@ TEST_P(NegativTest, NegativeAmountRefusedWhenTyped) {
     EXPECT_DOUBLE_EQ((*line).*n.member, 5.0);
     EXPECT_DOUBLE_EQ(line->m_Wert, n.member == &ERBSNKAktie::m_Wert ? 5.0 : 100.0);
 }
-INSTANTIATE_TEST_SUITE_P(Spalten, NegativTest, ::testing::ValuesIn(kNegativ), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Spalten, NegativTest, kvtest::ValuesIn(kNegativ), [](const auto& i) { return std::string(i.param.name); });
 
 // The third party of a line, among two heirs of one name: the cell shows the heir under contract
 // by identity (not the first of that name); set, changed, the same heir again, cleared.
@@ -561,7 +562,7 @@ const DritterFall kDritte[] = {
     {"DerselbeErbe", 1, 1, {{1, 1000.0}}, true},
     {"Geleert", 1, -1, {{0, 500.0}, {1, 500.0}}, false},
 };
-TEST_P(DritterTest, ByTheHeirsIdentity) {
+KV_TEST_P(DritterTest, ByTheHeirsIdentity) {
     const DritterFall& f = GetParam();
     Erben({{"Berg", "Anna"}, {"Berg", "Anna"}});
     Zeile(kQuemBankguthaben, "DE02", 1000.0, f.vorher);
@@ -579,7 +580,7 @@ TEST_P(DritterTest, ByTheHeirsIdentity) {
     EXPECT_EQ(Anteile(kQuemBankguthaben, 0, &vertrag), f.anteile);
     EXPECT_EQ(vertrag, f.vertrag);
 }
-INSTANTIATE_TEST_SUITE_P(Dritte, DritterTest, ::testing::ValuesIn(kDritte), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Dritte, DritterTest, kvtest::ValuesIn(kDritte), [](const auto& i) { return std::string(i.param.name); });
 
 // The rightmost dark pixel in the image's rows top..bottom within the first `breite` columns:
 // how far the text there reaches.

@@ -10,6 +10,7 @@
 #include "ERBVorschenk.h"
 #include "QuemFormIds.h"
 #include "QuemVorschenkDialoge.h"
+#include "Tabellentest.h"
 #include "Tastatur.h"
 #include "ambrel_qt/QtDialogs.h"
 
@@ -101,7 +102,7 @@ const VorschenkNegativFall kVorschenkNegativ[] = {
 };
 class VorschenkNegativTest : public VorschenkBlattTest, public ::testing::WithParamInterface<VorschenkNegativFall> {};
 
-TEST_P(VorschenkNegativTest, NegativeAmountRefusedWhenTyped) {
+KV_TEST_P(VorschenkNegativTest, NegativeAmountRefusedWhenTyped) {
     const VorschenkNegativFall& f = GetParam();
     m_pGift->*f.member = 100;
     Speichere();
@@ -125,7 +126,7 @@ TEST_P(VorschenkNegativTest, NegativeAmountRefusedWhenTyped) {
     EXPECT_EQ(m_pDlg->GetEndCode(), IDOK);
     EXPECT_DOUBLE_EQ(m_pGift->*f.member, f.erlaubt ? -5.0 : 5.0);
 }
-INSTANTIATE_TEST_SUITE_P(Felder, VorschenkNegativTest, ::testing::ValuesIn(kVorschenkNegativ),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Felder, VorschenkNegativTest, kvtest::ValuesIn(kVorschenkNegativ),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

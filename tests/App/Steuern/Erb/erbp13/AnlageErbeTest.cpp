@@ -12,6 +12,7 @@
 #include "FaultyStorage.h"
 #include "GrundstueckAnlageFixture.h"
 #include "QuemFormIds.h"
+#include "Tabellentest.h"
 
 namespace {
 namespace FH = FormIds::ERB_FAMILIENHEIM12_1;
@@ -56,7 +57,7 @@ struct ErbeLeseFall {
 };
 class ErbeNichtLesbar : public AnlageErbeTest, public ::testing::WithParamInterface<ErbeLeseFall> {};
 
-TEST_P(ErbeNichtLesbar, NamedOnThePageAndNothingTaken) {
+KV_TEST_P(ErbeNichtLesbar, NamedOnThePageAndNothingTaken) {
     kvtest::ScopedFaultyStorage faults;
     ZweiErbenBerndUnlesbar(faults, GetParam().code, [&] {
         ERBSNKBBW2* g = Grundstueck("Berlin", "Weg", 300000, true, false, 120);
@@ -97,10 +98,10 @@ TEST_P(ErbeNichtLesbar, NamedOnThePageAndNothingTaken) {
     m_pFDoc.reset();
     faults.Clear();
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, ErbeNichtLesbar,
-                         ::testing::Values(ErbeLeseFall{"Belegt", kOdbBusy}, ErbeLeseFall{"EinAusgabefehler", kOdbIoError},
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, ErbeNichtLesbar,
+                            kvtest::Values(ErbeLeseFall{"Belegt", kOdbBusy}, ErbeLeseFall{"EinAusgabefehler", kOdbIoError},
                                            ErbeLeseFall{"Beschaedigt", kOdbDamaged}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                            [](const auto& info) { return std::string(info.param.name); });
 
 // The relief annex of the 2009 law (taxation 2013) over a business of 1.000.000 whose
 // acquirers are the two heirs: the step to Bernd, who cannot be read, names him on the page and

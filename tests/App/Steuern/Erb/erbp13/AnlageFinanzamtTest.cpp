@@ -13,6 +13,7 @@
 #include "GespeichertesWort.h"
 #include "GrundstueckAnlageFixture.h"
 #include "QuemFormIds.h"
+#include "Tabellentest.h"
 #include "dolmar/Dolmar.h"
 
 namespace {
@@ -78,7 +79,7 @@ const AmtFall kAemter[] = {
 };
 class AbzugsbetragAmtTest : public AnlageFinanzamtTest, public ::testing::WithParamInterface<AmtFall> {};
 
-TEST_P(AbzugsbetragAmtTest, TypedOfficeIsLookedUpWhenTheFieldIsLeft) {
+KV_TEST_P(AbzugsbetragAmtTest, TypedOfficeIsLookedUpWhenTheFieldIsLeft) {
     const AmtFall& f = GetParam();
     m_pAlt->m_Besteuerungszeitpunkt = PtDate(2013, 5, 1);
     m_pAlt->m_Version = "3.7.91.0";
@@ -132,8 +133,8 @@ TEST_P(AbzugsbetragAmtTest, TypedOfficeIsLookedUpWhenTheFieldIsLeft) {
     EXPECT_EQ(v.m_SteuerNrFormat, f.format);
     v.SetDocument(nullptr);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, AbzugsbetragAmtTest, ::testing::ValuesIn(kAemter),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, AbzugsbetragAmtTest, kvtest::ValuesIn(kAemter),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // The older annex: the declaration's office from the list (10521); the allowance dialog: its
 // office from the list (10341), taken by the heir only with OK.

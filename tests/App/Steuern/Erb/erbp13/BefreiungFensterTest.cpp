@@ -15,6 +15,7 @@
 #include "QuemErwerberAuswahlDialog.h"
 #include "QuemErwerberFormView.h"
 #include "QuemFormIds.h"
+#include "Tabellentest.h"
 
 namespace {
 namespace V = FormIds::ERB_VERMIETET16_1;
@@ -284,7 +285,7 @@ protected:
     }
 };
 
-TEST_P(FamilienheimReihenfolgeTest, TheApplicationIsOpenUntilAnsweredWhicheverCameFirst) {
+KV_TEST_P(FamilienheimReihenfolgeTest, TheApplicationIsOpenUntilAnsweredWhicheverCameFirst) {
     const Reihenfolge& f = GetParam();
     ERBErben* witwe = Erbe("Witwe", "Erna", 0, 0, 0);
     ERBSNKBBW2* g = nullptr;
@@ -336,7 +337,7 @@ TEST_P(FamilienheimReihenfolgeTest, TheApplicationIsOpenUntilAnsweredWhicheverCa
         }
     EXPECT_EQ(befreit, f.beantragt) << testing::PrintToString(blatt);
 }
-INSTANTIATE_TEST_SUITE_P(Reihenfolgen, FamilienheimReihenfolgeTest, ::testing::ValuesIn(kReihenfolgen),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Reihenfolgen, FamilienheimReihenfolgeTest, kvtest::ValuesIn(kReihenfolgen),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "QuemCalcDocument.h"
 #include "QuemFormIds.h"
 #include "SteuerAnlageDruck.h"
+#include "Tabellentest.h"
 
 namespace {
 namespace E = FormIds::ERB_ENTLASTUNG16_1;
@@ -104,7 +105,7 @@ struct VorwegFall {
 const VorwegFall kVorweg[] = {{"Dreissig", "30", 30, false}, {"Darueber", "30,01", 30, true}, {"Zwanzig", "20", 20, false}};
 class VorwegabschlagTest : public EntlastungTest, public ::testing::WithParamInterface<VorwegFall> {};
 
-TEST_P(VorwegabschlagTest, AtMostThirtyPercent) {
+KV_TEST_P(VorwegabschlagTest, AtMostThirtyPercent) {
     const VorwegFall& f = GetParam();
     Erbe("Kind", "Anna", 1, 1, 1);
     ERBSNKBV2009* b = Betrieb("Muster GmbH & Co. KG", 1000000);
@@ -132,7 +133,7 @@ TEST_P(VorwegabschlagTest, AtMostThirtyPercent) {
     EXPECT_EQ(v.GetFormItemText(E::HoeheVorwegabschlag), "");
     EXPECT_FALSE(v.IsFormItemEnabled(E::HoeheVorwegabschlag));
 }
-INSTANTIATE_TEST_SUITE_P(Werte, VorwegabschlagTest, ::testing::ValuesIn(kVorweg), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Werte, VorwegabschlagTest, kvtest::ValuesIn(kVorweg), [](const auto& i) { return std::string(i.param.name); });
 
 // The boxes that items follow: the threshold's mark (page 2: its date and value) and the "ja" of
 // the deduction amount (page 3: its date). The box frees them, taking it back (the mark cleared,
@@ -155,7 +156,7 @@ const MarkeFall kMarken[] = {
 };
 class MarkeTest : public EntlastungTest, public ::testing::WithParamInterface<MarkeFall> {};
 
-TEST_P(MarkeTest, FreesAndClearsWhatFollows) {
+KV_TEST_P(MarkeTest, FreesAndClearsWhatFollows) {
     const MarkeFall& f = GetParam();
     Erbe("Kind", "Anna", 1, 1, 1);
     ERBSNKBV2009* b = Betrieb("Muster GmbH & Co. KG", 1000000);
@@ -180,7 +181,7 @@ TEST_P(MarkeTest, FreesAndClearsWhatFollows) {
         EXPECT_EQ(v.GetFormItemText(id), "") << id;
     }
 }
-INSTANTIATE_TEST_SUITE_P(Marken, MarkeTest, ::testing::ValuesIn(kMarken), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Marken, MarkeTest, kvtest::ValuesIn(kMarken), [](const auto& i) { return std::string(i.param.name); });
 
 // The sale on the 7/2016 annex: unanswered, neither box is ticked and the reinvestment cannot be
 // answered; "ja" stores 1 and opens the reinvestment, "nein" stores 16 and closes it again; the
@@ -280,7 +281,7 @@ struct AufloesungFall {
 const AufloesungFall kAufloesung[] = {{"Ja", IDYES, 2, 100, true}, {"Nein", IDNO, 1, 0, true}, {"Stapel", 0, 0, 0, false}};
 class ErwerberAufloesungTest : public EntlastungTest, public ::testing::WithParamInterface<AufloesungFall> {};
 
-TEST_P(ErwerberAufloesungTest, AcquirersTakenOverOnlyWithConsent) {
+KV_TEST_P(ErwerberAufloesungTest, AcquirersTakenOverOnlyWithConsent) {
     const AufloesungFall& f = GetParam();
     Erbe("Kind", "Anna", 1, 2, 1);
     Erbe("Kind", "Bernd", 1, 2, 1);
@@ -307,8 +308,8 @@ TEST_P(ErwerberAufloesungTest, AcquirersTakenOverOnlyWithConsent) {
         EXPECT_EQ(m_pDoc->GetHinweis(), "Der Erwerber Kind, Anna ist in der Feststellung nicht eingetragen.");
     }
 }
-INSTANTIATE_TEST_SUITE_P(Antworten, ErwerberAufloesungTest, ::testing::ValuesIn(kAufloesung),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Antworten, ErwerberAufloesungTest, kvtest::ValuesIn(kAufloesung),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // A heir whose name matches no row gets a row of his own at once; two heirs of one name and
 // birthday share a row nobody can tell apart: neither gets it.
@@ -345,7 +346,7 @@ const LaFoFall kLaFo[] = {
     {"Anteilig", 400000, 250000, 187500, false}, {"Aufgerundet", 700000, 100000, 42858, false}, {"OhneGesamtwert", 0, 250000, 0, true}};
 class LaFoAnteilTest : public EntlastungTest, public ::testing::WithParamInterface<LaFoFall> {};
 
-TEST_P(LaFoAnteilTest, FavouredPartOfTheFarm) {
+KV_TEST_P(LaFoAnteilTest, FavouredPartOfTheFarm) {
     const LaFoFall& f = GetParam();
     Erbe("Kind", "Anna", 1, 1, 1);
     ERBSNKBBW202009* farm = Betrieb20("Celle", 300000, f.grundbesitzwert, f.beguenstigt);
@@ -358,7 +359,7 @@ TEST_P(LaFoAnteilTest, FavouredPartOfTheFarm) {
     EXPECT_EQ(!m_pDoc->GetHinweis().empty(), f.hinweis);
     EXPECT_EQ(v.GetFormItemText(E::LaFoOrt), "Celle");
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, LaFoAnteilTest, ::testing::ValuesIn(kLaFo), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, LaFoAnteilTest, kvtest::ValuesIn(kLaFo), [](const auto& i) { return std::string(i.param.name); });
 
 // Two farms, two businesses (the second linked into a net asset value: no page of its own, but
 // counted in the positions), one share holding; two heirs. The entries: farms first (count 4),
@@ -521,7 +522,7 @@ const BetriebsZeilenFall kBetriebsZeilen[] = {
 };
 class BetriebsZeilenTest : public EntlastungTest, public ::testing::WithParamInterface<BetriebsZeilenFall> {};
 
-TEST_P(BetriebsZeilenTest, Page1ShowsTheBusinessByItsKind) {
+KV_TEST_P(BetriebsZeilenTest, Page1ShowsTheBusinessByItsKind) {
     const BetriebsZeilenFall& f = GetParam();
     m_pAlt->m_Besteuerungszeitpunkt = PtDate(2013, 5, 1);
     m_pAlt->m_Version = "3.7.91.0";
@@ -559,8 +560,8 @@ TEST_P(BetriebsZeilenTest, Page1ShowsTheBusinessByItsKind) {
     doc.SetModifiedFlag(0);
     v.SetDocument(nullptr);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, BetriebsZeilenTest, ::testing::ValuesIn(kBetriebsZeilen),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, BetriebsZeilenTest, kvtest::ValuesIn(kBetriebsZeilen),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // End to end, law from 7/2016: death 01.03.2017; the only heir, a child, inherits a family
 // business worth 1.000.000 without administrative assets and enters an advance deduction of

@@ -16,6 +16,7 @@
 #include "QuemErwerberAuswahlDialog.h"
 #include "QuemFormIds.h"
 #include "SteuerAnlageFenster.h"
+#include "Tabellentest.h"
 
 namespace entlastung_offen_fenster {
 namespace E16 = FormIds::ERB_ENTLASTUNG16_1;
@@ -114,7 +115,7 @@ protected:
     }
 };
 
-TEST_P(EntlastungOffenFenster, AnsweredOrLeftOpenThroughTheWindow) {
+KV_TEST_P(EntlastungOffenFenster, AnsweredOrLeftOpenThroughTheWindow) {
     const FensterFall& f = GetParam();
     const Ids& id = f.recht2016 ? kIds2016 : kIds2009;
     m_pAlt->m_Besteuerungszeitpunkt = f.recht2016 ? PtDate(2018, 3, 1) : PtDate(2009, 6, 30);
@@ -205,7 +206,7 @@ TEST_P(EntlastungOffenFenster, AnsweredOrLeftOpenThroughTheWindow) {
         << blatt;
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, EntlastungOffenFenster, ::testing::ValuesIn(kFensterFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, EntlastungOffenFenster, kvtest::ValuesIn(kFensterFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace entlastung_offen_fenster

@@ -16,6 +16,7 @@
 #include "QuemCalcDocument.h"
 #include "QuemFormIds.h"
 #include "SteuerAnlageDruck.h"
+#include "Tabellentest.h"
 #include "ambrel_qt/FormWidget.h"
 
 namespace {
@@ -39,7 +40,7 @@ const VerwandtFall kVerwandt[] = {
     {"Ehegatte", 0, true}, {"Kind", 1, true}, {"Enkel", 2, true}, {"Eltern", 4, false}, {"Lebenspartner", 12, true}};
 class FamilienheimVerwandtTest : public FamilienheimTest, public ::testing::WithParamInterface<VerwandtFall> {};
 
-TEST_P(FamilienheimVerwandtTest, OnlyTheCloseFamilyMayApply) {
+KV_TEST_P(FamilienheimVerwandtTest, OnlyTheCloseFamilyMayApply) {
     const VerwandtFall& f = GetParam();
     Erbe("Muster", "Anna", 1, 1, f.code);
     ERBSNKBBW2* g = Grundstueck("Berlin", "Weg", 300000, true, false, 120);
@@ -55,8 +56,8 @@ TEST_P(FamilienheimVerwandtTest, OnlyTheCloseFamilyMayApply) {
     m_pFDoc->GetDocPageInfo(info);
     EXPECT_EQ(info.m_Eintraege.size(), f.darf ? 1u : 0u);
 }
-INSTANTIATE_TEST_SUITE_P(Codes, FamilienheimVerwandtTest, ::testing::ValuesIn(kVerwandt),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Codes, FamilienheimVerwandtTest, kvtest::ValuesIn(kVerwandt),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // The plot's total living area is 180 m². Typed 180: the same as the total, no manual flag, the
 // next load takes the total again; typed 150,5: kept as typed; cleared: the total comes back.
@@ -74,7 +75,7 @@ const FlaecheFall kFlaechen[] = {
 };
 class FamilienheimFlaecheTest : public FamilienheimTest, public ::testing::WithParamInterface<FlaecheFall> {};
 
-TEST_P(FamilienheimFlaecheTest, LivingAreaTypedOrTakenOver) {
+KV_TEST_P(FamilienheimFlaecheTest, LivingAreaTypedOrTakenOver) {
     const FlaecheFall& f = GetParam();
     Erbe("Muster", "Anna", 1, 1, 1);
     ERBSNKBBW2* g = Grundstueck("Berlin", "Weg", 300000, true, false, 180);
@@ -93,8 +94,8 @@ TEST_P(FamilienheimFlaecheTest, LivingAreaTypedOrTakenOver) {
     v.UpdateData(FALSE);
     EXPECT_DOUBLE_EQ(g->m_P13cWohnFlaeche, f.manuell ? f.flaeche : 190);
 }
-INSTANTIATE_TEST_SUITE_P(Flaechen, FamilienheimFlaecheTest, ::testing::ValuesIn(kFlaechen),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Flaechen, FamilienheimFlaecheTest, kvtest::ValuesIn(kFlaechen),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // The five heir buttons: hidden with one heir; with more, first and previous from the second
 // heir on, next and last up to the one before the last.
@@ -111,7 +112,7 @@ const KnopfFall kKnoepfe[] = {
 };
 class FamilienheimKnopfTest : public FamilienheimTest, public ::testing::WithParamInterface<KnopfFall> {};
 
-TEST_P(FamilienheimKnopfTest, HeirButtonsFollowThePosition) {
+KV_TEST_P(FamilienheimKnopfTest, HeirButtonsFollowThePosition) {
     const KnopfFall& f = GetParam();
     const char* namen[] = {"Anna", "Bernd", "Clara"};
     for (int i = 0; i < f.erben; ++i) Erbe("Muster", namen[i], 1, f.erben, 1);
@@ -133,8 +134,8 @@ TEST_P(FamilienheimKnopfTest, HeirButtonsFollowThePosition) {
         }
     }
 }
-INSTANTIATE_TEST_SUITE_P(Knoepfe, FamilienheimKnopfTest, ::testing::ValuesIn(kKnoepfe),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Knoepfe, FamilienheimKnopfTest, kvtest::ValuesIn(kKnoepfe),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // A plot whose determination lists no acquirer yet: "Ja" takes over the heirs of the main return
 // (the head's share becomes 1/2 + 1/4 = 75 %); "Nein" leaves the set empty and makes no acquirer
@@ -148,7 +149,7 @@ struct UebernahmeFall {
 const UebernahmeFall kUebernahmen[] = {{"Ja", IDYES, 2, 75}, {"Nein", IDNO, 0, 0}, {"Stapel", 0, 0, 0}};
 class FamilienheimUebernahmeTest : public FamilienheimTest, public ::testing::WithParamInterface<UebernahmeFall> {};
 
-TEST_P(FamilienheimUebernahmeTest, AcquirersOnlyWithConsent) {
+KV_TEST_P(FamilienheimUebernahmeTest, AcquirersOnlyWithConsent) {
     const UebernahmeFall& f = GetParam();
     Erbe("Muster", "Anna", 1, 2, 0);
     Erbe("Muster", "Bernd", 1, 4, 1);
@@ -180,8 +181,8 @@ TEST_P(FamilienheimUebernahmeTest, AcquirersOnlyWithConsent) {
         EXPECT_TRUE(m_pFDoc->IsModified());
     }
 }
-INSTANTIATE_TEST_SUITE_P(Antworten, FamilienheimUebernahmeTest, ::testing::ValuesIn(kUebernahmen),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Antworten, FamilienheimUebernahmeTest, kvtest::ValuesIn(kUebernahmen),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(FamilienheimTest, FailedStoreKeepsTheFormOpenAndModified) {
     kvtest::ScopedFaultyStorage faults;

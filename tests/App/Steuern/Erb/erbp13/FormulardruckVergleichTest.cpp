@@ -15,6 +15,7 @@
 #include "QuemBefehlIds.h"
 #include "QuemErwerberAuswahlDialog.h"
 #include "QuemFormIds.h"
+#include "Tabellentest.h"
 #include "repalt/RepPdfSammlung.h"
 
 namespace {
@@ -168,7 +169,7 @@ protected:
     }
 };
 
-TEST_P(FormulardruckVergleichTest, BatchPrintsThePagesTheWindowPrints) {
+KV_TEST_P(FormulardruckVergleichTest, BatchPrintsThePagesTheWindowPrints) {
     const Fall& f = GetParam();
     Erklaerung(f);
     // The batch first: it must not need a window shown before.
@@ -184,6 +185,6 @@ TEST_P(FormulardruckVergleichTest, BatchPrintsThePagesTheWindowPrints) {
     EXPECT_FALSE(HatLigatur(alles)) << alles;
 }
 
-INSTANTIATE_TEST_SUITE_P(Formulare, FormulardruckVergleichTest, ::testing::ValuesIn(kFaelle), FallName{});
+KV_INSTANTIATE_TEST_SUITE_P(Formulare, FormulardruckVergleichTest, kvtest::ValuesIn(kFaelle), FallName{});
 
 }  // namespace

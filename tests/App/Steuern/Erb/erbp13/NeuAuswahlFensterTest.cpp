@@ -14,6 +14,7 @@
 #include "GespeichertesWort.h"
 #include "GrundstueckAnlageFixture.h"
 #include "SteuernFormIds.h"
+#include "Tabellentest.h"
 #include "ambrel_qt/QtDialogs.h"
 
 namespace {
@@ -55,7 +56,7 @@ const ArtFall kArten[] = {
     {"BetriebErbbaurecht", true, NG::Erbbaurecht, IDOK, 0, 4096},
 };
 class NeuAuswahlArt : public NeuAuswahlFensterTest, public ::testing::WithParamInterface<ArtFall> {};
-TEST_P(NeuAuswahlArt, TheKindChosenReachesTheNewRecord) {
+KV_TEST_P(NeuAuswahlArt, TheKindChosenReachesTheNewRecord) {
     const ArtFall& f = GetParam();
     s_nMarke = f.marke;
     s_nKnopf = f.knopf;
@@ -93,7 +94,7 @@ TEST_P(NeuAuswahlArt, TheKindChosenReachesTheNewRecord) {
         EXPECT_EQ(art, f.art);
     }
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, NeuAuswahlArt, ::testing::ValuesIn(kArten), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, NeuAuswahlArt, kvtest::ValuesIn(kArten), [](const auto& i) { return std::string(i.param.name); });
 
 // In the widgets: the mark "im Zustand der Bebauung" taken with the space bar, OK with Enter;
 // then a second plot whose window is closed with a click on "Abbrechen". Screenshot for review.

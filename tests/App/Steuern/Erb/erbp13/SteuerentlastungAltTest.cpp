@@ -14,6 +14,7 @@
 #include "GespeichertesWort.h"
 #include "GrundstueckAnlageFixture.h"
 #include "QuemFormIds.h"
+#include "Tabellentest.h"
 
 namespace {
 namespace A = FormIds::anlent_1;
@@ -118,7 +119,7 @@ const AutoFall kAuto[] = {
 };
 class CalcAutoTest : public SteuerentlastungAltTest, public ::testing::WithParamInterface<AutoFall> {};
 
-TEST_P(CalcAutoTest, ValuesFromTheRecords) {
+KV_TEST_P(CalcAutoTest, ValuesFromTheRecords) {
     const AutoFall& f = GetParam();
     ERBErben* anna = Erbe("Kind", "Anna", 1, 2, 1);
     Erbe("Kind", "Bernd", 1, 2, 1);
@@ -150,7 +151,7 @@ TEST_P(CalcAutoTest, ValuesFromTheRecords) {
     EXPECT_EQ(v.GetFormItemText(A::FirmaErbanfall), f.firmaErbanfall);
     EXPECT_FALSE(v.IsFormItemEnabled(A::FirmaErbanfall));  // worked out, not typed
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, CalcAutoTest, ::testing::ValuesIn(kAuto), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, CalcAutoTest, kvtest::ValuesIn(kAuto), [](const auto& i) { return std::string(i.param.name); });
 
 // § 19a ErbStG relieves the tariff of classes II and III. Parents (code 4) acquiring on death
 // are class I (§ 15 Abs. 1 StKl. I Nr. 4), registered partners (12) class I (§ 15 Abs. 1
@@ -163,7 +164,7 @@ struct P19Fall {
 const P19Fall kP19[] = {{"Eltern", 4, false}, {"Schwester", 5, true}, {"Lebenspartner", 12, false}};
 class P19aTest : public SteuerentlastungAltTest, public ::testing::WithParamInterface<P19Fall> {};
 
-TEST_P(P19aTest, TariffReliefForClassesTwoAndThree) {
+KV_TEST_P(P19aTest, TariffReliefForClassesTwoAndThree) {
     const P19Fall& f = GetParam();
     ERBErben* e = Erbe("Muster", "Eva", 1, 1, f.code);
     quemcalc::NeueZeile(*m_pAlt, m_pAlt->m_objSetERBAktien, "Muster AG", 20000, 30);
@@ -173,7 +174,7 @@ TEST_P(P19aTest, TariffReliefForClassesTwoAndThree) {
     EXPECT_EQ(v.IsFormItemVisible(A::P19KapGErbanfall), f.teil);
     EXPECT_EQ(v.GetFormItemText(A::P19KapGErbanfall), f.teil ? "Muster AG" : "");
 }
-INSTANTIATE_TEST_SUITE_P(Codes, P19aTest, ::testing::ValuesIn(kP19), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Codes, P19aTest, kvtest::ValuesIn(kP19), [](const auto& i) { return std::string(i.param.name); });
 
 // From 2009 on the values are entered by hand only: the annex switches to manual entry with the
 // message, and switching back is refused with it.
@@ -207,7 +208,7 @@ const FreibetragFall kFreibetrag[] = {
 };
 class FreibetragPaarTest : public SteuerentlastungAltTest, public ::testing::WithParamInterface<FreibetragFall> {};
 
-TEST_P(FreibetragPaarTest, TheBoxClickedGivesTheAnswer) {
+KV_TEST_P(FreibetragPaarTest, TheBoxClickedGivesTheAnswer) {
     const FreibetragFall& f = GetParam();
     ERBErben* e = Erbe("Kind", "Anna", 1, 1, 1);
     // A heir stored by the versions whose older annex wrote "nein" as 0 (stand 0).
@@ -221,8 +222,8 @@ TEST_P(FreibetragPaarTest, TheBoxClickedGivesTheAnswer) {
     EXPECT_EQ(v.GetFormItemCheck(A::FreibetragJa), f.nachher == 1 ? 1 : 0);
     EXPECT_EQ(v.GetFormItemCheck(A::FreibetragNein), f.nachher == 0 ? 1 : 0);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, FreibetragPaarTest, ::testing::ValuesIn(kFreibetrag),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, FreibetragPaarTest, kvtest::ValuesIn(kFreibetrag),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // In manual entry a name typed and then a click on an answer: the page is taken before it is
 // shown again, so the name stays on the page and in the heir.

@@ -10,6 +10,7 @@
 #include "GespeichertesWort.h"
 #include "GrundstueckAnlageFixture.h"
 #include "QuemFormIds.h"
+#include "Tabellentest.h"
 
 namespace {
 namespace F = FormIds::ERB_VERMIETET16_1;
@@ -27,7 +28,7 @@ const AnteilFall kAnteile[] = {
     {"Quote", 50, true}, {"KnappDarunter", 50.0009, true}, {"KnappDarueber", 50.0011, false}, {"Darunter", 49.998, false}};
 class VermietetAnteilTest : public VermietetTest, public ::testing::WithParamInterface<AnteilFall> {};
 
-TEST_P(VermietetAnteilTest, ShareAgainstQuotaDecidesInheritance) {
+KV_TEST_P(VermietetAnteilTest, ShareAgainstQuotaDecidesInheritance) {
     const AnteilFall& f = GetParam();
     Erbe("Muster", "Anna", 1, 2, 1);
     ERBSNKBBW2* g = Grundstueck("Berlin", "Weg", 300000, false, true, 200);
@@ -44,8 +45,8 @@ TEST_P(VermietetAnteilTest, ShareAgainstQuotaDecidesInheritance) {
     EXPECT_EQ(v.GetFormItemCheck(F::ErbanfallNein) != 0, !f.erbanfall);
     EXPECT_EQ(v.IsFormItemEnabled(F::Hingegeben), f.erbanfall);
 }
-INSTANTIATE_TEST_SUITE_P(Anteile, VermietetAnteilTest, ::testing::ValuesIn(kAnteile),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Anteile, VermietetAnteilTest, kvtest::ValuesIn(kAnteile),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // Two heirs of one name and birthday: the determination cannot tell which row is whose, so
 // neither is taken as the acquirer's heir (no acquisition by inheritance is claimed).
@@ -217,7 +218,7 @@ const LayoutFall kLayouts[] = {{"Form2016", "4.0.80.0", "*ERB_VERMIETET16_1.RRC"
                                {"Aelter", "3.0.0.0", "*VERMIETET_1.RRC", "VERMIETET_2,2"}};
 class VermietetLayoutTest : public VermietetTest, public ::testing::WithParamInterface<LayoutFall> {};
 
-TEST_P(VermietetLayoutTest, LayoutFollowsTheFormVersion) {
+KV_TEST_P(VermietetLayoutTest, LayoutFollowsTheFormVersion) {
     const LayoutFall& f = GetParam();
     m_pAlt->m_Version = f.version;
     Erbe("Muster", "Anna", 1, 1, 1);
@@ -231,7 +232,7 @@ TEST_P(VermietetLayoutTest, LayoutFollowsTheFormVersion) {
     EXPECT_EQ(m_pVDoc->GetLastPageKey(), f.seite2);
     EXPECT_EQ(m_pVDoc->m_nAktSeite, 2);
 }
-INSTANTIATE_TEST_SUITE_P(Layouts, VermietetLayoutTest, ::testing::ValuesIn(kLayouts),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Layouts, VermietetLayoutTest, kvtest::ValuesIn(kLayouts),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

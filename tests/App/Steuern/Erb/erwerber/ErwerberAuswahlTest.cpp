@@ -16,6 +16,7 @@
 #include "QuemErwerberDocument.h"
 #include "QuemFixture.h"
 #include "QuemFormIds.h"
+#include "Tabellentest.h"
 #include "ambrel_qt/FormWidget.h"
 #include "ambrel_qt/QtDialogs.h"
 #include "gristel_qt/GXGridView.h"
@@ -137,7 +138,7 @@ const WahlFall kWahl[] = {
 };
 class ErwerberWahlTest : public ErwerberAuswahlTest, public ::testing::WithParamInterface<WahlFall> {};
 
-TEST_P(ErwerberWahlTest, ChoosesTheRowTheUserMeant) {
+KV_TEST_P(ErwerberWahlTest, ChoosesTheRowTheUserMeant) {
     const WahlFall& f = GetParam();
     Erwerber({kPersonen[0], kPersonen[1], kPersonen[2]});
     auto& d = Oeffne();
@@ -159,7 +160,7 @@ TEST_P(ErwerberWahlTest, ChoosesTheRowTheUserMeant) {
     EXPECT_EQ(d.GetERBErwerber()->m_nErwerberNr, f.nummer);
     EXPECT_EQ(d.GetAuswahlIndex(), f.nummer - 1);
 }
-INSTANTIATE_TEST_SUITE_P(Wahl, ErwerberWahlTest, ::testing::ValuesIn(kWahl), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Wahl, ErwerberWahlTest, kvtest::ValuesIn(kWahl), [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(ErwerberAuswahlTest, CommandMakesTheChosenAcquirerCurrent) {
     Erwerber({kPersonen[0], kPersonen[1]});
@@ -247,7 +248,7 @@ const LoeschFall kLoesch[] = {
 };
 class ErwerberLoeschTest : public ErwerberAuswahlTest, public ::testing::WithParamInterface<LoeschFall> {};
 
-TEST_P(ErwerberLoeschTest, ClosesEveryFormOfTheDeletedAcquirerAndLeavesNoReference) {
+KV_TEST_P(ErwerberLoeschTest, ClosesEveryFormOfTheDeletedAcquirerAndLeavesNoReference) {
     const LoeschFall& f = GetParam();
     Erwerber({kPersonen[0], kPersonen[1], kPersonen[2]});
     ERBErben* opfer = Nr(f.zeile - 1);
@@ -310,8 +311,8 @@ TEST_P(ErwerberLoeschTest, ClosesEveryFormOfTheDeletedAcquirerAndLeavesNoReferen
         m_pAlt->m_objSetERBVorschenk.Unget(v);
     }
 }
-INSTANTIATE_TEST_SUITE_P(Loeschen, ErwerberLoeschTest, ::testing::ValuesIn(kLoesch),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Loeschen, ErwerberLoeschTest, kvtest::ValuesIn(kLoesch),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(ErwerberAuswahlTest, DeletingTheOnlyAcquirerDisablesChooseAndDelete) {
     Erwerber({kPersonen[0]});

@@ -8,6 +8,7 @@
 #include "QuemErwerberAuswahlDialog.h"
 #include "QuemErwerberDocument.h"
 #include "QuemFixture.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ const FormFall kFormen[] = {
 };
 class ErwerberFormTest : public ErwerberDokumentTest, public ::testing::WithParamInterface<FormFall> {};
 
-TEST_P(ErwerberFormTest, VersionNamesTheSamePagesForScreenAndPrint) {
+KV_TEST_P(ErwerberFormTest, VersionNamesTheSamePagesForScreenAndPrint) {
     const FormFall& f = GetParam();
     ERBStErklAlternative* alt = Erklaerung(f.datum, f.version);
     auto& doc = Oeffne(Erwerber(alt, "Muster", "Anna"));
@@ -84,7 +85,7 @@ TEST_P(ErwerberFormTest, VersionNamesTheSamePagesForScreenAndPrint) {
     EXPECT_EQ(doc.PrtSetupPage(), 1);
     EXPECT_EQ(doc.GetLastPageKey(), f.druck1);
 }
-INSTANTIATE_TEST_SUITE_P(Formen, ErwerberFormTest, ::testing::ValuesIn(kFormen), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Formen, ErwerberFormTest, kvtest::ValuesIn(kFormen), [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(ErwerberDokumentTest, OnePrintInstancePerAcquirerAndTheShownOneStays) {
     ERBStErklAlternative* alt = Erklaerung(PtDate(2017, 2, 1), "4.0.80.0");

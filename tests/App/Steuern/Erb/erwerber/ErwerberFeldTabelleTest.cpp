@@ -11,6 +11,7 @@
 #include "QuemErwerberAuswahlDialog.h"
 #include "QuemFixture.h"
 #include "QuemFormIds.h"
+#include "Tabellentest.h"
 #include "qt/QuemErwerberFenster.h"
 
 namespace {
@@ -122,7 +123,7 @@ protected:
     TabellenMdiHost m_Mdi;
 };
 
-TEST_P(ErwerberFeldTabelleTest, WhatIsTypedIsThereAfterReopeningOrTheFieldSaysWhereItGoes) {
+KV_TEST_P(ErwerberFeldTabelleTest, WhatIsTypedIsThereAfterReopeningOrTheFieldSaysWhereItGoes) {
     const Fall& fall = GetParam();
     const std::vector<Zeile> zeilen = Zeilen(fall);
     ERBStErklAlternative* alt = Aktiviert()->GetERBStErklAlternative();
@@ -156,9 +157,9 @@ TEST_P(ErwerberFeldTabelleTest, WhatIsTypedIsThereAfterReopeningOrTheFieldSaysWh
     feldtabelle::Pruefen(f->Formular(), zeilen, Blaettern(f));
 }
 
-INSTANTIATE_TEST_SUITE_P(Formulare, ErwerberFeldTabelleTest,
-                         ::testing::Values(Fall{"ab_2009", PtDate(2010, 3, 1), "3.0.0.0", 1},
+KV_INSTANTIATE_TEST_SUITE_P(Formulare, ErwerberFeldTabelleTest,
+                            kvtest::Values(Fall{"ab_2009", PtDate(2010, 3, 1), "3.0.0.0", 1},
                                            Fall{"formular_2016", PtDate(2017, 2, 1), "4.0.80.0", 2}),
-                         [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
+                            [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
 
 }  // namespace

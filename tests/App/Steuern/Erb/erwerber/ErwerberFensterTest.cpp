@@ -17,6 +17,7 @@
 #include "QuemErwerberAuswahlDialog.h"
 #include "QuemFixture.h"
 #include "QuemFormIds.h"
+#include "Tabellentest.h"
 #include "ambrel_qt/FormWidget.h"
 #include "qt/QuemErwerberFenster.h"
 
@@ -182,7 +183,7 @@ struct DruckFall {
 const DruckFall kDruck[] = {{"EinErwerber", 1}, {"DreiErwerber", 3}};
 class ErwerberDruckTest : public ErwerberFensterTest, public ::testing::WithParamInterface<DruckFall> {};
 
-TEST_P(ErwerberDruckTest, PdfHoldsEveryAcquirersPagesAndTheFooter) {
+KV_TEST_P(ErwerberDruckTest, PdfHoldsEveryAcquirersPagesAndTheFooter) {
     const DruckFall& d = GetParam();
     struct Person {
         const char *name, *vorname, *vertreter, *titel;
@@ -225,7 +226,7 @@ TEST_P(ErwerberDruckTest, PdfHoldsEveryAcquirersPagesAndTheFooter) {
     EXPECT_EQ(Feld(f, F::Name)->text().toStdString(), "Muster, Anna");
     EXPECT_TRUE(Feld(f, F::Name)->isVisible());
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, ErwerberDruckTest, ::testing::ValuesIn(kDruck), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, ErwerberDruckTest, kvtest::ValuesIn(kDruck), [](const auto& i) { return std::string(i.param.name); });
 
 // The master data taken over puts the module's documents away and leaves the acquirer's window
 // open: the command for the same acquirer brings that window up instead of a second one over him.

@@ -15,6 +15,7 @@
 #include "QuemErwerberFormView.h"
 #include "QuemFixture.h"
 #include "QuemFormIds.h"
+#include "Tabellentest.h"
 #include "ambrel/FormFile.h"
 #include "ambrel_qt/FormWidget.h"
 
@@ -117,7 +118,7 @@ const FormAntragFall kFormAntrag[] = {
     {"Ab2017AltNull", 0, 0, false, true, PtDate(2023, 9, 14)},
 };
 class ErwerberFormularAntrag : public ErwerberFormularTest, public ::testing::WithParamInterface<FormAntragFall> {};
-TEST_P(ErwerberFormularAntrag, BoxesShowTheOneReading) {
+KV_TEST_P(ErwerberFormularAntrag, BoxesShowTheOneReading) {
     const FormAntragFall& f = GetParam();
     kvtest::Setze(m_pAlt->m_nSteuerpflicht, 2);
     m_pAlt->m_Besteuerungszeitpunkt = f.tod;
@@ -128,8 +129,8 @@ TEST_P(ErwerberFormularAntrag, BoxesShowTheOneReading) {
     EXPECT_EQ(v.GetFormItemCheck(F::Beschraenkt) != 0, f.beschraenkt);
     EXPECT_EQ(kvtest::Wort(m_pErbe->m_bBeschraenkt), f.wort);
 }
-INSTANTIATE_TEST_SUITE_P(Worte, ErwerberFormularAntrag, ::testing::ValuesIn(kFormAntrag),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Worte, ErwerberFormularAntrag, kvtest::ValuesIn(kFormAntrag),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(ErwerberFormularTest, StoringPageOneWritesOnlyItsOwnFields) {
     auto& v = Oeffne();
@@ -189,7 +190,7 @@ const QuoteFall kQuoten[] = {
 };
 class ErwerberQuoteTest : public ErwerberFormularTest, public ::testing::WithParamInterface<QuoteFall> {};
 
-TEST_P(ErwerberQuoteTest, QuotaTypedMovesTheShareInTheItem) {
+KV_TEST_P(ErwerberQuoteTest, QuotaTypedMovesTheShareInTheItem) {
     const QuoteFall& f = GetParam();
     auto* item = new ERBVermoegensgegenstand(m_pApp->GetProjectBase());
     item->m_Wert = 900;
@@ -213,7 +214,7 @@ TEST_P(ErwerberQuoteTest, QuotaTypedMovesTheShareInTheItem) {
     EXPECT_DOUBLE_EQ(anteil, f.anteil);
     EXPECT_EQ(anteile, f.anteil != 0 ? 1 : 0);
 }
-INSTANTIATE_TEST_SUITE_P(Quoten, ErwerberQuoteTest, ::testing::ValuesIn(kQuoten), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Quoten, ErwerberQuoteTest, kvtest::ValuesIn(kQuoten), [](const auto& i) { return std::string(i.param.name); });
 
 // Page 1 filled, in its widgets at real size (kept as a screenshot); the user types the quota
 // with the keyboard, and the page stores it.

@@ -16,6 +16,7 @@
 #include "QuemErwerberKnoepfe.h"
 #include "QuemFixture.h"
 #include "QuemFormIds.h"
+#include "Tabellentest.h"
 #include "dolmar/Finanzamt.h"
 #include "kavrel/CTMsgContextDataExchange.h"
 
@@ -108,7 +109,7 @@ const ListenFall kListen[] = {
 };
 class ErwerberListenTest : public ErwerberSeite1Test, public ::testing::WithParamInterface<ListenFall> {};
 
-TEST_P(ErwerberListenTest, ShortListsShowTheirFirstEntriesOrTheAnnexSheet) {
+KV_TEST_P(ErwerberListenTest, ShortListsShowTheirFirstEntriesOrTheAnnexSheet) {
     const ListenFall& f = GetParam();
     for (int i = 1; i <= f.eintraege; ++i) {
         const std::string n = std::to_string(i);
@@ -143,7 +144,7 @@ TEST_P(ErwerberListenTest, ShortListsShowTheirFirstEntriesOrTheAnnexSheet) {
     EXPECT_EQ(m_pView->GetFormItemCheck(F::VersorgungJa), f.eintraege > 0);
     EXPECT_EQ(m_pView->GetFormItemCheck(F::VersorgungNein), f.eintraege == 0);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, ErwerberListenTest, ::testing::ValuesIn(kListen), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, ErwerberListenTest, kvtest::ValuesIn(kListen), [](const auto& i) { return std::string(i.param.name); });
 
 // The pension allowance of § 17 ErbStG is for spouses (and partners) and children only: the boxes
 // stay clear for everybody else; "not chosen" shows no relationship text.
@@ -162,7 +163,7 @@ const VersorgungFall kVersorgung[] = {
 };
 class ErwerberVersorgungTest : public ErwerberSeite1Test, public ::testing::WithParamInterface<VersorgungFall> {};
 
-TEST_P(ErwerberVersorgungTest, PensionBoxesByRelationship) {
+KV_TEST_P(ErwerberVersorgungTest, PensionBoxesByRelationship) {
     const VersorgungFall& f = GetParam();
     m_pErbe->m_VerwandVerhaeltnis = f.verwandtschaft;
     if (f.bezuege) {
@@ -173,8 +174,8 @@ TEST_P(ErwerberVersorgungTest, PensionBoxesByRelationship) {
     EXPECT_EQ(v.GetFormItemCheck(F::VersorgungNein) != 0, f.nein);
     EXPECT_EQ(v.GetFormItemText(F::Verwandtschaft), f.text);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, ErwerberVersorgungTest, ::testing::ValuesIn(kVersorgung),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, ErwerberVersorgungTest, kvtest::ValuesIn(kVersorgung),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(ErwerberSeite1Test, TaxNumberInTheFormatOfTheAcquirersTaxOffice) {
     auto* fa = new Finanzamt(m_pDb.get());

@@ -16,6 +16,7 @@
 #include "QuemErwerberFormView.h"
 #include "QuemFixture.h"
 #include "QuemFormIds.h"
+#include "Tabellentest.h"
 #include "ambrel_qt/FormWidget.h"
 #include "kavrel/KanzleiStempel.h"
 
@@ -116,7 +117,7 @@ const BemerkungFall kBemerkungen[] = {
 };
 class ErwerberBemerkungTest : public ErwerberSeite2Test, public ::testing::WithParamInterface<BemerkungFall> {};
 
-TEST_P(ErwerberBemerkungTest, RemarksFillTheRoomOfTheFormVersion) {
+KV_TEST_P(ErwerberBemerkungTest, RemarksFillTheRoomOfTheFormVersion) {
     const BemerkungFall& f = GetParam();
     Version(f.datum, f.version);
     ERBErben& e = *m_pErbe;
@@ -144,8 +145,8 @@ TEST_P(ErwerberBemerkungTest, RemarksFillTheRoomOfTheFormVersion) {
         EXPECT_EQ(m_pView->FindItem(ids[f.zeilen.size()]), nullptr);
     }
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, ErwerberBemerkungTest, ::testing::ValuesIn(kBemerkungen),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, ErwerberBemerkungTest, kvtest::ValuesIn(kBemerkungen),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 TEST(ErwerberUmbruch, NoteBreaksAtBlanksWithinTheWidth) {
     using V = std::vector<std::string>;
@@ -282,7 +283,7 @@ const SonstigeFall kSonstige[] = {
 };
 class ErwerberSonstigeTest : public ErwerberSeite2Test, public ::testing::WithParamInterface<SonstigeFall> {};
 
-TEST_P(ErwerberSonstigeTest, OtherAcquisitionsAreStoredFromTheirPage) {
+KV_TEST_P(ErwerberSonstigeTest, OtherAcquisitionsAreStoredFromTheirPage) {
     const SonstigeFall& f = GetParam();
     Version(f.datum, f.version);
     m_pErbe->m_ErwerbVermaechtnis = 500;
@@ -305,8 +306,8 @@ TEST_P(ErwerberSonstigeTest, OtherAcquisitionsAreStoredFromTheirPage) {
     v.UpdateVermaechtnis();
     EXPECT_EQ(v.FindItem(F::ErwerbVermaechtnis)->m_Text, "800,00");
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, ErwerberSonstigeTest, ::testing::ValuesIn(kSonstige),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, ErwerberSonstigeTest, kvtest::ValuesIn(kSonstige),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // --- the recipient of the assessment ---
 

@@ -11,6 +11,7 @@
 #include "QuemErwerberFormView.h"
 #include "QuemFixture.h"
 #include "QuemFormIds.h"
+#include "Tabellentest.h"
 #include "tolvane/SteuernStoreList.h"
 
 namespace {
@@ -135,7 +136,7 @@ const FehlerFall kFehler[] = {
 };
 class ErwerberSpeicherFehlerTest : public ErwerberSpeichernTest, public ::testing::WithParamInterface<FehlerFall> {};
 
-TEST_P(ErwerberSpeicherFehlerTest, FailedStepWritesNothingAndKeepsTheFormOpen) {
+KV_TEST_P(ErwerberSpeicherFehlerTest, FailedStepWritesNothingAndKeepsTheFormOpen) {
     const FehlerFall& f = GetParam();
     // A save of the same change counts the writes; then the real one, with the fault.
     Tippe("1.000", "ErbSt 0/17");
@@ -166,8 +167,8 @@ TEST_P(ErwerberSpeicherFehlerTest, FailedStepWritesNothingAndKeepsTheFormOpen) {
     EXPECT_DOUBLE_EQ(g.anspruch, 2000);
     EXPECT_EQ(g.aktenzeichen, "ErbSt 1/17");
 }
-INSTANTIATE_TEST_SUITE_P(Schritte, ErwerberSpeicherFehlerTest, ::testing::ValuesIn(kFehler),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Schritte, ErwerberSpeicherFehlerTest, kvtest::ValuesIn(kFehler),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // The user answers the question with "Ja": the store runs again, and succeeds once the storage
 // works again.

@@ -6,6 +6,7 @@
 #include "QuemErwerberFormView.h"
 #include "QuemFixture.h"
 #include "QuemFormIds.h"
+#include "Tabellentest.h"
 
 namespace {
 namespace F = FormIds::ERWERBER16_1;
@@ -61,7 +62,7 @@ protected:
     std::unique_ptr<CQuemErwerberFormView> m_pView;
 };
 
-TEST_P(ErwerberVersionTest, PagesOfScreenAndPrintAreInTheFormFile) {
+KV_TEST_P(ErwerberVersionTest, PagesOfScreenAndPrintAreInTheFormFile) {
     const VersionFall& f = GetParam();
     CQuemErwerberFormView& v = *m_pView;
     EXPECT_EQ(v.GetFormFileName(), f.datei);
@@ -78,7 +79,7 @@ TEST_P(ErwerberVersionTest, PagesOfScreenAndPrintAreInTheFormFile) {
     EXPECT_EQ(v.GetPage(), 2);  // the print name found its page in the file
 }
 
-TEST_P(ErwerberVersionTest, PageJumpEntriesHitTheirFields) {
+KV_TEST_P(ErwerberVersionTest, PageJumpEntriesHitTheirFields) {
     ASSERT_EQ(QuemErwerberSprungliste().size(), 6u);
     // Backwards, so that every entry turns the page or stays on it.
     const auto& liste = QuemErwerberSprungliste();
@@ -89,7 +90,7 @@ TEST_P(ErwerberVersionTest, PageJumpEntriesHitTheirFields) {
     }
 }
 
-TEST_P(ErwerberVersionTest, FormFileHoldsTheFieldsOfEachPage) {
+KV_TEST_P(ErwerberVersionTest, FormFileHoldsTheFieldsOfEachPage) {
     const VersionFall& f = GetParam();
     namespace F09 = FormIds::ERWERBER09_1;
     auto aufSeite = [&](int id, int seite) {
@@ -115,7 +116,7 @@ TEST_P(ErwerberVersionTest, FormFileHoldsTheFieldsOfEachPage) {
     EXPECT_EQ(aufSeite(F::Unbeschraenkt, 1), !f.sonstigeAufSeite1);
     EXPECT_EQ(aufSeite(F::ErwerbNacherbschaft, 2), !f.sonstigeAufSeite1);
 }
-INSTANTIATE_TEST_SUITE_P(Versionen, ErwerberVersionTest, ::testing::ValuesIn(kVersionen),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Versionen, ErwerberVersionTest, kvtest::ValuesIn(kVersionen),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

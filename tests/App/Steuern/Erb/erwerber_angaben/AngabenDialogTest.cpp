@@ -19,6 +19,7 @@
 #include "FaultyStorage.h"
 #include "GespeichertesWort.h"
 #include "QuemErwerberAngabenDialog.h"
+#include "Tabellentest.h"
 #include "ambrel_qt/FormWidget.h"
 #include "ambrel_qt/QtDialogs.h"
 #include "dolmar/DolmarTools.h"
@@ -247,7 +248,7 @@ const PersonFall kPersonen[] = {
     {"FirmaOhneSitz", "201", -1, {"Firma"}, "Muster GmbH", "", "Altweg 5", "50667", "", "", "", "", "21/999/00001", PtDate()},
 };
 class AngabenPerson : public Angaben, public ::testing::WithParamInterface<PersonFall> {};
-TEST_P(AngabenPerson, ChoiceCopiesItsPerson) {
+KV_TEST_P(AngabenPerson, ChoiceCopiesItsPerson) {
     const PersonFall& f = GetParam();
     m_pErbe->m_Geburtstag = PtDate(1970, 1, 1);
     D& d = Oeffne();
@@ -277,7 +278,7 @@ TEST_P(AngabenPerson, ChoiceCopiesItsPerson) {
     EXPECT_EQ(e.m_Steuernummer.Str(), f.steuernummer);
     EXPECT_TRUE(e.m_Geburtstag == f.geburtstag);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, AngabenPerson, ::testing::ValuesIn(kPersonen), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, AngabenPerson, kvtest::ValuesIn(kPersonen), [](const auto& i) { return std::string(i.param.name); });
 
 // A linked client's person locks the fields its data fill; a field they leave empty stays open
 // for typing: the spouse has no address of her own, the company without seat no first name
@@ -318,7 +319,7 @@ const SperreFall kSperren[] = {
      true},
 };
 class AngabenSperre : public Angaben, public ::testing::WithParamInterface<SperreFall> {};
-TEST_P(AngabenSperre, OnlyTheFieldsTheClientFills) {
+KV_TEST_P(AngabenSperre, OnlyTheFieldsTheClientFills) {
     const SperreFall& f = GetParam();
     D& d = Oeffne();
     d.EnterItemTextAndLeave(D::kMandantNr, f.nummer);
@@ -330,7 +331,7 @@ TEST_P(AngabenSperre, OnlyTheFieldsTheClientFills) {
     ASSERT_NE(amt, nullptr);
     EXPECT_EQ(amt->IsFormItemEnabled(CSteuerFinanzamtPage::kIdNr) != 0, f.idNrFrei);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, AngabenSperre, ::testing::ValuesIn(kSperren), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, AngabenSperre, kvtest::ValuesIn(kSperren), [](const auto& i) { return std::string(i.param.name); });
 
 // In the widgets: an acquirer linked to the company without seat gets its street typed (the
 // client has none), Enter presses OK and the street is stored; the name stays locked.
@@ -448,7 +449,7 @@ const VerwandtFall kVerwandt[] = {
     {"OhneDatumAlteVersion", PtDate(), "3.0.0.0", 12, true, false, false, 12},
 };
 class AngabenVerwandt : public Angaben, public ::testing::WithParamInterface<VerwandtFall> {};
-TEST_P(AngabenVerwandt, ListByDateAndVersion) {
+KV_TEST_P(AngabenVerwandt, ListByDateAndVersion) {
     const VerwandtFall& f = GetParam();
     Alt().m_Besteuerungszeitpunkt = f.datum;
     Alt().m_Version = f.version;
@@ -472,7 +473,7 @@ TEST_P(AngabenVerwandt, ListByDateAndVersion) {
     d.ClickItem(IDOK);
     EXPECT_EQ(m_pErbe->m_VerwandVerhaeltnis, f.danach);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, AngabenVerwandt, ::testing::ValuesIn(kVerwandt), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, AngabenVerwandt, kvtest::ValuesIn(kVerwandt), [](const auto& i) { return std::string(i.param.name); });
 
 // § 2 Abs. 3 ErbStG, in an acquirer stored by the forms that kept the application inversely
 // (answer stand 0: 1 = limited, no application; 0 = applied): unlimited liability (1) or not x
@@ -509,7 +510,7 @@ const AntragFall kAntrag[] = {
     {"VorDerEinfuehrungGestellt", 2, 0, {}, 1, 0, 0, PtDate(2010, 5, 5), false},
 };
 class AngabenAntrag : public Angaben, public ::testing::WithParamInterface<AntragFall> {};
-TEST_P(AngabenAntrag, MarksAgainstTheTaxLiability) {
+KV_TEST_P(AngabenAntrag, MarksAgainstTheTaxLiability) {
     const AntragFall& f = GetParam();
     kvtest::Setze(Alt().m_nSteuerpflicht, f.steuerpflicht);
     Alt().m_Besteuerungszeitpunkt = f.datum;
@@ -524,7 +525,7 @@ TEST_P(AngabenAntrag, MarksAgainstTheTaxLiability) {
     m_pDlg->ClickItem(IDOK);
     EXPECT_EQ(kvtest::Wort(m_pErbe->m_bBeschraenkt), f.danach);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, AngabenAntrag, ::testing::ValuesIn(kAntrag), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, AngabenAntrag, kvtest::ValuesIn(kAntrag), [](const auto& i) { return std::string(i.param.name); });
 
 // The stored application as the dialog shows it, by the acquirer's answer stand: in a record of
 // the forms that kept it inversely (stand 0, and 1, stored before the application had words of
@@ -567,7 +568,7 @@ const AntragWortFall kAntragWorte[] = {
     {"AltSechzehnNeinGetippt", 0, 16, P1::kAntragNein, A::Beschaedigt, 0, 1, 1},
 };
 class AngabenAntragWort : public Angaben, public ::testing::WithParamInterface<AntragWortFall> {};
-TEST_P(AngabenAntragWort, TheBoxesShowTheOneReading) {
+KV_TEST_P(AngabenAntragWort, TheBoxesShowTheOneReading) {
     const AntragWortFall& f = GetParam();
     kvtest::Setze(Alt().m_nSteuerpflicht, 2);
     Alt().m_Besteuerungszeitpunkt = PtDate(2017, 2, 1);
@@ -609,8 +610,8 @@ TEST_P(AngabenAntragWort, TheBoxesShowTheOneReading) {
     EXPECT_EQ(kvtest::Wort(m_pErbe->m_bBeschraenkt), f.danach);
     EXPECT_EQ(m_pErbe->m_nAntwortStand, f.stand) << "the stand goes with the words";
 }
-INSTANTIATE_TEST_SUITE_P(Worte, AngabenAntragWort, ::testing::ValuesIn(kAntragWorte),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Worte, AngabenAntragWort, kvtest::ValuesIn(kAntragWorte),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // An acquirer made now shows the question open: neither box ticked, and OK untouched answers
 // nothing.

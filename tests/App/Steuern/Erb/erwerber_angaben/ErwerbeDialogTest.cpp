@@ -21,6 +21,7 @@
 #include "FaultyStorage.h"
 #include "Programmlauf.h"
 #include "QuemErwerbeDialog.h"
+#include "Tabellentest.h"
 #include "ambrel_qt/FormWidget.h"
 #include "ambrel_qt/QtDialogs.h"
 #include "gristel_qt/GXGridView.h"
@@ -176,7 +177,7 @@ const PruefFall kPruefung[] = {
     {"Negativ", "-5.000", 3, "", "0,00", erbanteil::kVorzeichen, false},
 };
 class ErwerbePruefung : public Erwerbe, public ::testing::WithParamInterface<PruefFall> {};
-TEST_P(ErwerbePruefung, TypedShareCheckedAgainstTheRest) {
+KV_TEST_P(ErwerbePruefung, TypedShareCheckedAgainstTheRest) {
     const PruefFall& f = GetParam();
     ERBErben* dora = Erbe("Lang", "Dora", 0, 0);
     Vermaechtnis(dora, m_pHaus, 120000);
@@ -199,7 +200,7 @@ TEST_P(ErwerbePruefung, TypedShareCheckedAgainstTheRest) {
     // Nothing is stored before OK: the house still carries Dora's legacy alone.
     EXPECT_DOUBLE_EQ(NichtVerteilt("Haus"), 120000.0);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, ErwerbePruefung, ::testing::ValuesIn(kPruefung), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, ErwerbePruefung, kvtest::ValuesIn(kPruefung), [](const auto& i) { return std::string(i.param.name); });
 
 // A house fully given away (Dora 300.000 of 300.000) keeps Clara's old value with its message;
 // an amount on an item worth 0 is refused (no division by 0, nothing infinite shown or stored).

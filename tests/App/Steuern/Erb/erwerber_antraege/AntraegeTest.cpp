@@ -8,6 +8,7 @@
 #include "QuemFormIds.h"
 #include "QuemSonstAntraegeDialog.h"
 #include "SteuernFormIds.h"
+#include "Tabellentest.h"
 
 namespace {
 namespace A = FormIds::F4E09;
@@ -41,7 +42,7 @@ const FormFall kFormen[] = {
 };
 class AntraegeFormTest : public AntraegeTest, public ::testing::WithParamInterface<FormFall> {};
 
-TEST_P(AntraegeFormTest, TheButtonOpensTheFormOfTheTaxationDate) {
+KV_TEST_P(AntraegeFormTest, TheButtonOpensTheFormOfTheTaxationDate) {
     m_pAlt->m_Besteuerungszeitpunkt = GetParam().datum;
     Oeffne(2);
     static std::string form, titel;
@@ -60,7 +61,7 @@ TEST_P(AntraegeFormTest, TheButtonOpensTheFormOfTheTaxationDate) {
     EXPECT_TRUE(m_Ui.m_Shown.empty());
     EXPECT_FALSE(m_pDoc->IsModified()) << "opening and Cancel write nothing";
 }
-INSTANTIATE_TEST_SUITE_P(Datum, AntraegeFormTest, ::testing::ValuesIn(kFormen), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Datum, AntraegeFormTest, kvtest::ValuesIn(kFormen), [](const auto& i) { return std::string(i.param.name); });
 
 // --- each mark and its fields ---
 
@@ -94,7 +95,7 @@ protected:
     }
 };
 
-TEST_P(AntragMarkeTest, MarkEnablesAndEmptiesItsFields) {
+KV_TEST_P(AntragMarkeTest, MarkEnablesAndEmptiesItsFields) {
     const MarkeFall& f = GetParam();
     // A cleared mark with an amount stored: the field is locked and shows it; OK keeps it.
     kvtest::Setze(m_pErbe->*f.flag, 0);
@@ -140,7 +141,7 @@ TEST_P(AntragMarkeTest, MarkEnablesAndEmptiesItsFields) {
     EXPECT_EQ(kvtest::Wort(m_pErbe->*f.flag), 1);
     EXPECT_DOUBLE_EQ(m_pErbe->*f.betrag, 1234.56);
 }
-INSTANTIATE_TEST_SUITE_P(Marken, AntragMarkeTest, ::testing::ValuesIn(kMarken), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Marken, AntragMarkeTest, kvtest::ValuesIn(kMarken), [](const auto& i) { return std::string(i.param.name); });
 
 // The three applications' buttons follow their marks; nothing is emptied.
 TEST_F(AntraegeTest, ApplicationButtonsFollowTheirMarks) {
@@ -210,7 +211,7 @@ const BereinigungsFall kBereinigung[] = {
 };
 class BereinigungTest : public AntraegeTest, public ::testing::WithParamInterface<BereinigungsFall> {};
 
-TEST_P(BereinigungTest, ClearedApplicationIsCleanedUpOnOk) {
+KV_TEST_P(BereinigungTest, ClearedApplicationIsCleanedUpOnOk) {
     const BereinigungsFall& f = GetParam();
     f.angaben(*m_pErbe);
     Oeffne(2);
@@ -231,8 +232,8 @@ TEST_P(BereinigungTest, ClearedApplicationIsCleanedUpOnOk) {
     }
     f.danach(*m_pErbe);
 }
-INSTANTIATE_TEST_SUITE_P(Antraege, BereinigungTest, ::testing::ValuesIn(kBereinigung),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Antraege, BereinigungTest, kvtest::ValuesIn(kBereinigung),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // --- § 10 Abs. 2 ErbStG ---
 
@@ -292,7 +293,7 @@ const FehlerFall kFehler[] = {
 };
 class FehlerTest : public AntraegeTest, public ::testing::WithParamInterface<FehlerFall> {};
 
-TEST_P(FehlerTest, FailedOkKeepsTheTypedValuesAndSaysWhy) {
+KV_TEST_P(FehlerTest, FailedOkKeepsTheTypedValuesAndSaysWhy) {
     const FehlerFall& f = GetParam();
     Oeffne(2);
     auto d = Dialog();
@@ -311,7 +312,7 @@ TEST_P(FehlerTest, FailedOkKeepsTheTypedValuesAndSaysWhy) {
     EXPECT_FALSE(m_pDoc->IsModified());
     d->ClickItem(IDCANCEL);
 }
-INSTANTIATE_TEST_SUITE_P(Eingaben, FehlerTest, ::testing::ValuesIn(kFehler), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Eingaben, FehlerTest, kvtest::ValuesIn(kFehler), [](const auto& i) { return std::string(i.param.name); });
 
 // The § 27 dialog: a date that does not exist.
 TEST_F(AntraegeTest, FailedOkOfTheMultipleAcquisitionKeepsTheDate) {

@@ -16,6 +16,7 @@
 #include "QuemNacherbschaftDialog.h"
 #include "QuemSonstAntraegeDialog.h"
 #include "SteuernFormIds.h"
+#include "Tabellentest.h"
 
 namespace {
 namespace A = FormIds::F4E09;
@@ -119,7 +120,7 @@ const AenderungFall kAenderungen[] = {
 };
 class AenderungTest : public ErwerberFixture, public ::testing::WithParamInterface<AenderungFall> {};
 
-TEST_P(AenderungTest, ClosingTheFormStoresWhatTheDialogChanged) {
+KV_TEST_P(AenderungTest, ClosingTheFormStoresWhatTheDialogChanged) {
     const AenderungFall& f = GetParam();
     f.vorher(*m_pErbe);
     Speichere();
@@ -133,8 +134,8 @@ TEST_P(AenderungTest, ClosingTheFormStoresWhatTheDialogChanged) {
     ASSERT_TRUE(e);
     f.danach(*e);
 }
-INSTANTIATE_TEST_SUITE_P(Dialoge, AenderungTest, ::testing::ValuesIn(kAenderungen),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Dialoge, AenderungTest, kvtest::ValuesIn(kAenderungen),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // --- the lump sum after the estate-cost list ---
 
@@ -161,7 +162,7 @@ const PauschFall kPausch[] = {
 };
 class PauschbetragTest : public ErwerberFixture, public ::testing::WithParamInterface<PauschFall> {};
 
-TEST_P(PauschbetragTest, EstateCostsFollowTheListOnOk) {
+KV_TEST_P(PauschbetragTest, EstateCostsFollowTheListOnOk) {
     const PauschFall& f = GetParam();
     m_pAlt->m_Besteuerungszeitpunkt = f.datum;
     m_pAlt->m_BetragInEuro = f.euro;
@@ -191,7 +192,7 @@ TEST_P(PauschbetragTest, EstateCostsFollowTheListOnOk) {
     ASSERT_TRUE(gespeichert);
     EXPECT_NEAR(gespeichert->m_Wert, f.erwartet, 0.005);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, PauschbetragTest, ::testing::ValuesIn(kPausch), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, PauschbetragTest, kvtest::ValuesIn(kPausch), [](const auto& i) { return std::string(i.param.name); });
 
 // --- the lists' OK on a failing storage ---
 
@@ -315,7 +316,7 @@ protected:
 // reading and its OK writes nothing; on a failing commit the form's store says so, the file
 // keeps its bytes, the form keeps the list's rows, and the store once the storage works again
 // writes exactly the rows shown.
-TEST_P(SpeicherTest, ListOkOnAFailingStorage) {
+KV_TEST_P(SpeicherTest, ListOkOnAFailingStorage) {
     const SpeicherFall& f = GetParam();
     Eintraege();
     const PtOid zweiter = OidDesZweiten();
@@ -375,6 +376,6 @@ TEST_P(SpeicherTest, ListOkOnAFailingStorage) {
     Wieder();
     EXPECT_EQ(Namen(*m_pErbe), (std::vector<std::string>{"A", "C", "D"}));
 }
-INSTANTIATE_TEST_SUITE_P(Listen, SpeicherTest, ::testing::ValuesIn(kSpeicher), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Listen, SpeicherTest, kvtest::ValuesIn(kSpeicher), [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

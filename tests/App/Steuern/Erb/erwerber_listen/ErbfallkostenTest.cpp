@@ -5,6 +5,7 @@
 #include "ERBErben.h"
 #include "Programmlauf.h"
 #include "QuemErbfallkostenDialog.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ protected:
     ERBErben* m_pErbe = nullptr;
 };
 
-TEST_P(Erbfallkosten, OkKeepsTheRowsShownCancelKeepsTheSet) {
+KV_TEST_P(Erbfallkosten, OkKeepsTheRowsShownCancelKeepsTheSet) {
     const KostenFall& f = GetParam();
     const P vorher = Zeilen();
     const auto datei = kvtest::LiesDatei(m_Dir + "/erklaerung.kvdb");
@@ -101,6 +102,6 @@ TEST_P(Erbfallkosten, OkKeepsTheRowsShownCancelKeepsTheSet) {
     ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
     EXPECT_EQ(Zeilen(), f.danach);
 }
-INSTANTIATE_TEST_SUITE_P(Schritte, Erbfallkosten, ::testing::ValuesIn(kFaelle), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Schritte, Erbfallkosten, kvtest::ValuesIn(kFaelle), [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

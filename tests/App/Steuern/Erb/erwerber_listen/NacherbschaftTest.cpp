@@ -6,6 +6,7 @@
 #include "GespeicherteCodes.h"
 #include "GespeichertesWort.h"
 #include "QuemNacherbschaftDialog.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ const MarkenFall kMarken[] = {
     {"JaAnNeinAus", gespeichert::JaNein::Nein, {kJaFeld}, 1, 0, gespeichert::JaNein::Ja},
     {"FremdesBit", 2, {}, 0, 0, 0},
 };
-TEST_P(NacherbMarken, BitsZeroAndFour) {
+KV_TEST_P(NacherbMarken, BitsZeroAndFour) {
     const MarkenFall& f = GetParam();
     kvtest::Setze(m_pErbe->m_VersteuerungNach, f.vorher);
     m_pErbe->m_VerwandVerhaeltnis2 = 12;
@@ -74,7 +75,7 @@ TEST_P(NacherbMarken, BitsZeroAndFour) {
     EXPECT_EQ(kvtest::Wort(m_pErbe->m_VersteuerungNach), f.danach);
     EXPECT_EQ(m_pErbe->m_VerwandVerhaeltnis2, 12);
 }
-INSTANTIATE_TEST_SUITE_P(Marken, NacherbMarken, ::testing::ValuesIn(kMarken), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Marken, NacherbMarken, kvtest::ValuesIn(kMarken), [](const auto& i) { return std::string(i.param.name); });
 
 // The relationship chosen (last entry: 11; empty entry: -1) and an item line typed in German;
 // Cancel leaves everything as it was.

@@ -6,6 +6,7 @@
 
 #include "ListenFixture.h"
 #include "QuemListenKopf.h"
+#include "Tabellentest.h"
 #include "kavrel/SteuerModul.h"
 #include "repalt/ListInfoSource.h"
 #include "repalt/Repalt.h"
@@ -56,7 +57,7 @@ struct ZusatzInfoFall {
 
 class ZusatzInfos : public ::testing::TestWithParam<ZusatzInfoFall> {};
 
-TEST_P(ZusatzInfos, AddsWhatTheReportDoesNotShow) {
+KV_TEST_P(ZusatzInfos, AddsWhatTheReportDoesNotShow) {
     const ZusatzInfoFall& f = GetParam();
     LeererReport r;
     trListKopfFussInfo kopf;
@@ -76,13 +77,13 @@ TEST_P(ZusatzInfos, AddsWhatTheReportDoesNotShow) {
     EXPECT_EQ(AddListZusatzInfos(nullptr, q), -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, ZusatzInfos,
-                         ::testing::Values(ZusatzInfoFall{"Standard", "Standard", "", PtDate(), 0, {}},
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, ZusatzInfos,
+                            kvtest::Values(ZusatzInfoFall{"Standard", "Standard", "", PtDate(), 0, {}},
                                            ZusatzInfoFall{"Variante", "Variante A", "", PtDate(), 0, {"Alternative: Variante A"}},
                                            ZusatzInfoFall{"SchonImKopf", "Variante A", "Variante A", PtDate(), 0, {}},
                                            ZusatzInfoFall{
                                                "DatumUndJahr", "", "", PtDate(2024, 3, 15), 2024, {"Stand: 15.03.2024", "Jahr: 2024"}}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // The fee proposal: its header always titled "Erbschaftsteuer"; the information lines of the
 // current module object.

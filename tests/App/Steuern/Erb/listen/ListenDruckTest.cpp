@@ -6,6 +6,7 @@
 #include "ERBSNKAktie.h"
 #include "ERBVermoegensgegenstand.h"
 #include "ListenFixture.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ class SeitenFaelle : public Seiten, public ::testing::WithParamInterface<SeitenF
 
 // Every row once, in set order; each list's sum on a page is the sum of its rows so far; list B
 // begins on the page on which list A ends and sums only its own rows.
-TEST_P(SeitenFaelle, EveryRowOnceAndRunningSums) {
+KV_TEST_P(SeitenFaelle, EveryRowOnceAndRunningSums) {
     const SeitenFall& f = GetParam();
     const int k = Kapazitaet();
     ASSERT_GT(k, 5);
@@ -107,12 +108,12 @@ TEST_P(SeitenFaelle, EveryRowOnceAndRunningSums) {
     EXPECT_NE(PdfText(m_LetztePdf, 1).find("Seite 1 von " + std::to_string(f.seiten)), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, SeitenFaelle,
-                         ::testing::Values(SeitenFall{"KeineZeile", 0, 0, 0, 0, 1}, SeitenFall{"GenauEineSeite", 1, 0, 0, 0, 1},
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SeitenFaelle,
+                            kvtest::Values(SeitenFall{"KeineZeile", 0, 0, 0, 0, 1}, SeitenFall{"GenauEineSeite", 1, 0, 0, 0, 1},
                                            SeitenFall{"EineSeiteUndEineZeile", 1, 1, 0, 0, 2}, SeitenFall{"DreiSeiten", 3, 0, 0, 0, 3},
                                            SeitenFall{"NurListeB", 0, 0, 0, 3, 1}, SeitenFall{"AEndetMittenAufDerSeite", 0.5, 0, 1, 0, 2},
                                            SeitenFall{"AUndBJeEineZeile", 0, 1, 0, 1, 1}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // The run's state belongs to the report: the same report printed twice (as after a run broken
 // off) starts from its first row both times, and a second report of the list does too.

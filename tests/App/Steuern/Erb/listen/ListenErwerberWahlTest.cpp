@@ -7,6 +7,7 @@
 #include "ERBSNKAktie.h"
 #include "ListenFixture.h"
 #include "QuemErwerberWahl.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ struct WahlFall {
 
 class ErwerberWahlFaelle : public ErwerberWahl, public ::testing::WithParamInterface<WahlFall> {};
 
-TEST_P(ErwerberWahlFaelle, PrintsTheChosenAcquirersList) {
+KV_TEST_P(ErwerberWahlFaelle, PrintsTheChosenAcquirersList) {
     const WahlFall& f = GetParam();
     ZweiErwerber();
     m_Ui.m_ModalResults = {f.ergebnis};
@@ -56,11 +57,11 @@ TEST_P(ErwerberWahlFaelle, PrintsTheChosenAcquirersList) {
     EXPECT_EQ(text.find(f.nicht), std::string::npos) << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, ErwerberWahlFaelle,
-                         ::testing::Values(WahlFall{"Zweiter", IDOK, 1, "Gutachten", "Notar"},
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, ErwerberWahlFaelle,
+                            kvtest::Values(WahlFall{"Zweiter", IDOK, 1, "Gutachten", "Notar"},
                                            WahlFall{"KeineZeileIstDerErste", IDOK, -1, "Notar", "Gutachten"},
                                            WahlFall{"Abgebrochen", IDCANCEL, 1, "", ""}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                            [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(ErwerberWahl, NamesInSetOrderAndNoDialogWithoutAcquirers) {
     quemdruck::Druck d = quemdruck::Druck::Fehler;

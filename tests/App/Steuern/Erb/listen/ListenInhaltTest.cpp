@@ -16,6 +16,7 @@
 #include "ERBVorschenk.h"
 #include "GespeichertesWort.h"
 #include "ListenFixture.h"
+#include "Tabellentest.h"
 #include "dervint/StrmFmt.h"
 #include "dolmar/Dolmar.h"
 #include "dolmar/Finanzamt.h"
@@ -87,7 +88,7 @@ struct ZellFall {
 
 class FamilieZellen : public Familie, public ::testing::WithParamInterface<ZellFall> {};
 
-TEST_P(FamilieZellen, RowCell) {
+KV_TEST_P(FamilieZellen, RowCell) {
     const ZellFall& c = GetParam();
     const ListenInhalt l = Lies(c.id);
     ASSERT_LT(static_cast<size_t>(c.teil), l.m_Teile.size());
@@ -104,9 +105,9 @@ TEST_P(FamilieZellen, RowCell) {
     EXPECT_EQ(Zelle(t.m_Zeilen[static_cast<size_t>(c.zeile)], c.zelle), c.erwartet);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KV_INSTANTIATE_TEST_SUITE_P(
     Faelle, FamilieZellen,
-    ::testing::Values(
+    kvtest::Values(
         // securities: A holds the estate's line, B the contract with its beneficiary; the line
         // without estate item is in neither
         ZellFall{"AktienAZeilen", 3, 0, -1, "", "1"}, ZellFall{"AktienBZeilen", 3, 1, -1, "", "1"},

@@ -12,6 +12,7 @@
 #include "ERBVersFb.h"
 #include "GespeichertesWort.h"
 #include "ListenFixture.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -221,7 +222,7 @@ const std::vector<Bezug>& Bezuege() {
 
 class Kapitalwerte : public ListenTest, public ::testing::WithParamInterface<Bezug> {};
 
-TEST_P(Kapitalwerte, FormulaHoldsAndValueReachesItsItem) {
+KV_TEST_P(Kapitalwerte, FormulaHoldsAndValueReachesItsItem) {
     const Bezug& f = GetParam();
     m_pAlt->m_Besteuerungszeitpunkt = f.stichtag;
     ERBSNKWkBezuegeSet& set = f.liste == 13 ? m_pAlt->m_objSetERBWkBezuege : m_pAlt->m_objSetERBSonstVerb;
@@ -260,7 +261,7 @@ TEST_P(Kapitalwerte, FormulaHoldsAndValueReachesItsItem) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, Kapitalwerte, ::testing::ValuesIn(Bezuege()), [](const auto& i) {
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, Kapitalwerte, kvtest::ValuesIn(Bezuege()), [](const auto& i) {
     std::string n;
     for (char c : std::string(i.param.name))
         if (std::isalnum(static_cast<unsigned char>(c))) n += c;
@@ -335,7 +336,7 @@ const std::vector<Forderung>& Forderungen() {
 
 class Kapitalforderungen : public ListenTest, public ::testing::WithParamInterface<Forderung> {};
 
-TEST_P(Kapitalforderungen, BranchOfTheValuationAndItsFormula) {
+KV_TEST_P(Kapitalforderungen, BranchOfTheValuationAndItsFormula) {
     const Forderung& f = GetParam();
     m_pAlt->m_Besteuerungszeitpunkt = k2014;
     auto* k = Neu<ERBSNKKapFord>(m_pAlt->m_objSetERBKapFord);
@@ -364,8 +365,8 @@ TEST_P(Kapitalforderungen, BranchOfTheValuationAndItsFormula) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, Kapitalforderungen, ::testing::ValuesIn(Forderungen()),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, Kapitalforderungen, kvtest::ValuesIn(Forderungen()),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // The annexes of the claims (list 8) and of the other liabilities (18) value each record anew and
 // hand its value to its item, divided again among the heirs: each heir is recomputed once per

@@ -8,6 +8,7 @@
 #include "ListenFixture.h"
 #include "QuemListenAlternative.h"
 #include "QuemListenKopf.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ struct KopfFall {
 
 class ListenKopf : public ::testing::TestWithParam<KopfFall> {};
 
-TEST_P(ListenKopf, Fields) {
+KV_TEST_P(ListenKopf, Fields) {
     const KopfFall& f = GetParam();
     ListKopfQuelle q;
     q.m_bMandant = true;
@@ -58,23 +59,23 @@ TEST_P(ListenKopf, Fields) {
     EXPECT_EQ(std::count(a.begin(), a.end(), "FA: " + std::string(f.finanzamt)), *f.finanzamt ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, ListenKopf,
-                         ::testing::Values(
-                             // "Standard" gives no label: the right column has the date, AZ and FA: 11 + 3
-                             KopfFall{"Standard", "Standard", "Kusel", "12/3", "Muster", "Erika", "", PtDate(2024, 5, 2),
-                                      PtDate(2024, 3, 15), "Erbschaftsteuer zum 15.03.2024", "Muster, Erika", "", 14},
-                             // another alternative is named: 11 + 4
-                             KopfFall{"Variante", "Variante A", "Kusel", "12/3", "Muster", "", "", PtDate(2024, 5, 2), PtDate(2024, 3, 15),
-                                      "Erbschaftsteuer zum 15.03.2024", "Muster", "Variante A", 15},
-                             // no office, no file reference, no list date: right column only the label
-                             KopfFall{"OhneAmtUndAz", "Variante A", "", "", "Muster", "", "", PtDate(), PtDate(), "Erbschaftsteuer",
-                                      "Muster", "Variante A", 13},
-                             // an empty first designation: ", " and the second
-                             KopfFall{"ErsteBezeichnungLeer", "Standard", "", "", "", "Erika", "Ring 2", PtDate(), PtDate(),
-                                      "Erbschaftsteuer", ", Erika", "", 14},
-                             // all empty and no list date: the left column's fixed line
-                             KopfFall{"AllesLeer", "Standard", "", "", "", "", "", PtDate(), PtDate(), "Erbschaftsteuer", "", "", 12}),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, ListenKopf,
+                            kvtest::Values(
+                                // "Standard" gives no label: the right column has the date, AZ and FA: 11 + 3
+                                KopfFall{"Standard", "Standard", "Kusel", "12/3", "Muster", "Erika", "", PtDate(2024, 5, 2),
+                                         PtDate(2024, 3, 15), "Erbschaftsteuer zum 15.03.2024", "Muster, Erika", "", 14},
+                                // another alternative is named: 11 + 4
+                                KopfFall{"Variante", "Variante A", "Kusel", "12/3", "Muster", "", "", PtDate(2024, 5, 2),
+                                         PtDate(2024, 3, 15), "Erbschaftsteuer zum 15.03.2024", "Muster", "Variante A", 15},
+                                // no office, no file reference, no list date: right column only the label
+                                KopfFall{"OhneAmtUndAz", "Variante A", "", "", "Muster", "", "", PtDate(), PtDate(), "Erbschaftsteuer",
+                                         "Muster", "Variante A", 13},
+                                // an empty first designation: ", " and the second
+                                KopfFall{"ErsteBezeichnungLeer", "Standard", "", "", "", "Erika", "Ring 2", PtDate(), PtDate(),
+                                         "Erbschaftsteuer", ", Erika", "", 14},
+                                // all empty and no list date: the left column's fixed line
+                                KopfFall{"AllesLeer", "Standard", "", "", "", "", "", PtDate(), PtDate(), "Erbschaftsteuer", "", "", 12}),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // Without a client nothing is filled; the title with a date and without.
 TEST(ListenKopfTitel, NoClientAndTitleWithDate) {

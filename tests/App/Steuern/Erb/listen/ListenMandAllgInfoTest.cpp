@@ -9,6 +9,7 @@
 #include "ListenFixture.h"
 #include "QuemMandAllgInfo.h"
 #include "QuemWWViewZusatz.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ struct InfoFall {
 
 class MandAllgInfoTest : public ListenTest, public ::testing::WithParamInterface<InfoFall> {};
 
-TEST_P(MandAllgInfoTest, FilledFromClientYearAndAlternative) {
+KV_TEST_P(MandAllgInfoTest, FilledFromClientYearAndAlternative) {
     const InfoFall& f = GetParam();
     MandantenProjektVj* vj = m_pApp->GetMandantenProjektVj();
     ASSERT_NE(vj, nullptr);
@@ -52,12 +53,12 @@ TEST_P(MandAllgInfoTest, FilledFromClientYearAndAlternative) {
     EXPECT_EQ(info.m_Zusatz, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, MandAllgInfoTest,
-                         ::testing::Values(InfoFall{"Beide", "Muster", "Erika", "67657", "Kusel", "Muster, Erika", "67657 Kusel"},
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, MandAllgInfoTest,
+                            kvtest::Values(InfoFall{"Beide", "Muster", "Erika", "67657", "Kusel", "Muster, Erika", "67657 Kusel"},
                                            // the list header would print ", Erika" here
                                            InfoFall{"ErsteLeer", "", "Erika", "", "Kusel", "Erika", "Kusel"},
                                            InfoFall{"ZweiteLeer", "Muster", "", "67657", "", "Muster", "67657"}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // A missing argument writes nothing.
 TEST_F(ListenTest, MandAllgInfoWithoutAnArgumentWritesNothing) {

@@ -8,6 +8,7 @@
 #include "FaultyStorage.h"
 #include "ListenFixture.h"
 #include "QuemBewertung.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ protected:
     }
 };
 
-TEST_P(Protokoll, EveryListId) {
+KV_TEST_P(Protokoll, EveryListId) {
     const Lage& lage = GetParam();
     const bool neu = lage.datum.IsEmpty() || !(lage.datum < PtDate(2009, 1, 1));
     ASSERT_EQ(Tabelle().size(), 84u);
@@ -168,7 +169,7 @@ TEST_P(Protokoll, EveryListId) {
 
 // Walking the protocol as the batch print does: every entry announced with content prints a
 // PDF holding one of its rows; an entry without content prints none of its rows.
-TEST_P(Protokoll, AnnouncedEntriesPrintTheirRows) {
+KV_TEST_P(Protokoll, AnnouncedEntriesPrintTheirRows) {
     int gedruckt = 0;
     for (int id = 0; id <= 83; ++id) {
         for (int eintrag = 0;; ++eintrag) {
@@ -212,11 +213,11 @@ TEST_P(Protokoll, AnnouncedEntriesPrintTheirRows) {
     EXPECT_EQ(gedruckt > 0, GetParam().reich);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lagen, Protokoll,
-                         ::testing::Values(Lage{"Leer2008", false, PtDate(2008, 12, 31)}, Lage{"Leer2009", false, PtDate(2009, 1, 1)},
+KV_INSTANTIATE_TEST_SUITE_P(Lagen, Protokoll,
+                            kvtest::Values(Lage{"Leer2008", false, PtDate(2008, 12, 31)}, Lage{"Leer2009", false, PtDate(2009, 1, 1)},
                                            Lage{"LeerOhneDatum", false, PtDate()}, Lage{"Reich2008", true, PtDate(2008, 12, 31)},
                                            Lage{"Reich2009", true, PtDate(2009, 1, 1)}, Lage{"ReichOhneDatum", true, PtDate()}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // Every list id of the table prints; an entry without its record and ids without a list print
 // nothing and fail nothing.
@@ -298,7 +299,7 @@ const Unlesbar kUnlesbar[] = {
 
 class UnlesbareZeile : public ListenTest, public ::testing::WithParamInterface<Unlesbar> {};
 
-TEST_P(UnlesbareZeile, NamesTheRecordByNounAndNumber) {
+KV_TEST_P(UnlesbareZeile, NamesTheRecordByNounAndNumber) {
     const Unlesbar& u = GetParam();
     quemcalc::NeuerErwerber(*m_pAlt, "Kern", "Ida", 1, 1, 0);
     quemcalc::NeueZeile(*m_pAlt, m_pAlt->m_objSetERBAktien, "Depot A", 1000);
@@ -336,6 +337,6 @@ TEST_P(UnlesbareZeile, NamesTheRecordByNounAndNumber) {
     CloseApp();
     CloseDb();
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, UnlesbareZeile, ::testing::ValuesIn(kUnlesbar), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, UnlesbareZeile, kvtest::ValuesIn(kUnlesbar), [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "ERBSt1.h"
 #include "GespeichertesWort.h"
 #include "ListenFixture.h"
+#include "Tabellentest.h"
 #include "dervint/StrmFmt.h"
 
 namespace {
@@ -75,7 +76,7 @@ const std::vector<Entlastung>& EntlastungsFaelle() {
 
 class Entlastungsliste : public ListenTest, public ::testing::WithParamInterface<Entlastung> {};
 
-TEST_P(Entlastungsliste, FilesEachFavouredAssetOnce) {
+KV_TEST_P(Entlastungsliste, FilesEachFavouredAssetOnce) {
     const Entlastung& f = GetParam();
     ERBStErklAlternative& a = *m_pAlt;
     a.m_Besteuerungszeitpunkt = f.datum;
@@ -121,8 +122,8 @@ TEST_P(Entlastungsliste, FilesEachFavouredAssetOnce) {
     for (const std::string& o : f.ohne) EXPECT_EQ(text.find(o), std::string::npos) << o << "\n" << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, Entlastungsliste, ::testing::ValuesIn(EntlastungsFaelle()),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, Entlastungsliste, kvtest::ValuesIn(EntlastungsFaelle()),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // The share percentage decides the part: equal to the quota (1/3 = 33.3333 %) within 0.001
 // is inheritance, beyond it other acquisition.

@@ -11,6 +11,7 @@
 #include "QuemFixture.h"
 #include "QuemFormIds.h"
 #include "QuemSt1Fenster.h"
+#include "Tabellentest.h"
 #include "ambrel/FormFile.h"
 
 namespace {
@@ -196,7 +197,7 @@ protected:
     TabellenMdiHost m_Mdi;
 };
 
-TEST_P(St1FeldTabelleTest, WhatIsTypedIsThereAfterReopeningOrTheFieldSaysWhereItGoes) {
+KV_TEST_P(St1FeldTabelleTest, WhatIsTypedIsThereAfterReopeningOrTheFieldSaysWhereItGoes) {
     const Fall& fall = GetParam();
     ERBMainApp* app = NewApp();
     app->SetHost(&m_Mdi);
@@ -227,7 +228,7 @@ TEST_P(St1FeldTabelleTest, WhatIsTypedIsThereAfterReopeningOrTheFieldSaysWhereIt
     feldtabelle::Pruefen(f->Formular(), fall.zeilen, Blaettern(f));
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, St1FeldTabelleTest, ::testing::ValuesIn(Faelle()),
-                         [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Layouts, St1FeldTabelleTest, kvtest::ValuesIn(Faelle()),
+                            [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
 
 }  // namespace

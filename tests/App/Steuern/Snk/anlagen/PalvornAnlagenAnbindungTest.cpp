@@ -16,6 +16,7 @@
 #include "PalvornAnlageFixture.h"
 #include "PalvornBefehlIds.h"
 #include "PdfText.h"
+#include "Tabellentest.h"
 #include "kavrel/SteuerModul.h"
 #include "repalt/RepPdfSammlung.h"
 
@@ -106,7 +107,7 @@ struct DruckFall {
 };
 class PalvornAnlagenFormulardruckTest : public PalvornAnlagenAnbindungTest, public ::testing::WithParamInterface<DruckFall> {};
 
-TEST_P(PalvornAnlagenFormulardruckTest, CountsAndPrintsTheAnnexesOfTheGift) {
+KV_TEST_P(PalvornAnlagenFormulardruckTest, CountsAndPrintsTheAnnexesOfTheGift) {
     const DruckFall& f = GetParam();
     Datum(f.jahr == 2008 ? PtDate(2008, 6, 1) : PtDate(2013, 3, 1), f.formulare2016);
     if (f.anteil > 0) Aktie("Mehr AG", f.anteil, 30000);
@@ -121,8 +122,8 @@ TEST_P(PalvornAnlagenFormulardruckTest, CountsAndPrintsTheAnnexesOfTheGift) {
         << text.substr(text.size() > 6000 ? text.size() - 6000 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, PalvornAnlagenFormulardruckTest,
-                         ::testing::Values(DruckFall{2008, false, 30, false, {1, 0, 0, 0, 0}, true, false},
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, PalvornAnlagenFormulardruckTest,
+                            kvtest::Values(DruckFall{2008, false, 30, false, {1, 0, 0, 0, 0}, true, false},
                                            DruckFall{2008, true, 30, false, {1, 0, 0, 0, 0}, true, false},
                                            DruckFall{2008, false, 10, false, {0, 0, 0, 0, 0}, false, false},
                                            DruckFall{2008, false, 0, true, {0, 0, 0, 0, 0}, false, false},
@@ -199,7 +200,7 @@ protected:
     }
 };
 
-TEST_P(PalvornAnlagenBefehlTest, OpensTheAnnexWindow) {
+KV_TEST_P(PalvornAnlagenBefehlTest, OpensTheAnnexWindow) {
     const BefehlFall& f = GetParam();
     Datum(f.jahr == 2008 ? PtDate(2008, 6, 1) : PtDate(2013, 3, 1));
     Aktie("Mehr AG", 30, 30000);
@@ -229,13 +230,13 @@ TEST_P(PalvornAnlagenBefehlTest, OpensTheAnnexWindow) {
     EXPECT_EQ(m_pMdi->m_Mdi.subWindowList().size(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KV_INSTANTIATE_TEST_SUITE_P(
     Faelle, PalvornAnlagenBefehlTest,
-    ::testing::Values(BefehlFall{PalvornBefehl::Steuerentlastungen, false, 2008, "CPalvornP13ADocument"},
-                      BefehlFall{PalvornBefehl::Steuerentlastungen, false, 2013, "CPalvornP13A2009Document"},
-                      BefehlFall{1036, true, 2013, "CPalvornP13A2009Document"}, BefehlFall{1037, true, 2013, "CPalvornP13C2009Document"},
-                      BefehlFall{1054, true, 2013, "CPalvornP13C2009Document"}, BefehlFall{1046, true, 2013, "CPalvornP13_1_2009Document"},
-                      BefehlFall{1049, true, 2013, "CPalvornGegenleistungenUndAuflagenDocument"}, BefehlFall{1037, true, 2008, nullptr}));
+    kvtest::Values(BefehlFall{PalvornBefehl::Steuerentlastungen, false, 2008, "CPalvornP13ADocument"},
+                   BefehlFall{PalvornBefehl::Steuerentlastungen, false, 2013, "CPalvornP13A2009Document"},
+                   BefehlFall{1036, true, 2013, "CPalvornP13A2009Document"}, BefehlFall{1037, true, 2013, "CPalvornP13C2009Document"},
+                   BefehlFall{1054, true, 2013, "CPalvornP13C2009Document"}, BefehlFall{1046, true, 2013, "CPalvornP13_1_2009Document"},
+                   BefehlFall{1049, true, 2013, "CPalvornGegenleistungenUndAuflagenDocument"}, BefehlFall{1037, true, 2008, nullptr}));
 
 // The host's form print against each form's window: the main return, the counter-performances
 // form and each relief and exemption annex give the same pages, page for page, as pdftotext reads
@@ -273,7 +274,7 @@ protected:
     }
 };
 
-TEST_P(PalvornFormulardruckVergleichTest, BatchPrintsThePagesTheWindowPrints) {
+KV_TEST_P(PalvornFormulardruckVergleichTest, BatchPrintsThePagesTheWindowPrints) {
     const VergleichFall& f = GetParam();
     Datum(f.jahr == 2008 ? PtDate(2008, 6, 1) : PtDate(f.jahr, 3, 1), f.formulare2016);
     Aktie("Mehr AG", 30, 30000);
@@ -300,14 +301,14 @@ TEST_P(PalvornFormulardruckVergleichTest, BatchPrintsThePagesTheWindowPrints) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
+KV_INSTANTIATE_TEST_SUITE_P(
     Faelle, PalvornFormulardruckVergleichTest,
-    ::testing::Values(VergleichFall{"Mantelbogen", 2013, false, "CPalvornSt1Document", PalvornBefehl::Mantelbogen, false, 4},
-                      VergleichFall{"Mantelbogen2016", 2017, true, "CPalvornSt1Document", PalvornBefehl::Mantelbogen, false, 4},
-                      VergleichFall{"EntlastungVor2009", 2008, false, "CPalvornP13ADocument", PalvornBefehl::Steuerentlastungen, false, 2},
-                      VergleichFall{"Entlastung2009", 2013, false, "CPalvornP13A2009Document", 1036, true, 1},
-                      VergleichFall{"Vermietet", 2013, false, "CPalvornP13C2009Document", 1037, true, 1},
-                      VergleichFall{"Gegenleistungen", 2013, false, "CPalvornGegenleistungenUndAuflagenDocument", 1049, true, 2}),
+    kvtest::Values(VergleichFall{"Mantelbogen", 2013, false, "CPalvornSt1Document", PalvornBefehl::Mantelbogen, false, 4},
+                   VergleichFall{"Mantelbogen2016", 2017, true, "CPalvornSt1Document", PalvornBefehl::Mantelbogen, false, 4},
+                   VergleichFall{"EntlastungVor2009", 2008, false, "CPalvornP13ADocument", PalvornBefehl::Steuerentlastungen, false, 2},
+                   VergleichFall{"Entlastung2009", 2013, false, "CPalvornP13A2009Document", 1036, true, 1},
+                   VergleichFall{"Vermietet", 2013, false, "CPalvornP13C2009Document", 1037, true, 1},
+                   VergleichFall{"Gegenleistungen", 2013, false, "CPalvornGegenleistungenUndAuflagenDocument", 1049, true, 2}),
     FallName{});
 
 }  // namespace

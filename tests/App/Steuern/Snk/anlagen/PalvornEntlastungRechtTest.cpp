@@ -7,6 +7,7 @@
 #include "ERBSNKMatchVersion.h"
 #include "PalvornAnlageFixture.h"
 #include "PalvornBefehlIds.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ protected:
     }
 };
 
-TEST_P(PalvornEntlastungRechtTest, AnnexByTheLawOfTheGiftsDate) {
+KV_TEST_P(PalvornEntlastungRechtTest, AnnexByTheLawOfTheGiftsDate) {
     const RechtFall& f = GetParam();
     std::vector<int> liste;
     Alt()->m_SchenkungsDatum = f.datum;
@@ -79,7 +80,7 @@ TEST_P(PalvornEntlastungRechtTest, AnnexByTheLawOfTheGiftsDate) {
     EXPECT_EQ(anlage->Basisansicht().GetFormFileName(), f.formular);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, PalvornEntlastungRechtTest, ::testing::ValuesIn(kFaelle),
-                         [](const ::testing::TestParamInfo<RechtFall>& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, PalvornEntlastungRechtTest, kvtest::ValuesIn(kFaelle),
+                            [](const ::testing::TestParamInfo<RechtFall>& i) { return std::string(i.param.name); });
 
 }  // namespace

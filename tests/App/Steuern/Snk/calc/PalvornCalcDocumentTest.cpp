@@ -11,6 +11,7 @@
 #include "SchenkGGW.h"
 #include "SchenkStErklAlternative.h"
 #include "SchenkungProjekt.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "dolmar/ProjektGGW.h"
 #include "odb/PtBase.h"
@@ -74,7 +75,7 @@ struct ProgressionsFall {
     double steuer;
 };
 class PalvornProgression : public PalvornCalcDocumentTest, public ::testing::WithParamInterface<ProgressionsFall> {};
-TEST_P(PalvornProgression, FollowsItsMark) {
+KV_TEST_P(PalvornProgression, FollowsItsMark) {
     const ProgressionsFall& f = GetParam();
     StFormularDimension* obj = Gespeichert([&](SchenkStErklAlternative& a) {
         kvtest::Setze(a.m_bProgressionsvorbehalt, f.markiert ? 1 : 0);
@@ -95,8 +96,8 @@ TEST_P(PalvornProgression, FollowsItsMark) {
         !f.markiert)
         << hinweise;
 }
-INSTANTIATE_TEST_SUITE_P(Mark, PalvornProgression, ::testing::Values(ProgressionsFall{true, 114000}, ProgressionsFall{false, 90000}),
-                         [](const auto& i) { return std::string(i.param.markiert ? "Markiert" : "Geloescht"); });
+KV_INSTANTIATE_TEST_SUITE_P(Mark, PalvornProgression, kvtest::Values(ProgressionsFall{true, 114000}, ProgressionsFall{false, 90000}),
+                            [](const auto& i) { return std::string(i.param.markiert ? "Markiert" : "Geloescht"); });
 
 // Shares typed by hand on the main return: listed with both values, favoured (§ 13b Abs. 1 Nr. 3
 // ErbStG). Worked by hand: 900.000 + 50.000 = 950.000, market value the same; less the usufruct
@@ -200,7 +201,7 @@ struct Lesefehlerfall {
 };
 class PalvornLesefehler : public PalvornCalcDocumentTest, public ::testing::WithParamInterface<Lesefehlerfall> {};
 
-TEST_P(PalvornLesefehler, KeinErgebnis) {
+KV_TEST_P(PalvornLesefehler, KeinErgebnis) {
     const Lesefehlerfall& f = GetParam();
     PtOid ziel = 0, oid = 0;
     {
@@ -231,11 +232,11 @@ TEST_P(PalvornLesefehler, KeinErgebnis) {
     EXPECT_TRUE(doc.SheetText(true).empty()) << "no line of a partial computation";
     EXPECT_NE(doc.HinweisText().find("Es wird kein Ergebnis ausgewiesen."), std::string::npos) << doc.HinweisText();
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, PalvornLesefehler,
-                         ::testing::Values(Lesefehlerfall{"DepotBelegt", 0, kOdbBusy},
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, PalvornLesefehler,
+                            kvtest::Values(Lesefehlerfall{"DepotBelegt", 0, kOdbBusy},
                                            Lesefehlerfall{"VorschenkungEinAusgabefehler", 1, kOdbIoError},
                                            Lesefehlerfall{"NiessbrauchBeschaedigt", 2, kOdbDamaged}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // The family home typed on the applications, 300.000 (§ 13 Abs. 1 Nr. 4a ErbStG: a gift to the
 // spouse or registered partner only), on the demonstration gift of 01.06.2015. Worked by hand:
@@ -257,7 +258,7 @@ const HeimRechenfall kHeimRechenfaelle[] = {
     {"Kind", 1, false, 90000},
 };
 class PalvornFamilienwohnheim : public PalvornCalcDocumentTest, public ::testing::WithParamInterface<HeimRechenfall> {};
-TEST_P(PalvornFamilienwohnheim, NurEhegattenUndLebenspartnern) {
+KV_TEST_P(PalvornFamilienwohnheim, NurEhegattenUndLebenspartnern) {
     const HeimRechenfall& f = GetParam();
     StFormularDimension* obj = Gespeichert([&](SchenkStErklAlternative& a) {
         a.m_VerwandVerhaeltnis = f.verwandt;
@@ -280,8 +281,8 @@ TEST_P(PalvornFamilienwohnheim, NurEhegattenUndLebenspartnern) {
         EXPECT_NE(hinweise.find("300.000 Euro"), std::string::npos) << hinweise;
     }
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, PalvornFamilienwohnheim, ::testing::ValuesIn(kHeimRechenfaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, PalvornFamilienwohnheim, kvtest::ValuesIn(kHeimRechenfaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 TEST(PalvornCalcDocument, OhneAlternativeNichts) {
     CPalvornCalcDocument doc;

@@ -17,6 +17,7 @@
 #include "PalvornCalcDocument.h"
 #include "PalvornDemofall.h"
 #include "SchenkStErklAlternative.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
@@ -272,7 +273,7 @@ protected:
     PtBase m_Db;
 };
 
-TEST_P(PalvornEingabepruefung, HinweiseInIhrerReihenfolge) {
+KV_TEST_P(PalvornEingabepruefung, HinweiseInIhrerReihenfolge) {
     const Eingabefall& f = GetParam();
     PtOid oid = 0;
     {
@@ -303,7 +304,7 @@ TEST_P(PalvornEingabepruefung, HinweiseInIhrerReihenfolge) {
     for (const std::string& h : f.nicht) EXPECT_EQ(hinweise.find(h), std::string::npos) << h << " in:\n" << hinweise;
     EXPECT_EQ(!doc.SheetText(true).empty(), f.ergebnis) << doc.SheetText(true);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, PalvornEingabepruefung, ::testing::ValuesIn(kPruefFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, PalvornEingabepruefung, kvtest::ValuesIn(kPruefFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "PalvornCalcAbschnitte.h"
 #include "PalvornCalcZeilen.h"
+#include "Tabellentest.h"
 
 using palvorncalc::SchenkungEingabe;
 using palvorncalc::SchenkungErgebnis;
@@ -74,7 +75,7 @@ const VorFall kVor[] = {
 
 class SchenkungVorpruefung : public ::testing::TestWithParam<VorFall> {};
 
-TEST_P(SchenkungVorpruefung, KlasseUndHinweise) {
+KV_TEST_P(SchenkungVorpruefung, KlasseUndHinweise) {
     const VorFall& f = GetParam();
     const SchenkungEingabe e = Gabe(f.datum, f.verwandtschaft);
     SchenkungErgebnis r;
@@ -86,7 +87,7 @@ TEST_P(SchenkungVorpruefung, KlasseUndHinweise) {
     EXPECT_NE(AbschnittHinweise(r).find(f.hinweis), std::string::npos) << AbschnittHinweise(r);
     EXPECT_TRUE(r.zeilen.empty());
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungVorpruefung, ::testing::ValuesIn(kVor), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungVorpruefung, kvtest::ValuesIn(kVor), [](const auto& i) { return std::string(i.param.name); });
 
 // --- Section 1: the transferred assets and the enrichment ------------------------------------
 
@@ -129,7 +130,7 @@ const VermoegenFall kVermoegen[] = {
 
 class SchenkungVermoegen : public ::testing::TestWithParam<VermoegenFall> {};
 
-TEST_P(SchenkungVermoegen, Summen) {
+KV_TEST_P(SchenkungVermoegen, Summen) {
     const VermoegenFall& f = GetParam();
     const SchenkungEingabe e = f.eingabe();
     SchenkungErgebnis r;
@@ -142,8 +143,8 @@ TEST_P(SchenkungVermoegen, Summen) {
     EXPECT_DOUBLE_EQ(r.steuerwertVermoegen, f.steuerwert);
     EXPECT_DOUBLE_EQ(Betrag(r.zeilen, "Summe"), f.steuerwert) << Zeilen(r.zeilen);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungVermoegen, ::testing::ValuesIn(kVermoegen),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungVermoegen, kvtest::ValuesIn(kVermoegen),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 struct BereicherungFall {
     const char* name;
@@ -229,7 +230,7 @@ const BereicherungFall kBereicherung[] = {
 
 class SchenkungBereicherung : public ::testing::TestWithParam<BereicherungFall> {};
 
-TEST_P(SchenkungBereicherung, Steuerwert) {
+KV_TEST_P(SchenkungBereicherung, Steuerwert) {
     const BereicherungFall& f = GetParam();
     const SchenkungEingabe e = f.eingabe();
     SchenkungErgebnis r;
@@ -240,8 +241,8 @@ TEST_P(SchenkungBereicherung, Steuerwert) {
     EXPECT_DOUBLE_EQ(Betrag(r.zeilen, "Steuerwert der Bereicherung"), f.bereicherung) << Zeilen(r.zeilen);
     EXPECT_DOUBLE_EQ(Betrag(r.zeilen, f.zeile), f.betrag) << Zeilen(r.zeilen);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungBereicherung, ::testing::ValuesIn(kBereicherung),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungBereicherung, kvtest::ValuesIn(kBereicherung),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // --- Section 2: allowance, tariff, § 19a, § 23, credits -------------------------------------
 
@@ -269,7 +270,7 @@ const FreibetragFall kFreibetrag[] = {
 
 class SchenkungFreibetrag : public ::testing::TestWithParam<FreibetragFall> {};
 
-TEST_P(SchenkungFreibetrag, NachParagraph16) {
+KV_TEST_P(SchenkungFreibetrag, NachParagraph16) {
     const FreibetragFall& f = GetParam();
     SchenkungEingabe e = Gabe(f.datum, f.verwandtschaft);
     e.euro = f.euro;
@@ -284,8 +285,8 @@ TEST_P(SchenkungFreibetrag, NachParagraph16) {
     EXPECT_DOUBLE_EQ(palvorncalc::Freibetrag16(l, v), f.freibetrag) << f.rechnung;
     EXPECT_FALSE(r.vorlaeufig) << AbschnittHinweise(r);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungFreibetrag, ::testing::ValuesIn(kFreibetrag),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungFreibetrag, kvtest::ValuesIn(kFreibetrag),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 struct TarifFall {
     const char* name;
@@ -311,7 +312,7 @@ const TarifFall kTarif[] = {
 
 class SchenkungTarifphase : public ::testing::TestWithParam<TarifFall> {};
 
-TEST_P(SchenkungTarifphase, Durchgaenge) {
+KV_TEST_P(SchenkungTarifphase, Durchgaenge) {
     const TarifFall& f = GetParam();
     SchenkungEingabe e = Gabe(PtDate(2010, 6, 1), f.verwandtschaft);
     e.traeger = f.traeger;
@@ -328,7 +329,7 @@ TEST_P(SchenkungTarifphase, Durchgaenge) {
     EXPECT_EQ(AbschnittHinweise(r).find("wer die Schenkungsteuer trägt") != std::string::npos, f.hinweisUnbeantwortet)
         << AbschnittHinweise(r);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungTarifphase, ::testing::ValuesIn(kTarif), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungTarifphase, kvtest::ValuesIn(kTarif), [](const auto& i) { return std::string(i.param.name); });
 
 struct Tarifbegrenzung19aFall {
     const char* name;
@@ -357,7 +358,7 @@ const Tarifbegrenzung19aFall kTarifbegrenzung[] = {
 
 class SchenkungTarifbegrenzung : public ::testing::TestWithParam<Tarifbegrenzung19aFall> {};
 
-TEST_P(SchenkungTarifbegrenzung, Steuer) {
+KV_TEST_P(SchenkungTarifbegrenzung, Steuer) {
     const Tarifbegrenzung19aFall& f = GetParam();
     SchenkungEingabe e = Gabe(f.datum, f.verwandtschaft);
     e.produktiv = f.produktiv;
@@ -375,8 +376,8 @@ TEST_P(SchenkungTarifbegrenzung, Steuer) {
     EXPECT_NEAR(t.steuer, f.steuerNach, 0.005) << f.rechnung << "\n" << Zeilen(r.zeilen);
     EXPECT_FALSE(t.trotzQuote);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungTarifbegrenzung, ::testing::ValuesIn(kTarifbegrenzung),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungTarifbegrenzung, kvtest::ValuesIn(kTarifbegrenzung),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // § 23 ErbStG, both ways of meeting the unused allowance, over a whole run: a child in 2010
 // (allowance 400.000, class I 7/11/15 %). The rate is that of the whole acquisition (Abs. 1 Satz
@@ -479,7 +480,7 @@ const Jahresfall kJahre[] = {
 
 class SchenkungJahressteuer : public ::testing::TestWithParam<Jahresfall> {};
 
-TEST_P(SchenkungJahressteuer, SofortUndJaehrlich) {
+KV_TEST_P(SchenkungJahressteuer, SofortUndJaehrlich) {
     const Jahresfall& f = GetParam();
     SchenkungEingabe e = Gabe(PtDate(2010, 6, 1), 1);
     e.vermoegen.push_back({"Bargeld", f.bargeld, 0});
@@ -511,8 +512,8 @@ TEST_P(SchenkungJahressteuer, SofortUndJaehrlich) {
     EXPECT_NE(zeilen.find("3. Jährliche Versteuerung gemäß § 23 ErbStG"), std::string::npos) << zeilen;
     EXPECT_NE(zeilen.find("4. Fälligkeit"), std::string::npos) << zeilen;
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungJahressteuer, ::testing::ValuesIn(kJahre),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungJahressteuer, kvtest::ValuesIn(kJahre),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // Without an annuity taxed by its annual value the section is not printed and the tax stays;
 // prepayments are taken off the amount due.
@@ -544,7 +545,7 @@ const AnrechnungFall kAnrechnung[] = {
 
 class SchenkungAnrechnungen : public ::testing::TestWithParam<AnrechnungFall> {};
 
-TEST_P(SchenkungAnrechnungen, FestzusetzendeSteuer) {
+KV_TEST_P(SchenkungAnrechnungen, FestzusetzendeSteuer) {
     const AnrechnungFall& f = GetParam();
     const SchenkungEingabe e = Gabe(PtDate(2010, 6, 1), 1);
     SchenkungErgebnis r;
@@ -558,8 +559,8 @@ TEST_P(SchenkungAnrechnungen, FestzusetzendeSteuer) {
     palvorncalc::Anrechnungen(l, d, {}, 400000, f.steuer, 500000);
     EXPECT_DOUBLE_EQ(r.steuer, f.festzusetzen) << f.rechnung << "\n" << Zeilen(r.zeilen);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungAnrechnungen, ::testing::ValuesIn(kAnrechnung),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungAnrechnungen, kvtest::ValuesIn(kAnrechnung),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // --- The closing sections -------------------------------------------------------------------
 
@@ -615,7 +616,7 @@ const SchlussFall kSchluss[] = {
 
 class SchenkungSchlussabschnitte : public ::testing::TestWithParam<SchlussFall> {};
 
-TEST_P(SchenkungSchlussabschnitte, NummernUndFaelligerBetrag) {
+KV_TEST_P(SchenkungSchlussabschnitte, NummernUndFaelligerBetrag) {
     const SchlussFall& f = GetParam();
     SchenkungEingabe e = Gabe(f.datum, 1);
     if (f.stundung) e.stundungslasten.push_back({"Kapitalwert 'Nießbrauch' Schenker", 200000, 0.6});
@@ -646,8 +647,8 @@ TEST_P(SchenkungSchlussabschnitte, NummernUndFaelligerBetrag) {
     EXPECT_DOUBLE_EQ(Betrag(r.zeilen, "fälliger Betrag"), f.faellig) << zeilen;
     EXPECT_DOUBLE_EQ(r.gestundet, f.stundung && f.datum < PtDate(2009, 1, 1) ? 33800 : 0);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungSchlussabschnitte, ::testing::ValuesIn(kSchluss),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungSchlussabschnitte, kvtest::ValuesIn(kSchluss),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 struct SchlusshinweisFall {
     const char* name;
@@ -706,7 +707,7 @@ const SchlusshinweisFall kSchlusshinweise[] = {
 
 class SchenkungSchlusshinweise : public ::testing::TestWithParam<SchlusshinweisFall> {};
 
-TEST_P(SchenkungSchlusshinweise, GrundDerVorlaeufigkeit) {
+KV_TEST_P(SchenkungSchlusshinweise, GrundDerVorlaeufigkeit) {
     const SchlusshinweisFall& f = GetParam();
     SchenkungEingabe e = Gabe(f.datum, 1);
     e.vorlaeufig = f.eingabeVorlaeufig;
@@ -729,7 +730,7 @@ TEST_P(SchenkungSchlusshinweise, GrundDerVorlaeufigkeit) {
         EXPECT_EQ(neu, "");
     }
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungSchlusshinweise, ::testing::ValuesIn(kSchlusshinweise),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungSchlusshinweise, kvtest::ValuesIn(kSchlusshinweise),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

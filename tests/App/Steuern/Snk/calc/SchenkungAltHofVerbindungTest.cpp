@@ -16,6 +16,7 @@
 #include "GespeichertesWort.h"
 #include "PalvornCalcDocument.h"
 #include "SchenkStErklAlternative.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
@@ -39,7 +40,7 @@ const AltVerbindungFall kAltHofVerbindungFaelle[] = {
 
 class SchenkungAltHofVerbindung : public ::testing::TestWithParam<AltVerbindungFall> {};
 
-TEST_P(SchenkungAltHofVerbindung, NamedOnTheSheetWhileOpen) {
+KV_TEST_P(SchenkungAltHofVerbindung, NamedOnTheSheetWhileOpen) {
     const AltVerbindungFall& f = GetParam();
     GetGlobalStoreList()->Clear();
     kvtest::TempDir dir{"kvtest"};
@@ -101,7 +102,7 @@ TEST_P(SchenkungAltHofVerbindung, NamedOnTheSheetWhileOpen) {
     }
     GetGlobalStoreList()->Clear();
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungAltHofVerbindung, ::testing::ValuesIn(kAltHofVerbindungFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungAltHofVerbindung, kvtest::ValuesIn(kAltHofVerbindungFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace schenkung_alt_hof_verbindung

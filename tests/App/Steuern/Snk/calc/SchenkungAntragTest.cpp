@@ -13,6 +13,7 @@
 #include "GespeichertesWort.h"
 #include "PalvornCalcDocument.h"
 #include "SchenkStErklAlternative.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
@@ -75,7 +76,7 @@ protected:
     PtBase m_Db;
 };
 
-TEST_P(SchenkungAntrag, WorkedAsTheLawOfTheGiftsDateHasIt) {
+KV_TEST_P(SchenkungAntrag, WorkedAsTheLawOfTheGiftsDateHasIt) {
     const AntragFall& f = GetParam();
     SchenkStErklAlternative alt(&m_Db);
     alt.m_BetragInEuro = 1;
@@ -108,7 +109,7 @@ TEST_P(SchenkungAntrag, WorkedAsTheLawOfTheGiftsDateHasIt) {
     EXPECT_EQ(kvtest::Wort(alt.m_nAntragUnbeschraenkt), f.wort);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungAntrag, ::testing::ValuesIn(kAntragFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungAntrag, kvtest::ValuesIn(kAntragFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

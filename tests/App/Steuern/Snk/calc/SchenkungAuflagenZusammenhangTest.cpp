@@ -10,6 +10,7 @@
 #include "GespeichertesWort.h"
 #include "PalvornCalcDocument.h"
 #include "SchenkStErklAlternative.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
@@ -29,7 +30,7 @@ const AuflageZusammenhangFall kAuflageZusammenhang[] = {
 
 class SchenkungAuflageZusammenhang : public ::testing::TestWithParam<AuflageZusammenhangFall> {};
 
-TEST_P(SchenkungAuflageZusammenhang, TheCodeCounts) {
+KV_TEST_P(SchenkungAuflageZusammenhang, TheCodeCounts) {
     const AuflageZusammenhangFall& f = GetParam();
     GetGlobalStoreList()->Clear();
     kvtest::TempDir dir{"kvtest"};
@@ -63,7 +64,7 @@ TEST_P(SchenkungAuflageZusammenhang, TheCodeCounts) {
     db.Close();
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungAuflageZusammenhang, ::testing::ValuesIn(kAuflageZusammenhang),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungAuflageZusammenhang, kvtest::ValuesIn(kAuflageZusammenhang),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "PalvornCalcDocument.h"
 #include "Rechtslage.h"
 #include "SchenkStErklAlternative.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
@@ -40,7 +41,7 @@ const AusscheidenFall kAusscheiden[] = {
 
 class AusscheidenZeilen : public ::testing::TestWithParam<AusscheidenFall> {};
 
-TEST_P(AusscheidenZeilen, LinesFromTheParts) {
+KV_TEST_P(AusscheidenZeilen, LinesFromTheParts) {
     const AusscheidenFall& f = GetParam();
     const palvorncalc::AusscheidenErgebnis r = palvorncalc::Ausscheiden(f.a);
     ASSERT_EQ(r.zeilen.size(), f.zeilen.size());
@@ -52,8 +53,8 @@ TEST_P(AusscheidenZeilen, LinesFromTheParts) {
     EXPECT_EQ(r.hinweise.size(), f.hinweis ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, AusscheidenZeilen, ::testing::ValuesIn(kAusscheiden),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, AusscheidenZeilen, kvtest::ValuesIn(kAusscheiden),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // A child receives on 15.03.2012 a withdrawal's acquisition and waives the business relief
 // (§§ 13a, 19a), so every part is taxed at its value; allowance 400.000, class I.
@@ -88,7 +89,7 @@ protected:
     PtBase m_Db;
 };
 
-TEST_P(SchenkungAusscheiden, TaxOfTheStoredGift) {
+KV_TEST_P(SchenkungAusscheiden, TaxOfTheStoredGift) {
     const AusscheidenGesamtFall& f = GetParam();
     {
         SchenkStErklAlternative alt(&m_Db);
@@ -130,8 +131,8 @@ TEST_P(SchenkungAusscheiden, TaxOfTheStoredGift) {
         << hinweise;
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungAusscheiden, ::testing::ValuesIn(kAusscheidenGesamt),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungAusscheiden, kvtest::ValuesIn(kAusscheidenGesamt),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // The business relief values typed by hand for a gift before 2009: a value typed in the column of
 // 85 % is favoured with the other (the older law has one relief for a gift; the 2009 rules could
@@ -177,7 +178,7 @@ const SchuldenVonHandFall kSchuldenVonHand[] = {
 
 class SchenkungSchuldenVonHand : public ::testing::TestWithParam<SchuldenVonHandFall> {};
 
-TEST_P(SchenkungSchuldenVonHand, AcquisitionCostsCount) {
+KV_TEST_P(SchenkungSchuldenVonHand, AcquisitionCostsCount) {
     const SchuldenVonHandFall& f = GetParam();
     auto rechne = [](double schuldenLaFo, double kapSchulden) {
         GetGlobalStoreList()->Clear();
@@ -231,7 +232,7 @@ TEST_P(SchenkungSchuldenVonHand, AcquisitionCostsCount) {
     EXPECT_EQ(ohne.find("weichen von den Erwerbsnebenkosten"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungSchuldenVonHand, ::testing::ValuesIn(kSchuldenVonHand),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungSchuldenVonHand, kvtest::ValuesIn(kSchuldenVonHand),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "GespeichertesWort.h"
 #include "PalvornCalcDocument.h"
 #include "SchenkStErklAlternative.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
@@ -76,7 +77,7 @@ protected:
     PtBase m_Db;
 };
 
-TEST_P(SchenkungBetriebRecht, ReliefRulesFollowTheGiftDateNotTheForm) {
+KV_TEST_P(SchenkungBetriebRecht, ReliefRulesFollowTheGiftDateNotTheForm) {
     const RechtFall& f = GetParam();
     {
         SchenkStErklAlternative alt(&m_Db);
@@ -132,7 +133,7 @@ TEST_P(SchenkungBetriebRecht, ReliefRulesFollowTheGiftDateNotTheForm) {
     EXPECT_EQ(hinweise.find("Die Angaben wurden im Formular für") != std::string::npos, *f.formRecht != '\0') << hinweise;
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungBetriebRecht, ::testing::ValuesIn(kRechtFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungBetriebRecht, kvtest::ValuesIn(kRechtFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "ERBSNKMatchVersion.h"
 #include "PalvornCalcBetrieb.h"
 #include "SchenkStErklAlternative.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "odb/PtBase.h"
 
@@ -185,7 +186,7 @@ const BetriebFall kBetriebFaelle[] = {
 
 class SchenkungBetrieb : public ::testing::TestWithParam<BetriebFall> {};
 
-TEST_P(SchenkungBetrieb, ZeileBeguenstigungHinweise) {
+KV_TEST_P(SchenkungBetrieb, ZeileBeguenstigungHinweise) {
     const BetriebFall& f = GetParam();
     const steuercalc::Verwaltungsgrenzen g2009 = steuercalc::VerwaltungsgrenzenDesRechts(false);
     const steuercalc::Verwaltungsgrenzen g2016 = steuercalc::VerwaltungsgrenzenDesRechts(true);
@@ -208,8 +209,8 @@ TEST_P(SchenkungBetrieb, ZeileBeguenstigungHinweise) {
     // Only under the 2016 law does the option fail alone, the standard relief staying.
     EXPECT_EQ(r.optionEntfaellt, std::string(f.name) == "Juli2016OptionGruppe25");
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungBetrieb, ::testing::ValuesIn(kBetriebFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungBetrieb, kvtest::ValuesIn(kBetriebFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // The line shows the first 80 characters of "Betriebsvermögen - " and the company name.
 // Which rules a gift's statements get. Working: the rules of July 2016 (§ 13b Abs. 2, 6, 7

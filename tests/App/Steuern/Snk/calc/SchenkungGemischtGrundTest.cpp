@@ -8,6 +8,7 @@
 #include "PalvornCalcLaFoGrund.h"
 #include "PalvornDemofall.h"
 #include "SchenkStErklAlternative.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
@@ -47,7 +48,7 @@ protected:
     PtBase m_Db;
 };
 
-TEST_P(SchenkungGemischtGrund, VerhaeltnisMitVerkehrswert) {
+KV_TEST_P(SchenkungGemischtGrund, VerhaeltnisMitVerkehrswert) {
     const GemischtFall& f = GetParam();
     SchenkStErklAlternative alt(&m_Db);
     ASSERT_TRUE(palvorncalc::BaueSchenkungsDemo(alt).ok());
@@ -85,7 +86,7 @@ TEST_P(SchenkungGemischtGrund, VerhaeltnisMitVerkehrswert) {
     const palvorncalc::SchenkungErgebnis r = palvorncalc::Schenkungsteuer(e);
     EXPECT_DOUBLE_EQ(r.bereicherung, f.bereicherung);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungGemischtGrund, ::testing::ValuesIn(kGemischtFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungGemischtGrund, kvtest::ValuesIn(kGemischtFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

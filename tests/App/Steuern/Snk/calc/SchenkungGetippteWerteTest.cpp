@@ -10,6 +10,7 @@
 #include "GespeichertesWort.h"
 #include "PalvornCalcDocument.h"
 #include "SchenkStErklAlternative.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
@@ -64,7 +65,7 @@ protected:
     PtBase m_Db;
 };
 
-TEST_P(SchenkungGetippteWerte, TheItemCounts) {
+KV_TEST_P(SchenkungGetippteWerte, TheItemCounts) {
     const GetipptFall& f = GetParam();
     SchenkStErklAlternative alt(&m_Db);
     alt.m_BetragInEuro = 1;
@@ -104,7 +105,7 @@ TEST_P(SchenkungGetippteWerte, TheItemCounts) {
         EXPECT_EQ(hinweise.find("Mantelbogen:"), std::string::npos) << hinweise;
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungGetippteWerte, ::testing::ValuesIn(kGetippt),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungGetippteWerte, kvtest::ValuesIn(kGetippt),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "PalvornCalcStufen.h"
+#include "Tabellentest.h"
 #include "Verschonung.h"
 
 using palvorncalc::SchenkungEingabe;
@@ -58,7 +59,7 @@ struct GoldenFall {
 
 class SchenkungGolden : public ::testing::TestWithParam<GoldenFall> {};
 
-TEST_P(SchenkungGolden, Betraege) {
+KV_TEST_P(SchenkungGolden, Betraege) {
     const GoldenFall& f = GetParam();
     const SchenkungErgebnis r = palvorncalc::Schenkungsteuer(f.eingabe());
     EXPECT_FALSE(r.ohneErgebnis) << f.rechnung;
@@ -188,8 +189,8 @@ const GoldenFall kGoldenFaelle[] = {
     {"Lebenspartner2005", [] { return Bargeld(PtDate(2005, 5, 2), 12, 400000); }, 93000, 10230, 10230,
      "§ 37 Abs. 5: class I, 307.000; 93.000 x 11 % = 10.230"},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungGolden, ::testing::ValuesIn(kGoldenFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungGolden, kvtest::ValuesIn(kGoldenFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 TEST(SchenkungGolden, HaerteausgleichZeilen) {
     // 75.000 x 7 % = 5.250; 1.000 above; half: 500; 5.750 = 7,57 % of 76.000.
@@ -214,7 +215,7 @@ struct HaerteFall {
     friend void PrintTo(const HaerteFall& f, std::ostream* os) { *os << f.name; }
 };
 class SchenkungHaerte : public ::testing::TestWithParam<HaerteFall> {};
-TEST_P(SchenkungHaerte, ZeigtDenSatzNachAbsatz1) {
+KV_TEST_P(SchenkungHaerte, ZeigtDenSatzNachAbsatz1) {
     const HaerteFall& f = GetParam();
     const SchenkungErgebnis r = palvorncalc::Schenkungsteuer(Bargeld(PtDate(2010, 6, 1), f.code, f.betrag));
     bool satz = false;
@@ -244,8 +245,8 @@ const HaerteFall kHaerteFaelle[] = {
      "6.000.000: 30 % = 1.800.000; 35 % is above 30 %: three quarters of 100.000 = 75.000; 1.875.000 < 2.135.000; "
      "1.875.000 / 6.100.000 = 30,74 %"},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungHaerte, ::testing::ValuesIn(kHaerteFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungHaerte, kvtest::ValuesIn(kHaerteFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 TEST(SchenkungGolden, SchenkerTraegtSteuerZeilen) {
     SchenkungEingabe e = Bargeld(PtDate(2010, 6, 1), 6, 120000);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PalvornCalcGrundbesitz.h"
+#include "Tabellentest.h"
 
 using palvorncalc::Familienheim4aEingabe;
 using palvorncalc::GrundbesitzBefreiungEingabe;
@@ -42,7 +43,7 @@ const HeimFall kHeime[] = {
 
 class SchenkungFamilienheim : public ::testing::TestWithParam<HeimFall> {};
 
-TEST_P(SchenkungFamilienheim, BefreiterWert) {
+KV_TEST_P(SchenkungFamilienheim, BefreiterWert) {
     const HeimFall& f = GetParam();
     Familienheim4aEingabe e;
     e.text = "Einfamilienhaus Köln";
@@ -62,8 +63,8 @@ TEST_P(SchenkungFamilienheim, BefreiterWert) {
     EXPECT_EQ(!r.fehlendeAngabe.empty(), f.eigeneWohnzwecke == benvar::JaNein::Antwort::Offen);
     EXPECT_EQ(r.hinweise.size(), f.eigeneWohnzwecke == benvar::JaNein::Antwort::Nein ? 1U : 0U);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungFamilienheim, ::testing::ValuesIn(kHeime),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungFamilienheim, kvtest::ValuesIn(kHeime),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 struct LandFall {
     const char* name;
@@ -101,7 +102,7 @@ const LandFall kLand[] = {
 
 class SchenkungLandBefreiung : public ::testing::TestWithParam<LandFall> {};
 
-TEST_P(SchenkungLandBefreiung, Betraege) {
+KV_TEST_P(SchenkungLandBefreiung, Betraege) {
     const LandFall& f = GetParam();
     GrundbesitzBefreiungEingabe e;
     e.recht2009 = f.recht2009;
@@ -117,8 +118,8 @@ TEST_P(SchenkungLandBefreiung, Betraege) {
     for (size_t i = 0; i < f.betraege.size(); ++i) EXPECT_DOUBLE_EQ(r.befreiungen[i].betrag, f.betraege[i]);
     EXPECT_EQ(f.verzicht && f.recht2009, !r.hinweise.empty());
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungLandBefreiung, ::testing::ValuesIn(kLand),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungLandBefreiung, kvtest::ValuesIn(kLand),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // A let house to a sister in 2012: 400.000 less the debt taken over 100.000 = 300.000; § 13c: less
 // 10 % of 400.000 = 40.000, the debt tied to it deductible with 90 %: 10.000 back = 270.000; less

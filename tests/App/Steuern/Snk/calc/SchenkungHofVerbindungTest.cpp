@@ -17,6 +17,7 @@
 #include "GespeichertesWort.h"
 #include "PalvornCalcDocument.h"
 #include "SchenkStErklAlternative.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
@@ -39,7 +40,7 @@ const VerbindungFall kHofVerbindungFaelle[] = {
 
 class SchenkungHofVerbindung : public ::testing::TestWithParam<VerbindungFall> {};
 
-TEST_P(SchenkungHofVerbindung, NamedOnTheSheetWhileOpen) {
+KV_TEST_P(SchenkungHofVerbindung, NamedOnTheSheetWhileOpen) {
     const VerbindungFall& f = GetParam();
     GetGlobalStoreList()->Clear();
     kvtest::TempDir dir{"kvtest"};
@@ -97,7 +98,7 @@ TEST_P(SchenkungHofVerbindung, NamedOnTheSheetWhileOpen) {
     }
     GetGlobalStoreList()->Clear();
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungHofVerbindung, ::testing::ValuesIn(kHofVerbindungFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungHofVerbindung, kvtest::ValuesIn(kHofVerbindungFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace schenkung_hof_verbindung

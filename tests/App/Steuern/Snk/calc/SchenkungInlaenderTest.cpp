@@ -10,6 +10,7 @@
 #include "GespeichertesWort.h"
 #include "PalvornCalcDocument.h"
 #include "SchenkStErklAlternative.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
@@ -62,7 +63,7 @@ protected:
     }
 };
 
-TEST_P(SchenkungInlaender, NamedBesideLimitedLiability) {
+KV_TEST_P(SchenkungInlaender, NamedBesideLimitedLiability) {
     const SchenkungInlaenderFall& f = GetParam();
     const auto [steuer, hinweise] = Rechne(f.steuerpflicht, f.schenker, f.beschenkter);
     // The hint changes no figure: the same gift of persons of no German nationality.
@@ -81,8 +82,8 @@ TEST_P(SchenkungInlaender, NamedBesideLimitedLiability) {
     EXPECT_EQ(ohneHinweise.find("Buchst. b ErbStG"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungInlaender, ::testing::ValuesIn(kSchenkungInlaenderFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungInlaender, kvtest::ValuesIn(kSchenkungInlaenderFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // The liability word of the gift as the computation reads it: 1 unlimited, 2 and 4 limited; any
 // other word (0, a value + 1, a 16, the largest 16-bit word, a word beyond 16 bits) is none of

@@ -10,6 +10,7 @@
 #include "PalvornCalcDocument.h"
 #include "SNKLaFo.h"
 #include "SchenkStErklAlternative.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
@@ -42,7 +43,7 @@ const LaFoListeFall kLaFoListe[] = {
 
 class SchenkungLaFoListe : public ::testing::TestWithParam<LaFoListeFall> {};
 
-TEST_P(SchenkungLaFoListe, FavouredPartAsNamed) {
+KV_TEST_P(SchenkungLaFoListe, FavouredPartAsNamed) {
     const LaFoListeFall& f = GetParam();
     GetGlobalStoreList()->Clear();
     kvtest::TempDir dir{"kvtest"};
@@ -85,7 +86,7 @@ TEST_P(SchenkungLaFoListe, FavouredPartAsNamed) {
     db.Close();
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungLaFoListe, ::testing::ValuesIn(kLaFoListe),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungLaFoListe, kvtest::ValuesIn(kLaFoListe),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "PalvornCalcLesen.h"
 #include "SchenkPerson.h"
 #include "SchenkStErklAlternative.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
@@ -144,7 +145,7 @@ const GrundFall kGrund[] = {
 
 using SchenkungLeserGrunddaten = LeserTest<GrundFall>;
 
-TEST_P(SchenkungLeserGrunddaten, Kopf) {
+KV_TEST_P(SchenkungLeserGrunddaten, Kopf) {
     const GrundFall& f = GetParam();
     Leserfall l(m_Db, f.aendern);
     SCOPED_TRACE(f.warum);
@@ -153,8 +154,8 @@ TEST_P(SchenkungLeserGrunddaten, Kopf) {
     EXPECT_DOUBLE_EQ(l.e.wertNichtBeschraenkt, f.nichtBeschraenkt);
     EXPECT_EQ(l.e.verwandtschaft, 1);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungLeserGrunddaten, ::testing::ValuesIn(kGrund),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungLeserGrunddaten, kvtest::ValuesIn(kGrund),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // --- Shares, capital assets and other assets ------------------------------------------------
 
@@ -241,7 +242,7 @@ const KapitalFall kKapital[] = {
 
 using SchenkungLeserKapital = LeserTest<KapitalFall>;
 
-TEST_P(SchenkungLeserKapital, Zeilen) {
+KV_TEST_P(SchenkungLeserKapital, Zeilen) {
     const KapitalFall& f = GetParam();
     Leserfall l(m_Db, f.aendern);
     Lesung lesung = l.Lesen();
@@ -258,8 +259,8 @@ TEST_P(SchenkungLeserKapital, Zeilen) {
     EXPECT_DOUBLE_EQ(l.e.aufzehrung.jahreswert, f.jahreswert);
     EXPECT_EQ(k.manuell, f.manuell);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungLeserKapital, ::testing::ValuesIn(kKapital),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungLeserKapital, kvtest::ValuesIn(kKapital),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // The method of § 23 as the benefit stores it: 1 the consumption, 16 the reduction; a benefit
 // without annual taxation counts in neither, nor does one whose word is none of the three (2,
@@ -322,7 +323,7 @@ const TraegerFall kTraeger[] = {
 
 using SchenkungLeserAngaben = LeserTest<TraegerFall>;
 
-TEST_P(SchenkungLeserAngaben, TraegerUndKosten) {
+KV_TEST_P(SchenkungLeserAngaben, TraegerUndKosten) {
     const TraegerFall& f = GetParam();
     Leserfall l(m_Db, [&](SchenkStErklAlternative& a, PtBase&) {
         kvtest::Setze(a.m_pobjSchenkSt1->m_SteuerTraeger, f.code);
@@ -339,8 +340,8 @@ TEST_P(SchenkungLeserAngaben, TraegerUndKosten) {
     EXPECT_DOUBLE_EQ(l.e.steuerfreiProgression, 70000);
     EXPECT_TRUE(l.r.status.ok());
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungLeserAngaben, ::testing::ValuesIn(kTraeger),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungLeserAngaben, kvtest::ValuesIn(kTraeger),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // --- What the recipient owes ----------------------------------------------------------------
 
@@ -413,7 +414,7 @@ const SchuldFall kSchulden[] = {
 
 using SchenkungLeserVerbindlichkeiten = LeserTest<SchuldFall>;
 
-TEST_P(SchenkungLeserVerbindlichkeiten, SummenUndZusammenhang) {
+KV_TEST_P(SchenkungLeserVerbindlichkeiten, SummenUndZusammenhang) {
     const SchuldFall& f = GetParam();
     Leserfall l(m_Db, f.aendern);
     Lesung lesung = l.Lesen();
@@ -428,8 +429,8 @@ TEST_P(SchenkungLeserVerbindlichkeiten, SummenUndZusammenhang) {
     EXPECT_EQ(l.e.stundungslasten.size(), f.stundungslasten);
     EXPECT_NE(Hinweise(l.r).find(f.hinweis), std::string::npos) << Hinweise(l.r);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungLeserVerbindlichkeiten, ::testing::ValuesIn(kSchulden),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungLeserVerbindlichkeiten, kvtest::ValuesIn(kSchulden),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // § 25 Abs. 1 Satz 3 ErbStG a.F.: the deferred tax falls due when the burden ends, and its
 // redemption is its present value to then (§ 12 Abs. 3 BewG, 5,5 %). The donor's usufruct of ten
@@ -514,7 +515,7 @@ const OhneZusammenhangFall kOhneZusammenhang[] = {
 
 using SchenkungLeserOhneZusammenhang = LeserTest<OhneZusammenhangFall>;
 
-TEST_P(SchenkungLeserOhneZusammenhang, SchuldenOhneZusammenhang) {
+KV_TEST_P(SchenkungLeserOhneZusammenhang, SchuldenOhneZusammenhang) {
     const OhneZusammenhangFall& f = GetParam();
     Leserfall l(m_Db, [&](SchenkStErklAlternative& a, PtBase& db) {
         a.m_SchenkungsDatum = PtDate(2021, 3, 1);
@@ -526,8 +527,8 @@ TEST_P(SchenkungLeserOhneZusammenhang, SchuldenOhneZusammenhang) {
     ASSERT_TRUE(l.r.status.ok());
     EXPECT_DOUBLE_EQ(l.e.schuldenOhneZusammenhang, f.ohne);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungLeserOhneZusammenhang, ::testing::ValuesIn(kOhneZusammenhang),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungLeserOhneZusammenhang, kvtest::ValuesIn(kOhneZusammenhang),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // --- The exemptions of § 13 ErbStG ----------------------------------------------------------
 
@@ -568,7 +569,7 @@ const BefreiungFall kBefreiungen[] = {
 
 using SchenkungLeserBefreiungen = LeserTest<BefreiungFall>;
 
-TEST_P(SchenkungLeserBefreiungen, Zeilen) {
+KV_TEST_P(SchenkungLeserBefreiungen, Zeilen) {
     const BefreiungFall& f = GetParam();
     Leserfall l(m_Db, f.aendern);
     Lesung lesung = l.Lesen();
@@ -580,8 +581,8 @@ TEST_P(SchenkungLeserBefreiungen, Zeilen) {
         EXPECT_DOUBLE_EQ(l.e.befreiungen[i].betrag, f.befreiungen[i].second);
     }
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungLeserBefreiungen, ::testing::ValuesIn(kBefreiungen),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungLeserBefreiungen, kvtest::ValuesIn(kBefreiungen),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // --- Let residential land in a third country ----------------------------------------------------
 
@@ -614,7 +615,7 @@ const DrittstaatGrundFall kDrittstaat[] = {
 
 using SchenkungLeserDrittstaat = LeserTest<DrittstaatGrundFall>;
 
-TEST_P(SchenkungLeserDrittstaat, VermietetMitAmtshilfeAb2025) {
+KV_TEST_P(SchenkungLeserDrittstaat, VermietetMitAmtshilfeAb2025) {
     const DrittstaatGrundFall& f = GetParam();
     Leserfall l(m_Db, [&](SchenkStErklAlternative& a, PtBase& db) {
         a.m_SchenkungsDatum = f.datum;
@@ -654,8 +655,8 @@ TEST_P(SchenkungLeserDrittstaat, VermietetMitAmtshilfeAb2025) {
             genannt = true;
     EXPECT_EQ(genannt, f.genannt);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungLeserDrittstaat, ::testing::ValuesIn(kDrittstaat),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungLeserDrittstaat, kvtest::ValuesIn(kDrittstaat),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // --- The administrative-asset quota of the farms --------------------------------------------
 
@@ -686,7 +687,7 @@ const LeserQuotenFall kQuoten[] = {
 
 using SchenkungLeserQuoten = LeserTest<LeserQuotenFall>;
 
-TEST_P(SchenkungLeserQuoten, HinweisUndMarke) {
+KV_TEST_P(SchenkungLeserQuoten, HinweisUndMarke) {
     const LeserQuotenFall& f = GetParam();
     Leserfall l(m_Db, [&](SchenkStErklAlternative& a, PtBase&) {
         a.m_SchenkungsDatum = f.datum;
@@ -709,8 +710,8 @@ TEST_P(SchenkungLeserQuoten, HinweisUndMarke) {
         EXPECT_EQ(h, "");
     }
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungLeserQuoten, ::testing::ValuesIn(kQuoten),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungLeserQuoten, kvtest::ValuesIn(kQuoten),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // --- The favoured values and the reliefs ----------------------------------------------------
 
@@ -762,7 +763,7 @@ const WerteFall kWerte[] = {
 
 using SchenkungLeserBeguenstigt = LeserTest<WerteFall>;
 
-TEST_P(SchenkungLeserBeguenstigt, Werte) {
+KV_TEST_P(SchenkungLeserBeguenstigt, Werte) {
     const WerteFall& f = GetParam();
     Leserfall l(m_Db, f.aendern);
     Lesung lesung = l.Lesen();
@@ -778,8 +779,8 @@ TEST_P(SchenkungLeserBeguenstigt, Werte) {
     EXPECT_DOUBLE_EQ(w.lafo, f.lafo);
     EXPECT_NE(Hinweise(l.r).find(f.hinweis), std::string::npos) << Hinweise(l.r);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungLeserBeguenstigt, ::testing::ValuesIn(kWerte),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungLeserBeguenstigt, kvtest::ValuesIn(kWerte),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 struct EntlastungFall {
     const char* name;
@@ -811,7 +812,7 @@ const EntlastungFall kEntlastungen[] = {
 
 using SchenkungLeserEntlastungen = LeserTest<EntlastungFall>;
 
-TEST_P(SchenkungLeserEntlastungen, Abzug) {
+KV_TEST_P(SchenkungLeserEntlastungen, Abzug) {
     const EntlastungFall& f = GetParam();
     Leserfall l(m_Db, f.aendern);
     Lesung lesung = l.Lesen();
@@ -828,8 +829,8 @@ TEST_P(SchenkungLeserEntlastungen, Abzug) {
     EXPECT_DOUBLE_EQ(nicht, f.nichtAbzugsfaehig);
     EXPECT_FALSE(l.r.vorlaeufig) << Hinweise(l.r);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungLeserEntlastungen, ::testing::ValuesIn(kEntlastungen),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungLeserEntlastungen, kvtest::ValuesIn(kEntlastungen),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // --- The earlier gifts ------------------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PalvornCalcStufen.h"
+#include "Tabellentest.h"
 
 using palvorncalc::SchenkungEingabe;
 
@@ -28,7 +29,7 @@ const QuotenFall kQuotenFaelle[] = {
 
 class SchenkungQuoten : public ::testing::TestWithParam<QuotenFall> {};
 
-TEST_P(SchenkungQuoten, HinweisNurMitTarifbegrenzung) {
+KV_TEST_P(SchenkungQuoten, HinweisNurMitTarifbegrenzung) {
     const QuotenFall& f = GetParam();
     SchenkungEingabe e;
     e.datum = PtDate(2012, 6, 1);
@@ -44,7 +45,7 @@ TEST_P(SchenkungQuoten, HinweisNurMitTarifbegrenzung) {
     EXPECT_EQ(hinweise.find(kHinweis) != std::string::npos, f.hinweis) << hinweise;
     EXPECT_EQ(hinweise.find("Mit dem aktuellen Programmstand wird die Tarifbegrenzung") != std::string::npos, f.hinweis) << hinweise;
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungQuoten, ::testing::ValuesIn(kQuotenFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungQuoten, kvtest::ValuesIn(kQuotenFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "GespeichertesWort.h"
 #include "PalvornCalcDocument.h"
 #include "SchenkStErklAlternative.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
@@ -120,7 +121,7 @@ protected:
 };
 class SchenkungReinvestition : public GespeicherteSchenkung, public ::testing::WithParamInterface<std::tuple<int, int, Reinvest>> {};
 
-TEST_P(SchenkungReinvestition, TaxOfTheStoredGift) {
+KV_TEST_P(SchenkungReinvestition, TaxOfTheStoredGift) {
     const auto& [verkauft, reinvestiert, r] = GetParam();
     Rechne(PtDate(2012, 3, 15), verkauft, PtDate(2015, 3, 16), reinvestiert, r.datum);
     CPalvornCalcDocument& doc = m_Doc;
@@ -148,13 +149,13 @@ TEST_P(SchenkungReinvestition, TaxOfTheStoredGift) {
     EXPECT_EQ(hinweise.find("Behaltensfrist einschließlich des Jahres der Veräußerung") != std::string::npos, zurueck) << hinweise;
 }
 
-INSTANTIATE_TEST_SUITE_P(Worte, SchenkungReinvestition,
-                         ::testing::Combine(::testing::Values(0, 1, 16, 17), ::testing::Values(0, 1, 16, 17),
-                                            ::testing::ValuesIn(kReinvest)),
-                         [](const auto& i) {
-                             return "Verkauft" + std::to_string(std::get<0>(i.param)) + "_Reinvest" + std::to_string(std::get<1>(i.param)) +
-                                    "_" + std::get<2>(i.param).name;
-                         });
+KV_INSTANTIATE_TEST_SUITE_P(Worte, SchenkungReinvestition,
+                            ::testing::Combine(::testing::Values(0, 1, 16, 17), ::testing::Values(0, 1, 16, 17),
+                                               ::testing::ValuesIn(kReinvest)),
+                            [](const auto& i) {
+                                return "Verkauft" + std::to_string(std::get<0>(i.param)) + "_Reinvest" +
+                                       std::to_string(std::get<1>(i.param)) + "_" + std::get<2>(i.param).name;
+                            });
 
 // Under the law from 1.7.2016 the gift's relief annex asks whether the proceeds were reinvested
 // once the sale is answered "ja"; left open, the sheet names it and the result is provisional,
@@ -179,7 +180,7 @@ const SchenkungOffenFall kSchenkungOffen[] = {
     {"NichtVerkauft", 16, 0, PtDate(), false, 22000},
 };
 class SchenkungReinvestitionOffen : public GespeicherteSchenkung, public ::testing::WithParamInterface<SchenkungOffenFall> {};
-TEST_P(SchenkungReinvestitionOffen, NamedOnTheSheet) {
+KV_TEST_P(SchenkungReinvestitionOffen, NamedOnTheSheet) {
     const SchenkungOffenFall& f = GetParam();
     Rechne(PtDate(2018, 3, 1), f.verkauft, PtDate(2021, 3, 2), f.reinvestiert, f.datum);
     EXPECT_DOUBLE_EQ(m_Doc.Ergebnis().steuer, f.steuer) << m_Doc.SheetText(true) << m_Hinweise;
@@ -188,8 +189,8 @@ TEST_P(SchenkungReinvestitionOffen, NamedOnTheSheet) {
               f.genannt)
         << m_Hinweise;
 }
-INSTANTIATE_TEST_SUITE_P(Recht2016, SchenkungReinvestitionOffen, ::testing::ValuesIn(kSchenkungOffen),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Recht2016, SchenkungReinvestitionOffen, kvtest::ValuesIn(kSchenkungOffen),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // The sale and the deduction amount claimed before, left open in a record made now: named where
 // the relief depends on them, the result provisional, worked as not sold and not claimed; "ja"
@@ -224,7 +225,7 @@ const OffeneFrage kOffeneFragen[] = {
     {"Recht2009AltNullIstNein", false, kAlt, 0, 0, 0, 22000, false, false, false},
 };
 class SchenkungOffeneFragen : public GespeicherteSchenkung, public ::testing::WithParamInterface<OffeneFrage> {};
-TEST_P(SchenkungOffeneFragen, NamedOnTheSheet) {
+KV_TEST_P(SchenkungOffeneFragen, NamedOnTheSheet) {
     const OffeneFrage& f = GetParam();
     if (f.recht2016)
         Rechne(PtDate(2018, 3, 1), f.verkauft, PtDate(2021, 3, 2), f.reinvest, PtDate(2021, 9, 1), f.abzug, f.stand);
@@ -246,7 +247,7 @@ TEST_P(SchenkungOffeneFragen, NamedOnTheSheet) {
               f.reinvestGenannt)
         << m_Hinweise;
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungOffeneFragen, ::testing::ValuesIn(kOffeneFragen),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungOffeneFragen, kvtest::ValuesIn(kOffeneFragen),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "PalvornCalcLesen.h"
 #include "PalvornCalcStufen.h"
 #include "SchenkStErklAlternative.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
@@ -116,7 +117,7 @@ const ZuordnungGesamtheitFall kZuordnungGesamtheit[] = {
 
 class ZuordnungGesamtheit : public ZuordnungGabe, public ::testing::WithParamInterface<ZuordnungGesamtheitFall> {};
 
-TEST_P(ZuordnungGesamtheit, SpreadOnlyWithSeveralAssets) {
+KV_TEST_P(ZuordnungGesamtheit, SpreadOnlyWithSeveralAssets) {
     const ZuordnungGesamtheitFall& f = GetParam();
     SCOPED_TRACE(f.warum);
     int i = 0;
@@ -136,8 +137,8 @@ TEST_P(ZuordnungGesamtheit, SpreadOnlyWithSeveralAssets) {
     ASSERT_TRUE(r.status.ok());
     EXPECT_DOUBLE_EQ(e.schuldenOhneZusammenhang, f.ohne);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, ZuordnungGesamtheit, ::testing::ValuesIn(kZuordnungGesamtheit),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, ZuordnungGesamtheit, kvtest::ValuesIn(kZuordnungGesamtheit),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // The one asset is a favoured business of 2.000.000 (relief 85 % = 1.700.000, deduction amount
 // 75.000, after / before 225.000 / 2.000.000 = 11,25 %): a debt of 100.000 with code 9 is tied to
@@ -214,7 +215,7 @@ const ZuordnungVorwegFall kZuordnungVorweg[] = {
 
 class ZuordnungVorweg : public ZuordnungGabe, public ::testing::WithParamInterface<ZuordnungVorwegFall> {};
 
-TEST_P(ZuordnungVorweg, AdvanceDeductionIsPartOfTheRelief) {
+KV_TEST_P(ZuordnungVorweg, AdvanceDeductionIsPartOfTheRelief) {
     const ZuordnungVorwegFall& f = GetParam();
     SCOPED_TRACE(f.rechnung);
     Lesung l = Lesen();
@@ -238,8 +239,8 @@ TEST_P(ZuordnungVorweg, AdvanceDeductionIsPartOfTheRelief) {
     EXPECT_DOUBLE_EQ(e.aufteilung[0].schulden, 100000);
     EXPECT_NEAR(e.aufteilung[0].befreit, f.befreit, 1e-12);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, ZuordnungVorweg, ::testing::ValuesIn(kZuordnungVorweg),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, ZuordnungVorweg, kvtest::ValuesIn(kZuordnungVorweg),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // ---- § 19a Abs. 3 with and without a tied debt -------------------------------------------------
 
@@ -266,7 +267,7 @@ const ZuordnungTarifFall kZuordnungTarif[] = {
 
 class ZuordnungTarif : public ZuordnungGabe, public ::testing::WithParamInterface<ZuordnungTarifFall> {};
 
-TEST_P(ZuordnungTarif, FavouredShareNetOfItsTiedDebts) {
+KV_TEST_P(ZuordnungTarif, FavouredShareNetOfItsTiedDebts) {
     const ZuordnungTarifFall& f = GetParam();
     SCOPED_TRACE(f.rechnung);
     m_Alt->m_SchenkungsDatum = PtDate(2019, 6, 1);
@@ -287,8 +288,8 @@ TEST_P(ZuordnungTarif, FavouredShareNetOfItsTiedDebts) {
     EXPECT_NE(zeilen.find(std::string("festzusetzende Schenkungsteuer | ") + f.steuerText), std::string::npos) << zeilen;
     EXPECT_NE(zeilen.find(std::string("fälliger Betrag | ") + f.steuerText), std::string::npos) << zeilen;
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, ZuordnungTarif, ::testing::ValuesIn(kZuordnungTarif),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, ZuordnungTarif, kvtest::ValuesIn(kZuordnungTarif),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // ---- The sheet -----------------------------------------------------------------------------------
 

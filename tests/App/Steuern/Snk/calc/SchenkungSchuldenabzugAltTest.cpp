@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "PalvornCalcStufen.h"
+#include "Tabellentest.h"
 
 using palvorncalc::SchenkungEingabe;
 using palvorncalc::SchenkungErgebnis;
@@ -126,7 +127,7 @@ const SchuldenFall kSchuldenFaelle[] = {
 
 class SchenkungSchuldenabzugAlt : public ::testing::TestWithParam<SchuldenFall> {};
 
-TEST_P(SchenkungSchuldenabzugAlt, KostenImVerhaeltnis) {
+KV_TEST_P(SchenkungSchuldenabzugAlt, KostenImVerhaeltnis) {
     const SchuldenFall& f = GetParam();
     const SchenkungErgebnis r = palvorncalc::Schenkungsteuer(f.eingabe());
     EXPECT_NEAR(r.abzugsanteil, f.abzugsanteil, 1e-9) << f.rechnung;
@@ -135,7 +136,7 @@ TEST_P(SchenkungSchuldenabzugAlt, KostenImVerhaeltnis) {
     for (const char* t : f.fehlt) EXPECT_FALSE(HatText(r.zeilen, t)) << t;
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungSchuldenabzugAlt, ::testing::ValuesIn(kSchuldenFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungSchuldenabzugAlt, kvtest::ValuesIn(kSchuldenFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "PalvornCalcStufen.h"
+#include "Tabellentest.h"
 
 using palvorncalc::SchenkungEingabe;
 using palvorncalc::SchenkungErgebnis;
@@ -89,7 +90,7 @@ SchenkungEingabe AufteilungsGabe(const AufteilungsFall& f) {
 
 class SchenkungSchuldenaufteilung : public testing::TestWithParam<AufteilungsFall> {};
 
-TEST_P(SchenkungSchuldenaufteilung, TeilAufBefreitemVermoegenWirdHinzugerechnet) {
+KV_TEST_P(SchenkungSchuldenaufteilung, TeilAufBefreitemVermoegenWirdHinzugerechnet) {
     const AufteilungsFall& f = GetParam();
     SCOPED_TRACE(f.rechnung);
     const SchenkungErgebnis r = palvorncalc::Schenkungsteuer(AufteilungsGabe(f));
@@ -105,7 +106,7 @@ TEST_P(SchenkungSchuldenaufteilung, TeilAufBefreitemVermoegenWirdHinzugerechnet)
     EXPECT_DOUBLE_EQ(r.bereicherung, basis + f.hinzu) << zeilen;
     EXPECT_DOUBLE_EQ(r.steuer, f.steuer) << zeilen;
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungSchuldenaufteilung, testing::ValuesIn(kAufteilungsfaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungSchuldenaufteilung, kvtest::ValuesIn(kAufteilungsfaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

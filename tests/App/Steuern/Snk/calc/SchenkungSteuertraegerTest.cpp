@@ -11,6 +11,7 @@
 #include "GespeichertesWort.h"
 #include "PalvornCalcDocument.h"
 #include "SchenkStErklAlternative.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "engine/Wahl.h"
 #include "odb/PtBase.h"
@@ -71,7 +72,7 @@ protected:
     PtBase m_Db;
 };
 
-TEST_P(SchenkungSteuertraeger, TheStoredWordIsReadOnce) {
+KV_TEST_P(SchenkungSteuertraeger, TheStoredWordIsReadOnce) {
     const TraegerWortFall& f = GetParam();
     SchenkStErklAlternative alt(&m_Db);
     alt.m_BetragInEuro = 1;
@@ -103,8 +104,8 @@ TEST_P(SchenkungSteuertraeger, TheStoredWordIsReadOnce) {
     EXPECT_EQ(kvtest::Wort(alt.m_pobjSchenkSt1->m_SteuerTraeger), f.wort);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungSteuertraeger, ::testing::ValuesIn(kWorte),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungSteuertraeger, kvtest::ValuesIn(kWorte),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // The one reading: every combination of the three boxes is a value, any other word none.
 TEST(SchenkungSteuertraegerWahl, EveryCombinationIsAValueAndNothingElse) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "PalvornCalcStufen.h"
+#include "Tabellentest.h"
 
 using palvorncalc::SchenkungEingabe;
 using palvorncalc::Stundungslast;
@@ -97,7 +98,7 @@ bool HatStundungsZeile(const std::vector<steuercalc::Blattzeile>& zeilen, const 
     return false;
 }
 
-TEST_P(SchenkungStundung, GestundetAbloesungFaellig) {
+KV_TEST_P(SchenkungStundung, GestundetAbloesungFaellig) {
     const StundungFall& f = GetParam();
     SchenkungEingabe e;
     e.datum = PtDate(2008, 3, 1);
@@ -119,8 +120,8 @@ TEST_P(SchenkungStundung, GestundetAbloesungFaellig) {
         EXPECT_EQ(hinweise.find(kInfo), std::string::npos);
     }
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungStundung, ::testing::ValuesIn(kStundungsFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungStundung, kvtest::ValuesIn(kStundungsFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // The tax on the net acquisition just above a band limit: the working of § 19 Abs. 3 ErbStG stands
 // in the deferral section, before the tax it gives (worked in "HaerteausgleichImNettoerwerb").

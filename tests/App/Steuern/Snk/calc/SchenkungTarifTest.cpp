@@ -7,6 +7,7 @@
 
 #include "ErbStTarif.h"
 #include "PalvornCalcTexte.h"
+#include "Tabellentest.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ struct SchenkTarifFall {
 
 class SchenkungTarif : public ::testing::TestWithParam<SchenkTarifFall> {};
 
-TEST_P(SchenkungTarif, KlasseFreibetragBandSatz) {
+KV_TEST_P(SchenkungTarif, KlasseFreibetragBandSatz) {
     const SchenkTarifFall& f = GetParam();
     const erbst::Stichtag s = TarifStichtag(f.y, f.m, f.d, f.euro, f.schenkung);
     const erbst::Wertgrenzen* wg = erbst::WaehleWertgrenzen(s);
@@ -65,8 +66,8 @@ const SchenkTarifFall kTarifFaelle[] = {
      "§ 37 Abs. 5 ErbStG: class I and the spouse's 307.000 euro from 2001-08-01"},
     {"Geschwister_Schenkung_2012", 2012, 1, 1, true, true, 5, 6000000, 2, 20000, 3, 30, "class II 2010 band 3 (600.000; 6.000.000]: 30 %"},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungTarif, ::testing::ValuesIn(kTarifFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungTarif, kvtest::ValuesIn(kTarifFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 TEST(SchenkungTarif, TabellenOhneFehler) {
     for (const std::string& f : erbst::TarifFehler()) ADD_FAILURE() << f;

@@ -10,6 +10,7 @@
 #include "GespeichertesWort.h"
 #include "PalvornCalcDocument.h"
 #include "SchenkStErklAlternative.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
@@ -38,7 +39,7 @@ const WesentlichFall kWesentlich[] = {
 
 class SchenkungWesentlich : public ::testing::TestWithParam<WesentlichFall> {};
 
-TEST_P(SchenkungWesentlich, OnlySignificantHoldingsFavoured) {
+KV_TEST_P(SchenkungWesentlich, OnlySignificantHoldingsFavoured) {
     const WesentlichFall& f = GetParam();
     GetGlobalStoreList()->Clear();
     kvtest::TempDir dir{"kvtest"};
@@ -78,7 +79,7 @@ TEST_P(SchenkungWesentlich, OnlySignificantHoldingsFavoured) {
     db.Close();
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungWesentlich, ::testing::ValuesIn(kWesentlich),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungWesentlich, kvtest::ValuesIn(kWesentlich),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "Anrechnung.h"
 #include "PalvornCalcStufen.h"
+#include "Tabellentest.h"
 #include "Verschonung.h"
 #include "Vorerwerb.h"
 #include "law/Rechtsperiode.h"
@@ -24,7 +25,7 @@ struct ZehnJahreFall {
 class ZehnJahre : public ::testing::TestWithParam<ZehnJahreFall> {};
 
 // The stage both runs call with their acquirer's earlier acquisitions.
-TEST_P(ZehnJahre, VorerwerbDerselbenPerson) {
+KV_TEST_P(ZehnJahre, VorerwerbDerselbenPerson) {
     const ZehnJahreFall& f = GetParam();
     steuercalc::VorerwerbEingabe in;
     in.stichtag = PtDate(2015, 3, 10);
@@ -42,7 +43,7 @@ TEST_P(ZehnJahre, VorerwerbDerselbenPerson) {
 // two are taxed together: 600.000 - 400.000 = 200.000 x 11 % = 22.000 less the fictitious tax on
 // the earlier 300.000 less the allowance used then 300.000 (0): 22.000. Outside them the earlier
 // gift is left out: 300.000 - 400.000 < 0, no tax.
-TEST_P(ZehnJahre, Schenkung) {
+KV_TEST_P(ZehnJahre, Schenkung) {
     const ZehnJahreFall& f = GetParam();
     palvorncalc::SchenkungEingabe e;
     e.datum = PtDate(2015, 3, 10);
@@ -60,7 +61,7 @@ TEST_P(ZehnJahre, Schenkung) {
 // § 13a Abs. 2 Satz 3 ErbStG in the relief stage of both runs: an earlier acquisition from the
 // same person with the deduction amount bars it for ten years from that acquisition, whatever
 // the sale date of the assets.
-TEST_P(ZehnJahre, Abzugsbetrag) {
+KV_TEST_P(ZehnJahre, Abzugsbetrag) {
     const ZehnJahreFall& f = GetParam();
     steuercalc::VerschonungEingabe in;
     in.datum = {2015, 3, 10};
@@ -83,7 +84,7 @@ const ZehnJahreFall kFaelle[] = {
     {"GenauZehnJahre", PtDate(2005, 3, 10), false, "2005-03-10: the ten years end on 2015-03-09"},
     {"ZehnJahreMinusEinTag", PtDate(2005, 3, 11), true, "2005-03-11: the ten years end on 2015-03-10, within"},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, ZehnJahre, ::testing::ValuesIn(kFaelle), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, ZehnJahre, kvtest::ValuesIn(kFaelle), [](const auto& i) { return std::string(i.param.name); });
 
 TEST(ZehnJahre, AbzugsbetragOhneFruehereDatumGesperrt) {
     // The earlier date unknown: it cannot be shown to lie outside the ten years.

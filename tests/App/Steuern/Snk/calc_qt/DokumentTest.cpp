@@ -12,6 +12,7 @@
 #include "PalvornDemofall.h"
 #include "PalvornDokument.h"
 #include "SchenkStErklAlternative.h"
+#include "Tabellentest.h"
 #include "TempDir.h"
 #include "mfc/UiService.h"
 #include "odb/PtBase.h"
@@ -136,7 +137,7 @@ protected:
     ScriptedUi m_Ui;
 };
 
-TEST_P(PalvornDokumentTest, HeaderFieldsAndSheetShortAndLong) {
+KV_TEST_P(PalvornDokumentTest, HeaderFieldsAndSheetShortAndLong) {
     std::string fehler;
     ASSERT_EQ(PalvornSchreibeDokument(m_Doc.m_listBerechnung, true, Quelle(), Datei("lang"), &fehler), 0) << fehler;
     const auto lang = Lies(Datei("lang"));
@@ -153,7 +154,7 @@ TEST_P(PalvornDokumentTest, HeaderFieldsAndSheetShortAndLong) {
     EXPECT_FALSE(Hat(kurz, "Duldungsauflage"));  // a working under its total
 }
 
-TEST_P(PalvornDokumentTest, HeaderWithoutClientGiftOrOfficeStaysBlank) {
+KV_TEST_P(PalvornDokumentTest, HeaderWithoutClientGiftOrOfficeStaysBlank) {
     std::string fehler;
     ASSERT_EQ(PalvornSchreibeDokument(m_Doc.m_listBerechnung, true, PalvornKopfQuelle(), Datei("leer"), &fehler), 0) << fehler;
     const auto absaetze = Lies(Datei("leer"));
@@ -165,7 +166,7 @@ TEST_P(PalvornDokumentTest, HeaderWithoutClientGiftOrOfficeStaysBlank) {
 
 // "Wordausgabe kurz" writes the short sheet, "lang" the full one, both under the alternative
 // computed.
-TEST_P(PalvornDokumentTest, WindowCommandsWriteShortAndLong) {
+KV_TEST_P(PalvornDokumentTest, WindowCommandsWriteShortAndLong) {
     CPalvornCalcChildWnd w(&m_Doc, {}, PalvornCalcDienste(&m_Doc, [] { return Quelle(); }));
     for (const auto& [befehl, lang] : {std::pair{ID_STEUCALC_WORD_KURZ, false}, {ID_STEUCALC_WORD_LANG, true}}) {
         const std::string datei = Datei(lang ? "fenster_lang" : "fenster_kurz");
@@ -181,7 +182,7 @@ TEST_P(PalvornDokumentTest, WindowCommandsWriteShortAndLong) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formate, PalvornDokumentTest, ::testing::ValuesIn(kFormate),
-                         [](const auto& info) { return std::string(info.param.m_Endung + 1); });
+KV_INSTANTIATE_TEST_SUITE_P(Formate, PalvornDokumentTest, kvtest::ValuesIn(kFormate),
+                            [](const auto& info) { return std::string(info.param.m_Endung + 1); });
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "PalvornSonstAntraegeDialog.h"
 #include "Programmlauf.h"
 #include "SchenkDialogTestUmgebung.h"
+#include "Tabellentest.h"
 #include "ambrel_qt/QtDialogs.h"
 
 namespace {
@@ -47,7 +48,7 @@ const FormFall kFormen[] = {
     {"OhneDatum", PtDate(), true, "*SNK4E12.RRC"},
 };
 class FormTest : public AntraegeTest, public ::testing::WithParamInterface<FormFall> {};
-TEST_P(FormTest, ByDateAndVersion) {
+KV_TEST_P(FormTest, ByDateAndVersion) {
     const FormFall& f = GetParam();
     Datum(f.datum, f.version2012);
     CPalvornSonstAntraegeDialog d(Umg(), nullptr, nullptr);
@@ -57,7 +58,7 @@ TEST_P(FormTest, ByDateAndVersion) {
     EXPECT_EQ(d.GetWindowText(), "Steuerbegünstigungen / Anträge");
     d.OnCommand(IDCANCEL);
 }
-INSTANTIATE_TEST_SUITE_P(Formen, FormTest, ::testing::ValuesIn(kFormen), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Formen, FormTest, kvtest::ValuesIn(kFormen), [](const auto& i) { return std::string(i.param.name); });
 
 // Unticking "other exemptions" locks and empties its four fields; the alternative keeps its
 // amounts until OK, which writes them empty. The waiver mark reaches the alternative with OK.
@@ -183,7 +184,7 @@ const HeimFall kHeimFaelle[] = {
     {"Ehegatte", 0, true}, {"Lebenspartner", 12, true}, {"Kind", 1, false}, {"Eltern", 4, false}, {"NichtAngegeben", -1, false},
 };
 class FamilienwohnheimTest : public AntraegeTest, public ::testing::WithParamInterface<HeimFall> {};
-TEST_P(FamilienwohnheimTest, NurFuerEhegattenUndLebenspartner) {
+KV_TEST_P(FamilienwohnheimTest, NurFuerEhegattenUndLebenspartner) {
     const HeimFall& f = GetParam();
     Datum(PtDate(2012, 3, 1), true);
     Schenkung().m_VerwandVerhaeltnis = f.verwandt;
@@ -206,7 +207,7 @@ TEST_P(FamilienwohnheimTest, NurFuerEhegattenUndLebenspartner) {
 }
 // Through the real widgets: the spouse ticks the home with the space bar and types its value;
 // for a child the box is disabled, the space bar changes nothing and OK stores no mark.
-TEST_P(FamilienwohnheimTest, MitDerTastaturDurchDieWidgets) {
+KV_TEST_P(FamilienwohnheimTest, MitDerTastaturDurchDieWidgets) {
     const HeimFall& f = GetParam();
     Datum(PtDate(2012, 3, 1), true);
     Schenkung().m_VerwandVerhaeltnis = f.verwandt;
@@ -238,7 +239,7 @@ TEST_P(FamilienwohnheimTest, MitDerTastaturDurchDieWidgets) {
     EXPECT_EQ(kvtest::Wort(Schenkung().m_bFamilienwohnheim), f.offen ? 1 : 0);
     EXPECT_DOUBLE_EQ(Schenkung().m_Familienwohnheim, f.offen ? 250000.0 : 0.0);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, FamilienwohnheimTest, ::testing::ValuesIn(kHeimFaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, FamilienwohnheimTest, kvtest::ValuesIn(kHeimFaelle),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "PalvornVorschenk.h"
 #include "Programmlauf.h"
 #include "SchenkDialogTestUmgebung.h"
+#include "Tabellentest.h"
 #include "ambrel_qt/FormWidget.h"
 #include "ambrel_qt/QtDialogs.h"
 #include "gristel_qt/GXGridView.h"
@@ -136,7 +137,7 @@ class ListeTest : public AuswahlTest, public ::testing::WithParamInterface<Liste
 // New cancelled (nothing stays, not even in memory), New, Edit cancelled and taken, the double
 // click, Delete answered No and Yes, then Cancel of the list: after each the set, the total, the
 // grid and the buttons; the file reopened holds what was stored.
-TEST_P(ListeTest, NewEditDelete) {
+KV_TEST_P(ListeTest, NewEditDelete) {
     const ListenFall& f = GetParam();
     auto d = Mache(f.liste);
     d->OnModalStart();
@@ -206,7 +207,7 @@ TEST_P(ListeTest, NewEditDelete) {
     SpeichernUndNeuOeffnen();
     EXPECT_EQ(Anzahl(f.liste), 0);
 }
-INSTANTIATE_TEST_SUITE_P(Listen, ListeTest, ::testing::ValuesIn(kListen), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Listen, ListeTest, kvtest::ValuesIn(kListen), [](const auto& i) { return std::string(i.param.name); });
 
 // Three earlier gifts, the middle one deleted: the rows show the first and the third, and Edit of
 // row 2 opens the third.

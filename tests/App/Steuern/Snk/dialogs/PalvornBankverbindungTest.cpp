@@ -10,6 +10,7 @@
 #include "PalvornBankverbindungDialog.h"
 #include "SchenkDialogTestUmgebung.h"
 #include "SchenkSt1.h"
+#include "Tabellentest.h"
 #include "ambrel_qt/QtDialogs.h"
 #include "kavrel/Bankverbindung.h"
 
@@ -72,7 +73,7 @@ const IbanFall kIbans[] = {
     {"OhneKonto", "COBADEFFXXX", "", false, ""},
 };
 class IbanTest : public BankTest, public ::testing::WithParamInterface<IbanFall> {};
-TEST_P(IbanTest, ProposedFromBankCodeAndAccount) {
+KV_TEST_P(IbanTest, ProposedFromBankCodeAndAccount) {
     const IbanFall& f = GetParam();
     Oeffne();
     EXPECT_EQ(m_pDlg->GetWindowText(), "Bankverbindung");
@@ -90,7 +91,7 @@ TEST_P(IbanTest, ProposedFromBankCodeAndAccount) {
     EXPECT_EQ(St1().m_BIC.Str(), f.bic);
     EXPECT_EQ(St1().m_BLZ.Str(), "37040044");
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, IbanTest, ::testing::ValuesIn(kIbans), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Faelle, IbanTest, kvtest::ValuesIn(kIbans), [](const auto& i) { return std::string(i.param.name); });
 
 // An IBAN taken over writes the bank data at once; Escape gives back what the record held, and
 // the bank chosen from the directory (its code and name) goes as well.

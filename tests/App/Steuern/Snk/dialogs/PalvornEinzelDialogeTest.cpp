@@ -19,6 +19,7 @@
 #include "PalvornEinzelDialoge.h"
 #include "PalvornSonstAntraegeDialog.h"
 #include "SchenkDialogTestUmgebung.h"
+#include "Tabellentest.h"
 #include "Tastatur.h"
 #include "ambrel_qt/QtDialogs.h"
 
@@ -129,7 +130,7 @@ const EinzelNegativFall kEinzelNegativ[] = {
 };
 class EinzelNegativTest : public EinzelTest, public ::testing::WithParamInterface<EinzelNegativFall> {};
 
-TEST_P(EinzelNegativTest, NegativeAmountRefusedWhenTyped) {
+KV_TEST_P(EinzelNegativTest, NegativeAmountRefusedWhenTyped) {
     const EinzelNegativFall& f = GetParam();
     Schenkung().m_SchenkungsDatum = PtDate(2012, 3, 1);
     std::vector<int> l;
@@ -158,8 +159,8 @@ TEST_P(EinzelNegativTest, NegativeAmountRefusedWhenTyped) {
     EXPECT_EQ(m_pDlg->GetEndCode(), IDOK);
     EXPECT_DOUBLE_EQ(Schenkung().*f.member, 5.0);
 }
-INSTANTIATE_TEST_SUITE_P(Felder, EinzelNegativTest, ::testing::ValuesIn(kEinzelNegativ),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Felder, EinzelNegativTest, kvtest::ValuesIn(kEinzelNegativ),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // Amounts 10.000, 2.500 and 4.000: the total the computation uses is the business share and the
 // other company assets, 10.000 + 2.500 = 12.500; the shares (4.000) stand on their own. Escape
@@ -200,7 +201,7 @@ const EinzelFormFall kEinzelFormen[] = {
     {"OhneDatum", PtDate(), "3.7.91.0", "*SNKMANL12.RRC"},
 };
 class AnlagenFormTest : public EinzelTest, public ::testing::WithParamInterface<EinzelFormFall> {};
-TEST_P(AnlagenFormTest, FormByDateAndVersion) {
+KV_TEST_P(AnlagenFormTest, FormByDateAndVersion) {
     const EinzelFormFall& f = GetParam();
     Schenkung().m_SchenkungsDatum = f.datum;
     Schenkung().m_Version = f.version;
@@ -208,8 +209,8 @@ TEST_P(AnlagenFormTest, FormByDateAndVersion) {
     EXPECT_EQ(static_cast<CPalvornAnlagenDialog&>(*m_pDlg).GetFormular(), f.formular);
     EXPECT_EQ(m_pDlg->GetWindowText(), "Anlagen zur SchenkSt-Erklärung");
 }
-INSTANTIATE_TEST_SUITE_P(Formen, AnlagenFormTest, ::testing::ValuesIn(kEinzelFormen),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Formen, AnlagenFormTest, kvtest::ValuesIn(kEinzelFormen),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // Opening writes nothing: never-set marks stay 0 while the dialog is open. Escape and Abbrechen
 // end it keeping nothing; OK takes the marks shown (16 for each one left clear) and rebuilds the

@@ -16,6 +16,7 @@
 #include "PalvornVermoegenslisten.h"
 #include "Programmlauf.h"
 #include "SchenkDialogTestUmgebung.h"
+#include "Tabellentest.h"
 #include "Tastatur.h"
 #include "ambrel_qt/FormWidget.h"
 #include "ambrel_qt/QtDialogs.h"
@@ -176,7 +177,7 @@ class GiftGridTest : public GridTest, public ::testing::WithParamInterface<GridF
 // A stored row "Alt" worth 100,00 is kept and edited, a stored row "Weg" worth 50,00 is deleted,
 // a new row "Neu" is typed in, a second new row is deleted again. Hand working: the kept row
 // becomes 1.234,56 (typed German), the new one 300,00; total 1.234,56 + 300,00 = 1.534,56.
-TEST_P(GiftGridTest, AddEditDeleteOkAndReopen) {
+KV_TEST_P(GiftGridTest, AddEditDeleteOkAndReopen) {
     const GridFall& f = GetParam();
     f.anlegen(Schenkung(), "Alt", 100.0);
     f.anlegen(Schenkung(), "Weg", 50.0);
@@ -215,7 +216,7 @@ TEST_P(GiftGridTest, AddEditDeleteOkAndReopen) {
 
 // Cancel (Escape) after a new row, an edit and a delete: the set keeps its rows, a save leaves
 // the file's bytes as they were, and no record made in the dialog is left over in no set.
-TEST_P(GiftGridTest, EscapeLeavesFileAndAlternative) {
+KV_TEST_P(GiftGridTest, EscapeLeavesFileAndAlternative) {
     const GridFall& f = GetParam();
     f.anlegen(Schenkung(), "Alt", 100.0);
     Speichere();
@@ -243,7 +244,7 @@ TEST_P(GiftGridTest, EscapeLeavesFileAndAlternative) {
 
 // An amount typed in German is taken; a text that is no amount is refused with a German warning
 // and the cell keeps its value (no C-locale reading that made "1234,56" 1234 and "abc" 0).
-TEST_P(GiftGridTest, GermanAmountsAndRefusedText) {
+KV_TEST_P(GiftGridTest, GermanAmountsAndRefusedText) {
     const GridFall& f = GetParam();
     f.anlegen(Schenkung(), "Fonds", 10.0);
     Speichere();
@@ -263,7 +264,7 @@ TEST_P(GiftGridTest, GermanAmountsAndRefusedText) {
 // "Neu" leaves the keyboard in the new row's first cell: what is typed next is that cell's text.
 // A click on Abbrechen while a cell holds a text it refuses closes the list at once, without a
 // warning about that text, and nothing changes.
-TEST_P(GiftGridTest, NewRowTakesTheKeysAndCancelClickIsNotSwallowed) {
+KV_TEST_P(GiftGridTest, NewRowTakesTheKeysAndCancelClickIsNotSwallowed) {
     const GridFall& f = GetParam();
     Oeffne(f);
     Taste(kKnopfNeu);
@@ -289,7 +290,7 @@ TEST_P(GiftGridTest, NewRowTakesTheKeysAndCancelClickIsNotSwallowed) {
 
 // An empty list opens with Delete greyed; New enables it; deleting the last row greys it again;
 // OK on the empty list sets the total to 0.
-TEST_P(GiftGridTest, DeleteGreyedOnAnEmptyList) {
+KV_TEST_P(GiftGridTest, DeleteGreyedOnAnEmptyList) {
     const GridFall& f = GetParam();
     Schenkung().*f.summe = 99.0;
     Oeffne(f);
@@ -304,7 +305,7 @@ TEST_P(GiftGridTest, DeleteGreyedOnAnEmptyList) {
     EXPECT_DOUBLE_EQ(Schenkung().*f.summe, 0.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Grids, GiftGridTest, ::testing::ValuesIn(kGrids), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Grids, GiftGridTest, kvtest::ValuesIn(kGrids), [](const auto& i) { return std::string(i.param.name); });
 
 // The deviating market value is typed as an amount but does not count: the total is that of the
 // values. Hand working: values 100,00 + 20,00 = 120,00; the 5.000,00 typed as market value stays
@@ -471,7 +472,7 @@ const ListenNegativFall kListenNegativ[] = {
 };
 class ListenNegativTest : public GridTest, public ::testing::WithParamInterface<ListenNegativFall> {};
 
-TEST_P(ListenNegativTest, NegativeAmountRefusedWhenTyped) {
+KV_TEST_P(ListenNegativTest, NegativeAmountRefusedWhenTyped) {
     const ListenNegativFall& n = GetParam();
     const GridFall& f = kGrids[n.grid];
     f.anlegen(Schenkung(), "Alt", 100.0);
@@ -494,8 +495,8 @@ TEST_P(ListenNegativTest, NegativeAmountRefusedWhenTyped) {
     EXPECT_DOUBLE_EQ((*line).*n.member, 5.0);
     EXPECT_DOUBLE_EQ(line->m_Wert, n.member == &ERBSNKAktie::m_Wert ? 5.0 : 100.0);
 }
-INSTANTIATE_TEST_SUITE_P(Spalten, ListenNegativTest, ::testing::ValuesIn(kListenNegativ),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Spalten, ListenNegativTest, kvtest::ValuesIn(kListenNegativ),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // --- the foreign tax to be credited ---
 

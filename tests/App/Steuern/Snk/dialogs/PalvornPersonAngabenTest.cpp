@@ -15,6 +15,7 @@
 #include "PalvornPersonAngabenDialog.h"
 #include "SchenkDialogTestUmgebung.h"
 #include "SchenkPerson.h"
+#include "Tabellentest.h"
 #include "ambrel_qt/QtDialogs.h"
 #include "dolmar/DolmarTools.h"
 #include "dolmar/Finanzamt.h"
@@ -178,7 +179,7 @@ const VerwandtschaftFall kVerwandtschaften[] = {
     {"OhneDatum", PtDate(), true, "*SNK_ERWERB12.RRC", true, true},
 };
 class VerwandtschaftTest : public PersonTest, public ::testing::WithParamInterface<VerwandtschaftFall> {};
-TEST_P(VerwandtschaftTest, RelationshipsByDateAndVersion) {
+KV_TEST_P(VerwandtschaftTest, RelationshipsByDateAndVersion) {
     const VerwandtschaftFall& f = GetParam();
     Datum(f.datum, f.version2012);
     auto d = Oeffne();
@@ -196,8 +197,8 @@ TEST_P(VerwandtschaftTest, RelationshipsByDateAndVersion) {
     EXPECT_FALSE(s->IsFormItemVisible(D::kVerwandtschaft));  // the donor has no relationship
     s->OnCommand(IDCANCEL);
 }
-INSTANTIATE_TEST_SUITE_P(Listen, VerwandtschaftTest, ::testing::ValuesIn(kVerwandtschaften),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Listen, VerwandtschaftTest, kvtest::ValuesIn(kVerwandtschaften),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // A registered partner before 2009: the message, "sonstiger Erwerber" shown; Cancel keeps 12.
 // The marks exclude each other; OK writes relationship and application (1 yes, 16 no).

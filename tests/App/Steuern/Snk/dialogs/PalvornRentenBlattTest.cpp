@@ -14,6 +14,7 @@
 #include "PalvornRentenBlatt.h"
 #include "Programmlauf.h"
 #include "SchenkDialogTestUmgebung.h"
+#include "Tabellentest.h"
 #include "ambrel_qt/QtDialogs.h"
 
 namespace {
@@ -90,7 +91,7 @@ const LayoutFall kLayouts[] = {
      "Nutzungs-/Duldungsauflagen, wiederkehrende Nutzungen"},
 };
 class LayoutTest : public RentenBlattTest, public ::testing::WithParamInterface<LayoutFall> {};
-TEST_P(LayoutTest, FormsByDateAndVersion) {
+KV_TEST_P(LayoutTest, FormsByDateAndVersion) {
     const LayoutFall& f = GetParam();
     Datum(f.datum, f.version2012);
     W* b = Bezug(f.art, W::kLebenslang);
@@ -120,7 +121,7 @@ TEST_P(LayoutTest, FormsByDateAndVersion) {
     }
     d.OnCommand(IDCANCEL);
 }
-INSTANTIATE_TEST_SUITE_P(Layouts, LayoutTest, ::testing::ValuesIn(kLayouts), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Layouts, LayoutTest, kvtest::ValuesIn(kLayouts), [](const auto& i) { return std::string(i.param.name); });
 
 // Term kinds (1 for life, 16 until a date, 256 until an event, 4096 perpetual) and the fields
 // they enable, on all three sheets.
@@ -137,7 +138,7 @@ const LaufzeitFall kLaufzeiten[] = {
     {"Ewig", W::kImmerwaehrend, false, false, false},
 };
 class LaufzeitTest : public RentenBlattTest, public ::testing::WithParamInterface<LaufzeitFall> {};
-TEST_P(LaufzeitTest, FieldsByKind) {
+KV_TEST_P(LaufzeitTest, FieldsByKind) {
     const LaufzeitFall& f = GetParam();
     for (Art a : {Art::WkBezuege, Art::LeistAuflagen, Art::NutzAuflagen}) {
         W* b = Bezug(a, f.laufzeit);
@@ -156,7 +157,7 @@ TEST_P(LaufzeitTest, FieldsByKind) {
         EXPECT_EQ(kvtest::Wort(b->m_wLaufzeit), static_cast<int>(f.laufzeit));
     }
 }
-INSTANTIATE_TEST_SUITE_P(Arten, LaufzeitTest, ::testing::ValuesIn(kLaufzeiten), [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Arten, LaufzeitTest, kvtest::ValuesIn(kLaufzeiten), [](const auto& i) { return std::string(i.param.name); });
 
 // Roles: donor and donor's spouse fill name, address and birth date (no sex: the user enters
 // it); both persons share the annual value 50/50, the second alone takes 100, none 0. Typed 120
@@ -431,7 +432,7 @@ const LaufzeitWortFall kLaufzeitWorte[] = {
     {"Wort0xFFFF", 0xFFFF, 0},
 };
 class LaufzeitWortTest : public RentenBlattTest, public ::testing::WithParamInterface<LaufzeitWortFall> {};
-TEST_P(LaufzeitWortTest, TheRadioOfTheStoredValueOrNone) {
+KV_TEST_P(LaufzeitWortTest, TheRadioOfTheStoredValueOrNone) {
     const LaufzeitWortFall& f = GetParam();
     for (bool klicken : {false, true}) {
         W* b = Bezug(Art::WkBezuege, W::kLebenslang);
@@ -447,7 +448,7 @@ TEST_P(LaufzeitWortTest, TheRadioOfTheStoredValueOrNone) {
         EXPECT_EQ(kvtest::Wort(b->m_wLaufzeit), klicken ? 0x1000 : f.wort) << klicken;
     }
 }
-INSTANTIATE_TEST_SUITE_P(Worte, LaufzeitWortTest, ::testing::ValuesIn(kLaufzeitWorte),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Worte, LaufzeitWortTest, kvtest::ValuesIn(kLaufzeitWorte),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

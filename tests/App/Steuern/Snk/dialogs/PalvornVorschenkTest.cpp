@@ -11,6 +11,7 @@
 #include "PalvornFormIds.h"
 #include "PalvornVorschenk.h"
 #include "SchenkDialogTestUmgebung.h"
+#include "Tabellentest.h"
 #include "Tastatur.h"
 #include "ambrel_qt/QtDialogs.h"
 #include "dolmar/Dolmar.h"
@@ -130,7 +131,7 @@ const MarkenFall kMarken[] = {
     {"JaDannNein", 1, A1B::AntragNein, 16}, {"JaAus", 1, A1B::AntragJa, 0},        {"Keine", 0, 0, 0},
 };
 class VorschenkMarkenTest : public VorschenkBlattTest, public ::testing::WithParamInterface<MarkenFall> {};
-TEST_P(VorschenkMarkenTest, ApplicationMarks) {
+KV_TEST_P(VorschenkMarkenTest, ApplicationMarks) {
     const MarkenFall& f = GetParam();
     kvtest::Setze(m_pGift->m_AntragP2Abs3, f.vorher);
     Oeffne();
@@ -143,8 +144,8 @@ TEST_P(VorschenkMarkenTest, ApplicationMarks) {
     SpeichereGift();
     EXPECT_EQ(kvtest::Wort(Gespeichert().m_AntragP2Abs3), f.nachher);
 }
-INSTANTIATE_TEST_SUITE_P(Marken, VorschenkMarkenTest, ::testing::ValuesIn(kMarken),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Marken, VorschenkMarkenTest, kvtest::ValuesIn(kMarken),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // Typed amounts in German notation and the date reach the record with OK, on both forms.
 TEST_F(VorschenkBlattTest, TypedValuesWithOk) {
@@ -241,7 +242,7 @@ const NegativFall kNegativ[] = {
 };
 class VorschenkNegativTest : public VorschenkBlattTest, public ::testing::WithParamInterface<NegativFall> {};
 
-TEST_P(VorschenkNegativTest, NegativeAmountRefusedWhenTyped) {
+KV_TEST_P(VorschenkNegativTest, NegativeAmountRefusedWhenTyped) {
     const NegativFall& f = GetParam();
     m_pGift->*f.member = 100;
     SpeichereGift();
@@ -266,8 +267,8 @@ TEST_P(VorschenkNegativTest, NegativeAmountRefusedWhenTyped) {
     SpeichereGift();
     EXPECT_DOUBLE_EQ(Gespeichert().*f.member, f.erlaubt ? -5.0 : 5.0);
 }
-INSTANTIATE_TEST_SUITE_P(Felder, VorschenkNegativTest, ::testing::ValuesIn(kNegativ),
-                         [](const auto& i) { return std::string(i.param.name); });
+KV_INSTANTIATE_TEST_SUITE_P(Felder, VorschenkNegativTest, kvtest::ValuesIn(kNegativ),
+                            [](const auto& i) { return std::string(i.param.name); });
 
 // Escape after typing writes nothing.
 TEST_F(VorschenkBlattTest, CancelWritesNothing) {

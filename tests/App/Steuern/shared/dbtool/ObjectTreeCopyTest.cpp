@@ -10,6 +10,7 @@
 #include "FaultyStorage.h"
 #include "GenericDatabaseTool.h"
 #include "ObjectTreeCopy.h"
+#include "Tabellentest.h"
 #include "TestRecords.h"
 #include "db/DbTestSupport.h"
 
@@ -153,7 +154,7 @@ TEST_F(ObjectTreeCopy, FailedCopyLeavesNothingInTheDatabase) {
 // without that part saved as if it were whole (the leaves were passed over before).
 class CopyReadFault : public ObjectTreeCopy, public ::testing::WithParamInterface<OdbError> {};
 
-TEST_P(CopyReadFault, FailsAndWritesNothing) {
+KV_TEST_P(CopyReadFault, FailsAndWritesNothing) {
     PtOid rootOid = 0;
     {
         std::unique_ptr<TRRoot> source(Build());
@@ -181,7 +182,7 @@ TEST_P(CopyReadFault, FailsAndWritesNothing) {
     EXPECT_NE(copy, nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, CopyReadFault, ::testing::Values(kOdbBusy, kOdbIoError, kOdbDamaged), [](const auto& info) {
+KV_INSTANTIATE_TEST_SUITE_P(Faults, CopyReadFault, kvtest::Values(kOdbBusy, kOdbIoError, kOdbDamaged), [](const auto& info) {
     return info.param == kOdbBusy      ? std::string("BusyRead")
            : info.param == kOdbIoError ? std::string("IoErrorOnRead")
                                        : std::string("DamagedRecord");
@@ -213,7 +214,7 @@ struct DeleteCase {
 
 class DeleteRefresh : public ObjectTreeCopy, public ::testing::WithParamInterface<DeleteCase> {};
 
-TEST_P(DeleteRefresh, DeletesAllOrReportsWhy) {
+KV_TEST_P(DeleteRefresh, DeletesAllOrReportsWhy) {
     const DeleteCase& c = GetParam();
     const std::string traceFile = m_Dir + "/trace.txt";
     setenv("VARNEL_TRACE", traceFile.c_str(), 1);
@@ -244,9 +245,9 @@ TEST_P(DeleteRefresh, DeletesAllOrReportsWhy) {
     EXPECT_EQ(trace.str().find("Objekt konnte nicht gelöscht werden: ") != std::string::npos, c.readFault != kOdbOk) << trace.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, DeleteRefresh,
-                         ::testing::Values(DeleteCase{"AllReadable", kOdbOk}, DeleteCase{"BusyRead", kOdbBusy},
+KV_INSTANTIATE_TEST_SUITE_P(Faults, DeleteRefresh,
+                            kvtest::Values(DeleteCase{"AllReadable", kOdbOk}, DeleteCase{"BusyRead", kOdbBusy},
                                            DeleteCase{"IoErrorOnRead", kOdbIoError}, DeleteCase{"DamagedRecord", kOdbDamaged}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                            [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
