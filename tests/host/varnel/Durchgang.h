@@ -142,9 +142,30 @@ inline std::string Artefaktordner(const char* name) {
     return ordner;
 }
 
+// Every window shown while it lives is left unpainted, and so are the widgets later put into it
+// (they take their window's setting): a test that reads only what the widgets hold and what is
+// stored need not have every key and click repainted, which under the address sanitizer took
+// about a third of such a test's time. What is never painted cannot be grabbed either: a test
+// that looks at pixels (screenshots, a window painted as the screen does) paints (Fixture::Gemalt).
+class Ungemalt : public QObject {
+public:
+    Ungemalt() { QApplication::instance()->installEventFilter(this); }
+    ~Ungemalt() override { QApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(o);
+            if (w->isWindow() && w->updatesEnabled()) w->setUpdatesEnabled(false);
+        }
+        return false;
+    }
+};
+
 class Fixture : public ::testing::Test {
 protected:
+    // Whether the test's windows are painted: only where it looks at what they show as pixels.
+    virtual bool Gemalt() const { return false; }
     void SetUp() override {
+        if (!Gemalt()) m_pUngemalt = std::make_unique<Ungemalt>();
         // The grids of the forms, as the program registers them at its start.
         static const bool s_bGrid = (CNFormWidget::AddItemWindowFactory(&GXMakeGridWidget), true);
         (void)s_bGrid;
@@ -178,6 +199,7 @@ protected:
         GetGlobalStoreList()->Clear();
         PtUnlockAll(&m_Db);
         m_Db.Close();
+        m_pUngemalt.reset();
     }
     // The next form dialogs, in the order they will open.
     void Dann(std::function<void(QDialog&)> schritt) { m_Ui.m_Schritte.push_back(std::move(schritt)); }
@@ -186,6 +208,7 @@ protected:
     std::string m_Dir = m_Tmp.Path(), m_Pfad;
     PtBase m_Db;
     Ui m_Ui;
+    std::unique_ptr<Ungemalt> m_pUngemalt;
 };
 
 // A command run with the calculation window in front (opened by Auswertung › Berechnung) and the
@@ -220,12 +243,16 @@ inline VorBerechnung MitBerechnungVorn(MainWindow& w, const std::function<void()
         return v;
     }
     w.GetMdiArea()->setActiveSubWindow(sub);
+    // Painted here also in a test whose windows are otherwise not (Ungemalt).
+    const bool gemalt = w.updatesEnabled();
+    w.setUpdatesEnabled(true);
     v.vorher = Blattzeilen(sub->widget());
     befehl();
     sub->widget()->grab();
     QApplication::processEvents();
     v.nachher = Blattzeilen(sub->widget());
     sub->widget()->grab();
+    w.setUpdatesEnabled(gemalt);
     return v;
 }
 

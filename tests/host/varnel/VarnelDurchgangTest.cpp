@@ -124,6 +124,9 @@ const Person kPersonen[] = {
 
 class VarnelDurchgangTest : public Fixture {
 protected:
+    // Its screenshots are of painted windows.
+    bool Gemalt() const override { return true; }
+
     // Saves the screenshot of `w` for the step; the steps are numbered in the order taken, the
     // gift's after the prefix "schenkung-". The first one clears the pictures of an earlier run of
     // the same part, so that the folder shows this run's steps.

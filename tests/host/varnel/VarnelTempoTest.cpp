@@ -103,6 +103,9 @@ void Seite(QWidget* form, int index) {
 
 class VarnelTempoTest : public Fixture {
 protected:
+    // Its timed steps paint, as the screen does (the typing before them is unpainted).
+    bool Gemalt() const override { return true; }
+
     // One round: the declaration loaded on its own, then the program opened on the file, the main
     // return opened, its pages turned and the list opened and committed; the figures printed.
     void Runde() {

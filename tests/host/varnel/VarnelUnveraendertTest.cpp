@@ -3,6 +3,8 @@
 // changed on a page changes that value only. Driven through the real widgets offscreen.
 #include <sqlite3.h>
 
+#include <QLabel>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStatusBar>
@@ -156,6 +158,55 @@ INSTANTIATE_TEST_SUITE_P(Seiten, VarnelUnveraendertTest, ::testing::ValuesIn(kSe
 
 class VarnelGeaendertTest : public Fixture {};
 
+// Counts the paint events of the widgets inside a subwindow, by the subwindow's title.
+class Malzaehler : public QObject {
+public:
+    Malzaehler() { QApplication::instance()->installEventFilter(this); }
+    ~Malzaehler() override { QApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && o->isWidgetType())
+            for (auto* w = static_cast<QWidget*>(o); w; w = w->parentWidget())
+                if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {
+                    ++m_Anzahl[sub->windowTitle().toStdString()];
+                    break;
+                }
+        return false;
+    }
+    int Anzahl(const std::string& titel) const { return m_Anzahl.count(titel) ? m_Anzahl.at(titel) : 0; }
+
+private:
+    std::map<std::string, int> m_Anzahl;
+};
+
+// The windows of a test are painted only where it says so: a window shown in a test that does
+// not is never painted, and so grabs no pixel of its own.
+class VarnelGemaltTest : public Fixture {
+protected:
+    bool Gemalt() const override { return true; }
+};
+int Malereignisse(QMainWindow& w) {
+    auto* mdi = new QMdiArea;
+    QMdiSubWindow* sub = mdi->addSubWindow(new QLabel("Probe"));
+    sub->setWindowTitle("Probe");
+    w.setCentralWidget(mdi);
+    Malzaehler zaehler;
+    w.resize(300, 200);
+    w.show();
+    QApplication::processEvents();
+    sub->widget()->update();
+    QApplication::processEvents();
+    w.grab();
+    return zaehler.Anzahl("Probe");
+}
+TEST_F(VarnelGeaendertTest, AWindowOfATestThatDoesNotPaintIsNeverPainted) {
+    QMainWindow w;
+    EXPECT_EQ(Malereignisse(w), 0);
+}
+TEST_F(VarnelGemaltTest, AWindowOfATestThatPaintsIsPainted) {
+    QMainWindow w;
+    EXPECT_GT(Malereignisse(w), 0);
+}
+
 // The demo's jewellery stands on the sheet under its own name; the household goods changed on
 // page 3 change their value only, and the jewellery keeps its name.
 TEST_F(VarnelGeaendertTest, ChangedValueKeepsTheOtherItemsAndItsOwnName) {
@@ -170,7 +221,11 @@ TEST_F(VarnelGeaendertTest, ChangedValueKeepsTheOtherItemsAndItsOwnName) {
     Tippe(form, MB::HausratWert, "50.000");
     StrgS(w, form);
     ASSERT_EQ(w.statusBar()->currentMessage().toStdString(), "Gespeichert.");
+    // The calculation window is painted after the command as the screen does, though the test's
+    // other windows are not (Ungemalt).
+    Malzaehler gemalt;
     const VorBerechnung b = MitBerechnungVorn(w, [] {});
+    EXPECT_GT(gemalt.Anzahl("Berechnung"), 0);
     const auto hat = [&b](const std::string& teil) {
         for (const std::string& z : b.nachher)
             if (z.find(teil) != std::string::npos) return true;
