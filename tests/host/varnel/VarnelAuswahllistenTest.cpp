@@ -28,6 +28,7 @@
 #include <QTabBar>
 #include <QTreeWidget>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -159,6 +160,8 @@ struct Weg {
 struct Auswahlliste {
     std::string titel, formular;
     Weg weg;
+    // Whether the walk saw an Abbrechen in the list (none: the walk did not open it this way).
+    std::optional<bool> abbrechen;
 };
 
 // The lists of both modules by window title and form file. The walk must find exactly these:
@@ -372,7 +375,7 @@ protected:
             const bool liste = Knopf(d, kListeNeu) || Knopf(d, kFinanzamtNeu);
             std::pair<std::string, std::string> kennung{d.windowTitle().toStdString(), FormularDatei(d)};
             if (liste && gesehen.insert({kennung.first, kennung.second, aktuell.eintrag, aktuell.zeile, aktuell.knopf}).second)
-                gefunden.push_back({kennung.first, kennung.second, aktuell});
+                gefunden.push_back({kennung.first, kennung.second, aktuell, KnopfMitText(d, "Abbrechen") != nullptr});
             QPushButton* waehle = Knopf(d, kListeAuswaehlen);
             if (auswaehlen && waehle && waehle->isEnabled() && waehle->text() == "Auswählen") return waehle->click();
             d.reject();
@@ -454,6 +457,9 @@ protected:
             geoeffnet = d.windowTitle().toStdString() == l.titel;
             if (!geoeffnet) return d.reject();
             hatAbbrechen = KnopfMitText(d, "Abbrechen") != nullptr;
+            if (l.abbrechen) {
+                EXPECT_EQ(hatAbbrechen, *l.abbrechen) << "Abbrechen not as the walk saw it";
+            }
             zeilenVorher = Zeilen(d);
             // The new entry's sheet: its first field filled, confirmed with OK. A list that asks
             // first whose entry it is (the acquirer) gets the first row chosen.
@@ -593,6 +599,19 @@ protected:
     std::vector<Auswahlliste> Listen();
     std::vector<Auswahlliste> Gelaufen();
 
+    // Whether the list has Abbrechen: as the walk saw it, else as the list shows when opened.
+    bool HatAbbrechen(const Auswahlliste& l) {
+        if (l.abbrechen) return *l.abbrechen;
+        bool hatAbbrechen = true;
+        Dann([&](QDialog& d) {
+            hatAbbrechen = KnopfMitText(d, "Abbrechen") != nullptr;
+            d.reject();
+        });
+        Oeffne(l.weg);
+        m_Ui.m_Schritte.clear();
+        return hatAbbrechen;
+    }
+
     std::unique_ptr<MainWindow> m_pW;
     std::map<int, QPointer<QWidget>> m_Zeilenformen;  // the acquirers' forms by row, once open
 };
@@ -604,13 +623,7 @@ TEST_P(VarnelAuswahllistenTest, NeuThenAbbrechenEscapeOrKreuzKeepNothingInEveryL
     for (const Auswahlliste& l : Listen()) {
         if (kOhneAbbrechen.count(l.titel)) continue;
         // A list without Abbrechen ends only as its "Schließen" does (the next test).
-        bool hatAbbrechen = true;
-        Dann([&](QDialog& d) {
-            hatAbbrechen = KnopfMitText(d, "Abbrechen") != nullptr;
-            d.reject();
-        });
-        Oeffne(l.weg);
-        m_Ui.m_Schritte.clear();
+        const bool hatAbbrechen = HatAbbrechen(l);
         if (!hatAbbrechen) continue;
         for (Ende ende : {Ende::Abbrechen, Ende::Escape, Ende::Kreuz, Ende::Enter}) NeuUndEnde(l, ende);
     }
@@ -624,13 +637,7 @@ TEST_P(VarnelAuswahllistenTest, NeuThenAbbrechenEscapeOrKreuzKeepNothingInEveryL
 TEST_P(VarnelAuswahllistenTest, SchliessenKeepsTheEntryAndWithoutAbbrechenSoDoKreuzAndEscape) {
     for (const Auswahlliste& l : Listen()) {
         if (kOhneAbbrechen.count(l.titel)) continue;
-        bool hatAbbrechen = true;
-        Dann([&](QDialog& d) {
-            hatAbbrechen = KnopfMitText(d, "Abbrechen") != nullptr;
-            d.reject();
-        });
-        Oeffne(l.weg);
-        m_Ui.m_Schritte.clear();
+        const bool hatAbbrechen = HatAbbrechen(l);
         NeuUndEnde(l, Ende::Schliessen);
         if (!hatAbbrechen)
             for (Ende ende : {Ende::Kreuz, Ende::Escape}) NeuUndEnde(l, ende);
@@ -647,13 +654,7 @@ TEST_P(VarnelAuswahllistenTest, AbbrechenAfterEntriesKeptElsewhereWritesNothing)
     std::vector<const Auswahlliste*> mitAbbrechen;
     for (const Auswahlliste& l : listen) {
         if (kOhneAbbrechen.count(l.titel)) continue;
-        bool hatAbbrechen = true;
-        Dann([&](QDialog& d) {
-            hatAbbrechen = KnopfMitText(d, "Abbrechen") != nullptr;
-            d.reject();
-        });
-        Oeffne(l.weg);
-        m_Ui.m_Schritte.clear();
+        const bool hatAbbrechen = HatAbbrechen(l);
         if (hatAbbrechen) mitAbbrechen.push_back(&l);
         // A kept alternative is a copy of the whole declaration, and its name could not be
         // given twice: the alternatives are only cancelled.
@@ -675,6 +676,7 @@ std::vector<Auswahlliste> VarnelAuswahllistenTest::Listen() {
             Auswahlliste vogt = l;
             vogt.titel = "Zurechnung des Erwerbs - [Vogt, Maria]";
             vogt.weg.zeile = 3;
+            vogt.abbrechen.reset();  // another acquirer's list: seen when opened
             listen.push_back(vogt);
         }
     m_Ui.m_Unerwartet.clear();
