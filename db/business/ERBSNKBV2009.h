@@ -265,9 +265,6 @@ private:
 public:
     // Opening computes the valuation: its results are derived, not read as stored.
     static constexpr bool kLoadDerives = true;
-    // Where the flags of an amount or percentage member are kept (its index and type), as the
-    // map's search by address (LocateMember) finds them; false for no such member.
-    bool FlagStelle(const double& member, int& index, FeldTyp& typ);
 
     // The division pass the valuation hands its value on within, while a walk over many records
     // sets it (erbvg::ImLauf); none: the item is divided on its own. Not stored.

@@ -14,8 +14,6 @@
 // with two places).
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
-#include <vector>
 
 #include "ERBSNKBV2009.h"
 #include "ERBSNKRunden.h"
@@ -42,58 +40,13 @@ double ERBSNKBV2009::GesellschafterAnteil(double x) const {
     return static_cast<double>(m_PersGZaehler) * x / static_cast<double>(m_PersGNenner);
 }
 
-// The map's search by address goes through the several hundred members of the record at each
-// call, and the valuation asks for a typed zero of each payroll year and a few financial means
-// every time: the members' places in the record are the same in every record of the class, so
-// they are found once, in the search's order (the first member at an address counts).
-bool ERBSNKBV2009::FlagStelle(const double& member, int& index, FeldTyp& typ) {
-    struct Stelle {
-        std::ptrdiff_t abstand;
-        int index;
-        FeldTyp typ;
-    };
-    const char* const basis = reinterpret_cast<const char*>(this);
-    static const std::vector<Stelle> stellen = [&] {
-        std::vector<Stelle> v;
-        for (const kordavel::MemberDef& d : Layout().members) {
-            if (d.kind != kordavel::MemberKind::kBETRAG && d.kind != kordavel::MemberKind::kPROZENT) continue;
-            if (const void* ort = kordavel::Speicherort(d, *this))
-                v.push_back({static_cast<const char*>(ort) - basis, d.index, kordavel::FieldTypeOf(d.kind)});
-        }
-        std::stable_sort(v.begin(), v.end(), [](const Stelle& a, const Stelle& b) { return a.abstand < b.abstand; });
-        v.erase(std::unique(v.begin(), v.end(), [](const Stelle& a, const Stelle& b) { return a.abstand == b.abstand; }), v.end());
-        return v;
-    }();
-    const std::ptrdiff_t abstand = reinterpret_cast<const char*>(&member) - basis;
-    const auto it =
-        std::lower_bound(stellen.begin(), stellen.end(), abstand, [](const Stelle& s, std::ptrdiff_t a) { return s.abstand < a; });
-    if (it != stellen.end() && it->abstand == abstand) {
-        index = it->index;
-        typ = it->typ;
-        return true;
-    }
-    // Not an amount of the record: the map's own search answers.
-    return LocateMember(nullptr, &member, index, typ);
-}
-
-bool ERBSNKBV2009::GetippteNull(const double& member) {
-    int index = 0;
-    FeldTyp typ{};
-    return FlagStelle(member, index, typ) && GetGetippteNullFlagDb(index, typ) != 0;
-}
+bool ERBSNKBV2009::GetippteNull(const double& member) { return GetGetippteNullFlag(static_cast<const void*>(&member)) != 0; }
 
 void ERBSNKBV2009::SetzeGetippteNull(const double& member, bool on) {
-    int index = 0;
-    FeldTyp typ{};
-    const bool da = FlagStelle(member, index, typ);
-    if (da) {
-        NoteOpenMemberList();
-        SetGetippteNullFlagDb(on ? 1 : 0, index, typ);
-    }
-    // The member list carries the flags that the next store writes back: it must agree (its
-    // entry of the member, by address or by index and type).
+    SetGetippteNullFlag(static_cast<const void*>(&member), on ? 1 : 0);
+    // The member list carries the flags that the next store writes back: it must agree.
     for (MemberListEntry& e : GetMemberList())
-        if (e.m_pMember == &member || (da && e.m_nIndex == index && e.m_Typ == typ)) {
+        if (e.m_pMember == &member) {
             if (on)
                 e.m_Flags.m_wFlags[0] |= kMemberFlagGetippteNull;
             else

@@ -477,43 +477,6 @@ TEST_F(BV2009Valuation, PayrollAverageCountsTypedZeros) {
     EXPECT_DOUBLE_EQ(bv.m_Ausgangslohnsumme, 1020);
 }
 
-// The valuation finds a member's typed-zero flag by its place in the record, found once for the
-// class: every amount and percentage member, and one that is none, at the place the map's own
-// search gives, in two records (the places hold for every record of the class).
-TEST_F(BV2009Valuation, FlagPlacesAreThoseOfTheMapsSearch) {
-    ERBSNKBV2009& a = Neu(kForm2012, 1, 1);
-    ERBSNKBV2009& b = Neu(kForm2012, 1, 1);
-    int geprueft = 0;
-    for (ERBSNKBV2009* bv : {&a, &b})
-        for (const kordavel::MemberDef& d : ERBSNKBV2009::Layout().members) {
-            if (d.kind != kordavel::MemberKind::kBETRAG && d.kind != kordavel::MemberKind::kPROZENT) continue;
-            const auto* member = static_cast<const double*>(kordavel::Speicherort(d, *bv));
-            ASSERT_NE(member, nullptr) << d.name;
-            int index = -1, erwartetIndex = -2;
-            FeldTyp typ = FT_STRING, erwartetTyp = FT_INT;
-            ASSERT_TRUE(bv->LocateMember(nullptr, member, erwartetIndex, erwartetTyp)) << d.name;
-            ASSERT_TRUE(bv->FlagStelle(*member, index, typ)) << d.name;
-            EXPECT_EQ(index, erwartetIndex) << d.name;
-            EXPECT_EQ(typ, erwartetTyp) << d.name;
-            ++geprueft;
-        }
-    EXPECT_EQ(geprueft % 2, 0);
-    EXPECT_GE(geprueft, 2 * 40);
-    // The payroll years and the financial means the valuation asks for are among them.
-    for (const double* gefragt :
-         {&a.m_LoehneUndGehaelterWj[0], &a.m_LoehneUndGehaelterWj[4], &a.m_VerwvermFinanzmittel, &a.m_VerwvermFinanzmittel2,
-          &a.m_VerwvermFinanzmittelVerbleibend, &a.m_JungesVerwvermoegen, &a.m_JungesVerwvermoegen2, &a.m_VerkaufGWPersonenges}) {
-        int index = -1;
-        FeldTyp typ = FT_STRING;
-        EXPECT_TRUE(a.FlagStelle(*gefragt, index, typ));
-        EXPECT_EQ(typ, FT_BETRAG);
-    }
-    const double fremd = 0;
-    int index = 0;
-    FeldTyp typ = FT_STRING;
-    EXPECT_FALSE(a.FlagStelle(fremd, index, typ));
-}
-
 // § 13a Abs. 3 Satz 3 ErbStG (ErbStG as of November 2018: "die durchschnittliche Lohnsumme der
 // letzten fünf ... Wirtschaftsjahre"; 2009: Abs. 1 Satz 3) rounds neither the average nor the
 // initial payroll: worked by hand, each row the years' wages, their sum / years, + holdings.

@@ -241,11 +241,7 @@ void LiesLaFo2009HinweisEingabe(ERBSNKBBW202009& f, LaFo2009HinweisEingabe& e) {
 benvar::Status LiesLaFoAltHinweisEingabe(ERBSNKBBW20& f, LaFoAltHinweisEingabe& e) {
     e.ortStrasse = f.m_Ort.Str() + " " + f.m_Strasse.Str();
     e.grundbesitzwertManuell = f.m_GrundbesitzwertManuell;
-    // The flag found by the member's index, known once: the search by address goes through the
-    // farm's members for every farm.
-    static const int betriebswertIndex = kordavel::BetragIndex(ERBSNKBBW20::Layout(), "m_Betriebswert");
-    e.betriebswert = betriebswertIndex < 0 ? EingegebenOderNull(f, f.m_Betriebswert)
-                                           : f.m_Betriebswert != 0 || f.GetGetippteNullFlagDb(betriebswertIndex, FT_BETRAG) != 0;
+    e.betriebswert = EingegebenOderNull(f, f.m_Betriebswert);
     int rc = 0;
     if (e.betriebswert) {
         rc = f.m_objSetERBSNKNutzungenPacht.ForEach([&](ERBSNKNutzungenPacht& n) {
