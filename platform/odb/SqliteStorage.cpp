@@ -10,7 +10,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -146,35 +145,18 @@ int CountCommit(void*) {
 // The page cache for reading and writing alike (see Open), in kilobytes.
 const char* kCacheSize = "PRAGMA cache_size=-2000";
 
-// CRC-32 (the polynomial zlib and libdeflate sum with) eight bytes at a time: the tables of
-// slicing by eight, worked out at compile time.
-constexpr std::array<std::array<uint32_t, 256>, 8> kCrcTables = [] {
-    std::array<std::array<uint32_t, 256>, 8> t{};
-    for (uint32_t i = 0; i < 256; ++i) {
-        uint32_t c = i;
-        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1)));
-        t[0][i] = c;
-    }
-    for (size_t s = 1; s < 8; ++s)
-        for (uint32_t i = 0; i < 256; ++i) t[s][i] = (t[s - 1][i] >> 8) ^ t[0][t[s - 1][i] & 0xFF];
-    return t;
-}();
-
 // The sum of the ten bytes in front of a record's own: its id (8 bytes, lowest first) and class
-// (2 bytes, lowest first), as libdeflate_crc32 would give it for them.
+// (2 bytes, lowest first).
 uint32_t HeadSum(PtOid oid, uint16_t cls) {
-    const auto& t = kCrcTables;
-    const auto o = static_cast<uint64_t>(oid);
-    const uint32_t lo = static_cast<uint32_t>(o) ^ 0xFFFFFFFFu;
-    const auto hi = static_cast<uint32_t>(o >> 32);
-    uint32_t c = t[7][lo & 0xFF] ^ t[6][(lo >> 8) & 0xFF] ^ t[5][(lo >> 16) & 0xFF] ^ t[4][lo >> 24] ^ t[3][hi & 0xFF] ^
-                 t[2][(hi >> 8) & 0xFF] ^ t[1][(hi >> 16) & 0xFF] ^ t[0][hi >> 24];
-    c = t[1][(c ^ cls) & 0xFF] ^ t[0][((c >> 8) ^ (cls >> 8)) & 0xFF] ^ (c >> 16);
-    return ~c;
+    unsigned char head[10];
+    for (size_t i = 0; i < 8; ++i) head[i] = static_cast<unsigned char>(static_cast<uint64_t>(oid) >> (8 * i));
+    head[8] = static_cast<unsigned char>(cls);
+    head[9] = static_cast<unsigned char>(cls >> 8);
+    return libdeflate_crc32(0, head, sizeof head);
 }
 
 // The checksum of a record: CRC-32 over its id, class and bytes. The ten bytes in front are
-// summed here, the record's bytes in one call from where they lie (no copy, one call).
+// summed first, the record's bytes then from where they lie (no copy).
 uint32_t RecordSum(PtOid oid, uint16_t cls, const char* data, size_t size) {
     const uint32_t head = HeadSum(oid, cls);
     return size ? libdeflate_crc32(head, data, size) : head;
